@@ -9,6 +9,7 @@ PKGS=(
   libsodium-dev qtkeychain-qt5-dev libcurl4-openssl-dev libxcb1-dev
   xvfb xauth openbox fonts-dejavu-core xdg-utils xdotool
   espeak-ng lame
+  locales
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -27,6 +27,7 @@
 #include "janelasteste.h"
 #include "ocioso.h"
 #include "respostalogin.h"
+#include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/listascompletas.h"
@@ -142,6 +143,7 @@ class TestAberturas : public QObject
         bool fecharOk = false;    // its "Fechar" usable meanwhile
         bool ficou = false;       // still there once the answers are in, loaded
         bool modal = false;       // a modal dialog showed
+        bool caixaDeEspera = false;  // it waits behind its own wait box, not under the veil
         QList<caixaGravada> caixas;
     };
 
@@ -232,6 +234,8 @@ class TestAberturas : public QObject
         if (v.janela) {
             v.comSinal = comVeu(v.janela);
             v.fecharOk = fecharUtilizavel(v.janela);
+            for (esperaResposta* e : v.janela->findChildren<esperaResposta*>())
+                v.caixaDeEspera = v.caixaDeEspera || (e->ativa() && e->caixa() && e->caixa()->isVisible());
         }
         ocioso();
         if (!v.janela)
@@ -247,8 +251,12 @@ class TestAberturas : public QObject
     }
 
     // A window that waits on a list: it asked as it opened, or it showed loading (its opening
-    // waits on a request of another, as the vehicle window on the grid's picture).
-    static bool espera(const vista& v) { return (v.pediu || v.comSinal) && v.janela && !v.modal; }
+    // waits on a request of another, as the vehicle window on the grid's picture). The route
+    // guide's load keeps its own wait box, bounded and cancellable (test_janelas, test_rotograma).
+    static bool espera(const vista& v)
+    {
+        return (v.pediu || v.comSinal) && v.janela && !v.modal && !v.caixaDeEspera;
+    }
 
     // The rows of the table: the openings whose window waits on a list.
     void linhas()

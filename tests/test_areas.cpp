@@ -143,6 +143,15 @@ QByteArray kmlPasta(const QString& nome, const QString& coordenadas)
            + coordenadas.toUtf8() + "\n</coordinates></LineString></Placemark></Folder>";
 }
 
+// `n` points of a line string, one per line.
+QString coordenadas(int n)
+{
+    QStringList l;
+    for (int i = 0; i < n; ++i)
+        l << QStringLiteral("-49.%1,-25.%1").arg(i, 4, 10, QLatin1Char('0'));
+    return l.join(QLatin1Char('\n'));
+}
+
 QByteArray kml(const QByteArray& corpo)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>"
@@ -502,6 +511,8 @@ private slots:
         frmCadRota* l = mapa()->cadRota;
         QList<QList<ponto>> criados;
         const auto ligacao = connect(l, &frmCadRota::criarRotaPontos, this, [&](QList<ponto> p) { criados << p; });
+        const int maximo = tcpClient::pontosRotaNumaRequisicao();
+        QVERIFY(maximo > 100);
         struct caso {
             QByteArray conteudo;
             int pontos;       // -1: nothing handed to the map
@@ -532,6 +543,10 @@ private slots:
             // Line ends of another system read as the same lines.
             {kml("<LineString><coordinates>\r\n-49,-25\r\n-48,-24\r\n</coordinates></LineString>"), 2,
              QStringLiteral("Rota importada com sucesso!")},
+            // As many points as one route request carries, and one more.
+            {kml(kmlPasta("R", coordenadas(maximo))), maximo, QStringLiteral("Rota importada com sucesso!")},
+            {kml(kmlPasta("R", coordenadas(maximo + 1))), -1,
+             QStringLiteral("A rota tem %1 pontos; uma requisição leva no máximo %2.").arg(maximo + 1).arg(maximo)},
         };
         for (const caso& c : casos) {
             caixas().caixas.clear();
@@ -590,6 +605,16 @@ private slots:
         caixas().caixas.clear();
         importar(kml("<Folder><name>E</name></Folder><coordinates>-49,-25 -48,-24</coordinates>"));
         QCOMPARE(textos(caixas().caixas), QStringList({"Nenhuma rota encontrada no arquivo."}));
+        // A route with more points than its request carries, its long name taking room: none is sent.
+        caixas().caixas.clear();
+        const QString longo(400, QLatin1Char('N'));
+        const int maximo = tcpClient::pontosRotaNumaRequisicao(longo);
+        QVERIFY(maximo < tcpClient::pontosRotaNumaRequisicao());
+        importar(kml(kmlPasta("H", coordenadas(3)) + kmlPasta(longo, coordenadas(maximo + 1))));
+        QCOMPARE(enviadas.count(), 0);
+        QCOMPARE(textos(caixas().caixas),
+                 QStringList({QStringLiteral("A rota %1 tem %2 pontos; uma requisição leva no máximo %3.")
+                                  .arg(longo).arg(maximo + 1).arg(maximo)}));
     }
 
     // The file is parsed while the loop turns: a close meanwhile drops it, and so does a newer

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -323,9 +324,12 @@ private slots:
     // worker, the reader reads there and runs no loop of its own.
     void leituraGrandeNoTrabalhador()
     {
-        const qint64 limite = arquivoEscolhido::de(tipo::rotaKml).maximo;
-        QVERIFY(limite > arquivoEscolhido::kLeituraDireta);
-        QFile f(m_pasta.filePath(QStringLiteral("rota-grande.kml")));
+        const auto grande = std::find_if(arquivoEscolhido::kTipos.cbegin(), arquivoEscolhido::kTipos.cend(),
+                                         [](const arquivoEscolhido::regra& r) { return r.maximo > arquivoEscolhido::kLeituraDireta; });
+        QVERIFY2(grande != arquivoEscolhido::kTipos.cend(), "a kind read on a worker");
+        const tipo qual = grande->t;
+        const qint64 limite = grande->maximo;
+        QFile f(m_pasta.filePath(QStringLiteral("grande.bin")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(limite));
         f.close();
@@ -333,7 +337,7 @@ private slots:
         QTimer relogio;
         connect(&relogio, &QTimer::timeout, [&] { ++turnos; });
         relogio.start(0);
-        const arquivoEscolhido::leitura r = arquivoEscolhido::ler(f.fileName(), tipo::rotaKml);
+        const arquivoEscolhido::leitura r = arquivoEscolhido::ler(f.fileName(), qual);
         QVERIFY(r.ok());
         QCOMPARE(r.bytes.size(), int(limite));
         QVERIFY(turnos > 0);
@@ -341,7 +345,7 @@ private slots:
         arquivoEscolhido::leitura noTrabalhador;
         int nivel = -1;
         std::unique_ptr<QThread> t(QThread::create([&] {
-            noTrabalhador = arquivoEscolhido::ler(f.fileName(), tipo::rotaKml);
+            noTrabalhador = arquivoEscolhido::ler(f.fileName(), qual);
             nivel = QThread::currentThread()->loopLevel();
         }));
         t->start();

@@ -120,9 +120,9 @@ private slots:
         QCOMPARE(s.cliente.conf.getVeiculo_posicao(q.veiculo).getGps(), uint8_t(0));
     }
 
-    // A row running past the end of its array: the array's length was not its own, so the
-    // stream is out of step. The connection is lost and no row of the answer is stored.
-    void linhaCortadaPerdeAConexao()
+    // A row running past the end of its array: the array carries its own length, so the
+    // stream is in step. The rows before it are stored, the array ends there, the chain goes on.
+    void linhaCortadaTerminaOArray()
     {
         sessaoParada s;
         int veiculosOk = 0;
@@ -130,11 +130,30 @@ private slots:
         QSignalSpy erros(s.cliente.principal, &QAbstractSocket::errorOccurred);
         const simVeiculo a = s.sim.frota().veiculos().at(0), b = s.sim.frota().veiculos().at(1);
         s.responder(5, 0, simcodec::respostaArrays({simFrota::linhaVeiculo(a), simFrota::linhaVeiculo(b).left(12)}));
-        QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, kEspera);
-        QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
-        QCOMPARE(veiculosOk, 0);
-        QCOMPARE(baseTeste::contar(QStringLiteral("veiculo")), 0);
+        QTRY_COMPARE(veiculosOk, 1);
+        QCOMPARE(baseTeste::linhas(QStringLiteral("select veioid from veiculo")), QStringList{QString::number(a.id)});
+        QCOMPARE(erros.count(), 0);
         QVERIFY(s.cliente.caixas->textos.isEmpty());
+    }
+
+    // The languages' answer announcing five rows and holding three: the three are stored and
+    // the login completes on the same connections.
+    void arrayCurtoCompletaOLogin()
+    {
+        sessaoSim s;
+        s.sim.roteiroResponder(421, [](const simQuadro&) {
+            QByteArray r = simcodec::respostaArrays({construtor().u16(2).texto("pt_BR").texto("Português").bytes(),
+                                                     construtor().u16(3).texto("es_AR").texto("Español").bytes(),
+                                                     construtor().u16(4).texto("en_GB").texto("English").bytes()});
+            r[8] = 5;  // count byte, tag, u16 length, then the header 01 00 02 00 and its row count
+            return r;
+        });
+        QSignalSpy erros(s.cliente.principal, &QAbstractSocket::errorOccurred);
+        QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        QCOMPARE(baseTeste::linhas(QStringLiteral("select idioid from idioma order by 1")),
+                 (QStringList{"2", "3", "4"}));
+        QCOMPARE(erros.count(), 0);
+        QCOMPARE(s.cliente.principal->state(), QAbstractSocket::ConnectedState);
     }
 
     // A later answer 42 refreshes: no progress step, every record written, the refresh signal.

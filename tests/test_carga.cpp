@@ -265,28 +265,31 @@ private slots:
     }
 
     // Each malformed answer is refused as unexpected (or read as the nothing it holds), the
-    // next answer is read whole, and nothing is announced from the bad one. An array whose
-    // bytes do not hold what it announces puts the stream out of step: the connection is
-    // lost, without a box, and nothing after it is read.
+    // next answer is read whole, and nothing is announced from the bad one. An array carries
+    // its own length: one that announces more rows than it holds, or whose row runs past its
+    // end, is read up to there and the answer goes on. An array value whose bytes are no array
+    // puts the stream out of step: the connection is lost, without a box, and nothing after it
+    // is read.
     void respostaMalformada_data()
     {
         QTest::addColumn<QByteArray>("quadro");
         QTest::addColumn<bool>("inesperada");
         QTest::addColumn<bool>("fechar");   // the service closes the connection after it
         QTest::addColumn<bool>("perdida");  // the client drops the connection
+        QTest::addColumn<int>("anunciadas");  // lists announced from it
         QByteArray grande(70000, 'x');
         QTest::newRow("bloco de mensagens maior que o buffer")
-            << cabecalho(113) + construtor().u32(uint32_t(grande.size())).bytes() + grande << true << false << false;
-        QTest::newRow("array vazio") << umArray(26, QByteArray()) << false << false << false;
+            << cabecalho(113) + construtor().u32(uint32_t(grande.size())).bytes() + grande << true << false << false << 0;
+        QTest::newRow("array vazio") << umArray(26, QByteArray()) << false << false << false << 0;
         QTest::newRow("array que não é array")
-            << umArray(26, "zzz") << false << false << true;
+            << umArray(26, "zzz") << false << false << true << 0;
         QTest::newRow("linha cortada dentro do array")
             << umArray(410, simcodec::valorArray({construtor().u32(3).texto("a").bytes().left(5)}))
-            << false << false << true;
+            << false << false << false << 0;
         const QByteArray linha = construtor().u32(3).texto("a").bytes();
         QTest::newRow("mais linhas que o array")
-            << umArray(129, QByteArray::fromHex("0100020003 00") + linha + linha) << false << false << true;
-        QTest::newRow("contagem de 32 bits cortada") << cabecalho(363) + QByteArray(1, '\1') << false << true << false;
+            << umArray(129, QByteArray::fromHex("0100020003 00") + linha + linha) << false << false << false << 1;
+        QTest::newRow("contagem de 32 bits cortada") << cabecalho(363) + QByteArray(1, '\1') << false << true << false << 0;
     }
 
     void respostaMalformada()
@@ -295,6 +298,7 @@ private slots:
         QFETCH(bool, inesperada);
         QFETCH(bool, fechar);
         QFETCH(bool, perdida);
+        QFETCH(int, anunciadas);
         sessaoSim s;
         QVERIFY(s.cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
         QSignalSpy eventos(s.cliente.principal, &tcpClient::novoEvento);
@@ -329,7 +333,7 @@ private slots:
         }
         if (perdida)
             QCOMPARE(tempos.count(), 0);
-        QCOMPARE(listas.count() + macros.count() + grupos.count(), 0);
+        QCOMPARE(listas.count() + macros.count() + grupos.count(), anunciadas);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,6 +17,10 @@
 #include <QTableWidget>
 #include <QTimeZone>
 #include <QTimer>
+#include <QLocale>
+#include <QStyleOptionFrame>
+#include <QStyle>
+#include <QTranslator>
 #include <QtTest>
 #include <array>
 #include <functional>
@@ -41,6 +46,7 @@
 #include "ui/commands/frmcancelarcomando.h"
 #include "ui/commands/ligacoescomandos.h"
 #include "ui/commands/smenudefuncoes.h"
+#include "ui/commands/tabelascomandos.h"
 #include "ui/grid/colunasmonitor.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/tabelaligacoes.h"
@@ -826,6 +832,54 @@ private slots:
         QCOMPARE(hexPedido(b.enviados().value(0)), quadroEstados(9, 228, 0));
     }
 
+    // Every question a command of the function menu asks before it sends (the device entries,
+    // the alarm resets, the panic test, the end of operation...) answers "&Não" to Escape and to
+    // the title bar's close, with the default it was asked with: each one recorded is asked
+    // again of the program's presenter in a real box. The dialogs some commands open first
+    // are cancelled.
+    void perguntasRespondemNaoAoEscape()
+    {
+        bancada b(true);
+        equipamento e;
+        e.atu = {240, 197, 228, 245, 252, 253, 232, 211};
+        e.sen = {243, 242, 231, 241, 196, 227, 229, 246, 247, 248, 249, 207};
+        b.pronto(e);
+        QSet<QByteArray> comandos{"cmdPanicoTeste"};
+        for (const acaoComando& a : tabelasComandos::acoes())
+            comandos << a.slot;
+        for (const comandoDispositivo& d : tabelasComandos::dispositivos())
+            comandos << d.slot;
+        QTimer cancelar;  // a dialog before the question (its values) is cancelled
+        QObject::connect(&cancelar, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        cancelar.start(0);
+        QStringList naoRespondem;
+        int perguntas = 0;
+        for (const QByteArray& slot : qAsConst(comandos)) {
+            if (b.grade->metaObject()->indexOfSlot(slot + "()") < 0)
+                continue;
+            b.caixas->caixas.clear();
+            b.caixas->respostas = {QMessageBox::No, QMessageBox::No};
+            b.selecionar(kVeiculo);
+            b.executar(slot.constData());
+            for (const caixaGravada& c : qAsConst(b.caixas->caixas)) {
+                if (!ehPergunta(c))
+                    continue;
+                ++perguntas;
+                if (c.padrao != QMessageBox::Yes && c.botoes.isEmpty())
+                    naoRespondem << QStringLiteral("%1: default %2").arg(QString::fromLatin1(slot)).arg(c.padrao);
+                for (const bool fechar : {false, true})
+                    if (!escapeRespondeNao(c, fechar))
+                        naoRespondem << QStringLiteral("%1 (%2): %3")
+                                            .arg(QString::fromLatin1(slot), fechar ? QStringLiteral("close") : QStringLiteral("Escape"), c.texto);
+            }
+        }
+        QVERIFY2(perguntas >= 80, qPrintable(QString::number(perguntas)));
+        QVERIFY2(naoRespondem.isEmpty(), qPrintable(naoRespondem.join('\n')));
+    }
+
     // Rights: without the bit the refusal box and nothing else; a bit of the high 32 grants
     // nothing; the bit alone is enough.
     void direitos_data()
@@ -1457,6 +1511,73 @@ private slots:
         const QList<simQuadro> f = b.enviados();
         QCOMPARE(f.size(), 1);
         QCOMPARE(hexPedido(f[0]), quadro);
+    }
+
+    // The odometer field takes the language's separators (the label writes its largest value
+    // with them) and shows its whole mask inside the dialog; the digits typed are the value
+    // sent in any language.
+    void odometroNosIdiomas_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<int>("modelo");
+        QTest::addColumn<QString>("mascara");
+        QTest::addColumn<QString>("digitar");  // both send 123456
+        QTest::newRow("pt_BR décimos") << "pt_BR" << 8 << "000.000,0" << "0123456";
+        QTest::newRow("en_GB décimos") << "en_GB" << 8 << "000,000.0" << "0123456";
+        QTest::newRow("es_AR décimos") << "es_AR" << 8 << "000.000,0" << "0123456";
+        QTest::newRow("pt_BR km") << "pt_BR" << 0 << "000.000" << "123456";
+        QTest::newRow("en_GB km") << "en_GB" << 0 << "000,000" << "123456";
+    }
+    void odometroNosIdiomas()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(int, modelo);
+        QFETCH(QString, mascara);
+        QFETCH(QString, digitar);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral("nelvi_") + idioma, QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&traducao);
+        const QLocale antes;
+        QLocale::setDefault(QLocale(idioma));  // as the program sets it for the chosen language
+        bancada b(true);
+        equipamento e;
+        e.modelo = uint8_t(modelo);
+        b.pronto(e);
+        QString lida, rotulo, mostrado, cortes;
+        const auto guarda = noDialogo([&](QDialog* d) {
+            auto* campo = d->findChild<QLineEdit*>(QStringLiteral("valor"));
+            lida = campo->inputMask().section(QLatin1Char(';'), 0, 0);
+            for (QLabel* l : d->findChildren<QLabel*>())
+                rotulo += l->text();
+            campo->setCursorPosition(0);
+            teclar(campo, digitar);
+            mostrado = campo->displayText();
+            QStyleOptionFrame opcao;
+            opcao.initFrom(campo);
+            const int area = campo->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, campo).width()
+                             - campo->textMargins().left() - campo->textMargins().right() - 4;
+            if (campo->fontMetrics().horizontalAdvance(mostrado) > area)
+                cortes += QStringLiteral("text %1 px in %2 px; ").arg(campo->fontMetrics().horizontalAdvance(mostrado)).arg(area);
+            const QRect noDialogo(campo->mapTo(d, QPoint(0, 0)), campo->size());
+            if (!d->rect().contains(noDialogo))
+                cortes += QStringLiteral("field at %1,%2 %3x%4 in a dialog %5 px wide")
+                              .arg(noDialogo.x()).arg(noDialogo.y()).arg(noDialogo.width()).arg(noDialogo.height())
+                              .arg(d->width());
+            clicar(d, "ok");
+        });
+        b.executar("cmdAjusteHodometro");
+        QLocale::setDefault(antes);
+        QCoreApplication::removeTranslator(&traducao);
+        QCOMPARE(lida, mascara);
+        QVERIFY2(cortes.isEmpty(), qPrintable(cortes));
+        // The label's largest value in the same separators.
+        const QString maior = modelo == 0 ? QStringLiteral("100") + mascara.at(3) + QStringLiteral("000")
+                                          : QString(mascara).replace(QLatin1Char('0'), QLatin1Char('9'));
+        QVERIFY2(rotulo.contains(maior), qPrintable(rotulo));
+        QCOMPARE(mostrado, QString(digitar).insert(3, mascara.at(3)).insert(7, modelo == 0 ? QString() : QString(mascara.at(7))));
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(f.size(), 1);
+        QCOMPARE(hexPedido(f[0]), QStringLiteral("43 9d 00 tt tt 02 00 04 00 2f 03 00 00 01 04 00 40 e2 01 00"));
     }
 
     // Queries and camera requests of the selected vehicle; what only some vehicles send.

@@ -16,9 +16,13 @@
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "platform/apresentadoradiado.h"
 #include "simcodec.h"
+#include "simfrota.h"
 #include "simservidor.h"
 #include "store/dadoscliente.h"
+#include "store/dadosocorrencia.h"
+#include "store/dadosveiculo_posicao.h"
 
 namespace {
 
@@ -234,8 +238,9 @@ private slots:
         QVERIFY(aceitos.wait(kEspera));
     }
 
-    // Counts, tags, widths and lengths that run past their frame, with a valid answer right
-    // behind: on each connection the reader sees it in the elements and the connection is
+    // Counts, tags and lengths that run past their frame, with a valid answer right behind
+    // (a number's length no number has among them): on each connection the reader sees it in
+    // the elements and the connection is
     // reported lost at once (the 30 s wait for bytes never starts); the bad frame is not acted
     // on, and nothing of the answer behind it is taken, as its own or as part of the bad one.
     void alemDoQuadro_data()
@@ -257,7 +262,6 @@ private slots:
         const QByteArray tagRepetida = lista({{0, u}, {1, "Boa"}, {2, "1"}, {3, "Rua"}, {3, "Rua"}});
         const QByteArray tagAlem = lista({{0, u}, {1, "Boa"}, {2, "1"}, {3, "Rua"}, {9, "x"}});
         const QByteArray tagsTrocadas = lista({{1, "Boa"}, {0, u}, {2, "1"}, {3, "Rua"}});
-        const QByteArray numeroCurto = lista({{0, u.left(2)}, {1, "Boa"}, {2, "1"}, {3, "Rua"}});
         QByteArray numeroLongo = cliente;
         numeroLongo[3] = 0x04;  // tag 0's length: 0x0404 bytes
         const QByteArray arrays = simcodec::respostaArrays({cliente});
@@ -268,15 +272,21 @@ private slots:
         comprimentoAlem[2] = char((tamanho + 300) & 0xff);
         comprimentoAlem[3] = char((tamanho + 300) >> 8);
         const QByteArray linhaRepetida = simcodec::respostaArrays({tagRepetida});
+        simPosicao p;
+        p.veiculo = 900;
+        p.data = QDateTime::currentDateTime();
+        QByteArray posicao60 = simFrota::linhaPosicao(p);  // 56 elements
+        posicao60[0] = 60;
         const struct {
             const char* nome;
             QByteArray quadro;
         } casos[] = {
             {"evento com elementos além", evento(maisElementos)},
+            {"posição com 60 elementos anunciados e 56 presentes",
+             QByteArray("E") + simcodec::u16(5) + simcodec::u16(40) + posicao60},
             {"evento com tag repetida", evento(tagRepetida)},
             {"evento com tag que não tem", evento(tagAlem)},
             {"evento com tags trocadas", evento(tagsTrocadas)},
-            {"número curto", evento(numeroCurto)},
             {"número de comprimento além", evento(numeroLongo)},
             {"arrays além da contagem", clientes(maisArrays)},
             {"array de comprimento além das linhas", clientes(comprimentoAlem)},
@@ -316,6 +326,167 @@ private slots:
             QVERIFY2(q.tipo != 'A' && q.tipo != 'N', "an event acknowledged or refused");
         if (quadro.startsWith('E'))
             QCOMPARE(b.conf.getCliente(900).getClioid(), 0u);
+        QVERIFY(b.caixas->caixas.isEmpty());
+    }
+
+    // A bad value in a frame still in step costs that frame, never the session: a fixed-width
+    // value of another width refuses its event ("N" with the tag) or its answer (unexpected,
+    // nothing acted on, the rest of its body passed over: later arrays, a raw block); arrays read
+    // what their own length holds; an answer under another code than its ticket's is nobody's
+    // and the ticket waits on. On each connection, an event and an answer right behind are
+    // taken and the connection stays.
+    void emPasso_data()
+    {
+        using simcodec::construtor;
+        QTest::addColumn<int>("papel");
+        QTest::addColumn<QByteArray>("quadro");
+        QTest::addColumn<QString>("efeito");  // "N <reason>", "inesperada", "lidos <n>" or "não pedida"
+        const auto quadro = [](char tipo, uint16_t codigo, uint16_t ticket, const QByteArray& corpo) {
+            return QByteArray(1, tipo) + simcodec::u16(codigo) + simcodec::u16(ticket) + corpo;
+        };
+        // The list with the value of `tag` replaced.
+        const auto trocar = [](const QByteArray& lista, int tag, const QByteArray& valor) {
+            QList<simcodec::elemento> e;
+            int fim = 0;
+            simcodec::lerLista(lista, 0, &e, &fim);
+            e[tag].valor = valor;
+            return simcodec::lista(e);
+        };
+        simPosicao p;
+        p.veiculo = 900;
+        p.data = QDateTime::currentDateTime();
+        const QByteArray posicao = simFrota::linhaPosicao(p);
+        simOcorrencia o;
+        o.id = 77;
+        o.veiculo = 900;
+        o.data = QDateTime::currentDateTime();
+        const QByteArray ocorrencia = simFrota::eventoOcorrencia(o);
+        const auto cliente = [](uint32_t id) { return construtor().u32(id).texto("Boa").texto("1").texto("Rua").bytes(); };
+        // One array whose header announces `anunciadas` rows, its value cut by `cortar` bytes.
+        const auto umArray = [](const QList<QByteArray>& linhas, int anunciadas, int cortar) {
+            QByteArray v = simcodec::valorArray(linhas);
+            v[4] = char(anunciadas & 0xff);
+            v[5] = char(anunciadas >> 8);
+            v.chop(cortar);
+            return simcodec::u8(1) + simcodec::u8(0) + simcodec::u16(uint16_t(v.size())) + v;
+        };
+        const auto motorista = [](const QByteArray& id) {
+            return construtor().valor(id).texto("Ana").texto("1").texto("2").texto("3").texto("4").texto("5")
+                .u32(1).u32(2).u8(0).texto("6").texto("7").texto("8").bytes();
+        };
+        const QByteArray umMotorista = simcodec::respostaArrays({motorista(simcodec::u32(1))}).mid(1);
+        const QByteArray foto(40, 'f');
+        const struct {
+            const char* nome;
+            QByteArray quadro;
+            QString efeito;
+        } casos[] = {
+            {"evento 5, u32 em 8 bytes", quadro('E', 5, 30, trocar(posicao, 0, simcodec::u64(900))),
+             "N Erro no tamanho do parametro 0"},
+            {"evento 5, u8 em 2 bytes", quadro('E', 5, 31, trocar(posicao, 2, simcodec::u16(80))),
+             "N Erro no tamanho do parametro 2"},
+            {"evento 5, u16 em 1 byte", quadro('E', 5, 32, trocar(posicao, 13, simcodec::u8(1))),
+             "N Erro no tamanho do parametro 13"},
+            {"evento 5, double em 2 bytes", quadro('E', 5, 33, trocar(posicao, 6, simcodec::u16(1))),
+             "N Erro no tamanho do parametro 6"},
+            {"evento 6, u64 em 4 bytes", quadro('E', 6, 34, trocar(ocorrencia, 0, simcodec::u32(77))),
+             "N Erro no tamanho do parametro 0"},
+            {"login com chave de 15 bytes",
+             quadro('A', 1, 0, construtor().u16(7).texto("ok").u64(1).u64(2).u64(3).u32(4).u32(5)
+                                   .valor(QByteArray(15, 'k')).bytes()),
+             "inesperada"},
+            {"clientes, linha com número de 2 bytes",
+             quadro('A', 368, 5, umArray({cliente(900), trocar(cliente(901), 0, simcodec::u16(901))}, 2, 0)),
+             "inesperada"},
+            {"clientes, 3 linhas anunciadas e 2 presentes", quadro('A', 368, 5, umArray({cliente(900), cliente(901)}, 3, 0)),
+             "lidos 2"},
+            {"clientes, 1 linha anunciada e 2 presentes", quadro('A', 368, 5, umArray({cliente(900), cliente(901)}, 1, 0)),
+             "lidos 1"},
+            {"clientes, linha além do fim do array", quadro('A', 368, 5, umArray({cliente(900), cliente(901)}, 2, 2)),
+             "lidos 1"},
+            {"motoristas, largura errada na primeira de duas arrays",
+             quadro('A', 317, 5, simcodec::u32(2) + simcodec::respostaArrays({motorista(simcodec::u16(1))}).mid(1)
+                                     + umMotorista),
+             "inesperada"},
+            {"motorista, largura errada antes do bloco da foto",
+             quadro('A', 315, 5, construtor().texto("A").texto("B").texto("C").texto("D").texto("E").texto("F")
+                                     .texto("G").texto("H").texto("I").u16(1).u32(2).u64(3).u32(4).u32(5)
+                                     .u32(uint32_t(foto.size())).u8(0).u32(55).texto("").bytes() + foto),
+             "inesperada"},
+            {"rotas sob o bilhete dos clientes", quadro('A', 26, 5, simcodec::u8(0)), "não pedida"},
+        };
+        for (int papel : {int(tcpClient::principal), int(tcpClient::eventos), int(tcpClient::temporaria)})
+            for (const auto& c : casos)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(papel).arg(QString::fromUtf8(c.nome))))
+                    << papel << c.quadro << c.efeito;
+    }
+    void emPasso()
+    {
+        QFETCH(int, papel);
+        QFETCH(QByteArray, quadro);
+        QFETCH(QString, efeito);
+        bancada b(papel);
+        b.conf.iniciarBd();
+        QVERIFY(b.conectar());
+        const uint16_t codigo = uint16_t(uint8_t(quadro[1]) | uint8_t(quadro[2]) << 8);
+        const uint16_t ticket = uint16_t(uint8_t(quadro[3]) | uint8_t(quadro[4]) << 8);
+        if (quadro.startsWith('A'))
+            b.conexao->aguardarResposta(codigo == 26 ? 368 : codigo, ticket);
+        b.conexao->aguardarResposta(258, 6);
+        QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
+        QSignalSpy anuncios(&b.cmds, &comandos::novoEvento);
+        QSignalSpy carga(&b.cmds, &comandos::loginClientesOk);
+        QSignalSpy avisos(b.conexao, &tcpClient::novoEvento);
+        QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
+        // Behind it, on the same connection: a customer event and request 258's acceptance.
+        const QByteArray evento = QByteArray("E") + simcodec::u16(1) + simcodec::u16(41)
+            + simcodec::construtor().u32(950).texto("Seguinte").texto("2").texto("Av").bytes();
+        b.sim.enviarBruto(b.id, quadro + evento + hex("41 02 01 06 00 00"));
+        QTRY_COMPARE(aceitos.count(), 1);
+        QCOMPARE(aceitos[0][0].value<uint16_t>(), uint16_t(258));
+        QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return q.tipo == 'A' && q.codigo == 1 && q.ticket == 41; }));
+        QCOMPARE(b.conf.getCliente(950).getClioid(), 950u);
+        QCOMPARE(anuncios.count(), 1);  // the following event's: nothing of a refused one
+        QCOMPARE(anuncios[0][0].value<uint16_t>(), uint16_t(1));
+
+        QStringList titulos;
+        for (const QList<QVariant>& a : avisos)
+            titulos << a[1].toList().value(0).toString();
+        if (efeito.startsWith(QLatin1String("N "))) {
+            QVERIFY(b.sim.esperarQuadro([&](const simQuadro& q) { return q.tipo == 'N' && q.ticket == ticket; }));
+            const auto n = std::find_if(b.sim.recebidos().cbegin(), b.sim.recebidos().cend(),
+                                        [&](const simQuadro& q) { return q.tipo == 'N'; });
+            QCOMPARE(n->codigo, codigo);
+            QCOMPARE(simcodec::latin1(n->elementos.value(0)), efeito.mid(2));
+            QCOMPARE(b.conf.getVeiculo_posicao(900).getVeipveioid(), 0u);
+            QCOMPARE(b.conf.getOcorrencia(77).getOcooid(), 0ull);
+        } else {
+            for (const simQuadro& q : b.sim.recebidos())
+                QVERIFY2(q.tipo != 'N', "an event refused");
+        }
+        if (efeito == QLatin1String("inesperada"))
+            QCOMPARE(titulos, QStringList{tcpClient::tituloRespostaInesperada()});
+        if (efeito.startsWith(QLatin1String("lidos "))) {
+            const int lidos = efeito.mid(6).toInt();
+            QCOMPARE(carga.count(), 1);
+            QCOMPARE(b.conf.getCliente(900).getClioid(), 900u);
+            QCOMPARE(b.conf.getCliente(901).getClioid(), lidos > 1 ? 901u : 0u);
+            QVERIFY(titulos.isEmpty());
+        } else {
+            QCOMPARE(carga.count(), 0);
+            QCOMPARE(b.conf.getCliente(900).getClioid(), 0u);
+        }
+        if (efeito == QStringLiteral("não pedida")) {
+            QCOMPARE(titulos, QStringList{tcpClient::tituloRespostaNaoPedida()});
+            // Its ticket still waits for the answer it was issued for.
+            b.sim.enviarBruto(b.id, QByteArray("A") + simcodec::u16(368) + simcodec::u16(5)
+                                        + simcodec::respostaArrays({simcodec::construtor().u32(900).texto("Boa")
+                                                                        .texto("1").texto("Rua").bytes()}));
+            QTRY_COMPARE(carga.count(), 1);
+            QCOMPARE(b.conf.getCliente(900).getClioid(), 900u);
+        }
+        QCOMPARE(erros.count(), 0);
+        QCOMPARE(b.conexao->state(), QAbstractSocket::ConnectedState);
         QVERIFY(b.caixas->caixas.isEmpty());
     }
 
@@ -542,6 +713,46 @@ private slots:
         QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 2; }));
         QCOMPARE(b.sim.recebidos().size(), 1);
         QCOMPARE(b.sim.recebidos()[0].bytes.size(), 65536);
+    }
+
+    // A request on a connection that is not there (never made, or closed since) is refused at
+    // once: nothing is written and no ticket taken, so nothing waits for an answer, and the
+    // operator is told, once for the requests of one turn.
+    void pedidoSemConexaoNaoSai()
+    {
+        bancada b;
+        const int antes = b.conf.quantidadeComandos();
+        const auto pedir = [&] { return b.conexao->requisitar({"getLogins", 62, "0"}, nullptr, QVariant(), {0}); };
+        QCOMPARE(pedir(), -1);
+        QCOMPARE(pedir(), -1);
+        QTRY_COMPARE(b.caixas->caixas.size(), 1);
+        QCOMPARE(b.caixas->caixas[0].titulo, QStringLiteral("Sem conexão"));
+        QCOMPARE(b.caixas->caixas[0].texto, QStringLiteral("Não há conexão com o servidor: o pedido não foi enviado."));
+
+        QVERIFY(b.conectar());
+        QVERIFY(pedir() >= 0);
+        QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 62; }));
+        b.conexao->abort();
+        QCOMPARE(pedir(), -1);
+        QTRY_COMPARE(b.caixas->caixas.size(), 2);
+        QCOMPARE(b.conf.quantidadeComandos(), antes + 1);
+        QCOMPARE(b.sim.recebidos().size(), 1);
+    }
+
+    // A box due while the connection is being made opens once it is made: opened in the
+    // connection's wait, its own loop would hold the connection (and the login or the map's
+    // picture that wait on it) for as long as the operator leaves it open.
+    void caixaDuranteAConexao()
+    {
+        bancada b;
+        {
+            apresentadorAdiado::leitura lendo;  // a refusal read: its box waits for the read's end
+            b.conf.getApresentador().aviso(nullptr, QStringLiteral("Comando recusado"), QStringLiteral("Recusado"));
+        }
+        b.conexao->setServPorta(QStringLiteral("127.0.0.1"), b.sim.porta());
+        QVERIFY(b.conexao->conectar());
+        QCOMPARE(b.caixas->caixas.size(), 0);
+        QTRY_COMPARE(b.caixas->caixas.size(), 1);
     }
 
     // A login-chain request writes ".begin" and ".sent" rows, the latter with the bytes sent.

@@ -98,47 +98,57 @@ private slots:
                  int(QDialog::Accepted));
     }
 
-    // A yes/no question answers "&Sim" to Return; Escape and closing leave it open. A question
-    // that names "&Não" as its default answers no to Return.
-    void perguntaSimPadraoSemEscape()
+    // A yes/no question shows "&Sim" and "&Não" with the default it is asked with: Return
+    // answers the default; Escape and the title bar's close answer "&Não", whichever is the
+    // default. A question with named buttons answers its second to them.
+    void perguntaSimNao_data()
     {
-        apresentador a;
-        for (const auto padrao : {QMessageBox::Yes, QMessageBox::No}) {
-            QStringList vistos;
-            QTimer::singleShot(0, [&] {
-                auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!caixa)
-                    return;
-                for (QAbstractButton* b : caixa->buttons())
-                    vistos << b->text();
-                vistos << caixa->defaultButton()->text();
-                QTest::keyClick(caixa, Qt::Key_Escape);
-                caixa->close();
-                vistos << (caixa->isVisible() ? QStringLiteral("aberta") : QStringLiteral("fechada"));
-                QTest::keyClick(caixa, Qt::Key_Return);
-            });
-            const bool sim = a.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?"), padrao);
-            QCOMPARE(sim, padrao == QMessageBox::Yes);
-            QCOMPARE(vistos, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não"),
-                                          padrao == QMessageBox::Yes ? QStringLiteral("&Sim") : QStringLiteral("&Não"),
-                                          QStringLiteral("aberta")}));
+        QTest::addColumn<bool>("nomeados");  // asked through escolher()
+        QTest::addColumn<int>("padrao");
+        QTest::addColumn<QString>("gesto");
+        QTest::addColumn<bool>("sim");
+        for (const int padrao : {int(QMessageBox::Yes), int(QMessageBox::No)}) {
+            const char* p = padrao == QMessageBox::Yes ? "sim" : "não";
+            QTest::addRow("%s, Return", p) << false << padrao << "Return" << (padrao == QMessageBox::Yes);
+            QTest::addRow("%s, Escape", p) << false << padrao << "Escape" << false;
+            QTest::addRow("%s, fechar", p) << false << padrao << "fechar" << false;
         }
+        QTest::newRow("nomeados, Return") << true << int(QMessageBox::Yes) << "Return" << true;
+        QTest::newRow("nomeados, Escape") << true << int(QMessageBox::Yes) << "Escape" << false;
+        QTest::newRow("nomeados, fechar") << true << int(QMessageBox::Yes) << "fechar" << false;
     }
-
-    // A question asked with escapeNao: Escape answers "&Não" and closes it.
-    void escapeRespondeNao()
+    void perguntaSimNao()
     {
+        QFETCH(bool, nomeados);
+        QFETCH(int, padrao);
+        QFETCH(QString, gesto);
+        QFETCH(bool, sim);
         apresentador a;
+        QStringList vistos;
         bool fechou = false;
         QTimer::singleShot(0, [&] {
             auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!caixa)
                 return;
-            QTest::keyClick(caixa, Qt::Key_Escape);
+            for (QAbstractButton* b : caixa->buttons())
+                vistos << b->text();
+            vistos << caixa->defaultButton()->text();
+            if (gesto == QLatin1String("fechar"))
+                caixa->close();
+            else
+                QTest::keyClick(caixa, gesto == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return);
             fechou = !caixa->isVisible();
+            if (!fechou)
+                caixa->done(0);
         });
-        QVERIFY(!a.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?"), QMessageBox::Yes, true));
+        const bool r = nomeados ? a.escolher(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?"),
+                                             QStringLiteral("&Sim"), QStringLiteral("&Não"))
+                                : a.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?"),
+                                              QMessageBox::StandardButton(padrao));
         QVERIFY(fechou);
+        QCOMPARE(r, sim);
+        QCOMPARE(vistos, (QStringList{QStringLiteral("&Sim"), QStringLiteral("&Não"),
+                                      padrao == QMessageBox::Yes ? QStringLiteral("&Sim") : QStringLiteral("&Não")}));
     }
 
     // What a box shows: a box without a title takes its window's (a grid's box, the main

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -33,6 +34,7 @@
 #include "simservidor.h"
 #include "store/dadosveiculo.h"
 #include "ui/common/embarqueaguarde.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
@@ -555,6 +557,58 @@ private slots:
         real.sobre(m_janela.get(), QStringLiteral("Sobre o NELVI"), QStringLiteral("<h3>NELVI</h3>Versão 4.32.0"));
         real.informacao(m_janela.get(), QStringLiteral("Relatório de ação embarcada AVD"), QStringLiteral("Ok."));
         QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorio(m_vigia->achados)));
+    }
+
+    // Every wait box the windows hold is modal to its own window alone: while it is up that
+    // window takes no input, while the main window (its menus, its logoff) and every other
+    // window still do. The box is named after the window that waits.
+    void esperasModaisSoNaJanela()
+    {
+        QList<esperaResposta*> esperas;
+        for (QWidget* w : janelasFilhas())
+            esperas << w->findChildren<esperaResposta*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY2(esperas.size() >= 5, qPrintable(QString::number(esperas.size())));
+        QPushButton naPrincipal(QStringLiteral("sonda"), m_janela->centralWidget());
+        naPrincipal.show();
+        naPrincipal.raise();
+        QSignalSpy cliquesPrincipal(&naPrincipal, &QPushButton::clicked);
+        QStringList falhas;
+        for (esperaResposta* e : esperas) {
+            QWidget* janela = static_cast<QWidget*>(e->parent())->window();
+            const QString n = nome(janela);
+            janela->show();
+            QPushButton naJanela(QStringLiteral("sonda"), janela);
+            naJanela.show();
+            naJanela.raise();
+            QSignalSpy cliquesJanela(&naJanela, &QPushButton::clicked);
+            cliquesPrincipal.clear();
+            e->iniciar();
+            const EmbarqueAguarde* caixa = e->caixa();
+            if (!caixa->isVisible())
+                falhas << n + QStringLiteral(": no box");
+            if (caixa->windowTitle().isEmpty() || caixa->windowTitle() != janela->windowTitle())
+                falhas << n + QStringLiteral(": box titled \"") + caixa->windowTitle() + QLatin1Char('"');
+            QTest::mouseClick(&naPrincipal, Qt::LeftButton);
+            QTest::mouseClick(&naJanela, Qt::LeftButton);
+            if (cliquesPrincipal.count() != 1)
+                falhas << n + QStringLiteral(": the main window took no input");
+            if (cliquesJanela.count() != 0)
+                falhas << n + QStringLiteral(": its own window took input");
+            // The main window made active stays so; the waiting one hands it to its box.
+            QApplication::setActiveWindow(m_janela.get());
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            if (QApplication::activeWindow() != m_janela.get())
+                falhas << n + QStringLiteral(": the main window lost its activation to the box");
+            QApplication::setActiveWindow(janela);
+            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == caixa; }, kEspera))
+                falhas << n + QStringLiteral(": its box was not made active");
+            e->terminar();
+            if (caixa->isVisible())
+                falhas << n + QStringLiteral(": the box stayed");
+            janela->close();
+        }
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
     }
 };
 

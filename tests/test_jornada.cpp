@@ -620,7 +620,7 @@ private slots:
         s.ligar(&j);
         QTableWidget* t = filho<QTableWidget>(&j, "twRegras");
         j.show();
-        QCOMPARE(j.windowTitle(), QStringLiteral("Dialog"));
+        QCOMPARE(j.windowTitle(), QStringLiteral("Motoristas x regras"));  // named by its menu entry
         QCOMPARE(linhasTabela(t), (QStringList{"AGREGADOS", "LEVES", "PESADOS"}));
         QCOMPARE(t->horizontalHeaderItem(0)->text(), QStringLiteral("Grupo de Motoristas"));
         QCOMPARE(t->horizontalHeaderItem(1)->text(), QStringLiteral("Regra"));

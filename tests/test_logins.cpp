@@ -511,24 +511,58 @@ private slots:
         QVERIFY(!botao(&t.j, "btnAtualizar")->isEnabled());
     }
 
-    // A filter applied while a login's lists load holds on the lists that come.
+    // A filter applied while a login's lists load, with its button or with Enter, holds on
+    // the lists that come (the login's own vehicles held, or the managing company's); until
+    // they come, both vehicle panes say they are loading.
+    void filtroDuranteACarga_data()
+    {
+        QTest::addColumn<int>("retido");
+        QTest::addColumn<bool>("permitidos");  // the pane filtered
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("botão, veículos do login") << 68 << false << false;
+        QTest::newRow("Enter, veículos da gerenciadora") << 257 << true << true;
+    }
     void filtroDuranteACarga()
     {
+        QFETCH(int, retido);
+        QFETCH(bool, permitidos);
+        QFETCH(bool, enter);
         janelaLogins t(kTudo);
         QVERIFY(t.abrir());
-        const QString placa = t.nao()->item(0)->text().left(4);
-        t.c.sim.roteiroSilenciar(68);
-        t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("bruno.lima")));
-        QVERIFY(t.c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 68; }));
-        w<QLineEdit>(&t.j, "ledtTextoVeicNaoPerm")->setText(placa);
-        botao(&t.j, "btnFiltrarVeicNaoPerm")->click();
-        t.c.sim.roteiroLimpar(68);
-        t.c.sim.responderEmbutido(pedidos(t.c.sim, 68).last());
+        const auto lista = [&] { return permitidos ? t.sim() : t.nao(); };
+        const auto veu = [](QListWidget* l) {
+            auto* v = l->findChild<QWidget*>(QStringLiteral("veuCarregamento"), Qt::FindDirectChildrenOnly);
+            return v && v->isVisible();
+        };
+        QVERIFY(!veu(t.nao()) && !veu(t.sim()));
+        const QString placa = lista()->item(0)->text().left(4);
+        t.c.sim.roteiroSilenciar(uint16_t(retido));
+        if (retido == 257) {  // asked at each opening
+            t.j.close();
+            t.j.show();
+        } else {
+            t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("bruno.lima")));
+        }
+        QVERIFY(t.c.sim.esperarQuadro([&](const simQuadro& q) { return q.codigo == retido; }));
+        QTRY_VERIFY_WITH_TIMEOUT(t.logins()->isEnabled() && t.logins()->currentRow() >= 0, kEspera);
+        QVERIFY(veu(t.nao()) && veu(t.sim()));
+        auto* campo = w<QLineEdit>(&t.j, permitidos ? "ledtTextoVeicPerm" : "ledtTextoVeicNaoPerm");
+        if (enter) {
+            QTest::keyClicks(campo, placa);
+            QTest::keyClick(campo, Qt::Key_Return);
+        } else {
+            campo->setText(placa);
+            botao(&t.j, permitidos ? "btnFiltrarVeicPerm" : "btnFiltrarVeicNaoPerm")->click();
+        }
+        QCOMPARE(campo->text(), placa);
+        t.c.sim.roteiroLimpar(uint16_t(retido));
+        t.c.sim.responderEmbutido(pedidos(t.c.sim, uint16_t(retido)).last());
         QTRY_VERIFY_WITH_TIMEOUT(botao(&t.j, "btnAtualizar")->isEnabled(), kEspera);
-        QVERIFY(t.nao()->count() > 0);
-        for (int i = 0; i < t.nao()->count(); ++i)
-            QVERIFY2(t.nao()->item(i)->text().contains(placa), qPrintable(t.nao()->item(i)->text()));
-        botao(&t.j, "btnFiltroLimparVeicNaoPerm")->click();
+        QVERIFY(!veu(t.nao()) && !veu(t.sim()));
+        QVERIFY(lista()->count() > 0);
+        for (int i = 0; i < lista()->count(); ++i)
+            QVERIFY2(lista()->item(i)->text().contains(placa), qPrintable(lista()->item(i)->text()));
+        botao(&t.j, permitidos ? "btnFiltroLimparVeicPerm" : "btnFiltroLimparVeicNaoPerm")->click();
         QVERIFY(t.nao()->count() + t.sim()->count() == t.c.sim.frota().veiculos().size());
     }
 

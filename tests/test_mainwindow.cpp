@@ -669,8 +669,8 @@ private slots:
     }
 
     // A refusal's box opens once the frame's read is over: while the operator leaves it open,
-    // the main connection goes on, the answers after the refused one are read and the login
-    // ends.
+    // the main connection goes on, the answers after the refused one are read, the login ends
+    // and the docked map gets its picture (its connection is made while the box is due).
     void recusaNoFimDoLogin()
     {
         QFETCH(int, codigo);
@@ -685,8 +685,10 @@ private slots:
         std::unique_ptr<frmMain> j;
         presenter->aberta = QStringLiteral("Comando recusado");
         presenter->durante = [&] {
-            seguiu = QTest::qWaitFor([&] { return j && contextos > 0 && j->getEstadoLogin() == 1; }, kEspera)
-                     && esperarOcioso(*m_sim, j.get());
+            seguiu = QTest::qWaitFor(
+                         [&] { return j && contextos > 0 && j->getEstadoLogin() == 1 && !j->mapa->imagem.isNull(); },
+                         kEspera)
+                && esperarOcioso(*m_sim, j.get());
         };
         j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         connect(j->comandosServidor, &comandos::tratarLookAndFeel, this, [&] { ++contextos; });
@@ -1354,23 +1356,32 @@ private slots:
             QCOMPARE(l->count(), 0);
     }
 
+    // "&Não", and Escape or the title bar's close as "&Não", restart nothing.
     void perguntaDeReinicio_data()
     {
         QTest::addColumn<char>("origem");
         QTest::addColumn<QString>("frase");
-        QTest::newRow("dialogo") << 'c' << QStringLiteral("Para aplicar as configurações de fuso horário é necessário reinicializar o sistema.");
-        QTest::newRow("login") << 'm' << QStringLiteral("Identificamos que seu usuário já possui uma configuração de fuso horário, para aplicá-la será necessário reinicializar o sistema.");
+        QTest::addColumn<int>("resposta");
+        const QString dialogo = QStringLiteral("Para aplicar as configurações de fuso horário é necessário reinicializar o sistema.");
+        const QString login = QStringLiteral("Identificamos que seu usuário já possui uma configuração de fuso horário, para aplicá-la será necessário reinicializar o sistema.");
+        for (const int r : {int(QMessageBox::No), int(QMessageBox::Escape)}) {
+            const char* nome = r == QMessageBox::No ? "não" : "escape";
+            QTest::addRow("dialogo, %s", nome) << 'c' << dialogo << r;
+            QTest::addRow("login, %s", nome) << 'm' << login << r;
+        }
     }
     void perguntaDeReinicio()
     {
         QFETCH(char, origem);
         QFETCH(QString, frase);
+        QFETCH(int, resposta);
         auto j = abrir(QString(), QString(), QString(), false);
         m_conf->setTimeZone(QTimeZone("America/Sao_Paulo"));
         configUsuario::instancia().setIdioma(stIdioma(0, m_conf->getIdioma(), QString()));
         configUsuario::instancia().setTimeZone(QStringLiteral("Europe/London"));
-        m_caixas->respostas << QMessageBox::No;
+        m_caixas->respostas << QMessageBox::StandardButton(resposta);
         j->slotExibirEscolhaReiniciarNelviIdioma(origem);
+        QVERIFY(m_caixas->caixas.last().escapeNao);
         QCOMPARE(m_caixas->caixas.last().texto, frase + QStringLiteral("\r\nGostaria de reinicializar agora?"));
         if (origem == 'c') {
             QCOMPARE(m_conf->getTimeZone().id(), QByteArray("Europe/London"));  // kept for the next start

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,8 @@
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/admin/frmlog.h"
+#include "ui/common/esperaabertura.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/macros/frmcadlayoutteclado.h"
 #include "ui/main/ordenacaomenu.h"
 #include "ui/main/relatoriotexto.h"
@@ -202,6 +205,147 @@ private slots:
         });
     }
 
+    // Every entry the main window offers the operator: its menus and their submenus and its
+    // tool bars where they can be reached, and its own shortcuts; each once.
+    static QList<QObject*> entradasDaJanela(frmMain& j)
+    {
+        QList<QObject*> r;
+        QList<QAction*> fila;
+        for (QAction* a : j.menuBar()->actions())
+            if (a->isVisible())
+                fila << a;
+        for (QToolBar* t : j.findChildren<QToolBar*>())
+            if (t->isEnabled() && t->isVisible())
+                fila << t->actions();
+        while (!fila.isEmpty()) {
+            QAction* a = fila.takeFirst();
+            if (a->menu()) {
+                if (a->isEnabled())
+                    fila << a->menu()->actions();
+            } else if (!a->isSeparator() && a->isVisible() && !r.contains(a)) {
+                r << a;
+            }
+        }
+        for (QShortcut* s : j.findChildren<QShortcut*>())
+            if (s->parentWidget() && s->parentWidget()->window() == &j)
+                r << s;
+        return r;
+    }
+
+    static QString nomeEntrada(const QObject* e)
+    {
+        if (!e->objectName().isEmpty())
+            return e->objectName();
+        if (auto* a = qobject_cast<const QAction*>(e))
+            return a->text();
+        return static_cast<const QShortcut*>(e)->key().toString();
+    }
+
+    // The window whose wait on the service is under way, if any.
+    static QString esperaEmCurso(frmMain& j)
+    {
+        for (esperaAbertura* e : j.findChildren<esperaAbertura*>())
+            if (e->aguardando())
+                return QString::fromLatin1(e->parent()->metaObject()->className());
+        for (esperaResposta* e : j.findChildren<esperaResposta*>())
+            if (e->ativa())
+                return QString::fromLatin1(e->parent()->metaObject()->className());
+        return QString();
+    }
+
+    // Logged out (before the first login, and after a logoff), every entry the main window
+    // offers either does what it does at once (a window, a box, a dock shown) or is disabled:
+    // none asks the service, starts a wait on it or tries a connection that is not there.
+    // "&Login" and "&Sair" are the login's and the program's own.
+    void entradasSemSessao_data()
+    {
+        QTest::addColumn<bool>("logoff");
+        QTest::newRow("antes do login") << false;
+        QTest::newRow("depois do logoff") << true;
+    }
+    void entradasSemSessao()
+    {
+        QFETCH(bool, logoff);
+        std::unique_ptr<frmMain> j;
+        if (logoff) {
+            novoSimulador({QStringLiteral("MTC"), QStringLiteral("MTC600"), QStringLiteral("LMU carga")});
+            j = janela(true);
+            QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
+            m_caixas->respostas << QMessageBox::Yes;
+            j->logar();
+            QCOMPARE(j->getEstadoLogin(), 0);
+        } else {
+            j = janela(false);
+        }
+        // What an entry runs with exec() is seen and closed as it comes.
+        QStringList modais;
+        QTimer fechar;
+        connect(&fechar, &QTimer::timeout, this, [&modais] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            modais << QString::fromLatin1(w->metaObject()->className());
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
+        });
+        fechar.start(10);
+        QHash<QString, QString> abre;  // entry -> the window it opens
+        for (const QStringList& g : frmMain::gatilhos())
+            abre.insert(g.value(0), g.value(1));
+        QStringList falhas;
+        int acionadas = 0;
+        const QList<QObject*> entradas = entradasDaJanela(*j);
+        for (QObject* e : entradas) {
+            if (e == j->actLogin || e == j->actSair)
+                continue;
+            const int tickets = m_conf->quantidadeComandos();
+            m_caixas->caixas.clear();
+            modais.clear();
+            if (auto* a = qobject_cast<QAction*>(e)) {
+                if (!a->isEnabled())
+                    continue;
+                a->trigger();
+                if (a->isCheckable())
+                    a->trigger();  // back as it was
+            } else {
+                auto* atalho = static_cast<QShortcut*>(e);
+                if (!atalho->isEnabled())
+                    continue;
+                emit atalho->activated();
+            }
+            ++acionadas;
+            QCoreApplication::processEvents();  // what the entry posted for the next turn
+            const QString n = nomeEntrada(e);
+            if (m_conf->quantidadeComandos() != tickets)
+                falhas << n + QStringLiteral(": asked the service");
+            for (const caixaGravada& c : m_caixas->caixas)
+                if (c.titulo == QStringLiteral("Sem conexão"))
+                    falhas << n + QStringLiteral(": wrote to a closed connection");
+            const QString espera = esperaEmCurso(*j);
+            if (!espera.isEmpty())
+                falhas << n + QStringLiteral(": ") + espera + QStringLiteral(" waits for the service");
+            const QString janela = abre.value(e->objectName());
+            if (!janela.isEmpty() && m_caixas->caixas.isEmpty()) {
+                bool vista = modais.contains(janela);
+                for (QWidget* w : j->findChildren<QWidget*>())
+                    vista = vista || (w->isWindow() && w->isVisible() && janela == QLatin1String(w->metaObject()->className()));
+                if (!vista && janela != QLatin1String("frmMain"))
+                    falhas << n + QStringLiteral(": nothing shown");
+            }
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != j.get())
+                    w->close();
+            for (QWidget* w : j->findChildren<QWidget*>())
+                if (w->isWindow() && w->isVisible())
+                    w->close();
+        }
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        QVERIFY2(entradas.size() >= 30 && acionadas >= 10,
+                 qPrintable(QStringLiteral("%1 of %2").arg(acionadas).arg(entradas.size())));
+    }
+
     void ligacoesCompletas()
     {
         auto j = janela(false);
@@ -334,13 +478,19 @@ private slots:
         emit j->atalhoFiltro->activated();
         QCOMPARE(j->edtFiltro->selectedText(), QStringLiteral("abc"));
         QCOMPARE(j->actLogAssociacaoGruposVeiculos->data(), QVariant(46));
-        // Built windows and routines have their actions enabled.
-        QVERIFY(j->actLayoutTecladoTd40->isEnabled());
-        QVERIFY(j->actFrasesPersonalizadas->isEnabled());
         QVERIFY(j->actSobre->isEnabled());
         QVERIFY(j->actManual->isEnabled());
-        // The log entries open one window through their menu.
+        // The log entries open one window through their menu; logged out, they and the
+        // windows' entries wait for a connection.
         QCOMPARE(j->menuLogs->actions().size(), 5);
+        QVERIFY(!j->actLayoutTecladoTd40->isEnabled());
+        for (QAction* a : j->menuLogs->actions())
+            QVERIFY(!a->isEnabled());
+        // Connected, built windows and routines have their actions enabled.
+        j.reset();
+        j = janela(true);
+        QVERIFY(j->actLayoutTecladoTd40->isEnabled());
+        QVERIFY(j->actFrasesPersonalizadas->isEnabled());
         for (QAction* a : j->menuLogs->actions())
             QVERIFY(a->isEnabled());
     }
@@ -494,6 +644,41 @@ private slots:
             conferir(m);
         QVERIFY(todas(j->menuCadastro).size() > 40);
         QVERIFY(idioma == QLatin1String("pt_BR") || j->menuCadastro->title() != QLatin1String("&Cadastro"));
+    }
+
+    // Alt and a letter opens one menu of the bar in each language, whatever the fleet brought
+    // into the menus: no two entries of the bar share their mnemonic.
+    void mnemonicosDaBarra_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char* l : {"pt_BR", "en_GB", "es_AR"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void mnemonicosDaBarra()
+    {
+        QFETCH(QString, idioma);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral("nelvi_") + idioma, QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&traducao);
+        auto j = janela(true);
+        m_conf->perm_visualizacao = ~uint64_t(0);
+        frota({{0, 0, 0}, {1, 0, 0}, {15, 0, 0}, {3, 34, 0}, {2, 103, 0}, {2, 107, 0}, {2, 117, 0}, {2, 0, 203}});
+        concluirLogin(*j);
+        QCoreApplication::removeTranslator(&traducao);
+        QMap<QString, QString> vistos;
+        QStringList repetidos;
+        int comMnemonico = 0;
+        for (QAction* a : j->menuBar()->actions()) {
+            const QString tecla = QKeySequence::mnemonic(a->text()).toString();
+            if (a->isSeparator() || !a->isVisible() || tecla.isEmpty())
+                continue;
+            ++comMnemonico;
+            if (vistos.contains(tecla))
+                repetidos << tecla + QStringLiteral(": ") + vistos.value(tecla) + QStringLiteral(", ") + a->text();
+            vistos.insert(tecla, a->text());
+        }
+        QVERIFY2(comMnemonico >= 7, qPrintable(QString::number(comMnemonico)));
+        QVERIFY2(repetidos.isEmpty(), qPrintable(repetidos.join('\n')));
     }
 
     // A logoff and a login with another fleet offer only the new fleet's windows.
@@ -750,6 +935,12 @@ private slots:
                                          << "Alerta de remoção de cadastro de veí" + SH + "culos";
         QTest::newRow("position") << 5 << QVariantList{} << "";
         QTest::newRow("seen") << 7 << QVariantList{qulonglong(77), "V"} << "Atualização de Ocorrência: ABC1234 Visualizado";
+        // The letter as the integer the event carries.
+        QTest::newRow("seen, 86") << 7 << QVariantList{qulonglong(77), 86} << "Atualização de Ocorrência: ABC1234 Visualizado";
+        QTest::newRow("seen, byte 86") << 7 << QVariantList{qulonglong(77), QVariant::fromValue(uchar(86))}
+                                       << "Atualização de Ocorrência: ABC1234 Visualizado";
+        QTest::newRow("concluded, 67") << 7 << QVariantList{qulonglong(77), int('C')}
+                                       << "Atualização de Ocorrência: ABC1234 Concluí" + SH + "do";
         QTest::newRow("concluded, unknown") << 7 << QVariantList{qulonglong(78), "C"}
                                             << "Atualização de Ocorrência:  Concluí" + SH + "do";
         QTest::newRow("unknown code") << 9 << QVariantList{} << "Alerta desconhecido";

@@ -1,4 +1,6 @@
 // The real executables: their options, texts on standard error and exit codes.
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -18,12 +20,24 @@ class TestPrograma : public QObject
         QByteArray erro;
         QByteArray tela;  // standard output
     };
-    // The program in a UTF-8 terminal's locale.
-    saida rodar(const QStringList& args, const QString& programa = ambienteTeste::executavel())
+    // A UTF-8 terminal's locale.
+    static QProcessEnvironment terminalUtf8()
     {
-        QProcess p;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        return ambiente;
+    }
+    // A plain terminal: no display and no platform named.
+    static QProcessEnvironment semTela(QProcessEnvironment ambiente = terminalUtf8())
+    {
+        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            ambiente.remove(QLatin1String(v));
+        return ambiente;
+    }
+    saida rodar(const QStringList& args, const QString& programa = ambienteTeste::executavel(),
+                const QProcessEnvironment& ambiente = terminalUtf8())
+    {
+        QProcess p;
         p.setProcessEnvironment(ambiente);
         p.start(programa, args);
         if (!p.waitForFinished(kEspera)) {
@@ -59,6 +73,38 @@ private slots:
         QVERIFY(s.erro.contains(QStringLiteral("\t(1): Entrada e saí\u00ADda dos métodos e funções\n").toUtf8()));
         QVERIFY(s.erro.endsWith("\t(64): Escrever na tela\n\n"));
         QCOMPARE(s.tela, QByteArray());
+    }
+
+    // Help and version answer in a plain terminal, with no display to connect to.
+    void ajudaEVersaoSemTela()
+    {
+        const saida v = rodar({"-v"}, ambienteTeste::executavel(), semTela());
+        QCOMPARE(v.codigo, 0);
+        QCOMPARE(v.erro, QStringLiteral("nelvi versão 4.32.0\n").toUtf8());
+        const saida h = rodar({"--help"}, ambienteTeste::executavel(), semTela());
+        QCOMPARE(h.codigo, 0);
+        QVERIFY(h.erro.startsWith(QStringLiteral(" -h, --help\tExibe a ajuda\n").toUtf8()));
+    }
+
+    // Under a Latin-1 locale the texts come in Latin-1, the soft hyphen too. The locale is made
+    // for the test from the system's definition of pt_BR.
+    void textosNumTerminalLatin1()
+    {
+        const QString locais = m_tmp.filePath(QStringLiteral("locales"));
+        QDir().mkpath(locais);
+        QProcess gerar;
+        gerar.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("pt_BR"), QStringLiteral("-f"),
+                                                   QStringLiteral("ISO-8859-1"), locais + QStringLiteral("/pt_BR.ISO-8859-1")});
+        if (!gerar.waitForFinished(kEspera) || !QFileInfo::exists(locais + QStringLiteral("/pt_BR.ISO-8859-1")))
+            QSKIP("no localedef or no pt_BR locale definition (Debian package locales)");
+        QProcessEnvironment latin1 = semTela();
+        latin1.insert(QStringLiteral("LOCPATH"), locais);
+        latin1.insert(QStringLiteral("LC_ALL"), QStringLiteral("pt_BR.ISO-8859-1"));
+        const saida v = rodar({"-v"}, ambienteTeste::executavel(), latin1);
+        QCOMPARE(v.codigo, 0);
+        QCOMPARE(v.erro, QByteArray("nelvi vers\xe3o 4.32.0\n"));
+        const saida h = rodar({"-h"}, ambienteTeste::executavel(), latin1);
+        QVERIFY(h.erro.contains("\t(1): Entrada e sa\xed\xad" "da dos m\xe9todos e fun\xe7\xf5" "es\n"));
     }
 
     // A port that is none is refused at once, with the reason, never taken as port 0.

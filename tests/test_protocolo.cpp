@@ -167,30 +167,33 @@ private slots:
 
     // An element that cannot be in step with its frame stops the reader at its header, before
     // its value: what follows is the next frame, and nothing of it is taken as the rest of this
-    // one, nor waited for. The same elements as an array's only row stop the array reader,
-    // at its layout or at the row. Destinations: u32, text, u32 (tags 0 to 2).
+    // one, nor waited for. The same elements as an array's only row stop the array reader, at
+    // its layout or at the row; a count or length past the row is there only a row running past
+    // the array's end, whose own length holds the stream in step: the array ends with no row.
+    // Destinations: u32, text, u32 (tags 0 to 2).
     void elementoForaDePasso_data()
     {
         QTest::addColumn<QByteArray>("elementos");  // the count byte, then the elements
         QTest::addColumn<int>("guardados");
         QTest::addColumn<int>("lidos");             // bytes the list reader took
+        QTest::addColumn<bool>("noArray");          // out of step as an array's row too
         const QByteArray u = hex("00 04 00 01 00 00 00");
         const QByteArray t = hex("01 02 00 6f 6b");
         // The count runs past: the next frame's type byte comes as a tag that a list of three
         // elements, read into three destinations, does not have.
-        QTest::newRow("contagem além") << hex("05") + u + t << 2 << 1 + 7 + 5 + 3;
-        QTest::newRow("tag repetida") << hex("03") + u + hex("00 04 00 02 00 00 00") + t << 1 << 1 + 7 + 3;
-        QTest::newRow("tag voltando") << hex("03") + u + hex("02 04 00 03 00 00 00") + t << 2 << 1 + 7 + 7 + 3;
-        QTest::newRow("tag que a lista não tem") << hex("02") + u + hex("03 01 00 09") << 1 << 1 + 7 + 3;
-        // A number whose length claims the next frame's bytes, or falls short of its width.
-        QTest::newRow("número longo") << hex("02") + u + hex("02 40 00") << 1 << 1 + 7 + 3;
-        QTest::newRow("número curto") << hex("01 00 02 00 01 00") << 0 << 1 + 3;
+        QTest::newRow("contagem além") << hex("05") + u + t << 2 << 1 + 7 + 5 + 3 << false;
+        QTest::newRow("tag repetida") << hex("03") + u + hex("00 04 00 02 00 00 00") + t << 1 << 1 + 7 + 3 << true;
+        QTest::newRow("tag voltando") << hex("03") + u + hex("02 04 00 03 00 00 00") + t << 2 << 1 + 7 + 7 + 3 << true;
+        QTest::newRow("tag que a lista não tem") << hex("02") + u + hex("03 01 00 09") << 1 << 1 + 7 + 3 << true;
+        // A number whose length no number has claims the next frame's bytes.
+        QTest::newRow("número longo") << hex("02") + u + hex("02 40 00") << 1 << 1 + 7 + 3 << false;
     }
     void elementoForaDePasso()
     {
         QFETCH(QByteArray, elementos);
         QFETCH(int, guardados);
         QFETCH(int, lidos);
+        QFETCH(bool, noArray);
         const QByteArray seguinte = hex("45 05 00 09 00 | 01 00 04 00 2a 00 00 00");
         uint32_t u = 0, w = 0;
         char txt[16] = {0};
@@ -210,19 +213,28 @@ private slots:
             QCOMPARE(int(m.iniciarLeituraArray()), 1);
             QCOMPARE(m.get_next_element(d, 3), -1);
         }
-        QVERIFY(m.foraDePasso() && !m.perdido());
+        QCOMPARE(m.foraDePasso(), noArray);
+        QVERIFY(!m.perdido());
         QVERIFY(g.posicao() <= 3 + valor.size());
         QVERIFY(w != 42u);
     }
 
-    // A field of fixed size that is no number (the session key) takes only its own length.
+    // A field of fixed size that is no number (the session key) takes only its own length: a
+    // shorter one refuses the frame in step, one longer than any fixed field is out of step.
     void bytesDeTamanhoFixo()
     {
         uint8_t chave[16] = {0};
-        fonteMemoria f(hex("01 00 0f 00") + QByteArray(15, 'k'));
+        fonteMemoria f(hex("01 00 0f 00") + QByteArray(15, 'k') + "\x5a");
         leitorLista l(f);
         QCOMPARE(l.parser({bytesExatos(chave, sizeof chave)}), 0);
-        QVERIFY(l.foraDePasso());
+        QVERIFY(l.recusado() && !l.foraDePasso() && !l.perdido());
+        QCOMPARE(l.tagRecusada(), 0);
+        QCOMPARE(f.restantes(), qint64(1));
+        QCOMPARE(chave[0], uint8_t(0));
+        fonteMemoria h(hex("01 00 11 00") + QByteArray(17, 'k'));
+        leitorLista n(h);
+        QCOMPARE(n.parser({bytesExatos(chave, sizeof chave)}), 0);
+        QVERIFY(n.foraDePasso());
         fonteMemoria g(hex("01 00 10 00") + QByteArray(16, 'k'));
         leitorLista m(g);
         QCOMPARE(m.parser({bytesExatos(chave, sizeof chave)}), 1);
@@ -312,33 +324,40 @@ private slots:
         QVERIFY(!l.falhou());
     }
 
-    // An array value whose layout runs past its bytes, or whose length runs past its rows, is
-    // out of step: the element is no array and no row of it is read. The bytes are checked as
-    // they arrive, so a length past the rows is seen without waiting for what it claims (only
-    // the value's first `presentes` bytes are there).
+    // An array value is read as its own length allows: rows announced but missing, or a row
+    // running past the value's end, end the array in step after the whole rows before them;
+    // rows beyond the announced count are not read. A value whose bytes are no array (its
+    // header, a tag that does not grow, bytes after its rows that are no whole rows) shows a
+    // length that took what was not its own: out of step, no row read. The bytes are checked
+    // as they arrive, so that is seen without waiting for what the length claims (only the
+    // value's first `presentes` bytes are there).
     void arrayAlemDosSeusBytes_data()
     {
         QTest::addColumn<QByteArray>("valor");
         QTest::addColumn<int>("presentes");
         QTest::addColumn<bool>("foraDePasso");
+        QTest::addColumn<int>("linhas");
         const QByteArray linha = hex("01 00 01 00 07");
         const QByteArray cabecalho = hex("01 00 02 00 01 00");
-        QTest::newRow("inteiro") << cabecalho + linha << 11 << false;
-        QTest::newRow("vazio") << QByteArray() << 0 << false;
-        QTest::newRow("mais linhas que bytes") << hex("01 00 02 00 02 00") + linha << 11 << true;
-        QTest::newRow("linha além do fim") << cabecalho + linha.left(4) << 10 << true;
-        QTest::newRow("cabeçalho além do fim") << hex("01 00 02 00 01") << 5 << true;
-        QTest::newRow("cabeçalho de 5 bytes") << hex("01 00 05 00 01 00 00 00 00") + linha << 4 << true;
-        QTest::newRow("cabeçalho de duas tags") << hex("02 00 02 00 01 00") + linha << 4 << true;
-        QTest::newRow("cabeçalho de tag 1") << hex("01 01 02 00 01 00") + linha << 4 << true;
-        QTest::newRow("comprimento além das linhas") << cabecalho + linha + QByteArray(300, 'E') << 11 << true;
-        QTest::newRow("tag repetida numa linha") << cabecalho + hex("02 00 01 00 07 00 01 00 08") << 15 << true;
+        QTest::newRow("inteiro") << cabecalho + linha << 11 << false << 1;
+        QTest::newRow("vazio") << QByteArray() << 0 << false << 0;
+        QTest::newRow("mais linhas anunciadas que presentes") << hex("01 00 02 00 03 00") + linha + linha << 16 << false << 2;
+        QTest::newRow("menos linhas anunciadas que presentes") << cabecalho + linha + linha << 16 << false << 1;
+        QTest::newRow("linha além do fim") << cabecalho + linha.left(4) << 10 << false << 0;
+        QTest::newRow("segunda linha além do fim") << hex("01 00 02 00 02 00") + linha + linha.left(4) << 15 << false << 1;
+        QTest::newRow("cabeçalho além do fim") << hex("01 00 02 00 01") << 5 << true << 0;
+        QTest::newRow("cabeçalho de 5 bytes") << hex("01 00 05 00 01 00 00 00 00") + linha << 4 << true << 0;
+        QTest::newRow("cabeçalho de duas tags") << hex("02 00 02 00 01 00") + linha << 4 << true << 0;
+        QTest::newRow("cabeçalho de tag 1") << hex("01 01 02 00 01 00") + linha << 4 << true << 0;
+        QTest::newRow("comprimento além das linhas") << cabecalho + linha + QByteArray(300, 'E') << 15 << true << 0;
+        QTest::newRow("tag repetida numa linha") << cabecalho + hex("02 00 01 00 07 00 01 00 08") << 15 << true << 0;
     }
     void arrayAlemDosSeusBytes()
     {
         QFETCH(QByteArray, valor);
         QFETCH(int, presentes);
         QFETCH(bool, foraDePasso);
+        QFETCH(int, linhas);
         fonteMemoria f(hex("00") + QByteArray(1, char(valor.size())) + QByteArray(1, char(valor.size() >> 8))
                        + valor.left(presentes));
         leitorLista l(f);
@@ -346,13 +365,16 @@ private slots:
         QCOMPARE(l.foraDePasso(), foraDePasso);
         QVERIFY(!l.perdido());
         QCOMPARE(tag == 0xFF, foraDePasso);
+        QCOMPARE(f.restantes(), qint64(0));
         l.iniciarLeituraArray();
         uint8_t v = 0;
-        int linhas = 0;
-        while (l.get_next_element({campo(v)}) >= 0)
-            ++linhas;
+        int lidas = 0;
+        while (l.get_next_element({campo(v)}) >= 0) {
+            QCOMPARE(v, uint8_t(7));
+            ++lidas;
+        }
         QCOMPARE(l.falhou(), foraDePasso);
-        QCOMPARE(linhas, foraDePasso || valor.isEmpty() ? 0 : 1);
+        QCOMPARE(lidas, linhas);
     }
 
     void arrayForaDosLimites()

@@ -17,8 +17,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QTimer>
+#include <QTranslator>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -40,6 +42,7 @@
 #include "sessaoteste.h"
 #include "simcodec.h"
 #include "simfrota.h"
+#include "registrosteste.h"
 #include "simservidor.h"
 #include "store/dadosatuador.h"
 #include "store/dadospontoreferencia.h"
@@ -203,7 +206,7 @@ private slots:
         QCOMPARE(ultimo(15).elementos.value(0), simcodec::u32(veioid));
         const QString html = f->html();
         QVERIFY(html.startsWith(QStringLiteral("<html><font size=\"1\"><table border='0'>")));
-        QVERIFY(html.contains(QStringLiteral("<tr><td width='9%' style='white-space:nowrap'>")));
+        QVERIFY(html.contains(QStringLiteral("<tr><td width='9%'>")));
         QVERIFY(html.contains(QStringLiteral("Placa: ") + m_j->conf->getVeiculo(veioid).getVeiplaca() + QStringLiteral("</font>")));
         QCOMPARE(html.count(QStringLiteral("<tr bgcolor='#F1F4F7'>")), 10);
         // The report's newest position is the grid's last one, at the same time: the service
@@ -651,9 +654,10 @@ private slots:
         QVERIFY(arquivo.readAll().startsWith("%PDF"));
     }
 
-    // A document laid out on the worker looks as a read-only QTextEdit shows the same text
-    // made in one turn: same size, same pixels at the top and scrolled half-way, same printed
-    // pages. The viewer selects with the mouse and copies as the editor did.
+    // A document laid out on the worker looks as a read-only QTextEdit that keeps words whole
+    // shows the same text made in one turn: same size, same pixels at the top and scrolled
+    // half-way; it prints the pages a plain editor prints. The viewer selects with the mouse and
+    // copies as the editor did.
     void mesmoAspectoDoEditor()
     {
         sessaoTeste s;
@@ -668,11 +672,13 @@ private slots:
         QTRY_COMPARE(gerado.size(), 1);
         visorDocumento* visor = f.findChild<visorDocumento*>();
 
-        QTextEdit editor;
+        QTextEdit editor;  // with words whole and the headings on one line, as the viewer has them
         editor.setReadOnly(true);
         editor.zoomIn(4);
+        editor.setWordWrapMode(QTextOption::WordWrap);
         editor.resize(visor->size());
         editor.setHtml(f.html());
+        frmRelatorioPosicoes::cabecalhoEmUmaLinha(editor.document());
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QCOMPARE(visor->viewport()->size(), editor.viewport()->size());
@@ -694,7 +700,10 @@ private slots:
         QPrinter impressora(QPrinter::ScreenResolution);
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setOutputFileName(doEditor);
-        editor.document()->print(&impressora);
+        QTextEdit papel;  // on paper the table keeps to the page, as a plain editor prints it
+        papel.zoomIn(4);
+        papel.setHtml(f.html());
+        papel.document()->print(&impressora);
         QVERIFY(paginasPdf(doEditor) > 3);
         QCOMPARE(paginasPdf(nosso), paginasPdf(doEditor));
 
@@ -784,40 +793,112 @@ private slots:
         QCOMPARE(gerado.size(), 1);
     }
 
-    // The headings never break a word, however narrow their share of the width: the report
-    // at the screen's width and at a narrow one lays each heading out on one line.
-    void cabecalhosInteiros_data()
+    // No number or word is broken inside its cell and each heading keeps to one line, in the
+    // three languages, at the screen's width and at a narrow one: the table is laid out as wide
+    // as they need, and the viewer scrolls sideways to all of it.
+    void celulasInteiras_data()
     {
+        QTest::addColumn<QString>("idioma");
         QTest::addColumn<int>("largura");
-        QTest::newRow("tela") << 1366;
-        QTest::newRow("estreita") << 700;
+        for (const char* l : {"pt_BR", "en_GB", "es_AR"}) {
+            QTest::addRow("%s tela", l) << QString::fromLatin1(l) << 1366;
+            QTest::addRow("%s estreita", l) << QString::fromLatin1(l) << 700;
+        }
     }
-    void cabecalhosInteiros()
+    void celulasInteiras()
     {
+        QFETCH(QString, idioma);
         QFETCH(int, largura);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral("nelvi_") + idioma, QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&traducao);
         sessaoTeste s;
-        guardarPosicoes(s, 3);
+        guardarPosicoes(s, 2);
+        s.conf.insRelatorioPosicoes(QStringLiteral("2023-06-01 13:00:00"), 80, 1, 0, 1, -23.678537, -46.524754,
+                                    QStringLiteral("SP"), QStringLiteral("São Paulo"),
+                                    QStringLiteral("Rua dos Pinheiros"), QStringLiteral("Pinheiros"), 1234, 1, 0, 1, 0,
+                                    QStringLiteral("Ponto Pinheiros"), 0, QStringLiteral("-18.5"),
+                                    QStringLiteral("5"), QStringLiteral("12.6"), QStringLiteral("1"), QStringLiteral("6"));
         frmRelatorioPosicoes f(nullptr, &s.conf);
         f.resize(largura, 600);
         f.show();
         QSignalSpy gerado(&f, &frmRelatorioPosicoes::relatorioGerado);
         f.gerarRelatorioPosicoes();
         QTRY_COMPARE(gerado.size(), 1);
-        QTextDocument* d = f.findChild<visorDocumento*>()->document();
+        QCoreApplication::removeTranslator(&traducao);
+        visorDocumento* visor = f.findChild<visorDocumento*>();
+        QTextDocument* d = visor->document();
         QTextTable* tabela = nullptr;
         for (QTextBlock b = d->begin(); b.isValid() && !tabela; b = b.next())
             tabela = QTextCursor(b).currentTable();
         QVERIFY(tabela);
-        d->documentLayout()->documentSize();  // laid out
-        const int linha = 2;  // after the title and the plate
-        QCOMPARE(tabela->cellAt(linha, 0).firstCursorPosition().block().text(), QStringLiteral("Data"));
-        for (int c = 0; c < tabela->columns(); ++c) {
-            const QTextTableCell cel = tabela->cellAt(linha, c);
-            if (cel.column() != c)
-                continue;
-            const QTextBlock b = cel.firstCursorPosition().block();
-            QVERIFY2(b.layout()->lineCount() == 1, qPrintable(b.text()));
+        const QSizeF tamanho = d->documentLayout()->documentSize();  // laid out
+        QCOMPARE(tabela->rows(), 6);  // title, plate, headings and three positions
+        const int linhaCabecalho = 2;
+        QStringList partidos;
+        for (int r = 0; r < tabela->rows(); ++r) {
+            for (int c = 0; c < tabela->columns(); ++c) {
+                const QTextTableCell cel = tabela->cellAt(r, c);
+                if (cel.row() != r || cel.column() != c)
+                    continue;
+                for (QTextBlock b = cel.firstCursorPosition().block(); b.isValid(); b = b.next()) {
+                    if (b.position() > cel.lastCursorPosition().position())
+                        break;
+                    const QTextLayout* l = b.layout();
+                    if (r == linhaCabecalho && l->lineCount() != 1)
+                        partidos << QStringLiteral("heading \"%1\" on %2 lines").arg(b.text()).arg(l->lineCount());
+                    // A line may only begin after a blank: anywhere else it splits a word.
+                    for (int i = 1; i < l->lineCount(); ++i) {
+                        const int inicio = l->lineAt(i).textStart();
+                        if (!b.text().at(inicio - 1).isSpace())
+                            partidos << b.text().left(inicio) + QStringLiteral(" / ") + b.text().mid(inicio);
+                    }
+                }
+            }
         }
+        QVERIFY2(partidos.isEmpty(), qPrintable(partidos.join('\n')));
+        // Every cell within reach of the horizontal bar.
+        QVERIFY(visor->horizontalScrollBar()->maximum() + visor->viewport()->width() >= int(tamanho.width()));
+        if (largura == 700)
+            QVERIFY2(tamanho.width() > largura, qPrintable(QString::number(tamanho.width())));
+    }
+
+    // The document is the one the documents give, byte for byte, headings included.
+    void htmlComoNosDocumentos()
+    {
+        sessaoTeste s;
+        s.conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
+        s.conf.insVeiculo(registrosTeste::veiculo(9, QStringLiteral("ABC1234")));
+        s.conf.insRelatorioPosicoes(QStringLiteral("2023-06-01 12:00:00"), 80, 1, 0, 1, -23.678537, -46.524754,
+                                    QStringLiteral("SP"), QStringLiteral("São Paulo"),
+                                    QStringLiteral("Rua dos Pinheiros"), QStringLiteral("Pinheiros"), 12, 1, 0, 1, 0,
+                                    QStringLiteral("Ponto A"), 0, QStringLiteral("4"), QStringLiteral("5"),
+                                    QStringLiteral("12.6"), QStringLiteral("1"), QStringLiteral("6"));
+        frmRelatorioPosicoes f(nullptr, &s.conf);
+        f.iniciaRelatorioPosicoes(nullptr, 9, QString(), QString(), 0);
+        QSignalSpy gerado(&f, &frmRelatorioPosicoes::relatorioGerado);
+        f.gerarRelatorioPosicoes();
+        QTRY_COMPARE(gerado.size(), 1);
+        const QString esperado =
+            QStringLiteral("<html><font size=\"1\"><table border='0'>"
+                           "<tr><td colspan='16'><font size='10'>Relatório de Posições</font></td></tr>"
+                           "<tr><td colspan='16'><font size='5'>Placa: ABC1234</font></td></tr>"
+                           "<tr><td width='9%'>Data</td><td width='4%'>Velocidade</td><td width='4%'>Ignição</td>"
+                           "<td width='4%'>Bloqueio</td><td width='4%'>Bateria</td><td width='4%'>Latitude</td>"
+                           "<td width='4%'>Longitude</td><td width='4%' align='center'>Estado</td>"
+                           "<td width='12%' align='center'>Municí\u00ADpio</td><td width='12%' align='center'>Rua</td>"
+                           "<td width='2%' align='center'>Bairro</td><td width='5%' align='center'>Número</td>"
+                           "<td width='4%' align='center'>Satélite</td><td width='4%' align='center'>Memória</td>"
+                           "<td width='4%' align='center'>GPS</td><td width='8%' align='center'>Ponto Ref. Emb.</td>"
+                           "<td width='4%' align='center'>Temp. 1</td><td width='4%' align='center'>Temp. 2</td>"
+                           "<td width='4%' align='center'>Temp. 3</td></tr>"
+                           "<tr bgcolor='#F1F4F7'><td>01-06-2023 12:00:00 (UTC-03)</td><td align='center'>80</td>"
+                           "<td align='center'>Sim</td><td align='center'>Não</td><td align='center'>12.6</td>"
+                           "<td align='center'>-23.678537</td><td align='center'>-46.524754</td><td>SP</td>"
+                           "<td>São Paulo</td><td>Rua dos Pinheiros</td><td>Pinheiros</td><td>12</td><td>Sim</td>"
+                           "<td>Não</td><td> Sim</td><td>Ponto A</td><td>4</td><td>5</td><td>6</td></tr>"
+                           "</table></font></html>");
+        QCOMPARE(f.html(), esperado);
     }
 
     void celulas_data()

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTableWidget>
@@ -934,6 +935,36 @@ private slots:
         QVERIFY(!pedidos.mid(pedidos.lastIndexOf(394)).contains(41));
     }
 
+    // The load's wait box holds the route guide alone, titled as it: the main window (its
+    // menus, its logoff) takes input meanwhile. Closing the window under the box gives the
+    // load up, in silence, and its late answer brings nothing back.
+    void esperaSoNaJanela()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        j.sim->roteiroSilenciar(394);
+        w->exibir();
+        auto* caixa = w->findChild<EmbarqueAguarde*>();
+        QVERIFY(caixa->isVisible());
+        QCOMPARE(caixa->windowTitle(), w->windowTitle());
+        QPushButton naPrincipal(QStringLiteral("sonda"), j.janela->centralWidget());
+        naPrincipal.show();
+        naPrincipal.raise();
+        QSignalSpy cliques(&naPrincipal, &QPushButton::clicked);
+        QTest::mouseClick(&naPrincipal, Qt::LeftButton);
+        QCOMPARE(cliques.count(), 1);
+
+        w->close();
+        QVERIFY(!caixa->isVisible());
+        j.sim->roteiroLimpar(394);
+        j.sim->responderEmbutido(ultimo(j, 394));
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QVERIFY(!w->isVisible());
+        QVERIFY(!caixa->isVisible());
+        QVERIFY2(j.caixas->caixas.isEmpty(), qPrintable(j.caixas->caixas.value(0).texto));
+    }
+
     // A group holding points and areas, saved unchanged from the editor, keeps both kinds.
     void grupoMistoMantemTudo()
     {
@@ -1143,7 +1174,8 @@ private slots:
                     QMetaObject::normalizedSignature("atualizaAreaGrupos(GruposRotograma&)").constData()) >= 0);
     }
 
-    // The warning after an embark: its text by the number of groups, both lists sorted.
+    // The warning after an embark: titled as the box that stands in for it, its text by the
+    // number of groups, both lists sorted.
     void avisoEmbarque()
     {
         cliConf conf;
@@ -1151,6 +1183,7 @@ private slots:
         layouts.gruposNaoEmbarcados = QStringList{QStringLiteral("B")};
         layouts.veiculosNaoEmbarcados = QStringList{QStringLiteral("ZZZ1111")};
         frmMsgPopup um(&layouts, 1);
+        QCOMPARE(um.windowTitle(), QStringLiteral("Comando Enviado"));
         QVERIFY(filho<QPlainTextEdit>(&um, "pltAviso")->toPlainText().startsWith(QStringLiteral("O grupo não foi embarcado")));
         QCOMPARE(filho<QListWidget>(&um, "lstwVeiculos")->item(0)->text(), QStringLiteral("ZZZ1111"));
         // The lists are read from the parent: filled in any order, shown sorted.

@@ -119,6 +119,8 @@ const QList<leitorFaixa>& leitoresFaixa()
     static const QList<leitorFaixa> l = {
         {"janConfig", "porta", [](partes& p) { return qint64(p.conf.getPorta()); }},
         {"janConfig", "vlrPortaPadraoGoogle", [](partes& p) { return qint64(p.conf.getVlrPortaPadraoGoogle()); }},
+        {"janConfig", "corOcorrencia", [](partes& p) { return qint64(p.conf.getCorOcorrencia()); }},
+        {"janConfig", "corSemSinal", [](partes& p) { return qint64(p.conf.getCorSemSinal()); }},
         {"janConfig", "tempoAnaliseSemSinal", [](partes& p) { return qint64(p.conf.getTempoAnaliseSemSinal()); }},
         {"janConfig", "tempoUpdateGoogle",
          [](partes& p) { return qint64(p.dialogo->getTempoUpdateGoogle().msecsSinceStartOfDay() / 1000); }},
@@ -405,7 +407,9 @@ private slots:
             linha("abaixo") << k << guardado(f, f.minimo - 1) << f.padrao << true;
             linha("acima") << k << guardado(f, f.maximo + 1) << f.padrao << true;
             linha("negativo") << k << QVariant(QStringLiteral("-5")) << f.padrao << true;
-            linha("int32") << k << QVariant(QStringLiteral("2147483647")) << f.padrao << true;
+            const bool int32Cabe = f.maximo >= 2147483647;  // a colour's
+            linha("int32") << k << QVariant(QStringLiteral("2147483647")) << (int32Cabe ? 2147483647 : f.padrao)
+                           << !int32Cabe;
             linha("enorme") << k << QVariant(QStringLiteral("99999999999999999999")) << f.padrao << true;
             linha("texto") << k << QVariant(QStringLiteral("abc")) << f.padrao << true;
         }
@@ -426,6 +430,7 @@ private slots:
         }
         partes p;
         p.cfg->ler(true);
+        p.cfg->ler(false);  // each login reads the file again: a refused value is said once
         const faixaConfiguracao& f = faixasConfiguracao::de(qPrintable(chave.section(QLatin1Char('/'), 0, 0)),
                                                            qPrintable(chave.section(QLatin1Char('/'), 1).remove(QRegularExpression("[0-9]+$"))));
         const auto leitor = std::find_if(leitoresFaixa().cbegin(), leitoresFaixa().cend(), [&](const leitorFaixa& l) {

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -490,6 +491,48 @@ private slots:
         QTRY_VERIFY(!textosInteiros::ajustando(t));
         QCOMPARE(t->columnWidth(1), 60);
         QVERIFY(t->columnWidth(0) >= precisa(0));
+    }
+
+    // Every window the walk opens has a title that names it. Every question the program asks
+    // (the walk's, and the one a login asks when the user's language or zone differs) answers
+    // "&Não" to Escape and to the title bar's close: each recorded question is asked again of
+    // the program's own presenter in a real box. No box is raised past the presenter.
+    void titulosEPerguntas()
+    {
+        simConfig cfg;
+        cfg.veiculos = 30;
+        janelaSim j(cfg);
+        j.conf->setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
+        QVERIFY(j.entrar());
+        const QStringList semNome{QString(), QStringLiteral("Dialog"), QStringLiteral("Diálogo"),
+                                  QStringLiteral("Form"), QStringLiteral("MainWindow")};
+        QStringList achados, menus;
+        int janelas = 0;
+        percorrer(j, [&](QWidget* janela, bool) {
+            ++janelas;
+            if (auto* caixa = qobject_cast<QMessageBox*>(janela))
+                achados << QStringLiteral("box past the presenter: ") + caixa->text();
+            else if (semNome.contains(janela->windowTitle().trimmed()))
+                achados << nome(janela) + QStringLiteral(" titled \"") + janela->windowTitle() + '"';
+        }, &menus);
+        QVERIFY2(janelas >= 50, qPrintable(QString::number(janelas)));
+        j.caixas->respostas << QMessageBox::No;  // no restart
+        j.janela->tratarConfiguracoesLogin(1, QStringLiteral("Europe/London"));
+        QTRY_VERIFY(!j.caixas->caixas.isEmpty()
+                    && j.caixas->caixas.last().texto.startsWith(QStringLiteral("Identificamos")));
+
+        int perguntas = 0;
+        for (const caixaGravada& c : qAsConst(j.caixas->caixas)) {
+            if (!ehPergunta(c))
+                continue;
+            ++perguntas;
+            for (const bool fechar : {false, true})
+                if (!escapeRespondeNao(c, fechar))
+                    achados << QStringLiteral("\"%1\" does not answer no to %2").arg(c.texto, fechar ? QStringLiteral("close") : QStringLiteral("Escape"));
+        }
+        QVERIFY2(perguntas >= 2, qPrintable(QString::number(perguntas)));
+        achados.removeDuplicates();
+        QVERIFY2(achados.isEmpty(), qPrintable(achados.join('\n')));
     }
 
     void janelasNosIdiomas_data()

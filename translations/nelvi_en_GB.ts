@@ -4857,16 +4857,16 @@ Details: </translation>
 <context>
     <name>dlgRegrasxMotoristas</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>&amp;Salvar</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Motoristas x regras</source>
+        <translation>Drivers x rules</translation>
     </message>
 </context>
 <context>
@@ -11267,7 +11267,7 @@ The macro now has %2 lines</translation>
     </message>
     <message>
         <source>&amp;Cadastro</source>
-        <translation>&amp;Registers</translation>
+        <translation>Re&amp;gisters</translation>
     </message>
     <message>
         <source>&amp;Relatórios</source>
@@ -12381,6 +12381,10 @@ The macro now has %2 lines</translation>
     <message>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
         <translation>groups, but the groups below were not embarked on the listed vehicles because their settings are not compatible with the installed equipment.</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Command Sent</translation>
     </message>
 </context>
 <context>
@@ -16989,6 +16993,14 @@ The limit of layouts is 15.</translation>
     <message>
         <source>bilhete %1</source>
         <translation>ticket %1</translation>
+    </message>
+    <message>
+        <source>Sem conexão</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>Não há conexão com o servidor: o pedido não foi enviado.</source>
+        <translation>There is no connection to the server: the request was not sent.</translation>
     </message>
 </context>
 <context>

@@ -4857,16 +4857,16 @@ Detalles: </translation>
 <context>
     <name>dlgRegrasxMotoristas</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
         <source>&amp;Salvar</source>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Motoristas x regras</source>
+        <translation>Conductores x reglas</translation>
     </message>
 </context>
 <context>
@@ -12382,6 +12382,10 @@ Ahora la macro tiene %2 líneas</translation>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
         <translation>grupos, pero los grupos de abajo no fueron embarcados en los vehículos listados porque su configuración no es compatible con los equipos instalados.</translation>
     </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Comando Enviado</translation>
+    </message>
 </context>
 <context>
     <name>frmNotificacaoTavrin</name>
@@ -16989,6 +16993,14 @@ El límite de layouts es 15.</translation>
     <message>
         <source>bilhete %1</source>
         <translation>ticket %1</translation>
+    </message>
+    <message>
+        <source>Sem conexão</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Não há conexão com o servidor: o pedido não foi enviado.</source>
+        <translation>No hay conexión con el servidor: el pedido no fue enviado.</translation>
     </message>
 </context>
 <context>

@@ -4857,16 +4857,16 @@ Detalhes: </translation>
 <context>
     <name>dlgRegrasxMotoristas</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>&amp;Salvar</source>
         <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Motoristas x regras</source>
+        <translation>Motoristas x regras</translation>
     </message>
 </context>
 <context>
@@ -12382,6 +12382,10 @@ Agora a macro está com %2 linhas</translation>
         <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
         <translation>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</translation>
     </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Comando Enviado</translation>
+    </message>
 </context>
 <context>
     <name>frmNotificacaoTavrin</name>
@@ -16988,6 +16992,14 @@ Limite de layouts é 15.</translation>
     <message>
         <source>bilhete %1</source>
         <translation>bilhete %1</translation>
+    </message>
+    <message>
+        <source>Sem conexão</source>
+        <translation>Sem conexão</translation>
+    </message>
+    <message>
+        <source>Não há conexão com o servidor: o pedido não foi enviado.</source>
+        <translation>Não há conexão com o servidor: o pedido não foi enviado.</translation>
     </message>
 </context>
 <context>

@@ -1,17 +1,38 @@
 #include "base/sdebug.h"
 
 #include <QFile>
+#include <QTextCodec>
 #include <QTextStream>
+#include <clocale>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <langinfo.h>
 
 namespace {
 constexpr int kMaxFormato = 8192;
 constexpr int kMaxArquivoFonte = 512;
 // Source file of the last line: a new file gets its name line first.
 char g_ultimoArquivo[kMaxArquivoFonte] = {0};
+
+// The encoding the user's locale names, read without changing the process's own locale. Qt's
+// locale codec says UTF-8 whatever the locale, and before the application object exists the
+// process still runs in the C locale. The C locale's plain ASCII is taken as UTF-8, as Qt does.
+QTextCodec* codecDoTerminal()
+{
+    static QTextCodec* const codec = [] {
+        QTextCodec* c = nullptr;
+        if (locale_t local = newlocale(LC_CTYPE_MASK, "", locale_t(0))) {
+            const QByteArray nome = nl_langinfo_l(CODESET, local);
+            freelocale(local);
+            if (nome != "ANSI_X3.4-1968")
+                c = QTextCodec::codecForName(nome);
+        }
+        return c ? c : QTextCodec::codecForName("UTF-8");
+    }();
+    return codec;
+}
 
 QString vformatar(const char* formato, va_list args)
 {
@@ -130,10 +151,11 @@ void SDebug::escreverArquivo(uint8_t nivel, const QString& texto)
     m_file->close();
 }
 
-// In the terminal's own encoding (UTF-8 on a usual desktop): Latin-1 bytes show as "?" there.
+// In the terminal's own encoding (UTF-8 on a usual desktop, where Latin-1 bytes show as "?";
+// Latin-1 under a Latin-1 locale).
 void SDebug::escreverClog(const QString& texto)
 {
-    const QByteArray b = texto.toLocal8Bit();
+    const QByteArray b = codecDoTerminal()->fromUnicode(texto);
     std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);

@@ -12,6 +12,9 @@ constexpr qint64 kMaiorTempo = 23 * 3600 + 59 * kMinuto;  // the editor shows ho
 const QVector<faixaConfiguracao> kFaixas = {
     {"janConfig", "porta", 1, 65535, 8515},
     {"janConfig", "vlrPortaPadraoGoogle", 0, 65535, 0},
+    // Colours as the dialog saves them (QRgb, alpha included): a text or a negative is none.
+    {"janConfig", "corOcorrencia", 0, 0xFFFFFFFFll, 16777152},
+    {"janConfig", "corSemSinal", 0, 0xFFFFFFFFll, 11184895},
     {"janConfig", "tempoAnaliseSemSinal", 0, 600, 30},  // minutes
     {"janConfig", "tempoUpdateGoogle", kMinuto, kMaiorTempo, kMinuto, faixaConfiguracao::tempo},
     {"janConfig", "tipoServidorMapa", 0, 2, 0},

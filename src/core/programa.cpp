@@ -48,7 +48,15 @@ QString textoAjuda()
 
 } // namespace
 
-int lerLinhaComando(const QStringList& args, cliConf& conf, opcoesPrograma& opcoes)
+QStringList argumentosDe(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+int opcoesInformativas(const QStringList& args, const cliConf& conf)
 {
     if (posicaoOpcao(args, {"--versao", "--version", "-v"}) >= 0) {
         SDebug::escreverClog(QStringLiteral("nelvi versão %1.%2.%3%4")
@@ -60,6 +68,13 @@ int lerLinhaComando(const QStringList& args, cliConf& conf, opcoesPrograma& opco
         SDebug::escreverClog(textoAjuda());
         return 0;
     }
+    return -1;
+}
+
+int lerLinhaComando(const QStringList& args, cliConf& conf, opcoesPrograma& opcoes)
+{
+    if (const int fim = opcoesInformativas(args, conf); fim >= 0)
+        return fim;
     const int posDebug = posicaoOpcao(args, {"--debug", "-d"});
     if (posDebug >= 0) {
         bool ok = false;
@@ -176,6 +191,13 @@ int executarPrograma(int argc, char** argv, const fabricaJanelaPrincipal& criar)
     fixarFusoDoProcesso();
 
     cliConf conf;
+    conf.setVersaoMaior(4);
+    conf.setVersaoMenor(32);
+    conf.setVersaoRevisao(0);
+    conf.setVersaoBuild(1);
+    // Help and version answer in a plain terminal: no display is asked for before them.
+    if (const int fim = opcoesInformativas(argumentosDe(argc, argv), conf); fim >= 0)
+        return fim;
     const QByteArray flags = flagsProxyWebEngine();
     if (!flags.isEmpty())
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
@@ -186,10 +208,6 @@ int executarPrograma(int argc, char** argv, const fabricaJanelaPrincipal& criar)
     QApplication::setApplicationName(QStringLiteral("nelvi"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/imagens/nelvi.png")));
     conf.flagRelatorio = QStringLiteral("s");
-    conf.setVersaoMaior(4);
-    conf.setVersaoMenor(32);
-    conf.setVersaoRevisao(0);
-    conf.setVersaoBuild(1);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
 
     opcoesPrograma opcoes;

@@ -17,6 +17,11 @@ struct opcoesPrograma {
 
 // Reads the options; returns -1 to go on, or the exit code the program ends with.
 int lerLinhaComando(const QStringList& argumentos, cliConf& conf, opcoesPrograma& opcoes);
+// Help and version alone, which need no application object: the exit code, or -1 when neither
+// is asked for.
+int opcoesInformativas(const QStringList& argumentos, const cliConf& conf);
+// The command line as texts, before any application object exists.
+QStringList argumentosDe(int argc, char** argv);
 
 // The saved proxy's flags for the embedded web views; empty when no usable proxy is saved.
 QByteArray flagsProxyWebEngine();

@@ -121,6 +121,8 @@ int comandos::ack_getLayoutAcaoEmbarcadaAtualMTC600(tcpClient* conexao, uint16_t
         while (l.lerLinha(conexao) >= 0)
             acoes << QStringList{l.t(l.primeiro), QString::number(l.aemoid), l.t(l.nome)};
     }
+    if (conexao->leituraFalhou())
+        return 1;
     emit getLayoutAcaoEmbarcadaAtualMTC600Ok(nrTicket, acoes, status.status, status.t(status.data));
     return 0;
 }

@@ -1,12 +1,13 @@
 // Server events: each is acknowledged to the service before anything is stored or announced,
-// so a store failure never withholds the acknowledgement; a frame with too few values is
-// refused and changes nothing.
+// so a store failure never withholds the acknowledgement; a frame with too few values, or with
+// a value of the wrong width, is refused with its reason and changes nothing.
 #include <QStringList>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "dispatch/linhaservidor.h"
+#include "net/regraquadro.h"
 #include "net/tcpclient.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
@@ -31,6 +32,12 @@ comandos::recepcao comandos::receberEvento(tcpClient* conexao, uint16_t nrComand
     const int lidos = lista.lerLista(conexao);
     if (conexao->leituraPerdida())
         return recepcao::recusado;  // cut short or out of step: nothing to acknowledge
+    int tag = -1;
+    if (conexao->valorRecusado(&tag)) {
+        SLOG(LOG_REDE, " evento %u com o parâmetro %d de largura errada: recusado", nrComando, tag);
+        conexao->recusarEvento(nrComando, nrTicket, regraQuadro::motivoLargura(tag));
+        return recepcao::recusado;
+    }
     if (lidos < minimo) {
         SLOG(LOG_REDE, " evento %u com %d valores de %d: recusado", nrComando, lidos, minimo);
         conexao->recusarEvento(nrComando, nrTicket, kQuantidadeErrada);

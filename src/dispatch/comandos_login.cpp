@@ -138,10 +138,15 @@ int comandos::ack_getClientes(tcpClient* conexao, uint16_t, uint16_t)
     SLOG(LOG_REDE, " > ack_getClientes()");
     linhaCliente l;
     int linhas = 0;
+    // An array is written once it was read whole: a row refused stores none of it.
+    QList<std::function<void()>> pendentes;
     const int r = lerEtapa(conexao, l,
                            {"ack_getClientes", QT_TR_NOOP("Obtendo dados: Clientes"), {},
-                            [&] { m_conf->insCliente(l.clioid, l.t(l.nome), l.t(l.telefone), l.t(l.endereco)); },
-                            {}},
+                            [&] {
+                                pendentes << [c = m_conf, id = l.clioid, nome = l.t(l.nome), telefone = l.t(l.telefone),
+                                              endereco = l.t(l.endereco)] { c->insCliente(id, nome, telefone, endereco); };
+                            },
+                            [&] { return gravarEmTransacao(m_conf, pendentes, [](const std::function<void()>& e) { e(); }); }},
                            &linhas);
     if (r == 0)
         emit loginClientesOk(this);
@@ -300,14 +305,19 @@ int comandos::ack_getRelatorios2(tcpClient* conexao, uint16_t, uint16_t)
     SLOG(LOG_REDE, " > ack_getRelatorios2()");
     linhaRelatorio l;
     int linhas = 0;
+    QList<std::function<void()>> pendentes;
     const int r = lerEtapa(conexao, l,
                            {"ack_getRelatorios2", QT_TR_NOOP("Obtendo dados: Cadastro de relatórios"), {},
                             [&] {
-                                m_conf->insRelatorio(static_cast<int32_t>(l.reloid), l.t(l.nome),
-                                                     l.t(l.parametros), l.t(l.icone), l.tipo, l.menu,
-                                                     l.comando, l.t(l.dispositivos), l.equipamento);
+                                pendentes << [c = m_conf, id = static_cast<int32_t>(l.reloid), nome = l.t(l.nome),
+                                              parametros = l.t(l.parametros), icone = l.t(l.icone), tipo = l.tipo,
+                                              menu = l.menu, comando = l.comando, dispositivos = l.t(l.dispositivos),
+                                              equipamento = l.equipamento] {
+                                    c->insRelatorio(id, nome, parametros, icone, tipo, menu, comando, dispositivos,
+                                                    equipamento);
+                                };
                             },
-                            {}},
+                            [&] { return gravarEmTransacao(m_conf, pendentes, [](const std::function<void()>& e) { e(); }); }},
                            &linhas);
     if (r == 0)
         emit loginAutorizacaoChat(this);
@@ -495,7 +505,7 @@ notificacaoTavrin comandos::notificacaoDe(const linhaNotificacao& l)
                              m_conf->deHorarioServidor(l.t(l.conclusao), formato), l.t(l.login));
 }
 
-// The history search: each row goes out as it is read.
+// The history search: each row goes out once its array was read whole.
 int comandos::ack_getNotificacaoTavrin(tcpClient* conexao, uint16_t, uint16_t)
 {
     SLOG(LOG_REDE, " > ack_getNotificacaoTavrin()");
@@ -503,8 +513,12 @@ int comandos::ack_getNotificacaoTavrin(tcpClient* conexao, uint16_t, uint16_t)
     if (!lerQuantidadeArrays(conexao, &arrays))
         return 1;
     linhaNotificacao l;
-    for (int a = 0; a < arrays; ++a)
-        if (!lerArray(conexao, l, [&] { emit getNotificacaoTavrinOk(notificacaoDe(l)); }))
+    for (int a = 0; a < arrays; ++a) {
+        QList<notificacaoTavrin> lidas;
+        if (!lerArray(conexao, l, [&] { lidas << notificacaoDe(l); }))
             return 1;
+        for (const notificacaoTavrin& n : qAsConst(lidas))
+            emit getNotificacaoTavrinOk(n);
+    }
     return 0;
 }

@@ -198,6 +198,8 @@ int comandos::ack_getMotoristasEmbarcados(tcpClient* conexao, uint16_t, uint16_t
             gerenciadoras << l.t(l.gerenciadora);
         }
     }
+    if (conexao->leituraFalhou())
+        return 1;  // a row refused: the answer is not taken in part
     emit getMotoristasEmbarcadosOk(nrTicket, ids, nomes, logins, clientes, gerenciadoras, status.status,
                                    status.t(status.data));
     return 0;

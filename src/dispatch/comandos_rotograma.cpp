@@ -227,6 +227,8 @@ int comandos::ack_iuGrupoRotograma(tcpClient* conexao, uint16_t, uint16_t)
         const grupoRotograma g = l.registro();
         while (l.lerLinha(conexao) >= 0) {
         }
+        if (conexao->leituraFalhou())
+            return 1;
         if (completa) {
             grupoRotograma copia = g;
             emit iuGrupoRotogramaOk(copia);

@@ -133,6 +133,8 @@ int comandos::ack_getLayoutAtualTd50(tcpClient* conexao, uint16_t nrComando, uin
                 atuais << qMakePair(l.proximo, l.t(l.nome));
         }
     }
+    if (conexao->leituraFalhou())
+        return 1;  // a row refused: nothing of the answer is stored
     gravarEmTransacao(m_conf, atuais, [this](const QPair<uint32_t, QString>& m) {
         m_conf->insMacroTd50Atual(m.first, m.second);
     });

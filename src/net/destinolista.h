@@ -11,7 +11,7 @@ struct destinoLista {
     int capacidade = 0;
     bool texto = false;
     // A number (or bytes of a fixed size): its value must come with exactly `capacidade`
-    // bytes. Any other length is not this field's value: the list is out of step.
+    // bytes. Any other length is not this field's value (net/regraquadro.h says what it costs).
     bool fixo = false;
 };
 

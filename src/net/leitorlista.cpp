@@ -4,22 +4,11 @@
 
 #include "base/sdebug.h"
 #include "net/fontebytes.h"
+#include "net/regraquadro.h"
 
 #define LLOG(nivel, ...) SLOG_EM(m_nomeLog.constData(), nivel, __VA_ARGS__)
 
 namespace {
-
-// Why an element cannot be the next one of its list, or null when it can (see the header).
-const char* motivoForaDePasso(int anterior, uint8_t tag, int tamanho, int quantidade, const destinoLista* d, int n)
-{
-    if (tag <= anterior)
-        return "tag repetida ou fora de ordem";
-    if (tag >= qMax(quantidade, n))
-        return "tag que a lista não tem";
-    if (tag < n && d[tag].fixo && tamanho != d[tag].capacidade)
-        return "largura que o campo não admite";
-    return nullptr;
-}
 
 // Tag k goes to destination k; tags without one, or with a null one, are read and dropped.
 const destinoLista* destinoDe(const destinoLista* d, int n, uint8_t tag)
@@ -49,26 +38,76 @@ leitorLista::leitorLista(fonteBytes& fonte)
 
 leitorLista::~leitorLista() = default;
 
-qint64 leitorLista::leia(void* destino, qint64 n)
+qint64 leitorLista::ler(void* destino, qint64 n)
 {
     if (n <= 0)
         return 0;
     const qint64 lidos = m_fonte.leia(destino, n);
+    if (lidos > 0)
+        m_corpo.consumir(static_cast<const uint8_t*>(destino), lidos);
     if (lidos < n)
         m_falhou = true;
     return lidos;
 }
 
-bool leitorLista::descartar(qint64 n)
+qint64 leitorLista::leia(void* destino, qint64 n)
+{
+    return m_recusado ? 0 : ler(destino, n);
+}
+
+bool leitorLista::pular(qint64 n)
 {
     char lixo[4096];
     while (n > 0) {
         const qint64 parte = qMin<qint64>(n, sizeof lixo);
-        if (leia(lixo, parte) != parte)
+        if (ler(lixo, parte) != parte)
             return false;
         n -= parte;
     }
     return true;
+}
+
+bool leitorLista::descartar(qint64 n)
+{
+    return !m_recusado && pular(n);
+}
+
+void leitorLista::limparFalha()
+{
+    m_falhou = m_foraDePasso = m_recusado = false;
+    m_tagRecusada = -1;
+    m_corpo.iniciar(formaCorpo{formaCorpo::contagem::nenhuma, -1});
+}
+
+bool leitorLista::passarResto()
+{
+    uint8_t lixo[4096];
+    while (!m_corpo.completo() && !m_corpo.motivo()) {
+        const qint64 n = qMin<qint64>(m_corpo.aPedir(), sizeof lixo);
+        if (ler(lixo, n) != n)
+            return false;
+    }
+    if (const char* motivo = m_corpo.motivo()) {
+        elementoForaDePasso("corpo descartado", static_cast<int>(m_corpo.elementosLidos()), m_corpo.ultimaTag(),
+                            m_corpo.tamanhoUltimo(), motivo);
+        return false;
+    }
+    return true;
+}
+
+void leitorLista::recusar(int tag)
+{
+    LLOG(LOG_REDE, " parâmetro %d com largura que o campo não admite: quadro recusado", tag);
+    passarResto();
+    m_recusado = true;
+    m_tagRecusada = tag;
+}
+
+void leitorLista::fimDoArray()
+{
+    LLOG(LOG_REDE, " %s", regraQuadro::arrayInconsistente());
+    m_cursor = m_fim;
+    m_linhas = m_linhasLidas;  // said once: the next call is the plain end
 }
 
 void leitorLista::elementoForaDePasso(const char* onde, int elemento, uint8_t tag, int tamanho, const char* motivo)
@@ -87,19 +126,21 @@ void leitorLista::inconsistente(const char* motivo)
 bool leitorLista::lerValor(const destinoLista* d, int tamanho)
 {
     if (!d)
-        return descartar(tamanho);
+        return pular(tamanho);
     const int k = cabe(*d, tamanho);
-    if (leia(d->ptr, k) != k)
+    if (ler(d->ptr, k) != k)
         return false;
     terminar(*d, k);
-    return descartar(tamanho - k);
+    return pular(tamanho - k);
 }
 
 int leitorLista::parser(const destinoLista* d, int n)
 {
     LLOG(LOG_REDE, "parser()");
+    if (m_recusado)
+        return 0;
     uint8_t quantidade = 0;
-    if (leia(&quantidade, 1) != 1)
+    if (ler(&quantidade, 1) != 1)
         return 0;
     if (quantidade == 0) {
         LLOG(LOG_REDE, " %s", SL1(QStringLiteral("não existem parâmetros")));
@@ -107,22 +148,30 @@ int leitorLista::parser(const destinoLista* d, int n)
     }
     int guardados = 0;
     int anterior = -1;
+    int recusada = -1;  // after a value of the wrong width the list is read on, and nothing kept
     for (int e = 0; e < quantidade; ++e) {
         uint8_t cab[3];
-        if (leia(cab, 3) != 3)
+        if (ler(cab, 3) != 3)
             return guardados;
         const uint8_t tag = cab[0];
         const int tamanho = cab[1] | (cab[2] << 8);
-        if (const char* motivo = motivoForaDePasso(anterior, tag, tamanho, quantidade, d, n)) {
-            elementoForaDePasso("lista", e, tag, tamanho, motivo);
+        const regraQuadro::avaliacao a = regraQuadro::elemento(anterior, tag, tamanho, quantidade, d, n, false);
+        if (a.v == regraQuadro::veredito::foraDePasso) {
+            elementoForaDePasso("lista", e, tag, tamanho, a.motivo);
             return guardados;
         }
         anterior = tag;
-        const destinoLista* destino = destinoDe(d, n, tag);
+        if (a.v == regraQuadro::veredito::recusado && recusada < 0)
+            recusada = tag;
+        const destinoLista* destino = recusada < 0 ? destinoDe(d, n, tag) : nullptr;
         if (!lerValor(destino, tamanho))
             return guardados;
         if (destino)
             ++guardados;
+    }
+    if (recusada >= 0) {
+        recusar(recusada);
+        return 0;
     }
     return guardados;
 }
@@ -131,13 +180,15 @@ uint8_t leitorLista::parser_array()
 {
     m_inicio = m_fim = m_cursor = 0;
     m_linhas = m_linhasLidas = 0;
+    if (m_recusado)
+        return 0xFF;
     uint8_t tag = 0;
-    if (leia(&tag, 1) != 1) {
+    if (ler(&tag, 1) != 1) {
         LLOG(LOG_REDE, " %s", SL1(QStringLiteral("Erro ao obter parâmetro.")));
         return 0xFF;
     }
     uint8_t tam[2];
-    if (leia(tam, 2) != 2) {
+    if (ler(tam, 2) != 2) {
         LLOG(LOG_REDE, " %s", SL1(QStringLiteral("Erro ao obter tamanho do parâmetro.")));
         return 0xFF;
     }
@@ -152,7 +203,9 @@ uint8_t leitorLista::parser_array()
 }
 
 // The bytes come in as the checks need them, as many at a time as have arrived: the layout
-// that cannot be an array is found without waiting for the rest its length claims.
+// that cannot be an array is found without waiting for the rest its length claims. Rows the
+// value does not hold whole are the array's own fault, in step; bytes past its announced rows
+// that are no whole rows show a length that took what was not this array's.
 bool leitorLista::lerValorArray(int tamanho)
 {
     uint8_t* b = m_buffer.get();
@@ -165,7 +218,7 @@ bool leitorLista::lerValorArray(int tamanho)
         if (ate <= lidos)
             return 1;
         const qint64 mais = qMax<qint64>(ate - lidos, qMin<qint64>(tamanho - lidos, m_fonte.disponiveis()));
-        if (leia(b + lidos, mais) != mais)
+        if (ler(b + lidos, mais) != mais)
             return -1;
         lidos += static_cast<int>(mais);
         return 1;
@@ -194,27 +247,50 @@ bool leitorLista::lerValorArray(int tamanho)
         linhas |= static_cast<uint32_t>(b[4 + i]) << (8 * i);
     linhas &= 0xFFFF;
     int pos = 4 + tamCabecalho;
-    for (uint32_t l = 0; l < linhas; ++l) {
-        if ((r = garantir(pos + 1)) < 1)
-            return falha(r, "elemento fora dos limites.");
+    // One row from `pos`: 1 whole, 0 running past the value's end, -1 stream ended, -2 a tag
+    // that does not grow.
+    const auto linha = [&]() {
+        if (garantir(pos + 1) < 1)
+            return -1;
         const int quantidade = b[pos++];
         int anterior = -1;
         for (int e = 0; e < quantidade; ++e) {
-            if ((r = garantir(pos + 3)) < 1)
-                return falha(r, "linha incompleta.");
+            if (pos + 3 > tamanho)
+                return 0;
+            if (garantir(pos + 3) < 1)
+                return -1;
             const uint8_t tag = b[pos];
             if (tag <= anterior)
-                return falha(0, "tag repetida ou fora de ordem.");
+                return -2;
             anterior = tag;
             const int tam = b[pos + 1] | (b[pos + 2] << 8);
             pos += 3;
-            if ((r = garantir(pos + tam)) < 1)
-                return falha(r, "linha incompleta.");
+            if (pos + tam > tamanho)
+                return 0;
+            if (garantir(pos + tam) < 1)
+                return -1;
             pos += tam;
         }
+        return 1;
+    };
+    for (uint32_t l = 0; l < linhas && pos < tamanho; ++l) {
+        const int lida = linha();
+        if (lida == -2)
+            return falha(0, "tag repetida ou fora de ordem.");
+        if (lida < 0)
+            return false;
+        if (lida == 0)  // the row runs past the value: the array ends inside it
+            return garantir(tamanho) == 1;
     }
-    if (pos != tamanho)
-        return falha(0, "comprimento além das linhas.");
+    while (pos < tamanho) {
+        const int lida = linha();
+        if (lida == -2)
+            return falha(0, "tag repetida ou fora de ordem.");
+        if (lida < 0)
+            return false;
+        if (lida == 0)
+            return falha(0, "comprimento além das linhas.");
+    }
     return true;
 }
 
@@ -249,24 +325,24 @@ uint16_t leitorLista::iniciarLeituraArray(int inicio)
 
 int leitorLista::get_next_element(const destinoLista* d, int n)
 {
+    if (m_foraDePasso || m_recusado)
+        return -1;
     if (m_linhasLidas >= m_linhas)
         return -1;
-    if (m_foraDePasso)
-        return -1;
-    // More rows announced than the array holds, or a row running past its end: the length
-    // that brought these bytes was not this array's.
+    // More rows announced than the array holds: the array's own length says where it ends.
     if (m_cursor < m_inicio || m_cursor >= m_fim) {
-        inconsistente("elemento fora dos limites.");
+        fimDoArray();
         return -1;
     }
     int consumidos = 0;
     const int guardados = parserMemoria(m_cursor, &consumidos, d, n);
     ++m_linhasLidas;
     m_cursor += consumidos;
-    if (m_foraDePasso)
-        return -1;  // a row with an element out of step is no row, nor is anything after it
+    if (m_foraDePasso || m_recusado)
+        return -1;  // a row out of step, or with a value refused, is no row
+    // What a cut row stored is partly the previous row's: it is not a row, and the array ends.
     if (m_listaCortada) {
-        inconsistente("linha incompleta.");
+        fimDoArray();
         return -1;
     }
     return guardados;
@@ -284,6 +360,7 @@ int leitorLista::parserMemoria(int inicio, int* consumidos, const destinoLista* 
     const int quantidade = buf[pos++];
     int guardados = 0;
     int anterior = -1;
+    int recusada = -1;
     bool inteira = true;
     for (int e = 0; e < quantidade && inteira; ++e) {
         if (pos + 3 > m_fim) {
@@ -293,19 +370,22 @@ int leitorLista::parserMemoria(int inicio, int* consumidos, const destinoLista* 
         }
         const uint8_t tag = buf[pos];
         const int tamanho = buf[pos + 1] | (buf[pos + 2] << 8);
-        if (const char* motivo = motivoForaDePasso(anterior, tag, tamanho, quantidade, d, n)) {
-            elementoForaDePasso("linha de array", e, tag, tamanho, motivo);
+        const regraQuadro::avaliacao a = regraQuadro::elemento(anterior, tag, tamanho, quantidade, d, n, true);
+        if (a.v == regraQuadro::veredito::foraDePasso) {
+            elementoForaDePasso("linha de array", e, tag, tamanho, a.motivo);
             inteira = false;
             break;
         }
         anterior = tag;
+        if (a.v == regraQuadro::veredito::recusado && recusada < 0)
+            recusada = tag;
         pos += 3;
         if (pos + tamanho > m_fim) {
             pos = m_fim;
             inteira = false;
             break;
         }
-        if (const destinoLista* destino = destinoDe(d, n, tag)) {
+        if (const destinoLista* destino = recusada < 0 ? destinoDe(d, n, tag) : nullptr) {
             const int k = cabe(*destino, tamanho);
             std::memcpy(destino->ptr, buf + pos, static_cast<size_t>(k));
             terminar(*destino, k);
@@ -316,52 +396,9 @@ int leitorLista::parserMemoria(int inicio, int* consumidos, const destinoLista* 
     m_listaCortada = !inteira;
     if (consumidos)
         *consumidos = pos - inicio;
+    if (recusada >= 0 && !m_foraDePasso) {
+        recusar(recusada);
+        return 0;
+    }
     return guardados;
-}
-
-bool leitorLista::passarCorpo(const formaCorpo& forma)
-{
-    uint32_t quantidade = 0;
-    switch (forma.elementos) {
-    case formaCorpo::contagem::nenhuma:
-        return true;
-    case formaCorpo::contagem::u8: {
-        uint8_t q = 0;
-        if (leia(&q, 1) != 1)
-            return false;
-        quantidade = q;
-        break;
-    }
-    case formaCorpo::contagem::u32: {
-        uint8_t q[4];
-        if (leia(q, 4) != 4)
-            return false;
-        quantidade = q[0] | (q[1] << 8) | (q[2] << 16) | (static_cast<uint32_t>(q[3]) << 24);
-        break;
-    }
-    }
-    // A list's tags grow; the elements of an array answer may all carry the same one.
-    int anterior = 0;
-    uint32_t bloco = 0;
-    for (uint32_t e = 0; e < quantidade; ++e) {
-        uint8_t cab[3];
-        if (leia(cab, 3) != 3)
-            return false;
-        const int tamanho = cab[1] | (cab[2] << 8);
-        if (cab[0] < anterior || (cab[0] == forma.tagBloco && tamanho != 4)) {
-            elementoForaDePasso("corpo descartado", static_cast<int>(e), cab[0], tamanho,
-                                cab[0] < anterior ? "tag fora de ordem" : "largura que o campo não admite");
-            return false;
-        }
-        anterior = cab[0];
-        if (cab[0] == forma.tagBloco) {
-            uint8_t v[4];
-            if (leia(v, 4) != 4)
-                return false;
-            bloco = v[0] | (v[1] << 8) | (v[2] << 16) | (static_cast<uint32_t>(v[3]) << 24);
-        } else if (!descartar(tamanho)) {
-            return false;
-        }
-    }
-    return descartar(bloco);
 }

@@ -1,24 +1,15 @@
 #pragma once
 // The readers of received parameter lists: one list straight from the stream, or one array
 // element read whole into the array buffer and taken apart row by row. Every element is
-// consumed whole whatever its destination, so the stream stays in step.
-//
-// Frames carry no length of their own: a count or a length that runs past its frame takes the
-// next frame's bytes as its own. Each element's tag is its position among the frame's
-// parameters, so the readers stop at once, before reading the value, at an element that cannot
-// be in step with its frame:
-//   - a tag not above the one before it in its list (repeated, or going back);
-//   - a tag the list cannot have: neither below its element count nor one of the handler's
-//     destinations (a list may leave parameters out, or carry more than the handler reads);
-//   - a number whose length is not its field's width (destinations made with campo());
-//   - in an array value, checked as its bytes arrive: a header that is not one element of
-//     tag 0 and at most four bytes, rows that pass the value's end, or announced rows that
-//     end before the value does (its length claimed the next frame's bytes).
+// consumed whole whatever its destination, so the stream stays in step. What a fault costs
+// (out of step, or a frame refused in step) is the rule of net/regraquadro.h; the reader
+// finds the fault as early as the elements show it, before waiting for bytes a length claims.
 #include <QByteArray>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 
+#include "net/corpoquadro.h"
 #include "net/destinolista.h"
 #include "net/formacorpo.h"
 
@@ -36,11 +27,19 @@ public:
     void setNomeLog(const QByteArray& nome) { m_nomeLog = nome; }
 
     // Exactly n bytes from the stream; fewer only when it ended or failed (marks a failure).
+    // Nothing once the frame was refused: its rest has been passed over already.
     qint64 leia(void* destino, qint64 n);
-    // Reads n bytes and drops them; false when the stream ended first.
+    // Reads n bytes and drops them; false when the stream ended first (or the frame was refused).
     bool descartar(qint64 n);
 
-    // One list into destinations by tag 0, 1, 2 ...; returns how many values were stored.
+    // The body of the next frame, in the form its code has: followed as the handler reads it.
+    void iniciarCorpo(const formaCorpo& forma) { m_corpo.iniciar(forma); }
+    // Passes over what is left of that body unread (all of it for an answer nobody asked for,
+    // the rest of a refused one); false when the stream ended or the body cannot be in step.
+    bool passarResto();
+
+    // One list into destinations by tag 0, 1, 2 ...; returns how many values were stored (none
+    // when a value of the wrong width refused the frame).
     int parser(std::initializer_list<destinoLista> d) { return parser(d.begin(), static_cast<int>(d.size())); }
     int parser(const destinoLista* d, int n);
 
@@ -48,8 +47,8 @@ public:
     uint8_t parser_array();
     // Starts the rows of the array held at `inicio` of the buffer; its row count, or 0.
     uint16_t iniciarLeituraArray(int inicio = 0);
-    // The next row into destinations; values stored, or -1 after the last row or when the
-    // array is inconsistent.
+    // The next row into destinations; values stored, or -1 after the last row, when the array
+    // ends before its announced rows or inside a row (logged), or when the frame was refused.
     int get_next_element(std::initializer_list<destinoLista> d)
     {
         return get_next_element(d.begin(), static_cast<int>(d.size()));
@@ -59,25 +58,28 @@ public:
     int parserMemoria(int inicio, int* consumidos, const destinoLista* d, int n);
     // Whether the last list read from the array buffer ended before its last element.
     bool listaCortada() const { return m_listaCortada; }
-    // Passes over a body of that form unread (an answer nobody asked for); false when the
-    // stream ended or the body cannot be in step (its elements' tags going back).
-    bool passarCorpo(const formaCorpo& forma);
 
     uint8_t* bufferArray() { return m_buffer.get(); }
     int inicioArray() const { return m_inicio; }
     int fimArray() const { return m_fim; }
 
     // Since the last limparFalha(): whether the frame cannot be taken as it came. It is one of
-    // two: the stream ended or broke inside it (perdido), or its bytes are out of step with the
-    // frames (foraDePasso, see above), so nothing after them can be read.
-    bool falhou() const { return m_falhou || m_foraDePasso; }
+    // three: the stream ended or broke inside it (perdido); its bytes are out of step with the
+    // frames (foraDePasso), so nothing after them can be read; or it is refused in step for a
+    // value of the wrong width (recusado), read to its end and not to be acted on.
+    bool falhou() const { return m_falhou || m_foraDePasso || m_recusado; }
     bool perdido() const { return m_falhou; }
     bool foraDePasso() const { return m_foraDePasso; }
+    bool recusado() const { return m_recusado; }
+    int tagRecusada() const { return m_tagRecusada; }  // the first wrong-width tag; -1 when none
     void marcarForaDePasso() { m_foraDePasso = true; }
     void marcarPerdido() { m_falhou = true; }
-    void limparFalha() { m_falhou = m_foraDePasso = false; }
+    void limparFalha();
 
 private:
+    // The stream's bytes as the readers take them, refused frame or not.
+    qint64 ler(void* destino, qint64 n);
+    bool pular(qint64 n);
     // Moves a value of `tamanho` bytes to its destination (or drops it); false when the
     // stream ended.
     bool lerValor(const destinoLista* d, int tamanho);
@@ -86,12 +88,19 @@ private:
     // An element that cannot be in step: logged, and nothing more of the stream is read.
     void elementoForaDePasso(const char* onde, int elemento, uint8_t tag, int tamanho, const char* motivo);
     void inconsistente(const char* motivo);
+    // A value of the wrong width under `tag`: the frame's rest is passed over, and it is refused.
+    void recusar(int tag);
+    // The array ends here, before its announced rows or inside a row; the stream is in step.
+    void fimDoArray();
 
     fonteBytes& m_fonte;
     std::unique_ptr<uint8_t[]> m_buffer;
     QByteArray m_nomeLog = "src/net/leitorlista";
+    corpoQuadro m_corpo;
     bool m_falhou = false;
     bool m_foraDePasso = false;
+    bool m_recusado = false;
+    int m_tagRecusada = -1;
     // Array being read: its bounds in the buffer, the cursor and the rows.
     int m_inicio = 0;
     int m_fim = 0;

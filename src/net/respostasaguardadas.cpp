@@ -1,8 +1,8 @@
 #include "net/respostasaguardadas.h"
 
-void respostasAguardadas::autenticacao(uint16_t ticket)
+void respostasAguardadas::autenticacao(uint16_t codigo, uint16_t ticket)
 {
-    pedido(ticket);
+    pedido(codigo, ticket);
     m_login = true;
     m_autenticacao = ticket;
 }
@@ -14,13 +14,14 @@ bool respostasAguardadas::receber(uint16_t codigo, uint16_t ticket)
             return false;
         m_login = false;
         if (m_autenticacao >= 0)
-            m_tickets.reset(static_cast<size_t>(m_autenticacao));
+            m_tickets.remove(static_cast<uint16_t>(m_autenticacao));
         m_autenticacao = -1;
         return true;
     }
-    if (!m_tickets.test(ticket))
+    const auto t = m_tickets.constFind(ticket);
+    if (t == m_tickets.cend() || t.value() != codigo)
         return false;
-    m_tickets.reset(ticket);
+    m_tickets.erase(t);
     if (m_autenticacao == ticket) {
         m_login = false;
         m_autenticacao = -1;
@@ -30,7 +31,7 @@ bool respostasAguardadas::receber(uint16_t codigo, uint16_t ticket)
 
 void respostasAguardadas::limpar()
 {
-    m_tickets.reset();
+    m_tickets.clear();
     m_login = false;
     m_autenticacao = -1;
 }

@@ -55,6 +55,8 @@ QElapsedTimer& relogioFatias()
 }
 thread_local qint64 t_inicioFatia = -1;
 
+thread_local bool t_avisoSemConexao = false;  // the box of the turn's refused requests is due
+
 class fatiaEmCurso
 {
 public:
@@ -175,6 +177,10 @@ bool tcpClient::conectar()
     connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (state() != QAbstractSocket::ConnectedState && state() != QAbstractSocket::UnconnectedState) {
         ocupacao ocupado(m_ocupado);
+        // A box opened in this loop would hold it, and whoever waits on this connection (the
+        // login, the map's picture), for as long as the box stays open: boxes wait here as
+        // during a read, and open once the loop is over.
+        apresentadorAdiado::leitura semCaixas;
         QEventLoop espera;
         QTimer limite;
         limite.setSingleShot(true);
@@ -264,6 +270,10 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
         m_conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return -1;
     }
+    if (state() != QAbstractSocket::ConnectedState) {
+        recusarSemConexao(p, tipo);
+        return -1;
+    }
     const QString prefixoPerfil = QStringLiteral("tcp.") + QLatin1String(p.nome);
     if (p.perfil)
         perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".begin"), p.detalheInicio);
@@ -280,7 +290,7 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
     montadorLista::escreverU16(b + 3, ticket);
     montadorLista::montar(p.formato, b + kCabecalho, lista, true, valores, quantidade, tags);
     if (tipo == 'C')
-        m_aguardadas.pedido(ticket);
+        m_aguardadas.pedido(p.codigo, ticket);
     const qint64 escritos = enviar(reinterpret_cast<const char*>(b), kCabecalho + lista);
     if (p.perfil)
         perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".sent"), p.detalheEnvio, -1,
@@ -294,6 +304,23 @@ void tcpClient::recusarGrande(const pedido& p)
     m_conf->getApresentador().critico(
         nullptr, tr("Erro"),
         tr("A requisição é grande demais para ser enviada ao servidor e foi cancelada."));
+}
+
+// Written to a connection that is not there, a request would be lost without a word and its
+// window would wait for an answer that never comes. The requests of one turn give one box; a
+// keep-alive only a line in the log.
+void tcpClient::recusarSemConexao(const pedido& p, char tipo)
+{
+    SLOG_EM(m_nomeLog.constData(), LOG_ERRO, " %s(): sem conexão com o servidor, nada enviado", p.nome);
+    if (tipo != 'C' || t_avisoSemConexao)
+        return;
+    t_avisoSemConexao = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [conf = QPointer<cliConf>(m_conf)] {
+        t_avisoSemConexao = false;
+        if (conf)
+            conf->getApresentador().aviso(nullptr, tr("Sem conexão"),
+                                          tr("Não há conexão com o servidor: o pedido não foi enviado."));
+    });
 }
 
 qint64 tcpClient::enviar(const char* bytes, qint64 tamanho)
@@ -456,6 +483,13 @@ bool tcpClient::leituraPerdida() const
     return m_leitor->perdido() || m_leitor->foraDePasso();
 }
 
+bool tcpClient::valorRecusado(int* tag) const
+{
+    if (tag)
+        *tag = m_leitor->tagRecusada();
+    return m_leitor->recusado();
+}
+
 QString tcpClient::tituloRespostaInesperada()
 {
     return tr("Resposta inesperada do servidor");
@@ -471,7 +505,7 @@ void tcpClient::aguardarResposta(uint16_t codigo, uint16_t ticket)
     if (codigo == respostasAguardadas::kCodigoLogin)
         m_aguardadas.login();
     else
-        m_aguardadas.pedido(ticket);
+        m_aguardadas.pedido(codigo, ticket);
 }
 
 void tcpClient::receberPacote()
@@ -599,6 +633,11 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
 {
     if (tipo == 'A' || tipo == 'N' || tipo == 'E')
         m_ultimoCodigo = codigo;
+    // Refusals and events are one list; an answer has the form its code's handler reads.
+    if (m_cmds && (tipo == 'N' || tipo == 'E'))
+        m_leitor->iniciarCorpo(formaCorpo());
+    else if (m_cmds && tipo == 'A' && codigo < kCodigos)
+        m_leitor->iniciarCorpo(m_cmds->formaResposta(codigo));
     switch (tipo) {
     case 'A':
     case 'N':
@@ -634,7 +673,7 @@ void tcpClient::respostaNaoPedida(uint8_t tipo, uint16_t codigo, uint16_t ticket
     const QString descricao = comandos::descricaoComando(codigo);
     TLOG(LOG_ERRO, " %s %u (%s) com o bilhete %u, que esta conexão não pediu: descartada",
          resposta ? "resposta" : "recusa", codigo, SL1(descricao), ticket);
-    if (m_leitor->passarCorpo(resposta ? m_cmds->formaResposta(codigo) : formaCorpo()) && !m_leitor->falhou()) {
+    if (m_leitor->passarResto() && !m_leitor->falhou()) {
         const QString texto = resposta ? tr("Uma resposta que esta conexão não pediu foi descartada: ")
                                        : tr("Uma recusa que esta conexão não pediu foi descartada: ");
         emit novoEvento(8, QVariantList{tituloRespostaNaoPedida(),
@@ -661,6 +700,13 @@ void tcpClient::concluir(int resultado, uint16_t codigo, const char* textoOk)
         foraDePasso();
         if (m_tipo == temporaria)
             erroComando(codigo);
+        return;
+    }
+    // A value of the wrong width: the frame was read to its end and is not acted on; the
+    // session goes on with the next one.
+    if (m_leitor->recusado()) {
+        TLOG(LOG_ERRO, " quadro %u recusado: parâmetro %d de largura errada", codigo, m_leitor->tagRecusada());
+        erroComando(codigo);
         return;
     }
     if (resultado == 0 && !m_leitor->falhou()) {

@@ -62,6 +62,10 @@ public:
     {
         return quantidade >= 0 && quantidade <= kMaxBytesRegistros / tamanho;
     }
+    // The points a route request named `nome` carries when the whole request, its point records
+    // included, is held to one request buffer as every other request is: what the packer leaves
+    // of the buffer after the frame, in 532-byte points. The KML import bounds its routes by it.
+    static int pontosRotaNumaRequisicao(const QString& nome = QString());
 
     tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, QTimer* keepAlive);
     ~tcpClient() override;
@@ -107,15 +111,19 @@ public:
     // The slice of reading after which the waiting events run (tests shorten it).
     void setFatiaLeitura(int ms) { m_fatiaMs = ms; }
     // Whether the frame being read cannot be taken as it came: cut short by a closed or broken
-    // connection, or out of step with the frames (see leitorLista).
+    // connection, out of step with the frames, or refused for a value of the wrong width (see
+    // net/regraquadro.h).
     bool leituraFalhou() const;
     // Whether the stream can no longer be read (cut short or out of step).
     bool leituraPerdida() const;
+    // Whether the frame was refused in step for a value of the wrong width, and its tag.
+    bool valorRecusado(int* tag = nullptr) const;
     // The connection's title of an answer it could not read; one such box at a time is shown.
     static QString tituloRespostaInesperada();
     // The title under which the message log keeps an answer or refusal this connection never
-    // asked for (an unknown ticket, one already answered, or the login's code when no login
-    // waits): it is dropped before any handler sees it.
+    // asked for (an unknown ticket, one already answered, a ticket under another code than its
+    // request's, or the login's code when no login waits): it is dropped before any handler
+    // sees it.
     static QString tituloRespostaNaoPedida();
     // As if this connection had sent that request (tests, the fuzz target): code 1 is the
     // login, any other the ticket's request.
@@ -155,8 +163,9 @@ public:
     int setModoSeguroSaidas(QObject* solicitante, uint32_t veioid, const tabelaEstados& atuador_estado);
 
     // The request pattern: rights, ticket, "C" frame with the values packed in format order
-    // (tags 0, 1, 2 ...), send. A frame that would not fit is refused before a ticket is taken.
-    // Returns the ticket, or -1 when nothing was sent.
+    // (tags 0, 1, 2 ...), send. A frame that would not fit, or a connection that is not
+    // there, is refused before a ticket is taken (the operator is told at once). Returns the
+    // ticket, or -1 when nothing was sent.
     int requisitar(const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
                    std::initializer_list<valorParametro> valores);
     int requisitar(const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
@@ -682,6 +691,7 @@ private:
     int enviarQuadro(char tipo, const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
                      const valorParametro* valores, int quantidade);
     void recusarGrande(const pedido& p);
+    void recusarSemConexao(const pedido& p, char tipo);
 
     std::unique_ptr<uint8_t[]> m_bufRequisicao;
     juncaoPartes m_partesPanicoTeste;

@@ -133,7 +133,7 @@ void tcpClient::report(QObject* solicitante)
     montadorLista::escreverU16(quadro + 1, kCodigo);
     const uint16_t ticket = m_conf->novoComando(kCodigo, QVariant(), solicitante);
     montadorLista::escreverU16(quadro + 3, ticket);
-    m_aguardadas.autenticacao(ticket);  // answered under its ticket, or refused as a login
+    m_aguardadas.autenticacao(kCodigo, ticket);  // answered under its ticket, or refused as a login
     montadorLista::escreverU16(quadro + 5, m_conf->getPid());
     std::memcpy(quadro + 7, m_conf->chaveSessao, sizeof m_conf->chaveSessao);
     enviar(reinterpret_cast<const char*>(quadro), sizeof quadro);

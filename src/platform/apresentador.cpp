@@ -50,16 +50,13 @@ QString apresentador::tituloDaCaixa(const QWidget* pai, const QString& titulo)
     return titulo;
 }
 
-// A yes/no question shows "&Sim" and "&Não" as plain action buttons: neither is taken for an
-// escape button, so Escape and the close button leave the question open until it is answered,
-// unless the buttons carry QMessageBox::Escape: then they answer "&Não".
+// A yes/no question shows "&Sim" and "&Não" as plain action buttons, translated; "&Não" is its
+// escape button: Escape and the close button answer it, whichever is the default.
 QMessageBox::StandardButton apresentador::mensagem(QMessageBox::Icon icone, QWidget* pai,
                                                    const QString& titulo, const QString& texto,
                                                    QMessageBox::StandardButtons botoes,
                                                    QMessageBox::StandardButton padrao)
 {
-    const bool escapeNao = botoes.testFlag(QMessageBox::Escape);
-    botoes &= ~QMessageBox::StandardButtons(QMessageBox::Escape);
     if (botoes != (QMessageBox::Yes | QMessageBox::No)) {
         QMessageBox caixa(icone, titulo, texto, botoes, pai);
         caixa.setDefaultButton(padrao);
@@ -71,8 +68,7 @@ QMessageBox::StandardButton apresentador::mensagem(QMessageBox::Icon icone, QWid
     QPushButton* nao = caixa.addButton(QCoreApplication::translate("apresentador", "&Não"),
                                        QMessageBox::ActionRole);
     caixa.setDefaultButton(padrao == QMessageBox::No ? nao : sim);
-    if (escapeNao)
-        caixa.setEscapeButton(nao);
+    caixa.setEscapeButton(nao);
     executar(caixa);
     return caixa.clickedButton() == sim ? QMessageBox::Yes : QMessageBox::No;
 }
@@ -157,12 +153,10 @@ void apresentador::aviso(QWidget* pai, const QString& titulo, const QString& tex
 }
 
 bool apresentador::perguntar(QWidget* pai, const QString& titulo, const QString& texto,
-                             QMessageBox::StandardButton padrao, bool escapeNao)
+                             QMessageBox::StandardButton padrao)
 {
-    QMessageBox::StandardButtons botoes = QMessageBox::Yes | QMessageBox::No;
-    if (escapeNao)
-        botoes |= QMessageBox::Escape;
-    return mensagem(QMessageBox::Question, pai, titulo, texto, botoes, padrao) == QMessageBox::Yes;
+    return mensagem(QMessageBox::Question, pai, titulo, texto, QMessageBox::Yes | QMessageBox::No, padrao)
+           == QMessageBox::Yes;
 }
 
 QString apresentador::pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,

@@ -48,10 +48,9 @@ public:
     void informacao(QWidget* pai, const QString& titulo, const QString& texto);
     void aviso(QWidget* pai, const QString& titulo, const QString& texto);
     // A yes/no question with the buttons "&Sim" and "&Não"; true for yes. "&Sim" is the default
-    // unless the question names "&Não". Without `escapeNao` it has no escape button; with it,
-    // Escape and the close button answer "&Não" (mensagem() gets Yes | No | Escape).
+    // unless the question names "&Não". Escape and the close button answer "&Não".
     bool perguntar(QWidget* pai, const QString& titulo, const QString& texto,
-                   QMessageBox::StandardButton padrao = QMessageBox::Yes, bool escapeNao = false);
+                   QMessageBox::StandardButton padrao = QMessageBox::Yes);
 
     // The title a box shows: its own, or else its window's (a box titled only with the
     // program's name tells the operator nothing), or else the active window's.

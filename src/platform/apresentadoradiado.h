@@ -25,7 +25,9 @@ public:
     void setAlvo(apresentador* alvo) { m_alvo = alvo; }
     apresentador* alvo() const { return m_alvo; }
 
-    // A read under way, for as long as an object of this lives (nested reads count once).
+    // A read under way, for as long as an object of this lives (nested reads count once). A
+    // wait loop that others wait on (a connection being made) counts as one too: a box opened
+    // in it would hold them as long as it stays open.
     class leitura
     {
     public:

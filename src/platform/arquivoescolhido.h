@@ -27,11 +27,12 @@ public:
         const char* formato;  // a picture's format, as QImageReader names it
     };
     // The byte limits: the service's own where one is fixed (512 KiB), else what the kind
-    // plainly never needs (a My Maps export of many routes is a few megabytes; a 320 x 200
-    // photo with its metadata well under 2 MiB; an alarm sound, which the player loads whole,
-    // lasts seconds).
+    // plainly never needs (a KML route takes at most what one route request carries, about
+    // 120 points, some 5 KB of coordinates: a My Maps export of a hundred such routes with
+    // their styles stays well under 1 MiB; a 320 x 200 photo with its metadata well under
+    // 2 MiB; an alarm sound, which the player loads whole, lasts seconds).
     static constexpr std::array<regra, 6> kTipos = {{
-        {tipo::rotaKml, "rota KML", 32 * 1024 * 1024, QSize(), nullptr},
+        {tipo::rotaKml, "rota KML", 1024 * 1024, QSize(), nullptr},
         {tipo::areasTexto, "áreas", 524288, QSize(), nullptr},
         {tipo::pontosCsv, "pontos de referência", 524288, QSize(), nullptr},
         {tipo::sequenciaMacros, "sequência de macros", 524288, QSize(), nullptr},

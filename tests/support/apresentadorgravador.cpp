@@ -1,7 +1,10 @@
 #include "apresentadorgravador.h"
 
+#include <QApplication>
 #include <QPrinter>
 #include <QPixmap>
+#include <QTimer>
+#include <QtTest>
 
 // Titles as the real presenter shows them.
 QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon icone, QWidget* pai,
@@ -10,10 +13,9 @@ QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon ico
                                                            QMessageBox::StandardButtons botoes,
                                                            QMessageBox::StandardButton padrao)
 {
-    const bool escapeNao = botoes.testFlag(QMessageBox::Escape)
-                           && (botoes & ~QMessageBox::StandardButtons(QMessageBox::Escape))
-                                  == (QMessageBox::Yes | QMessageBox::No);
-    caixas.append({icone, apresentador::tituloDaCaixa(pai, titulo), texto, QImage(), false, QStringList(), escapeNao});
+    const bool escapeNao = botoes == (QMessageBox::Yes | QMessageBox::No);
+    caixas.append({icone, apresentador::tituloDaCaixa(pai, titulo), texto, QImage(), false, QStringList(), escapeNao,
+                   botoes, padrao});
     const QMessageBox::StandardButton r = respostas.isEmpty() ? padrao : respostas.takeFirst();
     if (r == QMessageBox::Escape)
         return escapeNao ? QMessageBox::No : QMessageBox::NoButton;
@@ -55,8 +57,11 @@ bool apresentadorGravador::escolher(QWidget* pai, const QString& titulo, const Q
                                    const QString& primeiro, const QString& segundo)
 {
     caixas.append({QMessageBox::Question, apresentador::tituloDaCaixa(pai, titulo), texto, QImage(), false,
-                   {primeiro, segundo}});
-    return respostas.isEmpty() || respostas.takeFirst() != QMessageBox::No;
+                   {primeiro, segundo}, true});
+    if (respostas.isEmpty())
+        return true;
+    const QMessageBox::StandardButton r = respostas.takeFirst();
+    return r != QMessageBox::No && r != QMessageBox::Escape;
 }
 
 QColor apresentadorGravador::escolherCor(QWidget*, const QColor& inicial, const QString&)
@@ -80,4 +85,31 @@ bool apresentadorGravador::imprimir(QWidget*, QPrinter* impressora)
     impressora->setOutputFormat(QPrinter::PdfFormat);
     impressora->setOutputFileName(impressoes.takeFirst());
     return true;
+}
+
+bool ehPergunta(const caixaGravada& c)
+{
+    return c.padroes == (QMessageBox::Yes | QMessageBox::No) || c.botoes.size() == 2;
+}
+
+bool escapeRespondeNao(const caixaGravada& c, bool fechar)
+{
+    bool aberta = false;
+    QTimer::singleShot(0, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caixa)
+            return;
+        if (fechar)
+            caixa->close();
+        else
+            QTest::keyClick(caixa, Qt::Key_Escape);
+        aberta = caixa->isVisible();
+        if (aberta)
+            caixa->done(0);
+    });
+    apresentador real;
+    const bool primeiro = c.botoes.size() == 2
+                              ? real.escolher(nullptr, c.titulo, c.texto, c.botoes.at(0), c.botoes.at(1))
+                              : real.mensagem(c.icone, nullptr, c.titulo, c.texto, c.padroes, c.padrao) == QMessageBox::Yes;
+    return !primeiro && !aberta;
 }

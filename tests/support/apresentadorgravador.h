@@ -13,7 +13,10 @@ struct caixaGravada {
     QImage figura = QImage();  // the picture in place of the icon, if any
     bool sobre = false;        // an about box
     QStringList botoes = QStringList();  // the buttons of a question with named buttons
-    bool escapeNao = false;              // a yes/no question that Escape answers "&Não"
+    bool escapeNao = false;              // a question that Escape answers "&Não" (or its second button)
+    // The buttons of a box asked through mensagem(), and its default: what a real box is made of.
+    QMessageBox::StandardButtons padroes = QMessageBox::NoButton;
+    QMessageBox::StandardButton padrao = QMessageBox::NoButton;
 };
 
 class apresentadorGravador : public apresentador
@@ -37,7 +40,8 @@ public:
 
     QList<caixaGravada> caixas;
     // Taken in order; the default button after. QMessageBox::Escape presses Escape: "&Não" in a
-    // question that has it as escape button, no answer (NoButton) in any other box.
+    // yes/no question, the second button of a question with named buttons, no answer
+    // (NoButton) in any other box.
     QList<QMessageBox::StandardButton> respostas;
     QStringList arquivos;                         // answers to file dialogs, in order
     QStringList propostas;                        // the name each save dialog proposed
@@ -52,3 +56,10 @@ public:
     QList<QColor> cores;                          // colours chosen, in order; none chosen after
     QList<QColor> coresIniciais;                  // the colour each chooser started from
 };
+
+// A question recorded: yes/no, or with two named buttons.
+bool ehPergunta(const caixaGravada& c);
+// Asks the question `c` again of the program's own presenter, in a real box, and presses Escape
+// in it (with `fechar`, closes it as the title bar's button does): true when the box closed on
+// "&Não" (on its second button, for named buttons).
+bool escapeRespondeNao(const caixaGravada& c, bool fechar);

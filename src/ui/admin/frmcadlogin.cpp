@@ -19,6 +19,7 @@
 #include "core/leitorlistacentral.h"
 #include "store/listacentral.h"
 #include "ui/common/listascompletas.h"
+#include "ui/common/veucarregamento.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
 #include "platform/apresentador.h"
@@ -236,6 +237,13 @@ void frmCadLogin::montar()
     connect(gSim.filtrar, &QPushButton::clicked, this, [this] { filtrarGrupos(gruposPerm); });
     connect(gNao.limpar, &QPushButton::clicked, this, [this] { refazerGrupos(gruposNaoPerm); });
     connect(gSim.limpar, &QPushButton::clicked, this, [this] { refazerGrupos(gruposPerm); });
+    // Enter in a filter's text filters, as its button does.
+    connect(fNao.texto, &QLineEdit::returnPressed, this, [this] { filtrarVeiculos(veiculosNaoPerm); });
+    connect(fSim.texto, &QLineEdit::returnPressed, this, [this] { filtrarVeiculos(veiculosPerm); });
+    connect(gNao.texto, &QLineEdit::returnPressed, this, [this] { filtrarGrupos(gruposNaoPerm); });
+    connect(gSim.texto, &QLineEdit::returnPressed, this, [this] { filtrarGrupos(gruposPerm); });
+    m_veuNao = new veuCarregamento(veiculosNaoPerm.lista);
+    m_veuSim = new veuCarregamento(veiculosPerm.lista);
 
     m_listas = new listasCompletas(this, conf);
     m_listas->declarar(kLogins);
@@ -326,6 +334,7 @@ void frmCadLogin::limpar()
         m_listas->escolher();
         pararVeiculos();
     }
+    sinalizarVeiculos();
 }
 
 // No login chosen: nothing of an earlier one stays to be moved, filtered back or sent.
@@ -343,6 +352,7 @@ void frmCadLogin::esvaziarEscolha()
         a->arvore->clear();
         a->pares.clear();
     }
+    sinalizarVeiculos();
 }
 
 void frmCadLogin::getLoginsOk(uint16_t ticket)
@@ -405,6 +415,7 @@ void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem* current, QLi
     m_listas->pedir(kGrupos, [&] { emit carregarGrupoVeiculosLogin(this, logoid); });
     gruposPerm.arvore->clear();
     m_listas->pedir(kGrupos, [&] { emit carregarGrupoVeiculosSelecionadosLogin(this, logoid); });
+    sinalizarVeiculos();
 }
 
 void frmCadLogin::on_btnAdicionar_clicked()
@@ -504,6 +515,21 @@ void frmCadLogin::listasMudaram()
     lerVeiculosSePronto();
     if (m_bloqueado && m_listas->completa(kGrupos))
         liberarControles();
+    sinalizarVeiculos();
+}
+
+// The vehicle panes say they are loading while the chosen login's lists are out: empty, or
+// still the login shown before, they would read as its lists.
+void frmCadLogin::sinalizarVeiculos()
+{
+    const bool carregando = m_temLogin && !m_listas->completas({kFrota, kVeiculos}) && !m_listas->falhou(kFrota)
+                            && !m_listas->falhou(kVeiculos);
+    for (veuCarregamento* v : {m_veuNao, m_veuSim}) {
+        if (carregando)
+            v->cobrir();
+        else
+            v->hide();
+    }
 }
 
 // ---- the vehicles

@@ -6,7 +6,9 @@
 // the moves and "Atualizar" wait until every list of this opening and of this login is whole
 // (listasCompletas), and answers asked for another opening or login are dropped. A login's two
 // vehicle lists are read once the managing company's vehicles are stored whole: a slice per
-// turn, split by the login's own, their items made off the event loop and both put in at once.
+// turn, split by the login's own, their items made off the event loop and both put in at once;
+// until then both vehicle panes say they are loading. A filter applies with its button or
+// Enter, and holds on the lists that come later.
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -28,6 +30,7 @@ class frmCadLoginDetalhe;
 class montadorItens;
 class listasCompletas;
 class leitorListaCentral;
+class veuCarregamento;
 
 class frmCadLogin : public QDialog
 {
@@ -114,6 +117,7 @@ private:
     void bloquearControles();
     void liberarControles();
     void listasMudaram();
+    void sinalizarVeiculos();
     void listaPerdida(int l);
     void esvaziarEscolha();
 
@@ -152,6 +156,8 @@ private:
     arvoreGrupos gruposNaoPerm{};
     arvoreGrupos gruposPerm{};
     listasCompletas* m_listas = nullptr;
+    veuCarregamento* m_veuNao = nullptr;  // the loading sign of each vehicle pane
+    veuCarregamento* m_veuSim = nullptr;
 
     // The login whose lists are shown.
     uint32_t m_logoidMostrado = 0;

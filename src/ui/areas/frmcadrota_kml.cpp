@@ -155,10 +155,11 @@ frmCadRota::leituraKml frmCadRota::lerUmaRota(const QByteArray& conteudo)
         r.erros << tr("Rota sem nenhuma coordenada.");
         return r;
     }
-    if (!tcpClient::registrosCabem(r.pontos.size(), tcpClient::kTamRegistroRota))
+    // Its name is given on the map; the shortest leaves the most room.
+    if (r.pontos.size() > tcpClient::pontosRotaNumaRequisicao())
         r.erros << tr("A rota tem %1 pontos; uma requisição leva no máximo %2.")
                        .arg(r.pontos.size())
-                       .arg(tcpClient::kMaxPontosRota);
+                       .arg(tcpClient::pontosRotaNumaRequisicao());
     return r;
 }
 
@@ -206,11 +207,12 @@ frmCadRota::leituraKml frmCadRota::lerVariasRotas(const QByteArray& conteudo)
     }
     // Checked before any is sent: the file goes whole or not at all.
     for (auto i = r.rotas.cbegin(); i != r.rotas.cend(); ++i) {
-        if (!tcpClient::registrosCabem(i.value().size(), tcpClient::kTamRegistroRota)) {
+        const int maximo = tcpClient::pontosRotaNumaRequisicao(i.key());
+        if (i.value().size() > maximo) {
             r.erros << tr("A rota %1 tem %2 pontos; uma requisição leva no máximo %3.")
                            .arg(i.key())
                            .arg(i.value().size())
-                           .arg(tcpClient::kMaxPontosRota);
+                           .arg(maximo);
             return r;
         }
     }

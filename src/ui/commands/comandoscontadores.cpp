@@ -4,11 +4,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
@@ -32,6 +36,28 @@ constexpr int kHorimetroMaximo = 5256000;  // 87,600 hours in minutes
 bool odometroEmDecimos(int modelo)
 {
     return modelosEquipamento::em({1, 8, 10, 13, 15, 18, 22, 24}, modelo);
+}
+
+// The odometer's digit places with the thousands and decimal separators of the language, as its
+// label writes the largest value: "000.000,0" in Portuguese and Spanish, "000,000.0" in English.
+QString mascaraOdometro(bool decimos)
+{
+    const QLocale idioma;
+    const bool ingles = idioma.groupSeparator() == QLatin1Char(',') && idioma.decimalPoint() == QLatin1Char('.');
+    const QChar milhar = ingles ? QLatin1Char(',') : QLatin1Char('.');
+    const QChar decimal = ingles ? QLatin1Char('.') : QLatin1Char(',');
+    return QStringLiteral("000") + milhar + QStringLiteral("000") + (decimos ? decimal + QStringLiteral("0") : QString());
+}
+
+// Wide enough for the whole mask, its frame and margins included.
+int larguraMascara(const QLineEdit* campo, const QString& mascara)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(campo);
+    opcao.lineWidth = campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, campo);
+    const QMargins m = campo->textMargins();
+    const int texto = campo->fontMetrics().horizontalAdvance(mascara) + m.left() + m.right() + 2 * 2 + 1;
+    return campo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(texto, 20), campo).width();
 }
 
 }  // namespace
@@ -127,14 +153,19 @@ void comandosGrade::hodometro(tabelaMonitor& grade, cliConf* conf)
     campo->setObjectName(QStringLiteral("valor"));
     QString rotulo;
     if (modelo == 0) {
-        campo->setInputMask(QStringLiteral("000.000"));
+        campo->setInputMask(mascaraOdometro(false));
         rotulo = tabelaMonitor::tr("Odômetro (Máx. 100.000 km):");
     } else if (odometroEmDecimos(modelo)) {
-        campo->setInputMask(QStringLiteral("000.000,0"));
+        const QString mascara = mascaraOdometro(true);
+        const QString milhar = QRegularExpression::escape(mascara.at(3));
+        const QString decimal = QRegularExpression::escape(mascara.at(7));
+        campo->setInputMask(mascara);
         campo->setText(QStringLiteral("0000000"));
-        campo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}(\\.\\d{0,3})*,\\d")), campo));
+        campo->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("\\d{0,3}(%1\\d{0,3})*%2\\d").arg(milhar, decimal)), campo));
         campo->setCursorPosition(0);
-        campo->setFixedSize(70, 20);
+        // Fixed, as wide as its mask needs in the window's font (never less than 70 px).
+        campo->setFixedSize(std::max(70, larguraMascara(campo, mascara)), std::max(20, campo->minimumSizeHint().height()));
         rotulo = tabelaMonitor::tr("Odômetro (Máx. 999.999,9 km):");
     }
     const QString mascara = campo->inputMask().section(QLatin1Char(';'), 0, 0);

@@ -2,12 +2,12 @@
 // The modal wait box "Aguarde, processando informações...", with an optional progress bar.
 // It refuses close requests until its owner allows them, so only the owner takes it down.
 //
-// Reuse: to show it, set the splash-screen flags (setWindowFlags(Qt::SplashScreen); changing
-// the flags hides a window, so set them before every showing), then exec() (application-modal,
-// the caller waits in a nested event loop) or open() (modal to the parent, returns at once).
-// To take it down: setPodeFechar(true), then close(). emEspera is a mark the owner keeps, so
-// it never runs a second exec() of the same box. The "Cancelar" button is hidden unless the
-// owner offers it (setCancelavel); it rejects the box, as Escape does.
+// Shown by its owner's wait (esperaResposta), which sets the splash-screen flags before every
+// showing (changing the flags hides a window), names it after the window that waits and keeps
+// it modal to that window alone. To take it down: setPodeFechar(true), then close(). emEspera
+// is a mark the owner keeps, so it never shows the box twice for one wait. The "Cancelar"
+// button is hidden unless the owner offers it (setCancelavel); it rejects the box, as Escape
+// does.
 #include <QDialog>
 
 class QPushButton;

@@ -4,8 +4,10 @@
 // the session's end (logoff, lost connection) ends it, and the operator may give up with
 // "Cancelar" or Escape; after kLimiteMs (the read limit of frames) it gives up by itself and
 // says so. Giving up emits `desistiu`, so the owner hands its window back; an answer that comes
-// later finds no wait and is only applied. The box is shown with open(): the caller returns
-// at once and the event loop (grid, map, events) goes on. A later wait shows the box again.
+// later finds no wait and is only applied. The box is modal to its window alone: that window
+// takes no input while it is up, every other window (the main window's menus, logoff, other
+// windows) stays usable, and the caller returns at once, so the event loop (grid, map, events)
+// goes on. Closing the window under the box gives up the wait. A later wait shows the box again.
 #include <QObject>
 #include <QPointer>
 
@@ -20,8 +22,9 @@ class esperaResposta : public QObject
 public:
     static constexpr int kLimiteMs = 30000;
 
-    // `dono` titles the time-out message and parents this object; the box is `caixa` when
-    // given (the owner keeps it), otherwise one of its own, modal to `dono`.
+    // `dono` titles the time-out message and the box, and parents this object; the box is
+    // `caixa` when given (the owner keeps it), otherwise one of its own; it is modal to the
+    // window of `dono`.
     esperaResposta(QWidget* dono, cliConf* conf, EmbarqueAguarde* caixa = nullptr);
     ~esperaResposta() override;
     // The wait `dono` keeps as a child, made on first use (windows with one plain wait).
@@ -50,8 +53,12 @@ public slots:
     static void sessaoEncerrada();
 
 signals:
-    // The wait ended without its answer: refused, cancelled by the operator, or timed out.
+    // The wait ended without its answer: refused, cancelled by the operator (the box's
+    // "Cancelar", Escape, or the window closed under it), or timed out.
     void desistiu();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void cancelada();
@@ -65,4 +72,5 @@ private:
     QTimer* m_limite;
     bool m_ativa = false;
     bool m_comCaixa = false;
+    int m_vez = 0;  // counts the waits begun
 };

@@ -64,14 +64,23 @@ void frmCadSequenciaMacroTd50::show()
 
 void frmCadSequenciaMacroTd50::limpar()
 {
+    esvaziarSessao();
+    carregarVeiculos();
+    emit getSequenciaMacroTd50(this);
+}
+
+// The session ended: what it showed goes, and nothing is asked of a service no longer there.
+void frmCadSequenciaMacroTd50::esvaziarSessao()
+{
     {
         const QSignalBlocker b(ui->lstwSequenciaMacroTd50);
         ui->lstwSequenciaMacroTd50->clear();
     }
     ui->lstwVeiculos->clear();
     ui->tedtDescricao->clear();
-    carregarVeiculos();
-    emit getSequenciaMacroTd50(this);
+    leitor->parar();
+    veiculos.clear();
+    m_aSelecionar.clear();
 }
 
 // From a fleet read in slices: the list of a sequence's vehicles waits for it.

@@ -28,6 +28,8 @@ public:
 
     // Empties the window and asks for the list again; does not show it.
     void limpar();
+    // The session ended: empties the window and asks nothing.
+    void esvaziarSessao();
 
 public slots:
     void show();

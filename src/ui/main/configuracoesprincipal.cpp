@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPoint>
@@ -106,8 +107,15 @@ chaveConfiguracao marcado(const QString& nome, bool padrao, QAction* acao)
 } // namespace
 
 configuracoesPrincipal::configuracoesPrincipal(const alvosConfiguracoes& a)
-    : m_conf(a.conf), m_avisar(std::make_shared<std::function<void(const QString&)>>(a.avisar))
+    : m_conf(a.conf)
 {
+    // The file is read at start and again at each login: a value refused once is said once.
+    m_avisar = std::make_shared<avisador>([avisar = a.avisar, ditos = std::make_shared<QSet<QString>>()](const QString& t) {
+        if (!avisar || ditos->contains(t))
+            return;
+        ditos->insert(t);
+        avisar(t);
+    });
     m_tabela.grupo(QStringLiteral("config"))
         .chave(QStringLiteral("resetar"), false, {},
                [c = a.janConfig] { return QVariant(c->getResetarConfiguracoes()); });
@@ -276,12 +284,18 @@ void configuracoesPrincipal::montarCliente(const alvosConfiguracoes& a)
                   leitura(c, &cliConf::getVlrPortaPadraoGoogle))
         << chaveDupla(QStringLiteral("estiloString"), QStringLiteral("WindowsXP"), c, &cliConf::setEstiloString,
                       d, &frmConfig::setEstilo, leitura(c, &cliConf::getEstiloString))
-        << chaveDupla(QStringLiteral("corOcorrencia"), QStringLiteral("16777152"), c, &cliConf::setCorOcorrencia,
-                      d, &frmConfig::setCorOcorrencia, leitura(d, &frmConfig::getCorOcorrencia))
+        << numero("corOcorrencia", QStringLiteral("16777152"), [c, d](qint64 v) {
+                      c->setCorOcorrencia(uint32_t(v));
+                      d->setCorOcorrencia(uint32_t(v));
+                  },
+                  leitura(d, &frmConfig::getCorOcorrencia))
         // One default for the hub and the dialog's copy, so the first save keeps the colour
         // the grid shows rather than the dialog's own starting value.
-        << chaveDupla(QStringLiteral("corSemSinal"), QStringLiteral("11184895"), c, &cliConf::setCorSemSinal,
-                      d, &frmConfig::setCorSemSinal, leitura(d, &frmConfig::getCorSemSinal))
+        << numero("corSemSinal", QStringLiteral("11184895"), [c, d](qint64 v) {
+                      c->setCorSemSinal(uint32_t(v));
+                      d->setCorSemSinal(uint32_t(v));
+                  },
+                  leitura(d, &frmConfig::getCorSemSinal))
         << numero("tempoAnaliseSemSinal", QStringLiteral("30"), [c, d](qint64 v) {
                       c->setTempoAnaliseSemSinal(int32_t(v));
                       d->setTempoAnaliseSemSinal(int(v));

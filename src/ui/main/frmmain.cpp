@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -59,6 +60,9 @@ constexpr int kMaxHtmlLog = 10000;
 // session says, until the window exists.
 const char* const kPendente = "pendente";
 const char* const kHabilitada = "habilitada";
+// Marks an entry that asks the service for something: disabled while there is no connection
+// to ask it on (logged out), whatever else it is.
+const char* const kSessao = "sessao";
 
 } // namespace
 
@@ -112,6 +116,11 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     timerPopup = new QTimer(this);
     ligarObjetos();
     timerPopup->start(kPopupMs);
+    for (QAction* a : {actJanelaMapa, actConfigurarIconeVeiculo, actGoogleEarth, actVinculoMotoristasGrupo, actLogins,
+                       actAlterarSenha, actChatOnline})
+        exigirSessao(a);
+    connect(tcpClientPrincipal, &QAbstractSocket::stateChanged, this, &frmMain::acertarEntradasDaSessao);
+    acertarEntradasDaSessao();
 
     const bool primeiroInicio = !abrirConfiguracoes()->contains(QStringLiteral("janMain/state"));
     readSettings(true);
@@ -187,13 +196,44 @@ QAction* frmMain::novaAcao(const QString& texto, const QString& icone, const QSt
 void frmMain::habilitar(QAction* acao, bool on)
 {
     acao->setProperty(kHabilitada, on);
-    acao->setEnabled(on && !acao->property(kPendente).toBool());
+    acertar(acao);
 }
 
-void frmMain::marcarPendente(QAction* acao)
+void frmMain::marcarPendente(QObject* entrada)
 {
-    acao->setProperty(kPendente, true);
-    acao->setEnabled(false);
+    entrada->setProperty(kPendente, true);
+    acertar(entrada);
+}
+
+void frmMain::exigirSessao(QObject* entrada)
+{
+    entrada->setProperty(kSessao, true);
+    acertar(entrada);
+}
+
+bool frmMain::conectado() const
+{
+    return tcpClientPrincipal && tcpClientPrincipal->state() == QAbstractSocket::ConnectedState;
+}
+
+// An action keeps the state the session gave it (kHabilitada); a shortcut has none of its own.
+void frmMain::acertar(QObject* entrada)
+{
+    const bool ligada = entrada->property(kHabilitada).value<bool>() || qobject_cast<QShortcut*>(entrada);
+    const bool pode = ligada && !entrada->property(kPendente).toBool()
+                      && (!entrada->property(kSessao).toBool() || conectado());
+    if (auto* acao = qobject_cast<QAction*>(entrada))
+        acao->setEnabled(pode);
+    else if (auto* atalho = qobject_cast<QShortcut*>(entrada))
+        atalho->setEnabled(pode);
+}
+
+// The main connection made or lost: the entries that ask the service follow it.
+void frmMain::acertarEntradasDaSessao()
+{
+    for (QObject* o : findChildren<QObject*>())
+        if (o->property(kSessao).toBool())
+            acertar(o);
 }
 
 bool frmMain::acaoHabilitada(const QAction* acao)

@@ -259,7 +259,13 @@ private:
     QAction* novaAcao(const QString& texto, const QString& icone, const QString& atalho,
                       const QString& dica);
     void habilitar(QAction* acao, bool on);
-    void marcarPendente(QAction* acao);  // its window is not built yet: stays disabled
+    // An action or shortcut whose window is not built yet: stays disabled.
+    void marcarPendente(QObject* entrada);
+    // An action or shortcut that asks the service: disabled while logged out (no connection).
+    void exigirSessao(QObject* entrada);
+    bool conectado() const;
+    void acertar(QObject* entrada);
+    void acertarEntradasDaSessao();
 
     void abrirLayoutEmbarcado(const QList<QStringList>& lsttodas, const dadosVeiculo& vei);
 
@@ -293,9 +299,8 @@ private:
     void fecharConexoesTemporarias();
 
     // Login helpers.
-    // A yes/no question over the window, titled with its title; Escape answers "&Não" unless
-    // `escapeNao` is false.
-    bool confirmar(const QString& pergunta, bool escapeNao = true);
+    // A yes/no question over the window, titled with its title.
+    bool confirmar(const QString& pergunta);
     void abrirConexaoPrincipal();
     void encerrarConexoes();
     void limparSessao();

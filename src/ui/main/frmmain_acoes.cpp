@@ -92,20 +92,21 @@ struct linhaAtalho {
     const char* nome;
     const char* teclas;
     bool traduzir;
+    bool sessao;  // asks the service: disabled while logged out
 };
 
 const linhaAtalho kAtalhos[] = {
-    {ACAO(atalhoUltimosComandos), QT_TRANSLATE_NOOP("frmMain", "Ctrl+A"), true},
-    {ACAO(atalhoUltimasPosicoes), QT_TRANSLATE_NOOP("frmMain", "Ctrl+D"), true},
-    {ACAO(atalhoMostrarVeiculo), QT_TRANSLATE_NOOP("frmMain", "Ctrl+G"), true},
-    {ACAO(atalhoMostrarVeiculoImagem), QT_TRANSLATE_NOOP("frmMain", "Ctrl+I"), true},
-    {ACAO(atalhoMostrarVeiculoAlerta), QT_TRANSLATE_NOOP("frmMain", "Ctrl+H"), true},
-    {ACAO(atalhoMostrarVeiculoTexto), QT_TRANSLATE_NOOP("frmMain", "Ctrl+J"), true},
-    {ACAO(atalhoMostrarVeiculoMacro), QT_TRANSLATE_NOOP("frmMain", "Ctrl+K"), true},
-    {ACAO(atalhoFiltro), QT_TRANSLATE_NOOP("frmMain", "Ctrl+F"), true},
-    {ACAO(atalhoRequisitarImagem), "Ctrl+Shift+R", false},
-    {ACAO(atalhoGravarImagem), "Ctrl+Shift+G", false},
-    {ACAO(atalhoTextoLivreTd50), "Ctrl+Shift+T", false},
+    {ACAO(atalhoUltimosComandos), QT_TRANSLATE_NOOP("frmMain", "Ctrl+A"), true, true},
+    {ACAO(atalhoUltimasPosicoes), QT_TRANSLATE_NOOP("frmMain", "Ctrl+D"), true, true},
+    {ACAO(atalhoMostrarVeiculo), QT_TRANSLATE_NOOP("frmMain", "Ctrl+G"), true, true},
+    {ACAO(atalhoMostrarVeiculoImagem), QT_TRANSLATE_NOOP("frmMain", "Ctrl+I"), true, true},
+    {ACAO(atalhoMostrarVeiculoAlerta), QT_TRANSLATE_NOOP("frmMain", "Ctrl+H"), true, true},
+    {ACAO(atalhoMostrarVeiculoTexto), QT_TRANSLATE_NOOP("frmMain", "Ctrl+J"), true, true},
+    {ACAO(atalhoMostrarVeiculoMacro), QT_TRANSLATE_NOOP("frmMain", "Ctrl+K"), true, true},
+    {ACAO(atalhoFiltro), QT_TRANSLATE_NOOP("frmMain", "Ctrl+F"), true, false},
+    {ACAO(atalhoRequisitarImagem), "Ctrl+Shift+R", false, true},
+    {ACAO(atalhoGravarImagem), "Ctrl+Shift+G", false, true},
+    {ACAO(atalhoTextoLivreTd50), "Ctrl+Shift+T", false, true},
 };
 
 // What each action and shortcut opens, and the window it needs (the receiver when none is
@@ -192,12 +193,14 @@ void frmMain::criarAcoesJanelas()
         QAction* acao = novaAcao(tr(l.texto), QString::fromLatin1(l.icone),
                                  l.atalho ? tr(l.atalho) : QString(), l.dica ? tr(l.dica) : QString());
         acao->setObjectName(QString::fromLatin1(l.nome));
+        exigirSessao(acao);  // every window of the table asks for its lists
         a.*l.membro = acao;
     }
     for (const linhaLog& l : kAcoesLog) {
         QAction* acao = novaAcao(tr(l.texto), QStringLiteral("relatorio_ultimas_notas.png"), QString(), tr(l.dica));
         acao->setObjectName(QString::fromLatin1(l.nome));
         acao->setData(l.tipo);
+        exigirSessao(acao);
         a.*l.membro = acao;
     }
     for (const linhaAtalho& l : kAtalhos) {
@@ -205,6 +208,8 @@ void frmMain::criarAcoesJanelas()
         auto* atalho = new QShortcut(QKeySequence(teclas, QKeySequence::NativeText), this);
         atalho->setContext(Qt::WindowShortcut);
         atalho->setObjectName(QString::fromLatin1(l.nome));
+        if (l.sessao)
+            exigirSessao(atalho);
         a.*l.membro = atalho;
     }
     // The actions the main window built before these: by their member names.
@@ -242,7 +247,7 @@ void frmMain::ligarGatilhos()
             } else if (auto* acao = qobject_cast<QAction*>(emissor)) {
                 marcarPendente(acao);
             } else if (auto* atalho = qobject_cast<QShortcut*>(emissor)) {
-                atalho->setEnabled(false);
+                marcarPendente(atalho);
             }
         }
         // A missing window may lack the slot its action calls: it is not connected then.

@@ -66,9 +66,9 @@ QString duracao(QElapsedTimer& t)
 
 } // namespace
 
-bool frmMain::confirmar(const QString& pergunta, bool escapeNao)
+bool frmMain::confirmar(const QString& pergunta)
 {
-    return conf->getApresentador().perguntar(this, windowTitle(), pergunta, QMessageBox::Yes, escapeNao);
+    return conf->getApresentador().perguntar(this, windowTitle(), pergunta);
 }
 
 void frmMain::logar()

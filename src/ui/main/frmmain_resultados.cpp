@@ -48,6 +48,20 @@ bool aceiteSilencioso(uint16_t codigo)
         return false;
     }
 }
+
+// An occurrence update's letter, 'V' for seen, as its one-character text or as the integer the
+// event carries (86).
+bool letraVisualizado(const QVariant& letra)
+{
+    switch (letra.userType()) {
+    case QMetaType::QString:
+        return letra.toString() == QLatin1String("V");
+    case QMetaType::QChar:
+        return letra.toChar() == QLatin1Char('V');
+    default:
+        return letra.canConvert<int>() && letra.toInt() == 'V';
+    }
+}
 }  // namespace
 
 // The log is HTML: callers escape what the service or a file wrote; what no reader takes is
@@ -175,7 +189,7 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
     case 7:
         texto = tr("Atualização de Ocorrência") + QStringLiteral(": ") + placaDaOcorrencia(valores.value(0))
             + QLatin1Char(' ')
-            + (valores.value(1).toString() == QLatin1String("V") ? tr("Visualizado") : tr("Concluí­do"));
+            + (letraVisualizado(valores.value(1)) ? tr("Visualizado") : tr("Concluí­do"));
         break;
     case 8:
         // Answers the client could not read come in bursts: the log keeps each of them, and

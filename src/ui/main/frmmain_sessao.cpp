@@ -100,10 +100,8 @@ void frmMain::slotExibirEscolhaReiniciarNelviIdioma(char origem)
     const QString frase = origem == 'c'
         ? tr("Para aplicar as configurações de %0 é necessário reinicializar o sistema.")
         : tr("Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.");
-    // No escape: "&Não" drops the user's stored language and zone, which Escape must not do.
     if (confirmar(QString(frase).replace(QStringLiteral("%0"), assunto) + QStringLiteral("\r\n")
-                      + tr("Gostaria de reinicializar agora?"),
-                  false)) {
+                  + tr("Gostaria de reinicializar agora?"))) {
         aplicar();
         emit signalWriteSettings();
         QCoreApplication::exit(kCodigoReinicio);
@@ -136,7 +134,8 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     if (conf->getLoginAdministrador())
         telaModoAdministrador(false);
-    emit registraLogout(this);
+    if (conectado())  // logged out there is no one to tell
+        emit registraLogout(this);
     QCoreApplication::processEvents();
     if (estadoLogin == 1 && !conf->getLoginAdministrador())
         writeSettings();

@@ -201,8 +201,8 @@ void janelasPrincipal::limparJanelas(QWidget* principal, const QList<QWidget*>& 
     janCadAcaoEmbarcadaMTC600->limpar();
     janCadAcaoEmbarcadaDetalheMTC600->esvaziarSessao();
     janCadLayoutAcaoEmbarcadaMTC600->limpar();
-    janCadSequenciaMacroTd50->limpar();
-    janCadSequenciaPontos->limpar();
+    janCadSequenciaMacroTd50->esvaziarSessao();
+    janCadSequenciaPontos->esvaziarSessao();
     janCancelarComando->limpar();
     janRelatorioImagens->limpar();
     janRelatorioAcaoEmbarcadaAvd->limpar();

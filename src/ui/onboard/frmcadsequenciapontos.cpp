@@ -132,6 +132,13 @@ void frmCadSequenciaPontos::hideEvent(QHideEvent* e)
 
 void frmCadSequenciaPontos::carregarCombos()
 {
+    esvaziarCombos();
+    leitor->ler();
+    emit getLayoutsGrupoPonto(this);
+}
+
+void frmCadSequenciaPontos::esvaziarCombos()
+{
     carga->cancelar();  // the entries of an older read never come after this one
     ++m_leitura;
     m_separando = false;
@@ -139,10 +146,18 @@ void frmCadSequenciaPontos::carregarCombos()
     cmbVeiculoEmbarcar->addItem(tr("Selecione..."));
     cmbVeiculoEmbarcar->setEnabled(false);
     btnEmbarcar->setEnabled(false);
-    leitor->ler();
     cmbLayoutPontos->clear();
     cmbLayoutPontos->addItem(tr("Selecione..."));
-    emit getLayoutsGrupoPonto(this);
+}
+
+// The session ended: the file and the lists go, and nothing is read or asked anew.
+void frmCadSequenciaPontos::esvaziarSessao()
+{
+    leitor->parar();
+    ledtArquivo->clear();
+    m_arquivo.clear();
+    esvaziarCombos();
+    on_chbSomenteUpload_clicked(false);
 }
 
 namespace {

@@ -31,6 +31,7 @@ public:
 public slots:
     void show();
     void limpar();
+    void esvaziarSessao();  // the session ended: empties the window and asks nothing
     void getLayoutsGrupoPontoOk(uint16_t ticket, const QStringList& stlNomes, const QList<uint32_t>& lstIds);
     void embarcarSequenciaPontosAvdOk(uint16_t ticket);
     void on_tbtnArquivo_clicked();
@@ -47,6 +48,7 @@ protected:
 
 private:
     void carregarCombos();
+    void esvaziarCombos();
     void aplicarVeiculos();
     void veiculosProntos();
 

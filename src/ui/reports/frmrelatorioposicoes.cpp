@@ -6,7 +6,10 @@
 #include <QIcon>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -30,15 +33,14 @@ namespace {
 const char* const kFormatoData = "dd-MM-yyyy hh:mm:ss";
 constexpr int kLinhasPorLeitura = 64;  // a small step of the time budget of a turn
 
-// The opening of each header cell, by column: the widths are shares, and a heading never
-// breaks inside a word for a narrow share.
+// The opening of each header cell, by column: the widths are shares of the table's.
 QString aberturaCabecalho(int i)
 {
     // Share of the width, in percent, of each column; the later ones take 4.
     constexpr int kLarguras[] = {9, 4, 4, 4, 4, 4, 4, 4, 12, 12, 2, 5, 4, 4, 4, 8};
     const int largura = i < int(std::size(kLarguras)) ? kLarguras[i] : 4;
     const bool centro = i > 6;  // the first columns' texts start at the left
-    return QStringLiteral("<td width='%1%' style='white-space:nowrap'%2>")
+    return QStringLiteral("<td width='%1%'%2>")
         .arg(largura)
         .arg(centro ? QStringLiteral(" align='center'") : QString());
 }
@@ -58,6 +60,9 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf)
     // Its own title rather than the program's name the window system would show.
     setWindowTitle(tr("Relatório de Posições"));
     texto = new visorDocumento(this);
+    // A coordinate or a name broken inside its cell would be misread: the table is as wide as
+    // its words and headings need, scrolled sideways where the window is narrower.
+    texto->setPalavrasInteiras(true);
     btnMapa = botao(tr("&Mapa"), ":/main/imagens/mapa.png", this);
     btnMapa->setObjectName(QStringLiteral("btnMapaRelatorioPosicoes"));
     btnImprimir = botao(tr("&Imprimir"), ":/main/imagens/print.png", this);
@@ -134,6 +139,27 @@ void frmRelatorioPosicoes::gerarRelatorioPosicoes()
     gerarFatia();
 }
 
+// The headings, the row after the title and the plate, each on one line however narrow its
+// share: the table is laid out wider instead.
+void frmRelatorioPosicoes::cabecalhoEmUmaLinha(QTextDocument* d)
+{
+    QTextTable* tabela = nullptr;
+    for (QTextFrame* f : d->rootFrame()->childFrames())
+        if ((tabela = qobject_cast<QTextTable*>(f)))
+            break;
+    constexpr int kLinha = 2;
+    if (!tabela || tabela->rows() <= kLinha)
+        return;
+    QTextBlockFormat inteira;
+    inteira.setNonBreakableLines(true);
+    for (int c = 0; c < tabela->columns(); ++c) {
+        const QTextTableCell celula = tabela->cellAt(kLinha, c);
+        QTextCursor cursor = celula.firstCursorPosition();
+        cursor.setPosition(celula.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        cursor.mergeBlockFormat(inteira);
+    }
+}
+
 // A few ms of rows a turn: 100,000 of them in one would hold the window for seconds. The
 // first read brings the header.
 void frmRelatorioPosicoes::gerarFatia()
@@ -176,13 +202,13 @@ void frmRelatorioPosicoes::montarDocumento()
     const int geracao = m_geracao;
     const visorDocumento::formato f = texto->formatoAtual();
     if (m_html.size() <= curto) {
-        mostrarDocumento(geracao, pedido, visorDocumento::fazer(m_html, f));
+        mostrarDocumento(geracao, pedido, visorDocumento::fazer(m_html, f, &cabecalhoEmUmaLinha));
         return;
     }
     const QString html = m_html;
     QThread* janela = thread();
     m_trabalho->start([=] {
-        QTextDocument* d = visorDocumento::fazer(html, f);
+        QTextDocument* d = visorDocumento::fazer(html, f, &cabecalhoEmUmaLinha);
         d->moveToThread(janela);
         QMetaObject::invokeMethod(this, [=] { mostrarDocumento(geracao, pedido, d); }, Qt::QueuedConnection);
     });
@@ -300,6 +326,8 @@ void frmRelatorioPosicoes::imprimirMostrado()
     const QString html = m_html;
     visorDocumento::formato f = texto->formatoAtual();
     f.largura = 0;
+    // Paper has no scroll bar: the table keeps to the page's width, as an editor prints it.
+    f.opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_trabalho->start([=] {
         const std::unique_ptr<QPrinter> p(impressora);
         const std::unique_ptr<QTextDocument> d(visorDocumento::fazer(html, f));

@@ -52,6 +52,9 @@ visorDocumento::~visorDocumento()
         return;
     disconnect(doc->documentLayout(), nullptr, this, nullptr);
     disconnect(doc->documentLayout(), nullptr, viewport(), nullptr);
+    // The cursor lets go of the document here: left to the members' end, it would leave the
+    // document's list of cursors while the worker deletes the document.
+    cursor = QTextCursor();
     largar(doc);
 }
 
@@ -77,7 +80,8 @@ visorDocumento::formato visorDocumento::formatoAtual() const
 {
     formato f;
     f.fonte = font();
-    f.opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);  // QTextEdit's
+    // QTextEdit's wrapping, unless words are kept whole.
+    f.opcao.setWrapMode(palavrasInteiras ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     const QSize livre = maximumViewportSize();
     QStyleOption opcao;
     opcao.initFrom(this);
@@ -109,11 +113,13 @@ void visorDocumento::formatar(QTextDocument* d, const formato& f)
     }
 }
 
-QTextDocument* visorDocumento::fazer(const QString& html, const formato& f)
+QTextDocument* visorDocumento::fazer(const QString& html, const formato& f, void (*preparar)(QTextDocument*))
 {
     auto* d = new QTextDocument;
     formatar(d, f);
     d->setHtml(html);
+    if (preparar)
+        preparar(d);
     if (f.largura > 0)
         ajustar(d, f);  // laid out whole here, not where it is shown
     return d;
@@ -140,6 +146,14 @@ bool visorDocumento::ajustar(QTextDocument* d, const formato& f)
 
 int visorDocumento::largura() const { return viewport()->width(); }
 
+void visorDocumento::setPalavrasInteiras(bool inteiras)
+{
+    if (palavrasInteiras == inteiras)
+        return;
+    palavrasInteiras = inteiras;
+    acomodar();
+}
+
 void visorDocumento::setDocument(QTextDocument* d)
 {
     if (doc != d) {
@@ -159,13 +173,17 @@ void visorDocumento::setDocument(QTextDocument* d)
 }
 
 // A short document is laid out again here; a long one only when its owner has made it anew.
+// The width, font or wrapping it was made with may have changed.
 void visorDocumento::acomodar()
 {
     const formato f = formatoAtual();
+    const bool outraQuebra = doc->defaultTextOption().wrapMode() != f.opcao.wrapMode();
     if (doc->characterCount() <= refazerAte) {
         doc->setDefaultFont(font());
+        if (outraQuebra)
+            doc->setDefaultTextOption(f.opcao);
         ajustar(doc, f);
-    } else if (doc->defaultFont() != font() || !serve(doc, f)) {
+    } else if (doc->defaultFont() != font() || outraQuebra || !serve(doc, f)) {
         emit refazer();
     }
     ajustarBarras();

@@ -51,13 +51,18 @@ public:
     };
     formato formatoAtual() const;
     static void formatar(QTextDocument* d, const formato& f);
-    // A document of `html` in format `f`, laid out as the viewer will show it, on any thread.
-    static QTextDocument* fazer(const QString& html, const formato& f);
+    // A document of `html` in format `f`, laid out as the viewer will show it, on any thread;
+    // `preparar` changes how its blocks lay out (not its text) before that.
+    static QTextDocument* fazer(const QString& html, const formato& f, void (*preparar)(QTextDocument*) = nullptr);
     // Laid out at the width it will be shown at; true when it already was.
     static bool ajustar(QTextDocument* d, const formato& f);
     static bool serve(const QTextDocument* d, const formato& f);
 
     int largura() const;  // of the text: the viewport's
+    // Words and numbers are never broken across lines (QTextEdit breaks a word anywhere when its
+    // table column is too narrow for it): a table that needs more than the width is laid out
+    // wider, and the horizontal bar scrolls to it. Off by default, as in QTextEdit.
+    void setPalavrasInteiras(bool inteiras);
     QString toPlainText() const;
     QString textoSelecionado() const { return cursor.selectedText(); }
     QTextDocumentFragment selecao() const { return cursor.selection(); }
@@ -108,6 +113,7 @@ private:
     QTextCursor cursor;
     bool selecionando = false;
     bool links = false;
+    bool palavrasInteiras = false;
     QString linkPressionado;  // the link under the press that began a click
     bool focoNoLink = false;  // the selection is a link reached with Tab or clicked: outlined
 };
