@@ -332,8 +332,9 @@ bool esperaAbertura::recusado(QObject* solicitante, uint16_t ticket, const QStri
     for (esperaAbertura* e : todas) {
         if (!vivas().contains(e))
             continue;
+        // A choice that failed already takes its other refusals without a word.
         for (const auto& c : e->m_escolhas)
-            if (c->carregando && c->tickets.contem(ticket)) {
+            if ((c->carregando || c->falhou) && c->tickets.contem(ticket)) {
                 e->falharEscolha(*c, textoRecusa(e->m_janela->windowTitle(), motivo), true);
                 return true;
             }
