@@ -8,6 +8,8 @@ PKGS=(
   qttools5-dev-tools qttranslations5-l10n
   libsodium-dev qtkeychain-qt5-dev libcurl4-openssl-dev libxcb1-dev
   xvfb xauth openbox fonts-dejavu-core xdg-utils xdotool
+  # the sanitizer build of the test command: clang, its sanitizer runtimes, llvm-symbolizer
+  clang libclang-rt-dev llvm
   espeak-ng lame
   locales
 )

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# One session as a user runs it, under the sanitizers: the sanitizer build's nelvi logs in to
-# nelvi-sim (the login typed into its dialog under Xvfb), then quits from the main window
-# (Ctrl+Q, "Sim"). It passes when the client exits 0 and no sanitizer reported anything.
+# A user's whole session under the sanitizers: the sanitizer build's nelvi against nelvi-sim,
+# on an Xvfb screen with the openbox window manager, driven from the keyboard (xdotool):
+#   1. logs in as teste/teste, opens a map window (Ctrl+N) and closes it (Alt+F4), twice;
+#   2. logs off (Ctrl+L, yes) and logs in as another login, teste/semcomandos;
+#   3. chooses English in the settings (Ctrl+O, "Região e Idioma") and takes the restart the
+#      program offers: it builds its windows again in that language;
+#   4. logs in again and quits (Ctrl+Q, yes).
+# It passes when every step is seen, the client exits 0 and no sanitizer reported anything.
 #   bash scripts/sessao-sanitizada.sh [build folder, default build-asan]
-# Needs xvfb-run and xdotool. Exit 0 on a clean session; the logs stay in the folder printed.
+# Needs xvfb-run, openbox and xdotool. Exit 0 on a clean session; the logs stay in the folder
+# printed.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build-asan}" && pwd)
 
 if [ -z "${NELVI_SESSAO_XVFB:-}" ]; then
-  command -v xvfb-run >/dev/null && command -v xdotool >/dev/null \
-    || { echo "sessao-sanitizada: needs xvfb-run and xdotool" >&2; exit 2; }
+  for p in xvfb-run xdotool openbox; do
+    command -v "$p" >/dev/null || { echo "sessao-sanitizada: needs $p (scripts/install-deps.sh)" >&2; exit 2; }
+  done
   NELVI_SESSAO_XVFB=1 exec xvfb-run -a -s "-screen 0 1366x768x24" bash "$0" "$build"
 fi
 
@@ -22,13 +29,20 @@ export QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none TZ=America/Sao_Paulo
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
 
-sim_pid="" cliente_pid=""
+sim_pid="" cliente_pid="" gerente_pid=""
 fim() {
-  [ -n "$cliente_pid" ] && kill "$cliente_pid" 2>/dev/null || true
-  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true
+  for p in "$cliente_pid" "$sim_pid" "$gerente_pid"; do
+    [ -n "$p" ] && kill "$p" 2>/dev/null || true
+  done
 }
 trap fim EXIT
-falhou() { echo "sessao-sanitizada: $*" >&2; tail -n 40 "$pasta/nelvi.err" >&2 || true; exit 1; }
+passo() { echo "sessao-sanitizada: $*"; }
+falhou() {
+  echo "sessao-sanitizada: $*" >&2
+  command -v import >/dev/null && import -window root "$pasta/tela.png" 2>/dev/null || true
+  tail -n 40 "$pasta/nelvi.err" >&2 || true
+  exit 1
+}
 
 # Waits up to $1 seconds for the command after it to succeed.
 esperar() {
@@ -39,35 +53,104 @@ esperar() {
   done
 }
 
+# The window manager first: a window mapped before it manages windows stays unframed.
+openbox --sm-disable >"$pasta/openbox.out" 2>&1 &
+gerente_pid=$!
+esperar 30 xdotool get_num_desktops >/dev/null 2>&1 || falhou "openbox did not start"
+
 "$build/sim/nelvi-sim" --port 0 --routing-port 0 --vehicles 50 >"$pasta/sim.out" 2>"$pasta/sim.err" &
 sim_pid=$!
 esperar 30 grep -q "listening on" "$pasta/sim.out" || falhou "the simulator did not start"
 porta=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$pasta/sim.out")
 
-# The log file gets the "-d 8" lines: the end of the login is one of them.
+# The log file gets the "-d 8" lines: the end of each login is one of them.
 "$build/src/nelvi" -p "$porta" -d 40 -a "$pasta/nelvi.log" >"$pasta/nelvi.out" 2>"$pasta/nelvi.err" &
 cliente_pid=$!
 
+vivo() { kill -0 "$cliente_pid" 2>/dev/null || falhou "the client ended"; }
 janela() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-login=""
-esperar 120 eval 'login=$(janela "^Login$"); [ -n "$login" ]' || falhou "no login dialog"
-xdotool windowfocus --sync "$login"
-# The fields come with the words "usuario" and "login": each is emptied first.
-for campo in u:teste l:teste s:teste; do
-  xdotool key --clearmodifiers "alt+${campo%%:*}" ctrl+a
-  xdotool type --delay 20 "${campo#*:}"
-done
-xdotool key Return
-esperar 180 grep -q "logado com sucesso" "$pasta/nelvi.log" || falhou "the login did not finish"
+aberta() { vivo; [ -n "$(janela "$1")" ]; }
+fechada() { vivo; [ -z "$(janela "$1")" ]; }
+ativar() {
+  local w
+  esperar 120 aberta "$1" || falhou "no window \"$1\""
+  w=$(janela "$1")
+  xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w"
+}
+# A question has the main window's title: two windows of that name while it is open. Its
+# default answer is yes, in any language.
+pergunta() { [ "$(xdotool search --onlyvisible --name '^Nelvi - ' 2>/dev/null | wc -l)" -ge 2 ]; }
+perguntando() { vivo; pergunta; }
+sim() {
+  esperar 60 perguntando || falhou "no question ($1)"
+  xdotool key --clearmodifiers Return
+  esperar 60 eval '! pergunta' || falhou "the question stayed open ($1)"
+}
+logins() {
+  local n
+  n=$(grep -c "logado com sucesso" "$pasta/nelvi.log" 2>/dev/null) || true
+  echo "${n:-0}"
+}
+# Logs in from the login dialog; $1 the mnemonics of its user, login and password fields.
+entrar() {
+  local teclas=$1 usuario=$2 login=$3 senha=$4 antes
+  antes=$(logins)
+  ativar "^Login$"
+  # The fields come with the words "usuario" and "login", or what was typed last: each is
+  # emptied first.
+  local i=0
+  for texto in "$usuario" "$login" "$senha"; do
+    xdotool key --clearmodifiers "alt+${teclas:$i:1}" ctrl+a
+    xdotool type --delay 20 "$texto"
+    i=$((i + 1))
+  done
+  xdotool key Return
+  esperar 240 eval '[ "$(logins)" -gt "$antes" ]' || falhou "the login of $usuario/$login did not finish"
+  passo "logged in as $usuario/$login"
+}
+principal() { ativar "^Nelvi - "; }
 
-principal=$(janela "^Nelvi - ")
-[ -n "$principal" ] || falhou "no main window"
-xdotool windowfocus --sync "$principal"
+entrar uls teste teste teste
+
+# A map window of its own, closed by the window manager, twice: the second is made while the
+# first is being released.
+for vez in 1 2; do
+  principal
+  xdotool key --clearmodifiers ctrl+n
+  ativar "^Mapa$"
+  xdotool key --clearmodifiers alt+F4
+  esperar 60 fechada "^Mapa$" || falhou "the map window did not close ($vez)"
+done
+passo "opened and closed a map window twice"
+
+principal
+xdotool key --clearmodifiers ctrl+l
+sim "logoff"
+principal
+xdotool key --clearmodifiers ctrl+l
+entrar uls teste semcomandos teste
+
+# The language, from the keyboard: the tab bar is next after the server's port; the region
+# tab is the one before the last; then the checked zone button, the checked language button,
+# the other language button (Down) and its list.
+principal
+xdotool key --clearmodifiers ctrl+o
+ativar "^Configurar$"
+xdotool key --clearmodifiers Tab Tab
+for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool key Right; done
+xdotool key Left Tab Tab Down Tab
+xdotool type --delay 50 "English"
+xdotool key --clearmodifiers alt+o
+sim "language restart"
+esperar 120 grep -qs "^idioma=en_GB" "$pasta/config/Tavrin/nelvi.conf" || falhou "English was not kept"
+passo "chose English and restarted"
+
+# The same process, its windows built again in English.
+entrar ulp teste semcomandos teste
+
+principal
 xdotool key --clearmodifiers ctrl+q
-# The question has the main window's title: two windows of that name while it is open.
-perguntas() { [ "$(xdotool search --onlyvisible --name '^Nelvi - ' 2>/dev/null | wc -l)" -ge 2 ]; }
-esperar 60 perguntas || falhou "no exit question"
-xdotool key --clearmodifiers alt+s
+sim "exit"
 esperar 120 eval '! kill -0 "$cliente_pid" 2>/dev/null' || falhou "the client did not end"
 set +e
 wait "$cliente_pid"
@@ -78,4 +161,5 @@ if grep -qE "runtime error|ERROR: AddressSanitizer|ERROR: LeakSanitizer|SUMMARY:
   falhou "a sanitizer reported (exit $codigo)"
 fi
 [ "$codigo" -eq 0 ] || falhou "the client exited $codigo"
-echo "sessao-sanitizada: logged in and quit cleanly"
+[ "$(logins)" -eq 3 ] || falhou "$(logins) logins in the log, not 3"
+echo "sessao-sanitizada: a whole session, the restart included, ended cleanly"

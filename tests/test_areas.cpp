@@ -511,8 +511,7 @@ private slots:
         frmCadRota* l = mapa()->cadRota;
         QList<QList<ponto>> criados;
         const auto ligacao = connect(l, &frmCadRota::criarRotaPontos, this, [&](QList<ponto> p) { criados << p; });
-        const int maximo = tcpClient::pontosRotaNumaRequisicao();
-        QVERIFY(maximo > 100);
+        const int maximo = tcpClient::kMaxPontosRota;
         struct caso {
             QByteArray conteudo;
             int pontos;       // -1: nothing handed to the map
@@ -605,16 +604,16 @@ private slots:
         caixas().caixas.clear();
         importar(kml("<Folder><name>E</name></Folder><coordinates>-49,-25 -48,-24</coordinates>"));
         QCOMPARE(textos(caixas().caixas), QStringList({"Nenhuma rota encontrada no arquivo."}));
-        // A route with more points than its request carries, its long name taking room: none is sent.
+        // Folders of one name make one route: two that are each within the bound but not
+        // together are refused by their sum, and nothing of the file is sent.
         caixas().caixas.clear();
-        const QString longo(400, QLatin1Char('N'));
-        const int maximo = tcpClient::pontosRotaNumaRequisicao(longo);
-        QVERIFY(maximo < tcpClient::pontosRotaNumaRequisicao());
-        importar(kml(kmlPasta("H", coordenadas(3)) + kmlPasta(longo, coordenadas(maximo + 1))));
+        const int maximo = tcpClient::kMaxPontosRota;
+        importar(kml(kmlPasta("H", coordenadas(3)) + kmlPasta("I", coordenadas(maximo - 1))
+                     + kmlPasta("I", coordenadas(2))));
         QCOMPARE(enviadas.count(), 0);
         QCOMPARE(textos(caixas().caixas),
-                 QStringList({QStringLiteral("A rota %1 tem %2 pontos; uma requisição leva no máximo %3.")
-                                  .arg(longo).arg(maximo + 1).arg(maximo)}));
+                 QStringList({QStringLiteral("A rota I tem %1 pontos; uma requisição leva no máximo %2.")
+                                  .arg(maximo + 1).arg(maximo)}));
     }
 
     // The file is parsed while the loop turns: a close meanwhile drops it, and so does a newer

@@ -29,6 +29,7 @@
 #include "core/strotinaagendada.h"
 #include "core/sttempodirecaoregra.h"
 #include "simcodec.h"
+#include "simquadro.h"
 
 namespace {
 
@@ -714,6 +715,48 @@ private slots:
         QCoreApplication::processEvents();
         for (const QList<QVariant>& e : inesperadas)
             QVERIFY2(e.value(0).toInt() != 8, qPrintable(e.value(1).toStringList().join(QLatin1Char(' '))));
+    }
+
+    // Route points go after their request as raw records, as many as the service takes after
+    // one request (a raw block of 64 MiB, more costs the connection). A map's route save past
+    // that is refused before a byte is written: the one box, no ticket taken; the next save
+    // is the first frame the service sees, on the same connection.
+    void rotaAlemDoLimiteRecusadaAntesDeEnviar()
+    {
+        static_assert(tcpClient::kMaxBytesRegistros == simLeitorQuadros::maxBruto, "the bound the service takes");
+        static_assert(qint64(tcpClient::kMaxPontosRota) * tcpClient::kTamRegistroRota <= simLeitorQuadros::maxBruto
+                          && qint64(tcpClient::kMaxPontosRota + 1) * tcpClient::kTamRegistroRota
+                                 > simLeitorQuadros::maxBruto,
+                      "the most route points one request carries");
+        QList<ponto> demais;
+        demais.reserve(tcpClient::kMaxPontosRota + 1);
+        for (int i = 0; i <= tcpClient::kMaxPontosRota; ++i)
+            demais << ponto(-49 + i * 1e-6, -25);
+        const QList<ponto> tres = demais.mid(0, 3);
+        struct salvar {
+            uint16_t codigo;
+            std::function<void(tcpClient&, const QList<ponto>&)> f;
+        };
+        const salvar salvas[] = {
+            {268, [](tcpClient& t, const QList<ponto>& p) { t.inserirRota2(nullptr, QStringLiteral("R"), 100, p, false); }},
+            {267, [](tcpClient& t, const QList<ponto>& p) { t.atualizarRota2(nullptr, 7, QStringLiteral("R"), 100, p); }},
+        };
+        for (const salvar& s : salvas) {
+            conexaoSim c;
+            tcpClient& t = *c.cliente.principal;
+            const int tickets = c.cliente.conf.quantidadeComandos();
+            s.f(t, demais);
+            QCOMPARE(c.caixas->caixas.size(), 1);
+            QCOMPARE(c.caixas->caixas.first().texto,
+                     QStringLiteral("A requisição é grande demais para ser enviada ao servidor e foi cancelada."));
+            QCOMPARE(c.cliente.conf.quantidadeComandos(), tickets);
+            QCOMPARE(t.bytesToWrite(), 0);
+            s.f(t, tres);
+            const simQuadro q = c.pedido(s.codigo);
+            QCOMPARE(q.bruto.size(), 3 * tcpClient::kTamRegistroRota);
+            QCOMPARE(c.sim.recebidos().size(), 1);
+            QCOMPARE(t.state(), QAbstractSocket::ConnectedState);
+        }
     }
 
     // The login-chain requests, and only they, write their rows of the login profile.

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QAbstractSpinBox>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -280,6 +281,61 @@ private:
     std::function<void(QWidget*, bool)> conferir;
 };
 
+// What a view's destruction shows: when the view's own destructor has run (from then on it is
+// only a QWidget, while its children, viewport, headers and model, are still to go) and what
+// its model was asked after that.
+struct sondaDestruicao {
+    bool vistaDestruida = false;
+    int pedidosDepois = 0;
+};
+
+template <class V>
+class vistaQueAvisa : public V
+{
+public:
+    vistaQueAvisa(QWidget* pai, sondaDestruicao* sonda) : V(pai), sonda(sonda) {}
+    ~vistaQueAvisa() override { sonda->vistaDestruida = true; }
+
+private:
+    sondaDestruicao* sonda;
+};
+
+// A model owned by its view that resets as it goes, as the item widgets' own models do.
+class modeloQueSeLimpa : public QStandardItemModel
+{
+public:
+    modeloQueSeLimpa(int linhas, int colunas, sondaDestruicao* sonda) : QStandardItemModel(linhas, colunas), sonda(sonda)
+    {
+        for (int r = 0; r < linhas; ++r)
+            for (int c = 0; c < colunas; ++c)
+                setItem(r, c, new QStandardItem(QStringLiteral("Transportes Rodrigues %1").arg(r * 10 + c)));
+    }
+    ~modeloQueSeLimpa() override
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& pai = QModelIndex()) const override
+    {
+        contar();
+        return QStandardItemModel::rowCount(pai);
+    }
+    QModelIndex index(int linha, int coluna, const QModelIndex& pai = QModelIndex()) const override
+    {
+        contar();
+        return QStandardItemModel::index(linha, coluna, pai);
+    }
+
+private:
+    void contar() const
+    {
+        if (sonda->vistaDestruida)
+            ++sonda->pedidosDepois;
+    }
+    sondaDestruicao* sonda;
+};
+
 }  // namespace
 
 class TestTextos : public QObject
@@ -491,6 +547,34 @@ private slots:
         QTRY_VERIFY(!textosInteiros::ajustando(t));
         QCOMPARE(t->columnWidth(1), 60);
         QVERIFY(t->columnWidth(0) >= precisa(0));
+    }
+
+    // A table or tree destroyed with its columns measured: its model resets on the way out,
+    // after the view's own destructor has run, and nothing asks the model for the view's rows.
+    void vistaDestruida_data()
+    {
+        QTest::addColumn<bool>("arvore");
+        QTest::newRow("tabela") << false;
+        QTest::newRow("arvore") << true;
+    }
+    void vistaDestruida()
+    {
+        QFETCH(bool, arvore);
+        QWidget dono;
+        textosInteiros vigia(&dono);
+        dono.resize(500, 300);
+        sondaDestruicao sonda;
+        QAbstractItemView* vista = arvore ? static_cast<QAbstractItemView*>(new vistaQueAvisa<QTreeView>(&dono, &sonda))
+                                          : new vistaQueAvisa<QTableView>(&dono, &sonda);
+        auto* modelo = new modeloQueSeLimpa(30, 3, &sonda);
+        modelo->setParent(vista);
+        vista->setModel(modelo);
+        dono.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        QTRY_VERIFY(!textosInteiros::ajustando(vista));
+        delete vista;
+        QVERIFY(sonda.vistaDestruida);
+        QCOMPARE(sonda.pedidosDepois, 0);
     }
 
     // Every window the walk opens has a title that names it. Every question the program asks

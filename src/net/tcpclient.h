@@ -53,19 +53,18 @@ public:
     static constexpr qint64 kBufferLeitura = 1 << 20;
     static constexpr int kFatiaLeituraMs = 16;
     static constexpr int kTurnoLeituraMs = 200;
-    // Route points (532 bytes each) and area vertices (16) follow their request as raw records
-    // whose byte count travels as a u32: a request carries at most this many of them.
-    static constexpr qint64 kMaxBytesRegistros = 0xFFFFFFFFll;
+    // Route points (532 bytes each) and area vertices (16) follow their request as raw records,
+    // outside the request buffer. Their byte count travels as a u32, but the service takes a
+    // raw block of at most 64 MiB and drops the connection over a bigger one: 126,144 route
+    // points or 4,194,304 vertices. Route and area saves and the KML imports share this bound.
+    static constexpr qint64 kMaxBytesRegistros = 64 * 1024 * 1024;
     static constexpr int kTamRegistroRota = 532;
+    static constexpr int kTamVertice = 16;
     static constexpr int kMaxPontosRota = int(kMaxBytesRegistros / kTamRegistroRota);
     static constexpr bool registrosCabem(qint64 quantidade, int tamanho)
     {
         return quantidade >= 0 && quantidade <= kMaxBytesRegistros / tamanho;
     }
-    // The points a route request named `nome` carries when the whole request, its point records
-    // included, is held to one request buffer as every other request is: what the packer leaves
-    // of the buffer after the frame, in 532-byte points. The KML import bounds its routes by it.
-    static int pontosRotaNumaRequisicao(const QString& nome = QString());
 
     tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, QTimer* keepAlive);
     ~tcpClient() override;
@@ -242,7 +241,7 @@ public slots:
     void excluirGrupoComando(QObject* solicitante, uint32_t grcooid) { requisitar({"excluirGrupoComando", 128, "U"}, solicitante, 0, {grcooid}); }
     void aplicarGrupoComando(QObject* solicitante, uint32_t veioid, uint32_t grcooid) { requisitar({"aplicarGrupoComando", 130, "UU"}, solicitante, 0, {veioid, grcooid}); }
     // Reports and queries of one vehicle; dates go as the caller wrote them, at most 511 characters.
-    void relatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim, uint16_t quantidade) { requisitar({"relatorioPosicoes", 15, "Ussh"}, solicitante, QVariant(), {veioid, dtIni.left(511), dtFim.left(511), quantidade}); }
+    void relatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim, uint16_t quantidade);
     void relatorioMensagens(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim, uint16_t quantidade) { requisitar({"relatorioMensagens", 78, "Uhss"}, solicitante, QVariantList{veioid}, {veioid, quantidade, dtIni.left(511), dtFim.left(511)}); }
     void relatorioOperacao(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim, uint16_t quantidade) { requisitar({"relatorioOperacao", 80, "Uhss"}, solicitante, QVariantList{veioid}, {veioid, quantidade, dtIni.left(511), dtFim.left(511)}); }
     void getLayoutAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAtual", 64, "U"}, solicitante, QVariant(), {veioid}); }

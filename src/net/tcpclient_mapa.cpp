@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/cliconf.h"
-#include "net/montadorlista.h"
 #include "net/tcpclient.h"
 #include "net/valorarray.h"
 
@@ -11,7 +10,7 @@ namespace {
 
 constexpr int kTamRegistroRota = tcpClient::kTamRegistroRota;
 constexpr int kTamTextoRota = 512;
-constexpr int kTamVertice = 16;
+constexpr int kTamVertice = tcpClient::kTamVertice;
 
 void escreverDouble(char* destino, double v)
 {
@@ -41,14 +40,6 @@ QByteArray registroVertice(const ponto& p)
 }
 
 }  // namespace
-
-int tcpClient::pontosRotaNumaRequisicao(const QString& nome)
-{
-    constexpr int kCabecalho = 5;  // type, code, ticket
-    const int lista = montadorLista::montarParametros("sUuU", nullptr, kTamBuffer - kCabecalho, true,
-                                                      {nome, 0, 0u, 1, 0, 2, 0u, 3});
-    return lista < 0 ? 0 : (kTamBuffer - kCabecalho - lista) / kTamRegistroRota;
-}
 
 void tcpClient::inserirRota2(QObject* solicitante, const QString& rotnome, uint32_t rotraio,
                              const QList<ponto>& lstPontos, bool forcar)

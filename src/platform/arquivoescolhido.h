@@ -26,13 +26,20 @@ public:
         QSize figura;        // a picture's largest width and height; empty for a file that is no picture
         const char* formato;  // a picture's format, as QImageReader names it
     };
-    // The byte limits: the service's own where one is fixed (512 KiB), else what the kind
-    // plainly never needs (a KML route takes at most what one route request carries, about
-    // 120 points, some 5 KB of coordinates: a My Maps export of a hundred such routes with
-    // their styles stays well under 1 MiB; a 320 x 200 photo with its metadata well under
+    // A KML file holds routes, each at most what one route request carries: 64 MiB of 532-byte
+    // point records, 126,144 points (tcpClient::kMaxPontosRota; the importer asserts that the
+    // two agree). A coordinate line takes about 40 bytes as My Maps writes it (indent,
+    // longitude, latitude, altitude); at a generous 64 a line, rounded up to whole MiB, the
+    // file of the longest route takes 8 MiB.
+    static constexpr qint64 kPontosRotaKml = 64 * 1024 * 1024 / 532;
+    static constexpr qint64 kBytesLinhaKml = 64;
+    static constexpr qint64 kMiB = 1024 * 1024;
+    static constexpr qint64 kMaxRotaKml = (kPontosRotaKml * kBytesLinhaKml + kMiB - 1) / kMiB * kMiB;
+    // The byte limits: the service's own where one is fixed (512 KiB), the KML route's above,
+    // else what the kind plainly never needs (a 320 x 200 photo with its metadata well under
     // 2 MiB; an alarm sound, which the player loads whole, lasts seconds).
     static constexpr std::array<regra, 6> kTipos = {{
-        {tipo::rotaKml, "rota KML", 1024 * 1024, QSize(), nullptr},
+        {tipo::rotaKml, "rota KML", kMaxRotaKml, QSize(), nullptr},
         {tipo::areasTexto, "áreas", 524288, QSize(), nullptr},
         {tipo::pontosCsv, "pontos de referência", 524288, QSize(), nullptr},
         {tipo::sequenciaMacros, "sequência de macros", 524288, QSize(), nullptr},

@@ -37,8 +37,6 @@ public slots:
 public:
     // Pure, so an import runs them on a worker.
     static bool isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes);
-    // The points of a coordinates element's lines; empty, with *erro set, at the first bad one.
-    static QList<ponto> processCoordinates(const QStringList& coordinateList, QString* erro);
 
 signals:
     void adicionarRota();
@@ -56,6 +54,7 @@ protected:
 
 private:
     struct leituraKml;  // what a parse found: the boxes to show, or the routes
+    class textoCoordenadas;  // a coordinates element's text, read in place
     static leituraKml lerUmaRota(const QByteArray& conteudo);
     static leituraKml lerVariasRotas(const QByteArray& conteudo);
     // The file read and parsed by `interpretar`, or the box that says why it cannot be taken.
@@ -70,8 +69,9 @@ private:
     bool pedirRaio(uint32_t* raio);  // the "Raio das rotas" dialog; false when not accepted
     // The chosen file's name; empty when the dialog was cancelled.
     QString escolherArquivo();
-    // The lines of a coordinates element, or an empty list when it is to be skipped.
-    static QStringList linhasCoordenadas(QXmlStreamReader& xml);
+    // Appends the points of a coordinates element's lines; false, with *erro set, at the
+    // first bad one (the import then stops whole).
+    static bool processCoordinates(const textoCoordenadas& texto, QList<ponto>* pontos, QString* erro);
     void erroImportacao(const QString& texto);
 
     int m_importacao = 0;  // bumped by each import and by a close: an older parse is dropped

@@ -24,11 +24,74 @@
 namespace {
 const QString kEnderecoMyMaps = QStringLiteral("https://www.google.com/maps/d/");
 
+// The file kind's byte limit is the text of the longest route one request carries.
+static_assert(arquivoEscolhido::kPontosRotaKml == tcpClient::kMaxPontosRota,
+              "the KML file limit follows the points of one route request");
+
 bool inicio(const QXmlStreamReader& xml, const char* nome)
 {
     return xml.isStartElement() && xml.name() == QLatin1String(nome);
 }
+
 }  // namespace
+
+// A coordinates element's text, blanks deleted and trimmed at both ends, read in place: its
+// lines (at line feeds) and their first two comma-separated parts are views into it, so a
+// route of a hundred thousand points costs its one text and its points.
+class frmCadRota::textoCoordenadas
+{
+public:
+    explicit textoCoordenadas(QXmlStreamReader& xml) : m_texto(xml.readElementText())
+    {
+        m_texto.remove(QLatin1Char(' '));  // in place: the text is ours alone
+        int de = 0, ate = m_texto.size();
+        while (de < ate && m_texto.at(de).isSpace())
+            ++de;
+        while (ate > de && m_texto.at(ate - 1).isSpace())
+            --ate;
+        m_linhas = m_texto.midRef(de, ate - de);
+    }
+    textoCoordenadas(const textoCoordenadas&) = delete;  // the lines point into this one's text
+    textoCoordenadas& operator=(const textoCoordenadas&) = delete;
+
+    // One line only: skipped (a single point such as a place mark, or a route on one line).
+    bool umaLinha() const { return !m_linhas.contains(QLatin1Char('\n')); }
+
+    // Calls f(longitude, latitude) with the first two parts of each line that has a comma,
+    // in order, until it returns false.
+    template <class F>
+    void cadaTupla(F f) const
+    {
+        const int n = m_linhas.size();
+        for (int i = 0; i <= n;) {
+            int fim = m_linhas.indexOf(QLatin1Char('\n'), i);
+            if (fim < 0)
+                fim = n;
+            const QStringRef linha = m_linhas.mid(i, fim - i);
+            const int virgula = linha.indexOf(QLatin1Char(','));
+            if (virgula >= 0) {
+                int depois = linha.indexOf(QLatin1Char(','), virgula + 1);
+                if (depois < 0)
+                    depois = linha.size();
+                if (!f(linha.left(virgula), linha.mid(virgula + 1, depois - virgula - 1)))
+                    return;
+            }
+            i = fim + 1;
+        }
+    }
+
+    // The lines that give a point when they convert: counted before any is converted.
+    int tuplas() const
+    {
+        int n = 0;
+        cadaTupla([&n](const QStringRef&, const QStringRef&) { return ++n, true; });
+        return n;
+    }
+
+private:
+    QString m_texto;
+    QStringRef m_linhas;
+};
 
 struct frmCadRota::leituraKml {
     QStringList erros;                  // the boxes, in order; none when the routes are good
@@ -87,45 +150,46 @@ bool frmCadRota::isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes)
     return kml && coordenadas && (!multipleRoutes || (folder && nome));
 }
 
-QStringList frmCadRota::linhasCoordenadas(QXmlStreamReader& xml)
+bool frmCadRota::processCoordinates(const textoCoordenadas& texto, QList<ponto>* pontos, QString* erro)
 {
-    const QStringList linhas =
-        xml.readElementText().remove(QLatin1Char(' ')).trimmed().split(QLatin1Char('\n'), Qt::KeepEmptyParts);
-    return linhas.size() == 1 ? QStringList() : linhas;
-}
-
-QList<ponto> frmCadRota::processCoordinates(const QStringList& coordinateList, QString* erro)
-{
-    QList<ponto> pontos;
-    for (const QString& linha : coordinateList) {
-        const QStringList partes = linha.split(QLatin1Char(','), Qt::KeepEmptyParts);
-        if (partes.size() < 2)
-            continue;
+    int lidos = 0;
+    texto.cadaTupla([&](const QStringRef& parte0, const QStringRef& parte1) {
         bool okLongitude = false, okLatitude = false;
-        const double longitude = partes.at(0).trimmed().toDouble(&okLongitude);
-        const double latitude = partes.at(1).trimmed().toDouble(&okLatitude);
+        const QStringRef textoLongitude = parte0.trimmed(), textoLatitude = parte1.trimmed();
+        const double longitude = textoLongitude.toDouble(&okLongitude);
+        const double latitude = textoLatitude.toDouble(&okLatitude);
         if (!okLongitude || !okLatitude) {
-            *erro = tr("Falha ao converter a coordenada: %1, %2").arg(partes.at(0), partes.at(1));
-            return {};
+            *erro = tr("Falha ao converter a coordenada: %1, %2").arg(parte0.toString(), parte1.toString());
+            return false;
         }
         // "nan", "inf" and numbers off the globe convert too; the service must never get them.
         if (!std::isfinite(longitude) || !std::isfinite(latitude) || std::fabs(longitude) > 180.0
             || std::fabs(latitude) > 90.0) {
             *erro = tr("Coordenada inválida no ponto %1: %2, %3")
-                        .arg(pontos.size() + 1)
-                        .arg(partes.at(0).trimmed(), partes.at(1).trimmed());
-            return {};
+                        .arg(lidos + 1)
+                        .arg(textoLongitude.toString(), textoLatitude.toString());
+            return false;
         }
-        pontos << ponto(longitude, latitude);  // radius 0: the service takes the route's
-    }
-    return pontos;
+        pontos->append(ponto(longitude, latitude));  // radius 0: the service takes the route's
+        ++lidos;
+        return true;
+    });
+    return erro->isEmpty();
 }
+
+namespace {
+// The structural check reads the whole document first; its reader is gone before the parse.
+bool kmlValido(const QByteArray& conteudo, bool variasRotas)
+{
+    QXmlStreamReader verificacao(conteudo);
+    return frmCadRota::isValidKMLFile(verificacao, variasRotas);
+}
+}  // namespace
 
 frmCadRota::leituraKml frmCadRota::lerUmaRota(const QByteArray& conteudo)
 {
     leituraKml r;
-    QXmlStreamReader verificacao(conteudo);
-    if (!isValidKMLFile(verificacao, false)) {
+    if (!kmlValido(conteudo, false)) {
         r.erros << tr("Arquivo KML inválido!");
         return r;
     }
@@ -135,12 +199,21 @@ frmCadRota::leituraKml frmCadRota::lerUmaRota(const QByteArray& conteudo)
         xml.readNext();
         if (!inicio(xml, "coordinates"))
             continue;
-        const QStringList linhas = linhasCoordenadas(xml);
-        if (linhas.isEmpty())
+        const textoCoordenadas texto(xml);
+        if (texto.umaLinha())
             continue;
+        // Its name is given on the map; a route longer than a request carries is never built.
+        const int tuplas = texto.tuplas();
+        if (tuplas > tcpClient::kMaxPontosRota) {
+            r.erros << tr("A rota tem %1 pontos; uma requisição leva no máximo %2.")
+                           .arg(tuplas)
+                           .arg(tcpClient::kMaxPontosRota);
+            return r;
+        }
+        r.pontos.reserve(tuplas);
         QString erro;
-        r.pontos = processCoordinates(linhas, &erro);
-        if (!erro.isEmpty()) {
+        if (!processCoordinates(texto, &r.pontos, &erro)) {
+            r.pontos.clear();
             r.erros << erro;  // the box that names the coordinate says it all
             return r;
         }
@@ -151,23 +224,15 @@ frmCadRota::leituraKml frmCadRota::lerUmaRota(const QByteArray& conteudo)
         return r;
     }
     // No usable line string, or one without a point: nothing reaches the map.
-    if (r.pontos.isEmpty()) {
+    if (r.pontos.isEmpty())
         r.erros << tr("Rota sem nenhuma coordenada.");
-        return r;
-    }
-    // Its name is given on the map; the shortest leaves the most room.
-    if (r.pontos.size() > tcpClient::pontosRotaNumaRequisicao())
-        r.erros << tr("A rota tem %1 pontos; uma requisição leva no máximo %2.")
-                       .arg(r.pontos.size())
-                       .arg(tcpClient::pontosRotaNumaRequisicao());
     return r;
 }
 
 frmCadRota::leituraKml frmCadRota::lerVariasRotas(const QByteArray& conteudo)
 {
     leituraKml r;
-    QXmlStreamReader verificacao(conteudo);
-    if (!isValidKMLFile(verificacao, true)) {
+    if (!kmlValido(conteudo, true)) {
         r.erros << tr("Arquivo KML inválido!");
         return r;
     }
@@ -184,16 +249,30 @@ frmCadRota::leituraKml frmCadRota::lerVariasRotas(const QByteArray& conteudo)
             if (inicio(xml, "name") && nome.isEmpty()) {
                 nome = xml.readElementText();
             } else if (inicio(xml, "coordinates")) {
-                const QStringList linhas = linhasCoordenadas(xml);
-                if (linhas.isEmpty())
+                const textoCoordenadas texto(xml);
+                if (texto.umaLinha())
                     continue;
-                QString erro;
-                const QList<ponto> pontos = processCoordinates(linhas, &erro);
-                if (pontos.isEmpty()) {
-                    r.erros << (erro.isEmpty() ? tr("Rota %1 sem nenhuma coordenada.").arg(nome) : erro);
+                const int tuplas = texto.tuplas();
+                if (tuplas == 0) {
+                    r.erros << tr("Rota %1 sem nenhuma coordenada.").arg(nome);
                     return r;
                 }
-                r.rotas[nome] += pontos;
+                // Folders of one name make one route: the bound holds for their sum, and any
+                // route past it stops the file before a point of it is built or sent.
+                QList<ponto>& rota = r.rotas[nome];
+                if (rota.size() + qint64(tuplas) > tcpClient::kMaxPontosRota) {
+                    r.erros << tr("A rota %1 tem %2 pontos; uma requisição leva no máximo %3.")
+                                   .arg(nome)
+                                   .arg(rota.size() + tuplas)
+                                   .arg(tcpClient::kMaxPontosRota);
+                    return r;
+                }
+                rota.reserve(rota.size() + tuplas);
+                QString erro;
+                if (!processCoordinates(texto, &rota, &erro)) {
+                    r.erros << erro;
+                    return r;
+                }
             }
         }
     }
@@ -201,21 +280,8 @@ frmCadRota::leituraKml frmCadRota::lerVariasRotas(const QByteArray& conteudo)
         r.erros << tr("Erro ao ler arquivo KML: %1").arg(xml.errorString());
         return r;
     }
-    if (r.rotas.isEmpty()) {
+    if (r.rotas.isEmpty())
         r.erros << tr("Nenhuma rota encontrada no arquivo.");
-        return r;
-    }
-    // Checked before any is sent: the file goes whole or not at all.
-    for (auto i = r.rotas.cbegin(); i != r.rotas.cend(); ++i) {
-        const int maximo = tcpClient::pontosRotaNumaRequisicao(i.key());
-        if (i.value().size() > maximo) {
-            r.erros << tr("A rota %1 tem %2 pontos; uma requisição leva no máximo %3.")
-                           .arg(i.key())
-                           .arg(i.value().size())
-                           .arg(maximo);
-            return r;
-        }
-    }
     return r;
 }
 

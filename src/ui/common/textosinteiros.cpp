@@ -33,6 +33,7 @@
 
 #include "base/turnolaco.h"
 #include "platform/areatela.h"
+#include "ui/common/ajudantewidget.h"
 #include "ui/common/ajustadorjanelas.h"
 
 namespace {
@@ -183,12 +184,12 @@ void acomodar(QWidget* w)
 
 // ---- tables and trees
 
-class colunasInteiras : public QObject
+class colunasInteiras : public ajudanteWidget
 {
 public:
     colunasInteiras(QAbstractItemView* vista, QHeaderView* cabecalho)
-        : QObject(vista), vista(vista), arvore(qobject_cast<QTreeView*>(vista)), cabecalho(cabecalho),
-          proximo(new QTimer(this))
+        : ajudanteWidget(vista), vista(vista), arvore(qobject_cast<QTreeView*>(vista)), cabecalho(cabecalho),
+          vpCabecalho(cabecalho->viewport()), proximo(new QTimer(this))
     {
         setObjectName(QStringLiteral("colunasInteiras"));
         proximo->setSingleShot(true);
@@ -197,13 +198,14 @@ public:
         vista->viewport()->installEventFilter(this);
         cabecalho->viewport()->installEventFilter(this);
         connect(cabecalho, &QHeaderView::sectionResized, this, [this](int c, int, int) {
-            if (arrastando && !aplicando)
+            if (arrastando && !aplicando && servidoInteiro())
                 doUsuario.insert(c);
         });
         connect(vista->verticalScrollBar(), &QScrollBar::valueChanged, this, &colunasInteiras::marcarVisiveis);
         if (arvore)
             connect(arvore, &QTreeView::expanded, this, [this](const QModelIndex& i) {
-                marcarFaixa(i, 0, this->vista->model()->rowCount(i) - 1);
+                if (servidoInteiro())
+                    marcarFaixa(i, 0, this->vista->model()->rowCount(i) - 1);
             });
         ligarModelo();
         marcarTudo();
@@ -215,7 +217,9 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
-        if (objeto == cabecalho->viewport()) {
+        if (!servidoInteiro())
+            return false;
+        if (objeto == vpCabecalho) {
             if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
                 arrastando = true;
             else if (e->type() == QEvent::MouseButtonRelease)
@@ -262,6 +266,8 @@ private:
     // The rows as the view shows them, from the top: the first kLinhasPorMedida of them.
     void marcarTudo()
     {
+        if (!servidoInteiro())
+            return;
         fila.clear();
         medidas.clear();
         transbordou = false;
@@ -284,7 +290,7 @@ private:
 
     void marcarFaixa(const QModelIndex& pai, int primeira, int ultima)
     {
-        if (!modelo || ultima < primeira || transbordou)
+        if (!modelo || ultima < primeira || transbordou || !servidoInteiro())
             return;
         if (pai != vista->rootIndex() && (!arvore || !arvore->isExpanded(pai))) {
             agendar();  // a header or a collapsed branch: nothing shown to measure
@@ -308,7 +314,7 @@ private:
     // What scrolls into view is measured as it comes.
     void marcarVisiveis()
     {
-        if (!modelo)
+        if (!modelo || !servidoInteiro())
             return;
         const QModelIndex topo = vista->indexAt(QPoint(1, 1));
         int n = 0;
@@ -366,7 +372,7 @@ private:
     // A slice of rows per pass; the widths are set once the rows are all measured.
     void medir()
     {
-        if (!modelo)
+        if (!modelo || !servidoInteiro())
             return;
         adiado = !vista->isVisible();  // measured when shown: a hidden view has no width to give
         if (adiado)
@@ -445,6 +451,7 @@ private:
     QAbstractItemView* vista;
     QTreeView* arvore;
     QHeaderView* cabecalho;
+    QObject* const vpCabecalho;
     QTimer* proximo;
     QPointer<QAbstractItemModel> modelo;
     QList<QPersistentModelIndex> fila;
@@ -458,15 +465,15 @@ private:
 
 // ---- lists: they scroll to a long text; a cut one shows in a tool tip
 
-class dicaLista : public QObject
+class dicaLista : public ajudanteWidget
 {
 public:
-    explicit dicaLista(QListView* lista) : QObject(lista), lista(lista) { lista->viewport()->installEventFilter(this); }
+    explicit dicaLista(QListView* lista) : ajudanteWidget(lista), lista(lista) { lista->viewport()->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        return e->type() == QEvent::ToolTip && dicaDoItem(lista, static_cast<QHelpEvent*>(e), 0);
+        return e->type() == QEvent::ToolTip && servidoInteiro() && dicaDoItem(lista, static_cast<QHelpEvent*>(e), 0);
     }
 
 private:
@@ -475,11 +482,11 @@ private:
 
 // ---- combos
 
-class comboInteiro : public QObject
+class comboInteiro : public ajudanteWidget
 {
 public:
     explicit comboInteiro(QComboBox* combo)
-        : QObject(combo), combo(combo), dicaPropria(combo->toolTip()), proximo(new QTimer(this))
+        : ajudanteWidget(combo), combo(combo), dicaPropria(combo->toolTip()), proximo(new QTimer(this))
     {
         setObjectName(QStringLiteral("comboInteiro"));
         proximo->setSingleShot(true);
@@ -496,6 +503,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
+        if (!servidoInteiro())
+            return false;
         if ((e->type() == QEvent::Show || e->type() == QEvent::FontChange) && modelo != combo->model()) {
             ligarModelo();
             proximo->start();
@@ -533,6 +542,8 @@ private:
     // Only a combo sized on its first show: the others chose their width.
     void medir()
     {
+        if (!servidoInteiro())
+            return;
         if (combo->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow) {
             dica();
             return;
@@ -571,7 +582,7 @@ private:
     // The whole entry in a tool tip while the combo shows only part of it.
     void dica()
     {
-        if (!dicaPropria.isEmpty())
+        if (!dicaPropria.isEmpty() || !servidoInteiro())
             return;
         QStyleOptionComboBox opcao;
         opcao.initFrom(combo);
@@ -589,14 +600,14 @@ private:
 
 // ---- fields
 
-class campoInteiro : public QObject
+class campoInteiro : public ajudanteWidget
 {
 public:
-    explicit campoInteiro(QLineEdit* campo) : QObject(campo), campo(campo)
+    explicit campoInteiro(QLineEdit* campo) : ajudanteWidget(campo), campo(campo)
     {
         campo->installEventFilter(this);
         connect(campo, &QLineEdit::textChanged, this, [this] {
-            if (!this->campo->hasFocus())
+            if (servidoInteiro() && !this->campo->hasFocus())
                 caber(this->campo->displayText());
         });
         caber(campo->displayText());
@@ -606,7 +617,7 @@ protected:
     // Widened while its window was hidden: the window makes room once it shows.
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && acomodarAoMostrar) {
+        if (e->type() == QEvent::Show && acomodarAoMostrar && servidoInteiro()) {
             acomodarAoMostrar = false;
             acomodar(campo);
         }
@@ -652,10 +663,10 @@ private:
 // ---- forms that scroll: up and down where the screen is short, never sideways while it has
 // room (a vertical bar beside the form takes its width from the form, not from its texts)
 
-class rolagemInteira : public QObject
+class rolagemInteira : public ajudanteWidget
 {
 public:
-    explicit rolagemInteira(QScrollArea* area) : QObject(area), area(area)
+    explicit rolagemInteira(QScrollArea* area) : ajudanteWidget(area), area(area)
     {
         setObjectName(QStringLiteral("rolagemInteira"));
         area->installEventFilter(this);
@@ -689,6 +700,8 @@ private:
     // The area at least as wide as its form's least width with the vertical bar beside it.
     void caber()
     {
+        if (!servidoInteiro())
+            return;
         QWidget* forma = area->widget();
         if (!forma || !area->isVisible())
             return;

@@ -10,17 +10,28 @@
 #include <QWindow>
 
 tamanhosDocas::tamanhosDocas(QMainWindow* janela, const QList<QDockWidget*>& docas)
-    : QObject(janela), m_janela(janela), m_docas(docas)
+    : ajudanteWidget(janela), m_janela(janela)
 {
-    for (QDockWidget* d : docas)
+    for (QDockWidget* d : docas) {
+        m_docas << d;
         d->installEventFilter(this);
+    }
+}
+
+QList<QDockWidget*> tamanhosDocas::vivas() const
+{
+    QList<QDockWidget*> r;
+    for (QDockWidget* d : m_docas)
+        if (d)
+            r << d;
+    return r;
 }
 
 // One text per dock, "name:WxH", readable in the settings file.
 QVariant tamanhosDocas::gravar() const
 {
     QStringList l;
-    for (const QDockWidget* d : m_docas)
+    for (const QDockWidget* d : vivas())
         if (m_tamanhos.contains(d))
             l << QStringLiteral("%1:%2x%3").arg(d->objectName()).arg(m_tamanhos.value(d).width()).arg(m_tamanhos.value(d).height());
     return l;
@@ -35,7 +46,7 @@ void tamanhosDocas::ler(const QVariant& valor)
         if (m.hasMatch())
             lidos.insert(m.captured(1), QSize(m.captured(2).toInt(), m.captured(3).toInt()));
     }
-    for (const QDockWidget* d : m_docas) {
+    for (const QDockWidget* d : vivas()) {
         const QSize t = lidos.value(d->objectName());
         if (!m_tamanhos.contains(d) && !t.isEmpty())
             m_tamanhos.insert(d, t);
@@ -44,7 +55,10 @@ void tamanhosDocas::ler(const QVariant& valor)
 
 bool tamanhosDocas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    auto* d = static_cast<QDockWidget*>(objeto);
+    // The window and its docks are being destroyed: none of them is what it was any more.
+    auto* d = qobject_cast<QDockWidget*>(objeto);
+    if (!d || !servidoInteiro())
+        return false;
     switch (evento->type()) {
     case QEvent::Resize:
         if (completo() && d->isVisible() && !d->isFloating())
@@ -75,7 +89,7 @@ bool tamanhosDocas::completo() const
 {
     if (m_refluxo)
         return false;
-    for (const QDockWidget* d : m_docas)
+    for (const QDockWidget* d : vivas())
         if ((!d->isHidden() && !d->isVisible()) || (d->isHidden() && m_tamanhos.contains(d)))
             return false;
     return true;
@@ -86,6 +100,8 @@ bool tamanhosDocas::completo() const
 void tamanhosDocas::assentar()
 {
     m_agendado = false;
+    if (!servidoInteiro())
+        return;
     if (QLayout* l = m_janela->layout())
         l->activate();
     if (m_mostrada)
@@ -98,7 +114,7 @@ void tamanhosDocas::restaurar()
 {
     QList<QDockWidget*> docas;
     QList<int> larguras, alturas;
-    for (QDockWidget* d : m_docas) {
+    for (QDockWidget* d : vivas()) {
         if (!d->isVisible() || d->isFloating() || !m_tamanhos.contains(d))
             continue;
         docas << d;
@@ -112,10 +128,10 @@ void tamanhosDocas::restaurar()
             l->activate();
     }
     // With every dock back, what they have now is theirs, those shown for the first time too.
-    for (const QDockWidget* d : m_docas)
+    for (const QDockWidget* d : vivas())
         if (d->isHidden() && m_tamanhos.contains(d))
             return;
-    for (QDockWidget* d : m_docas)
+    for (QDockWidget* d : vivas())
         if (d->isVisible() && !d->isFloating())
             m_tamanhos.insert(d, d->size());
 }

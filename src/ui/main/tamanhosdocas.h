@@ -6,14 +6,16 @@
 // the window): those the layout gives while docks come and go do not.
 #include <QHash>
 #include <QList>
-#include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QVariant>
+
+#include "ui/common/ajudantewidget.h"
 
 class QDockWidget;
 class QMainWindow;
 
-class tamanhosDocas : public QObject
+class tamanhosDocas : public ajudanteWidget
 {
     Q_OBJECT
 public:
@@ -30,12 +32,13 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    QList<QDockWidget*> vivas() const;  // the docks not destroyed
     bool completo() const;
     void assentar();
     void restaurar();
 
     QMainWindow* m_janela;
-    QList<QDockWidget*> m_docas;
+    QList<QPointer<QDockWidget>> m_docas;
     QHash<const QDockWidget*, QSize> m_tamanhos;
     bool m_refluxo = false;   // docks shown or hidden: the layout is moving them
     bool m_mostrada = false;  // one of them was shown

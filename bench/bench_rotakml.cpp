@@ -1,0 +1,152 @@
+// A KML route imported onto the map ("Importar e plotar") from a file at the KML kind's byte
+// limit: the time and the peak memory the import adds, beside a plain XML read of the same
+// bytes. Two files: one route of the most points one route request carries, its lines as long
+// as the limit allows; and the limit filled with short lines, a route longer than a request
+// carries. Each case runs in a process of its own, so each peak is its own. Prints figures,
+// never fails.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "../tests/support/clienteheadless.h"
+#include "base/sdebug.h"
+#include "net/tcpclient.h"
+#include "platform/arquivoescolhido.h"
+#include "ui/areas/frmcadrota.h"
+
+namespace {
+
+struct apresentadorArquivo : apresentadorMudo {
+    QString arquivo;
+    QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override { return arquivo; }
+};
+
+// Lines of `largura` bytes (the line feed included), padded with the indent My Maps writes,
+// as many as fit the kind's limit or `pontos`, whichever comes first.
+QByteArray arquivoKml(int pontos, int largura)
+{
+    const QByteArray inicio = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">"
+                              "<Document><name>Rota</name><Placemark><name>Linha</name><LineString>"
+                              "<tessellate>1</tessellate><coordinates>\n";
+    const QByteArray fim = "</coordinates></LineString></Placemark></Document></kml>\n";
+    const qint64 limite = arquivoEscolhido::de(arquivoEscolhido::tipo::rotaKml).maximo;
+    QByteArray k = inicio;
+    k.reserve(int(limite));
+    for (int i = 0; i < pontos && k.size() + largura + fim.size() <= limite; ++i) {
+        const QByteArray tupla = QByteArray::number(-46.6 + i * 1e-6, 'f', 6) + ","
+                                 + QByteArray::number(-23.5 - i * 1e-6, 'f', 6) + ",0\n";
+        k += QByteArray(qMax(0, largura - tupla.size()), ' ') + tupla;
+    }
+    return k + fim;
+}
+
+long kb(const char* campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith(campo))
+            return l.mid(int(std::strlen(campo))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The peak resident memory `f` adds to what the process held before it, in MiB, and its time.
+struct pico {
+    double mib;
+    double ms;
+};
+pico medir(const std::function<void()>& f)
+{
+    QFile zerar(QStringLiteral("/proc/self/clear_refs"));  // "5": the peak starts again from here
+    if (zerar.open(QIODevice::WriteOnly))
+        zerar.write("5");
+    zerar.close();
+    const long antes = kb("VmRSS:");
+    QElapsedTimer t;
+    t.start();
+    f();
+    const double ms = t.nsecsElapsed() / 1e6;
+    return {(kb("VmHWM:") - antes) / 1024.0, ms};
+}
+
+void caso(int argc, char** argv, const char* nome, const QString& caminho)
+{
+    QApplication app(argc, argv);
+    SDebug::instancia().iniciaDebug(LOG_ERRO, QString());
+    cliConf conf;
+    auto* caixas = new apresentadorArquivo;
+    conf.setApresentador(std::unique_ptr<apresentador>(caixas));
+    conf.iniciarBd();
+    caixas->arquivo = caminho;
+    QByteArray bytes;
+    {
+        QFile f(caminho);
+        f.open(QIODevice::ReadOnly);
+        bytes = f.readAll();
+    }
+    const pico base = medir([&] {
+        QXmlStreamReader x(bytes);
+        int n = 0;
+        while (!x.atEnd())
+            n += x.readNext() == QXmlStreamReader::Characters;
+    });
+    bytes.clear();
+    bytes.squeeze();
+    frmCadRota rotas(nullptr, &conf);
+    int pontos = -1;
+    QObject::connect(&rotas, &frmCadRota::criarRotaPontos, [&](const QList<ponto>& p) { pontos = p.size(); });
+    const pico importacao = medir([&] { rotas.importar(); });
+    std::printf("  %-42s %8.1f ms %7.1f MiB   plain XML read %6.1f ms %6.1f MiB   ratio %.2f / %.2f\n", nome,
+                importacao.ms, importacao.mib, base.ms, base.mib, importacao.ms / base.ms,
+                importacao.mib / qMax(base.mib, 0.1));
+    std::printf("  %-42s %s\n", "", qPrintable(pontos >= 0 ? QStringLiteral("%1 points on the map").arg(pontos)
+                                                          : caixas->textos.value(0)));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir pasta;
+    struct arquivo {
+        const char* nome;
+        int pontos;
+        int largura;
+    };
+    const arquivo arquivos[] = {
+        {"one route at the request's bound", tcpClient::kMaxPontosRota, int(arquivoEscolhido::kBytesLinhaKml)},
+        {"the limit in short lines (past the bound)", INT_MAX, 26},
+    };
+    std::printf("KML route import, file at the kind's limit (%lld bytes); peak memory added\n",
+                qint64(arquivoEscolhido::de(arquivoEscolhido::tipo::rotaKml).maximo));
+    for (const arquivo& a : arquivos) {
+        const QString caminho = pasta.filePath(QStringLiteral("rota.kml"));
+        {
+            QFile f(caminho);
+            f.open(QIODevice::WriteOnly);
+            const QByteArray k = arquivoKml(a.pontos, a.largura);
+            f.write(k);
+            std::printf("  %s: %d bytes\n", a.nome, k.size());
+        }
+        std::fflush(stdout);
+        const pid_t filho = fork();
+        if (filho == 0) {
+            caso(argc, argv, a.nome, caminho);
+            std::_Exit(0);
+        }
+        int estado = 0;
+        waitpid(filho, &estado, 0);
+    }
+    return 0;
+}
