@@ -53,6 +53,7 @@
 #include "ui/common/textosinteiros.h"
 #include "ui/reports/frmrelatorioposicoes.h"
 #include "ui/vehicle/frmveiculo.h"
+#include "ui/vehicle/sframeevento.h"
 
 namespace {
 
@@ -64,12 +65,11 @@ QString idioma()
     return l.isEmpty() ? QStringLiteral("pt_BR") : l;
 }
 
-// Windows whose contents still widen after they first settle (their lists' data come later):
-// a second opening is larger. Reported, not failed, until they are mended.
-const QStringList kCrescemAoReabrir = {QStringLiteral("frmRotogramaFalado"),
-                                       QStringLiteral("frmRelatoriosTDgerados/dlgRelatoriosTDgerados"),
-                                       QStringLiteral("frmassociarmotoristasgrupos"),
-                                       QStringLiteral("frmRelatorioAcaoEmbarcadaAvd/dlgRelatorioAcaoEmbarcadaAvd")};
+// A window's loads (the answers it waits on) end within kCarregar, and it settles (framed where
+// it fits, its columns measured) within kAssentar of their end: one that does not is a finding
+// under its name, not a wait to the program's time-out.
+constexpr int kCarregar = 30000;
+constexpr int kAssentar = 15000;
 
 // The frame the window manager drew around `w`, measured on the X server apart from what the
 // program reads: the window it put ours in, the child of the root that holds it. Null while
@@ -231,7 +231,6 @@ public:
     QMap<QString, QStringList> achados;
     QStringList vistas;  // classes checked
     bool fecharModais = false;
-    QStringList conhecidas;          // reopened at another size, known and still open
 
     bool vista(const char* classe) const { return vistas.contains(QLatin1String(classe)); }
     void esquecer(const char* classe) { vistas.removeAll(QLatin1String(classe)); }
@@ -252,7 +251,7 @@ protected:
                 o->setProperty("testeDesenho", static_cast<QWidget*>(o)->width());
             QElapsedTimer desde;
             desde.start();
-            m_pendentes.append({QPointer<QWidget>(static_cast<QWidget*>(o)), desde});
+            m_pendentes.append({QPointer<QWidget>(static_cast<QWidget*>(o)), desde, QElapsedTimer()});
         }
         if (e->type() == QEvent::Hide && !e->spontaneous() && o->property("testePrimeira").toBool()) {
             auto* w = static_cast<QWidget*>(o);
@@ -267,32 +266,43 @@ private:
     struct pendente_ {
         QPointer<QWidget> janela;
         QElapsedTimer desde;
+        QElapsedTimer carregada;  // since its loads were last seen under way
     };
 
     void verificar()
     {
         for (int i = 0; i < m_pendentes.size();) {
             QWidget* w = m_pendentes.at(i).janela;
-            const bool esgotado = m_pendentes.at(i).desde.elapsed() > kEspera;
             if (!w || !w->isVisible()) {
                 m_pendentes.removeAt(i);
                 continue;
             }
             // Framed and settled as it fits: a correction or a pass of its layout may still be
-            // on its way while it does not, so only what lasts to the bound is a finding.
-            const QRect q = moldura(w);
-            const QStringList f = q.isNull() ? QStringList{QStringLiteral("never framed")} : faltas(w, q, w->property("testeDesenho").toInt());
+            // on its way while it does not, so only what lasts to the bound is a finding. Its
+            // loads (the answers it waits on, lists filled on a worker) are bound apart.
             const auto carregando = [w] {
                 for (const veuCarregamento* v : w->findChildren<veuCarregamento*>())
                     if (v->isVisible())
                         return true;
+                for (const sFrameEvento* e : w->findChildren<sFrameEvento*>())
+                    if (e->carregando())
+                        return true;
                 return false;
             };
-            const bool assentada = f.isEmpty() && q.contains(w->geometry()) && !textosInteiros::ajustandoEm(w) && !carregando();
+            pendente_& p = m_pendentes[i];
+            const bool carrega = carregando();
+            if (carrega || !p.carregada.isValid())
+                p.carregada.start();
+            const QRect q = moldura(w);
+            const QStringList f = q.isNull() ? QStringList{QStringLiteral("never framed")} : faltas(w, q, w->property("testeDesenho").toInt());
+            const bool ajusta = textosInteiros::ajustandoEm(w);
+            const bool assentada = f.isEmpty() && q.contains(w->geometry()) && !ajusta && !carrega;
+            const bool esgotado = carrega ? p.desde.elapsed() > kCarregar : p.carregada.elapsed() > kAssentar;
             if (!esgotado && !assentada) {
                 ++i;
                 continue;
             }
+            const qint64 passou = p.desde.elapsed();
             m_pendentes.removeAt(i);
             const QString classe = QString::fromLatin1(w->metaObject()->className());
             if (!vistas.contains(classe))
@@ -300,13 +310,18 @@ private:
             // Opened again at the size it had when it closed the first time (it may grow while
             // open, as its lists fill).
             QStringList g = f;
+            if (!assentada && f.isEmpty())
+                g << (carrega ? QStringLiteral("still loading after %1 s").arg(passou / 1000)
+                      : ajusta ? QStringLiteral("columns still measured after %1 s").arg(kAssentar / 1000)
+                               : QStringLiteral("frame %1,%2 %3x%4 around contents at %5,%6 %7x%8 after %9 s")
+                                     .arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height())
+                                     .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(kAssentar / 1000));
             const QVariant fechada = w->property("testeFechada");
             if (q.isNull() || w->isMaximized()) {
             } else if (!fechada.isValid()) {
                 w->setProperty("testePrimeira", true);
             } else if (const QSize d = fechada.toSize() - w->size(); std::abs(d.width()) > 1 || std::abs(d.height()) > 1) {
-                (kCrescemAoReabrir.contains(nome(w)) ? conhecidas : g)
-                    << QStringLiteral("opened again at %1x%2, closed at %3x%4")
+                g << QStringLiteral("opened again at %1x%2, closed at %3x%4")
                            .arg(w->width()).arg(w->height())
                            .arg(fechada.toSize().width()).arg(fechada.toSize().height());
             }
@@ -442,8 +457,6 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (!m_vigia->conhecidas.isEmpty())
-            qWarning("known, opened again at another size: %s", qPrintable(m_vigia->conhecidas.join(QStringLiteral("; "))));
         m_j.reset();
         paginaGravadora::parar();
         if (m_gerenciador) {
@@ -514,10 +527,13 @@ private slots:
         exigirNenhumAchado();
     }
 
-    // The vehicle window of a vehicle of the fleet, as a double click opens it.
+    // The vehicle window of the grid's first vehicle, as a double click opens it (the one the
+    // shortcuts open later: the same contents, the same size).
     void janelaDoVeiculo()
     {
-        janela()->mostrarVeiculo(m_j->sim->frota().veiculos().first().id);
+        tabelaMonitor* grade = janela()->monitor;
+        grade->setCurrentIndex(grade->model()->index(0, colunaMonitor::Placa));
+        janela()->mostrarVeiculo(grade->getVeioidSelecionado());
         QTRY_VERIFY(m_vigia->vista("frmVeiculo"));
         QVERIFY(fecharTodas());
         exigirNenhumAchado();

@@ -211,7 +211,7 @@ public:
         marcarTudo();
     }
 
-    // A hidden view's measure waits for it to show: nothing is under way meanwhile.
+    // A hidden window's measure waits for it to show: nothing is under way meanwhile.
     bool pendente() const { return proximo->isActive() || (!fila.isEmpty() && !adiado); }
 
 protected:
@@ -224,6 +224,11 @@ protected:
                 arrastando = true;
             else if (e->type() == QEvent::MouseButtonRelease)
                 arrastando = false;
+            return false;
+        }
+        if (objeto == janelaVigiada) {
+            if (e->type() == QEvent::Show && adiado)
+                agendar();
             return false;
         }
         if (e->type() == QEvent::ToolTip)
@@ -374,7 +379,16 @@ private:
     {
         if (!modelo || !servidoInteiro())
             return;
-        adiado = !vista->isVisible();  // measured when shown: a hidden view has no width to give
+        // Measured once its window shows. A view on a page not shown (another tab) is measured
+        // with the window all the same: the pages share the window's width, so the window opens
+        // as wide as its widest page needs, whichever page it opens on.
+        adiado = !vista->window()->isVisible();
+        if (adiado && janelaVigiada != vista->window()) {
+            if (janelaVigiada)
+                janelaVigiada->removeEventFilter(this);
+            janelaVigiada = vista->window();
+            janelaVigiada->installEventFilter(this);
+        }
         if (adiado)
             return;
         const int colunas = modelo->columnCount(vista->rootIndex());
@@ -426,10 +440,22 @@ private:
         // The view asks for the room its columns take, as much as the window can give it on
         // the screen with its other widgets as they are; the window grows by what it lacks.
         QWidget* janela = vista->window();
+        // A page not shown has no width of its own: it asks for its columns' room, within what
+        // keeps the window on the screen; the window's layout grows it by that.
+        if (!vista->isVisible()) {
+            const int quer = std::min(total + beirada(), larguraTela(vista) * kColunaPorDez / 10);
+            if (janela != vista && quer > vista->minimumWidth())
+                if (const int cabe = larguraQueCabe(vista, quer); cabe > vista->minimumWidth()) {
+                    alargar(vista, cabe);
+                    // A hidden page tells its layout nothing: the window is grown by what it asks.
+                    crescer(janela, minimoAgora(janela, vista));
+                }
+            return;
+        }
         // The widths below are the layout's as it stands now, not as it was before a resize.
         if (janela->isVisible() && janela->layout())
             janela->layout()->activate();
-        const int quer = total + verticalLargura() + vista->width() - vista->viewport()->width();
+        const int quer = total + beirada();
         if (janela == vista || !janela->isVisible() || quer <= vista->width())
             return;
         const QRect area = areaTela::disponivel(janela);
@@ -442,10 +468,36 @@ private:
         crescer(janela, std::max(janela->width() + minimo - vista->width(), janela->sizeHint().width()));
     }
 
-    int verticalLargura() const
+    // What the view takes beside its columns: its frame, the row numbers, and the vertical bar
+    // wherever its rows are taller than it, shown yet or not (the toolkit shows it a turn later:
+    // counted only once shown, a window reopened with its rows would be wider by it).
+    int beirada() const
     {
+        int b = 2 * vista->frameWidth();
         auto* tabela = qobject_cast<QTableView*>(vista);
-        return tabela && tabela->verticalHeader()->isVisible() ? tabela->verticalHeader()->width() : 0;
+        if (tabela && !tabela->verticalHeader()->isHidden())
+            b += std::max(tabela->verticalHeader()->minimumWidth(), tabela->verticalHeader()->sizeHint().width());
+        const QScrollBar* barra = vista->verticalScrollBar();
+        const Qt::ScrollBarPolicy politica = vista->verticalScrollBarPolicy();
+        if (politica == Qt::ScrollBarAlwaysOn
+            || (politica == Qt::ScrollBarAsNeeded && (barra->isVisibleTo(vista) || linhasPassam())))
+            b += barra->sizeHint().width();
+        return b;
+    }
+
+    // The rows the view shows are taller than its room for them.
+    bool linhasPassam() const
+    {
+        const int altura = vista->viewport()->height();
+        if (auto* tabela = qobject_cast<QTableView*>(vista))
+            return tabela->verticalHeader()->length() > altura;
+        int soma = 0;
+        if (arvore && modelo)
+            for (QModelIndex i = modelo->index(0, 0, vista->rootIndex()); i.isValid() && soma <= altura;
+                 i = arvore->indexBelow(i))
+                soma += std::max(1, arvore->visualRect(i).height() > 0 ? arvore->visualRect(i).height()
+                                                                        : arvore->sizeHintForIndex(i).height());
+        return soma > altura;
     }
 
     QAbstractItemView* vista;
@@ -461,6 +513,7 @@ private:
     bool aplicando = false;
     bool transbordou = false;
     bool adiado = false;
+    QPointer<QWidget> janelaVigiada;  // shows the hidden window a measure waits for
 };
 
 // ---- lists: they scroll to a long text; a cut one shows in a tool tip
@@ -495,6 +548,11 @@ public:
         ligarModelo();
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &comboInteiro::dica);
         combo->installEventFilter(this);
+        // A combo sized to its entries asks for its longest one whole: one long name would make
+        // its window as wide as the screen. Past its share of the screen it elides, with the
+        // whole entry in its tool tip.
+        if (combo->maximumWidth() == QWIDGETSIZE_MAX)
+            combo->setMaximumWidth(larguraTela(combo) * kComboPorDez / 10);
         proximo->start();
     }
 
