@@ -256,8 +256,10 @@ protected:
         if (e->type() == QEvent::Hide && !e->spontaneous() && o->property("testePrimeira").toBool()) {
             auto* w = static_cast<QWidget*>(o);
             w->setProperty("testePrimeira", false);
-            if (!w->isMaximized())
+            if (!w->isMaximized()) {
                 w->setProperty("testeFechada", w->size());
+                w->setProperty("testeTitulo", w->windowTitle());
+            }
         }
         return false;
     }
@@ -318,7 +320,9 @@ private:
                                      .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(kAssentar / 1000));
             const QVariant fechada = w->property("testeFechada");
             if (q.isNull() || w->isMaximized()) {
-            } else if (!fechada.isValid()) {
+            } else if (!fechada.isValid() || w->property("testeTitulo").toString() != w->windowTitle()) {
+                // The first opening, or one window serving another report (its title says which):
+                // compared with its own next opening.
                 w->setProperty("testePrimeira", true);
             } else if (const QSize d = fechada.toSize() - w->size(); std::abs(d.width()) > 1 || std::abs(d.height()) > 1) {
                 g << QStringLiteral("opened again at %1x%2, closed at %3x%4")

@@ -447,8 +447,9 @@ private:
             if (janela != vista && quer > vista->minimumWidth())
                 if (const int cabe = larguraQueCabe(vista, quer); cabe > vista->minimumWidth()) {
                     alargar(vista, cabe);
-                    // A hidden page tells its layout nothing: the window is grown by what it asks.
-                    crescer(janela, minimoAgora(janela, vista));
+                    // A hidden page tells its layout nothing: the window is grown by what it asks,
+                    // as when the page shows.
+                    crescer(janela, std::max(minimoAgora(janela, vista), janela->sizeHint().width()));
                 }
             return;
         }
