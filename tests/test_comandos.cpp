@@ -49,6 +49,7 @@
 #include "ui/commands/tabelascomandos.h"
 #include "ui/grid/colunasmonitor.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/main/relatoriotexto.h"
 #include "ui/main/tabelaligacoes.h"
 
 namespace {
@@ -1677,6 +1678,23 @@ private slots:
         const QList<simQuadro> f = b.enviados();
         QCOMPARE(hexPedido(f.value(1)), QStringLiteral("43 46 00 tt tt 03 00 08 00 02 00 00 00 01 00 00 00 01 04 00 05 00 00 00 "
                                                        "02 04 00 2f 03 00 00"));
+    }
+
+    // The panic test's answer is a plain acceptance: nothing waits on it. (The report of the
+    // vehicles in test is a request of its own, from the reports menu.)
+    void panicoTesteNadaEspera()
+    {
+        bancada b(true);
+        comandos* cmds = b.sessao->cliente.cmds;
+        b.pronto();
+        b.caixas->respostas = {QMessageBox::Yes};
+        QSignalSpy aceitos(cmds, SIGNAL(comandoAceito(uint16_t, uint16_t)));
+        b.executar("cmdPanicoTeste");
+        QVERIFY(aceitos.wait(kEspera));
+        QCOMPARE(aceitos.first().at(0).toUInt(), 337u);
+        const QString relatorio = relatorioTexto::tituloPanicoTeste();
+        for (QWidget* w : b.janela.findChildren<QWidget*>())
+            QVERIFY2(!w->isWindow() || w->windowTitle() != relatorio, qPrintable(w->windowTitle()));
     }
 
     // The operation start: the keypad accessory needs a boarded driver; otherwise the three

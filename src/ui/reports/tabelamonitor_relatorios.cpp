@@ -15,6 +15,7 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/janelaresposta.h"
+#include "ui/main/relatoriotexto.h"
 #include "ui/reports/frmrelatorio.h"
 #include "ui/reports/janelaparametros.h"
 #include "ui/reports/limitesrelatorio.h"
@@ -23,6 +24,8 @@
 namespace {
 constexpr uint32_t kRelatorioUltimosComandos = 19;
 constexpr uint32_t kRelatorioTempoDirecao = 50;
+// The request of the report of the vehicles in panic test.
+constexpr uint16_t kRelatorioPanicoTeste = 346;
 }  // namespace
 
 void tabelaMonitor::montarJanRelatorio(QAction* act)
@@ -68,6 +71,10 @@ void tabelaMonitor::montarJanRelatorio(QAction* act, uint32_t veioid)
         return;
     case 222:
         recuperaRelatorioMotoristasEmbarcados(veioid);
+        return;
+    case kRelatorioPanicoTeste:  // the vehicles in panic test: its window shows meanwhile
+        if (janelaResposta::abrir(window(), conf, QStringLiteral("panicoTeste"), relatorioTexto::tituloPanicoTeste()))
+            emit executarComando(this, comando, veioid);
         return;
     default:
         emit executarComando(this, comando, veioid);
