@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -156,6 +157,11 @@ void alargar(QWidget* w, int largura)
     if (!w->property(kMinimoProprio).isValid())
         w->setProperty(kMinimoProprio, w->minimumWidth());
     w->setMinimumWidth(largura);
+    // A scrolling area around `w` on a page not shown hears nothing of it (a hidden layout
+    // tells no one): it is told to measure its form again.
+    for (QWidget* q = w->parentWidget(); q && !q->isWindow(); q = q->parentWidget())
+        if (qobject_cast<QScrollArea*>(q) && !q->isVisible())
+            QCoreApplication::postEvent(q, new QEvent(QEvent::LayoutRequest));
 }
 
 // The window grows to `largura` where the screen has room, and stays on it. A maximised
@@ -762,16 +768,37 @@ private:
         if (!servidoInteiro())
             return;
         QWidget* forma = area->widget();
-        if (!forma || !area->isVisible())
+        QWidget* janela = area->window();
+        // A page not shown is measured with its window, which opens as wide as its widest page.
+        if (!forma || janela == area)
             return;
+        const bool oculta = !area->isVisible();
+        if (oculta) {
+            QWidget* pagina = paginaOculta(area);
+            QWidget* pilha = pagina ? pagina->parentWidget() : nullptr;
+            if (!pilha || !area->isVisibleTo(pagina))
+                return;
+            // Measured once the stack shows, with the height its pages get.
+            if (pilha != pilhaVigiada) {
+                pilha->installEventFilter(this);
+                pilhaVigiada = pilha;
+            }
+            if (!pilha->isVisible())
+                return;
+        }
         if (forma != vigiada) {
             forma->installEventFilter(this);
             vigiada = forma;
         }
         const QScrollBar* barra = area->verticalScrollBar();
         const Qt::ScrollBarPolicy politica = area->verticalScrollBarPolicy();
+        // The bar counts where the form is taller than the area, not where the toolkit shows it
+        // on the way (an area just shown, not yet laid out, shows it a moment).
+        const int alto = oculta ? alturaOculta(area) : area->maximumViewportSize().height();
         const bool comBarra = politica == Qt::ScrollBarAlwaysOn
-                              || (politica == Qt::ScrollBarAsNeeded && barra->isVisibleTo(area));
+                              || (politica == Qt::ScrollBarAsNeeded
+                                  && (area->widgetResizable() ? forma->minimumSizeHint().height() > alto
+                                                              : barra->isVisibleTo(area)));
         const int largura = area->widgetResizable() ? std::max(forma->minimumSizeHint().width(), forma->minimumWidth())
                                                     : forma->width();
         const int precisa = largura + 2 * area->frameWidth() + (comBarra ? barra->sizeHint().width() : 0);
@@ -780,19 +807,44 @@ private:
             return;
         medida = precisa;
         const int alvo = larguraQueCabe(area, std::min(precisa, larguraTela(area) * kColunaPorDez / 10));
-        if (alvo <= area->minimumWidth())
+        if (alvo <= area->minimumWidth()) {
+            // A need found on the way and gone gives its width back, down to the area's own.
+            if (const QVariant proprio = area->property(kMinimoProprio); proprio.isValid() && alvo < area->minimumWidth())
+                area->setMinimumWidth(std::max(proprio.toInt(), alvo));
             return;
+        }
         alargar(area, alvo);
         // A window shown already grows to it at once; a dock's window makes room by its layout.
-        QWidget* janela = area->window();
         for (QWidget* p = area->parentWidget(); p && p != janela; p = p->parentWidget())
             if (qobject_cast<QDockWidget*>(p))
                 return;
-        crescer(janela, std::max(janela->width() + alvo - area->width(), janela->sizeHint().width()));
+        // A hidden page has no width of its own: the window grows as its layout asks with it.
+        crescer(janela, oculta ? std::max(minimoAgora(janela, area), janela->sizeHint().width())
+                               : std::max(janela->width() + alvo - area->width(), janela->sizeHint().width()));
+    }
+
+    // The page of a stack (a tab) not shown that holds `w`, if any.
+    static QWidget* paginaOculta(QWidget* w)
+    {
+        for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+            if (p->isHidden() && qobject_cast<QStackedWidget*>(p->parentWidget()))
+                return p;
+        return nullptr;
+    }
+
+    // The height a hidden area gets once its page shows: the stack's, less what lies around it.
+    static int alturaOculta(QWidget* area)
+    {
+        QWidget* pagina = paginaOculta(area);
+        if (!pagina)
+            return area->height();
+        const int f = 2 * static_cast<QScrollArea*>(area)->frameWidth();
+        return pagina->parentWidget()->height() - (pagina->minimumSizeHint().height() - area->minimumSizeHint().height()) - f;
     }
 
     QScrollArea* area;
     QPointer<QWidget> vigiada;
+    QPointer<QWidget> pilhaVigiada;  // the stack whose showing measures a hidden page
     int medida = -1;  // the width last found needed
     bool agendada = false;
 };
