@@ -8,9 +8,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
+#include <QToolTip>
 #include <QTranslator>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -1149,6 +1151,84 @@ private slots:
         QVERIFY(g.monitor->ajustandoColunas());
         g.monitor->limpar();
         QVERIFY(!g.monitor->ajustandoColunas());
+    }
+
+    // Texts that arrive after the first fit widen their columns, up to a third of the view,
+    // beyond which the cell is cut and its tool tip holds the whole text; the headers are whole
+    // before any row.
+    void colunasAlargamComTextosNovos()
+    {
+        const QString longo = QStringLiteral("Transportadora ") + QString(137, QLatin1Char('W'));  // 152
+        struct caso {
+            const char* nome;
+            int coluna;
+            QString texto;  // the cell of vehicle 1 to check; empty: the headers only
+            std::function<void(grade&)> passo;
+        };
+        const caso casos[] = {
+            {"cabeçalhos antes do login", -1, QString(), [](grade&) {}},
+            {"macro ao vivo", Macro, QStringLiteral("Macro chegada ao vivo com um texto bem comprido"),
+             [](grade& g) {
+                 baseTeste::executar(QStringLiteral("insert into atuador (atuoid, atudescricao) values "
+                                                    "(100, 'Macro chegada ao vivo com um texto bem comprido')"));
+                 ocorrenciaNoBanco(10, 1, QStringLiteral("100 M"), 3);
+                 g.monitor->insOcorrencia(ocorrencia(10, 1, QStringLiteral("100 M"), 3));
+             }},
+            {"cliente de um novo login", Cliente, QStringLiteral("Cliente do segundo login, de nome longo"),
+             [](grade& g) {
+                 g.monitor->limpar();
+                 g.conf.insCliente(3, QStringLiteral("Cliente do segundo login, de nome longo"), QString(), QString());
+                 emit g.conf.disableUpdateGrid();
+                 for (uint32_t i = 1; i <= 3; ++i)
+                     g.conf.insVeiculo(registrosTeste::veiculo(i, QStringLiteral("BBB000%1").arg(i), 1, 0, 3));
+                 emit g.conf.enableUpdateGrid();
+                 g.monitor->setLoginFinalizado(true);
+             }},
+            {"cliente longo ao vivo, no limite", Cliente, longo, [longo](grade& g) {
+                 g.conf.insCliente(4, longo, QString(), QString());
+                 g.conf.insVeiculo(registrosTeste::veiculo(1, QStringLiteral("AAA0001"), 1, 0, 4));
+             }},
+        };
+        for (const caso& c : casos) {
+            grade g;
+            g.janela.resize(1200, 600);
+            g.monitor->resize(g.janela.size());
+            g.janela.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&g.janela));
+            if (c.coluna >= 0) {
+                g.frota(3);
+                QTRY_VERIFY(!g.monitor->ajustandoColunas() && !g.monitor->alargandoColunas());
+            }
+            c.passo(g);
+            QTRY_VERIFY(!g.monitor->ajustandoColunas() && !g.monitor->alargandoColunas());
+            const QHeaderView* cabecalho = g.monitor->horizontalHeader();
+            for (int col = 0; col < g.monitor->columnCount(); ++col) {
+                QVERIFY2(g.monitor->columnWidth(col) >= cabecalho->sectionSizeHint(col),
+                         qPrintable(QStringLiteral("%1: cabeçalho %2 cortado").arg(QLatin1String(c.nome)).arg(col)));
+                QVERIFY2(g.monitor->columnWidth(col) <= g.monitor->larguraMaximaColuna(col),
+                         qPrintable(QStringLiteral("%1: coluna %2 larga demais").arg(QLatin1String(c.nome)).arg(col)));
+            }
+            if (c.coluna < 0)
+                continue;
+            QCOMPARE(g.cel(1, c.coluna), c.texto);
+            g.monitor->publicar();
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(g.monitor->model());
+            const QModelIndex celula = proxy->mapFromSource(g.monitor->modelo()->index(g.linha(1), c.coluna));
+            const bool alemDoLimite = c.texto == longo;
+            QVERIFY2(g.monitor->textoCortado(celula) == (alemDoLimite ? longo : QString()),
+                     qPrintable(QStringLiteral("%1: cortado, %2 px").arg(QLatin1String(c.nome))
+                                    .arg(g.monitor->columnWidth(c.coluna))));
+            if (alemDoLimite) {
+                QCOMPARE(g.monitor->columnWidth(c.coluna), g.monitor->larguraMaximaColuna(c.coluna));
+                // Its tool tip shows the whole name.
+                g.monitor->scrollTo(celula);
+                const QRect r = g.monitor->visualRect(celula);
+                QHelpEvent dica(QEvent::ToolTip, r.center(), g.monitor->viewport()->mapToGlobal(r.center()));
+                QApplication::sendEvent(g.monitor->viewport(), &dica);
+                QTRY_COMPARE(QToolTip::text(), longo);
+                QToolTip::hideText();
+            }
+        }
     }
 
     // Each column is read a part per turn: the rows read are those the header's precision lets
