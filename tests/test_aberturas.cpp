@@ -7,6 +7,7 @@
 // a usable "Fechar", say a refusal once naming itself, stay bounded, never come back after it
 // was closed and never list anything twice.
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -31,6 +32,7 @@
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/listascompletas.h"
+#include "ui/common/veucarregamento.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
@@ -485,6 +487,143 @@ private slots:
         if (!janela)
             janela = nova(antes);
         QVERIFY(janela && janela->isVisible());
+        QCOMPARE(linhasDasListas(janela), umaVez);
+        QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
+    }
+
+    // ---- choices that load lists
+
+    // Every choice a waiting window declares to its wait, as a row of its own: the window's
+    // opening and the choice's number.
+    void linhasEscolhas()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("escolha");
+        QSet<QWidget*> vistas;
+        for (int i = 0; i < m_aberturas.size(); ++i) {
+            const vista& v = m_tardias.value(m_aberturas.at(i).nome);
+            if (!espera(v) || vistas.contains(v.janela))
+                continue;
+            vistas << v.janela;
+            const esperaAbertura* e = esperaAbertura::da(v.janela);
+            for (int c = 0; e && c < e->escolhas(); ++c)
+                QTest::newRow(qPrintable(QStringLiteral("%1 #%2").arg(m_aberturas.at(i).nome).arg(c))) << i << c;
+        }
+    }
+
+    // The window opened and loaded, its choice's chooser on screen (else the row is skipped).
+    QPointer<QWidget> abrirParaEscolha(int indice, int escolha)
+    {
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(m_aberturas.at(indice), &antes, &primeiro);
+        if (!ocioso() || !janela)
+            return nullptr;
+        (void)QTest::qWaitFor([&janela] { return !janela || !carregando(janela); }, kEspera);
+        QWidget* origem = esperaAbertura::da(janela)->origem(escolha);
+        if (!origem || !origem->isVisible() || !origem->isEnabled())
+            return nullptr;
+        return janela;
+    }
+
+    // Choosing again: nothing chosen, then the last item of the chooser.
+    static bool escolherDeNovo(QWidget* origem)
+    {
+        if (auto* c = qobject_cast<QComboBox*>(origem)) {
+            if (c->count() < 2)
+                return false;
+            c->setCurrentIndex(0);
+            c->setCurrentIndex(c->count() - 1);
+            emit c->activated(c->count() - 1);
+            return true;
+        }
+        if (auto* l = qobject_cast<QAbstractItemView*>(origem)) {
+            if (!l->model() || l->model()->rowCount() == 0)
+                return false;
+            l->setCurrentIndex(QModelIndex());
+            l->setCurrentIndex(l->model()->index(l->model()->rowCount() - 1, 0));
+            return true;
+        }
+        return false;
+    }
+
+    static QStringList ligadas(const esperaAbertura* e, int escolha)
+    {
+        QStringList r;
+        for (QWidget* a : e->acoes(escolha))
+            if (a && a->isEnabled())
+                r << a->objectName();
+        return r;
+    }
+
+    // A choice's load refused: one box naming the window and the service's reason; its lists
+    // say in place that they were not loaded and the actions that need them stay off; choosing
+    // again with the service answering frees them.
+    void escolhaRecusada_data() { linhasEscolhas(); }
+    void escolhaRecusada()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, escolha);
+        QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
+        if (!janela)
+            QSKIP("the chooser is not offered in this session");
+        esperaAbertura* e = esperaAbertura::da(janela);
+        m_j->caixas->caixas.clear();
+        todos([this](uint16_t c) { m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo)); });
+        if (!escolherDeNovo(e->origem(escolha)))
+            QSKIP("nothing to choose in this session");
+        if (!e->carregando(escolha))
+            QSKIP("the chosen item loads nothing");
+        QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
+        QTRY_VERIFY(e->falhou(escolha));
+        QVERIFY(ocioso());
+        QCoreApplication::processEvents();
+        const QList<caixaGravada> caixas = m_j->caixas->caixas;
+        QVERIFY2(caixas.size() == 1, qPrintable(descrever(caixas)));
+        const QString titulo = janela->windowTitle();
+        QVERIFY2(caixas.first().titulo == titulo || caixas.first().texto.contains(titulo), qPrintable(descrever(caixas)));
+        QVERIFY2(caixas.first().texto.contains(QLatin1String(kMotivo)), qPrintable(descrever(caixas)));
+        QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
+        for (int a = 0; a < e->areas(escolha).size(); ++a)
+            QVERIFY(e->veuDe(escolha, a)->isVisible() && e->veuDe(escolha, a)->falhou());
+        QVERIFY(fecharUtilizavel(janela));
+        semRegras();
+        QVERIFY(escolherDeNovo(e->origem(escolha)));
+        QTRY_VERIFY(!e->carregando(escolha));
+        QVERIFY(!e->falhou(escolha));
+        for (int a = 0; a < e->areas(escolha).size(); ++a)
+            QVERIFY(!e->veuDe(escolha, a)->isVisible());
+    }
+
+    // A choice's load late: the sign over its lists and its actions off at once; once the
+    // answers are in, the sign goes and nothing was said. Chosen twice while it waits, only the
+    // last choice's answers count (the lists as after one choice).
+    void escolhaTardia_data() { linhasEscolhas(); }
+    void escolhaTardia()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, escolha);
+        QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
+        if (!janela)
+            QSKIP("the chooser is not offered in this session");
+        esperaAbertura* e = esperaAbertura::da(janela);
+        if (!escolherDeNovo(e->origem(escolha)))
+            QSKIP("nothing to choose in this session");
+        QVERIFY(ocioso());
+        QTRY_VERIFY(!e->carregando(escolha));
+        const QMap<QString, int> umaVez = linhasDasListas(janela);
+        m_j->caixas->caixas.clear();
+        todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
+        escolherDeNovo(e->origem(escolha));
+        if (!e->carregando(escolha))
+            QSKIP("the chosen item loads nothing");
+        QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
+        for (int a = 0; a < e->areas(escolha).size(); ++a)
+            QVERIFY(e->veuDe(escolha, a)->isVisible() && !e->veuDe(escolha, a)->falhou());
+        escolherDeNovo(e->origem(escolha));  // again while it waits
+        QVERIFY(ocioso());
+        QTRY_VERIFY(!e->carregando(escolha));
+        QVERIFY(!e->falhou(escolha));
         QCOMPARE(linhasDasListas(janela), umaVez);
         QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
     }

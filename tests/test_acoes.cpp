@@ -318,6 +318,10 @@ private slots:
             if (auto* cmb = editor->findChild<QComboBox*>(campo)) {
                 editor->findChild<QSpinBox*>(QStringLiteral("spnTempoAtivacao"))->setValue(5);
                 cmb->setCurrentIndex(valor);
+                // The chosen layout's macros load first: saving waits for them.
+                if (campo == QLatin1String("cmbItemLayout") && valor > 0)
+                    QVERIFY(!editor->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->isEnabled());
+                QTRY_VERIFY(editor->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->isEnabled());
             }
             clicar(editor.get(), "btnSalvar");
             QVERIFY(editor->isVisible());

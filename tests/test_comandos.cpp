@@ -1664,7 +1664,7 @@ private slots:
         b.executar("cmdCancelarComando");
         QTRY_VERIFY(janela.isVisible());
         auto* tabela = janela.findChild<QTableWidget*>(QStringLiteral("tbComandos"));
-        QCOMPARE(tabela->rowCount(), 2);
+        QTRY_COMPARE(tabela->rowCount(), 2);  // shown at once, loading, then the list
         QCOMPARE(janela.windowTitle(), QStringLiteral("Cancelar Comando - ABC1D23"));
         QVERIFY(tabela->item(0, 3)->text().endsWith(QStringLiteral(" UTC-03")));
         int linha = tabela->item(0, 1)->data(Qt::UserRole).toULongLong() == 4294967298ull ? 0 : 1;

@@ -737,6 +737,18 @@ private slots:
         QTRY_COMPARE(b.caixas->caixas.size(), 2);
         QCOMPARE(b.conf.quantidadeComandos(), antes + 1);
         QCOMPARE(b.sim.recebidos().size(), 1);
+
+        // An event's acknowledgement due after the close is not written to the closed socket.
+        static QStringList avisos;
+        avisos.clear();
+        const QtMessageHandler anterior = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& m) { avisos << m; });
+        const qint64 ack = b.conexao->confirmarEvento(5, 7);
+        const qint64 nack = b.conexao->recusarEvento(5, 8, QByteArrayLiteral("motivo"));
+        qInstallMessageHandler(anterior);
+        QCOMPARE(ack, -1);
+        QCOMPARE(nack, -1);
+        QVERIFY2(avisos.isEmpty(), qPrintable(avisos.join('\n')));
     }
 
     // A box due while the connection is being made opens once it is made: opened in the

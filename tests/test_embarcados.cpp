@@ -677,8 +677,8 @@ private slots:
         QCOMPARE(q.bruto.right(4), hex("32790600"));
         QCOMPARE(simcodec::numero(q.elementos.value(2)), 1ull);
 
-        // Saving checks: a blank name, then the 801st point.
-        QTRY_COMPARE(grupos->count(), 3);
+        // Saving checks: a blank name, then the 801st point. The list comes again, none chosen.
+        QTRY_VERIFY(grupos->count() == 3 && !grupos->currentItem());
         grupos->setCurrentRow(1);
         QVERIFY(!filho<QPushButton>(&j, "btnSalvar")->isEnabled());
         QTRY_VERIFY(filho<QPushButton>(&j, "btnSalvar")->isEnabled());  // the group's members in

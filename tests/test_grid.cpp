@@ -1580,6 +1580,10 @@ private slots:
             {"100 P 1,Zona^A", false, "Velocidade Zona A DENTRO"},
             {"538 C 0,0,5,0,0,0", false, "Camera de todas as cameras,  nao enviar imediatamente"},
         };
+        // Before the command groups are read a missing one is not called deleted.
+        QCOMPARE(g.conf.descricaoParametrosComando(QStringLiteral("100 y 4"), false, false),
+                 QStringLiteral("Velocidade [não carregado]"));
+        g.conf.setCatalogoLido(cliConf::catalogoNomes::gruposComando);
         for (const auto& c : casos)
             QCOMPARE(g.conf.descricaoParametrosComando(QString::fromUtf8(c.texto), c.modo, false),
                      QString::fromUtf8(c.esperado));

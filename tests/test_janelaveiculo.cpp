@@ -339,6 +339,14 @@ private slots:
         emit grade->doubleClicked(selecionar(id));
         QVERIFY(vei->isVisible() && carregando(vei));  // at once, loading
         QCOMPARE(vei->windowTitle(), QStringLiteral("TST%1").arg(id));
+        // Under its veil: one security tab, as every vehicle has, and only the data tab usable.
+        int seguranca = 0;
+        for (int i = 0; i < abas()->count(); ++i) {
+            seguranca += abas()->widget(i)->objectName().startsWith(QLatin1String("tabSeguranca"));
+            QCOMPARE(abas()->isTabEnabled(i), i == 0);
+        }
+        QCOMPARE(seguranca, 1);
+        QCOMPARE(abaAtual(), QStringLiteral("tabDados"));
         QVERIFY(esperarPedido(131));
         QCOMPARE(uint32_t(numero(pedidos(131).first(), 0)), id);
         QCOMPARE(pedidos(131).first().conexao, sim->conexaoPrincipal());

@@ -791,6 +791,10 @@ private slots:
         ok->click();
         QCOMPARE(pedidos.size(), 1);
         QCOMPARE(s.conf.getVeiculo(veiculos->currentData().toUInt()).getVeiplaca(), placas.at(2));
+        // That report waits in its viewer, on screen; given up, another may be asked.
+        auto* visor = qobject_cast<QWidget*>(pedidos.last().at(0).value<QObject*>());
+        QVERIFY(visor && visor->isVisible());
+        visor->close();
 
         // Opened again for a report without the vehicle filter: no fleet is read for it, OK
         // goes at once; back to one with it, the plates come once more, none left over.

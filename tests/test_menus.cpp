@@ -913,7 +913,7 @@ private slots:
         j->comandoAceito(85, 1);
         QCOMPARE(linhas(*j).size(), antes);
         j->comandoAceito(15, 1);
-        QVERIFY(j->janRelatorioPosicoes->isVisible());
+        QVERIFY(!j->janRelatorioPosicoes->isVisible());  // no report waited for it
         QCOMPARE(linhas(*j).size(), antes + 2);
         QSignalSpy fechar(m_conf.get(), SIGNAL(closeLoadScreen()));
         j->comandoComErro(82, 1, QStringLiteral("falhou"));

@@ -52,6 +52,7 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/reports/filtrocomandos.h"
 #include "ui/reports/documentospagina.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/reports/frmrelatorio.h"
 #include "ui/reports/janelaparametros.h"
 #include "ui/reports/limitesrelatorio.h"
@@ -204,8 +205,11 @@ struct sessaoJanela {
         s.conf.insRelatorio(int32_t(id), QStringLiteral("Relatório %1").arg(id), parametros, QStringLiteral("r.png"),
                             formatos, 0, comando, QString(), 0);
     }
-    void abrir(uint32_t id, QList<acao> acoes, uint32_t veioid = 0)
+    // Each report asked anew, unless `seguido`: asked while the last one still waits.
+    void abrir(uint32_t id, QList<acao> acoes, uint32_t veioid = 0, bool seguido = false)
     {
+        if (!seguido)
+            desistir();
         QAction a;
         a.setData(id);
         QPointer<QDialog> ultima;
@@ -223,6 +227,14 @@ struct sessaoJanela {
         });
         vigia.start(5);
         grade.montarJanRelatorio(&a, veioid);
+    }
+    // The viewer the last report waits in (its requests' requester).
+    frmRelatorio* visor() { return qobject_cast<frmRelatorio*>(pedidos.last().at(0).value<QObject*>()); }
+    // The operator gives up the report that waits, to ask for another.
+    void desistir()
+    {
+        for (frmRelatorio* v : grade.findChildren<frmRelatorio*>(QString(), Qt::FindDirectChildrenOnly))
+            v->close();
     }
     const pedidoRelatorio& pedido() { return grade.getEstadoRelatorios().pendente; }
 };
@@ -679,7 +691,7 @@ private slots:
         j.abrir(12, {confirmar});
         QCOMPARE(j.janelas, 1);
         QCOMPARE(j.pedidos.size(), 1);
-        QCOMPARE(j.pedidos.at(0).at(0).value<QObject*>(), &j.grade);
+        QVERIFY(j.visor() && j.visor()->isVisible() && esperaAbertura::da(j.visor())->aguardando());
         QCOMPARE(j.pedido().reloid, 12u);
         QCOMPARE(j.pedido().valores, valores);
         QCOMPARE(j.pedido().letras, QString(valores.size(), QLatin1Char('s')));
@@ -1182,7 +1194,13 @@ private slots:
         sessaoJanela j;
         j.definir(12, QStringLiteral("020003011|999"));
         j.abrir(12, {confirmar});
+        // Asked again while the first waits: its viewer comes forward, nothing more is asked.
+        QPointer<frmRelatorio> primeiro = j.visor();
         j.definir(3, QStringLiteral("020003011|999|30"));
+        j.abrir(3, {confirmar}, 0, true);
+        QCOMPARE(j.pedidos.size(), 1);
+        QCOMPARE(j.pedido().reloid, 12u);
+        QVERIFY(primeiro && primeiro->isVisible());
         j.abrir(3, {confirmar});
         QCOMPARE(j.pedidos.size(), 2);
         QCOMPARE(j.pedido().reloid, 3u);

@@ -29,6 +29,7 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+#include "carregamento.h"
 #include "ocioso.h"
 #include "vigialaco.h"
 #include "ambienteteste.h"
@@ -200,7 +201,8 @@ private slots:
         const uint32_t veioid = grade()->getVeioidSelecionado();
         emit atalho->activated();
         auto* f = janela()->findChild<frmRelatorioPosicoes*>();
-        QTRY_VERIFY_WITH_TIMEOUT(f->isVisible(), kEspera);
+        QVERIFY(f->isVisible() && carregando(f));  // at once, loading
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(f), kEspera);
         QCOMPARE(ultimo(15).elementos.value(0), simcodec::u32(veioid));
         const QString html = f->html();
         QVERIFY(html.startsWith(QStringLiteral("<html><font size=\"1\"><table border='0'>")));

@@ -3246,6 +3246,10 @@ Detalhes: </source>
         <translation>Could not delete the vehicle's occurrences.
 Details: </translation>
     </message>
+    <message>
+        <source>[não carregado]</source>
+        <translation>[not loaded]</translation>
+    </message>
 </context>
 <context>
     <name>dialogoLayoutEmbarcado</name>
@@ -5766,6 +5770,26 @@ Details: </translation>
         <translation>"%1" could not be loaded: the server refused the request.
 %2</translation>
     </message>
+    <message>
+        <source>A lista não foi carregada.</source>
+        <translation>The list was not loaded.</translation>
+    </message>
+    <message>
+        <source>Abra a janela de novo para tentar outra vez.</source>
+        <translation>Open the window again to try once more.</translation>
+    </message>
+    <message>
+        <source>%1: o servidor recusou o pedido.</source>
+        <translation>%1: the server refused the request.</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar "%1": %2</source>
+        <translation>"%1" could not be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Escolha de novo para tentar outra vez.</source>
+        <translation>Choose again to try once more.</translation>
+    </message>
 </context>
 <context>
     <name>esperaResposta</name>
@@ -6188,6 +6212,34 @@ The area drawn has %2 m²</translation>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation>Are you sure you want to delete this embedded action?</translation>
     </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Drivers not loaded</translation>
+    </message>
+    <message>
+        <source>Áreas AVD não carregadas</source>
+        <translation>AVD areas not loaded</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Reference points not loaded</translation>
+    </message>
+    <message>
+        <source>Layouts de grupos de pontos não carregados</source>
+        <translation>Point group layouts not loaded</translation>
+    </message>
+    <message>
+        <source>Layouts TD50 não carregados</source>
+        <translation>TD50 layouts not loaded</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>TD50 macros not loaded</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>AVD audio messages not loaded</translation>
+    </message>
 </context>
 <context>
     <name>frmCadArea</name>
@@ -6381,6 +6433,26 @@ Once it is added, search again with the interval you want to see it!</translatio
         <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Keypad messages not loaded</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Areas not loaded</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Reference points not loaded</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Command groups not loaded</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Embedded actions not loaded</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoBase</name>
@@ -6523,6 +6595,26 @@ Once it is added, search again with the interval you want to see it!</translatio
         <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Keypad messages not loaded</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Areas not loaded</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Reference points not loaded</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Command groups not loaded</translation>
+    </message>
+    <message>
+        <source>Layouts de ações embarcadas não carregados</source>
+        <translation>Embedded action layouts not loaded</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoMirabeckLight</name>
@@ -6577,6 +6669,14 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Keypad messages not loaded</translation>
+    </message>
+    <message>
+        <source>Layouts TMS3 não carregados</source>
+        <translation>TMS3 layouts not loaded</translation>
     </message>
 </context>
 <context>
@@ -12602,6 +12702,14 @@ The macro now has %2 lines</translation>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>The PDF could not be created in the chosen location.</translation>
     </message>
+    <message>
+        <source>O relatório não foi carregado.</source>
+        <translation>The report was not loaded.</translation>
+    </message>
+    <message>
+        <source>Peça de novo para tentar outra vez.</source>
+        <translation>Ask for it again to try once more.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaAvd</name>
@@ -12804,6 +12912,10 @@ Please try again!</translation>
         <source>Gerenciadora</source>
         <translation>Managing company</translation>
     </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Drivers on board</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioPosicoes</name>
@@ -12834,6 +12946,14 @@ Please try again!</translation>
     <message>
         <source>Não</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>O relatório não foi carregado.</source>
+        <translation>The report was not loaded.</translation>
+    </message>
+    <message>
+        <source>Peça de novo para tentar outra vez.</source>
+        <translation>Ask for it again to try once more.</translation>
     </message>
 </context>
 <context>
@@ -13870,6 +13990,21 @@ Nearby vehicles:
     <message>
         <source>*novo</source>
         <translation>*new</translation>
+    </message>
+</context>
+<context>
+    <name>janelaResposta</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Nada veio do servidor.</source>
+        <translation>Nothing came from the server.</translation>
+    </message>
+    <message>
+        <source>Peça de novo para tentar outra vez.</source>
+        <translation>Ask for it again to try once more.</translation>
     </message>
 </context>
 <context>
@@ -16779,6 +16914,26 @@ The limit of layouts is 15.</translation>
     <message>
         <source>Tem certeza que deseja iniciar operação?</source>
         <translation>Are you sure you want to start the operation?</translation>
+    </message>
+    <message>
+        <source>Layout TMCD embarcado</source>
+        <translation>TMCD layout on board</translation>
+    </message>
+    <message>
+        <source>Layout TMS3 embarcado</source>
+        <translation>TMS3 layout on board</translation>
+    </message>
+    <message>
+        <source>Layout AVL embarcado</source>
+        <translation>AVL layout on board</translation>
+    </message>
+    <message>
+        <source>Layout TD50 embarcado</source>
+        <translation>TD50 layout on board</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>

@@ -3246,6 +3246,10 @@ Detalhes: </source>
         <translation>No fue posible eliminar las ocurrencias del vehículo.
 Detalles: </translation>
     </message>
+    <message>
+        <source>[não carregado]</source>
+        <translation>[no cargado]</translation>
+    </message>
 </context>
 <context>
     <name>dialogoLayoutEmbarcado</name>
@@ -5766,6 +5770,26 @@ Detalles: </translation>
         <translation>No fue posible cargar "%1": el servidor rechazó el pedido.
 %2</translation>
     </message>
+    <message>
+        <source>A lista não foi carregada.</source>
+        <translation>La lista no fue cargada.</translation>
+    </message>
+    <message>
+        <source>Abra a janela de novo para tentar outra vez.</source>
+        <translation>Abra la ventana de nuevo para intentar otra vez.</translation>
+    </message>
+    <message>
+        <source>%1: o servidor recusou o pedido.</source>
+        <translation>%1: el servidor rechazó el pedido.</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar "%1": %2</source>
+        <translation>No fue posible cargar "%1": %2</translation>
+    </message>
+    <message>
+        <source>Escolha de novo para tentar outra vez.</source>
+        <translation>Elija de nuevo para intentar otra vez.</translation>
+    </message>
 </context>
 <context>
     <name>esperaResposta</name>
@@ -6188,6 +6212,34 @@ El área dibujada tiene %2 m²</translation>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
     </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Conductores no cargados</translation>
+    </message>
+    <message>
+        <source>Áreas AVD não carregadas</source>
+        <translation>Áreas AVD no cargadas</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Puntos de referencia no cargados</translation>
+    </message>
+    <message>
+        <source>Layouts de grupos de pontos não carregados</source>
+        <translation>Layouts de grupos de puntos no cargados</translation>
+    </message>
+    <message>
+        <source>Layouts TD50 não carregados</source>
+        <translation>Layouts TD50 no cargados</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>Macros TD50 no cargadas</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>Mensajes de audio AVD no cargados</translation>
+    </message>
 </context>
 <context>
     <name>frmCadArea</name>
@@ -6381,6 +6433,26 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Mensajes de teclado no cargados</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Áreas no cargadas</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Puntos de referencia no cargados</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Grupos de comandos no cargados</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Acciones embarcadas no cargadas</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoBase</name>
@@ -6523,6 +6595,26 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Mensajes de teclado no cargados</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Áreas no cargadas</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Puntos de referencia no cargados</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Grupos de comandos no cargados</translation>
+    </message>
+    <message>
+        <source>Layouts de ações embarcadas não carregados</source>
+        <translation>Layouts de acciones embarcadas no cargados</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoMirabeckLight</name>
@@ -6577,6 +6669,14 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Mensajes de teclado no cargados</translation>
+    </message>
+    <message>
+        <source>Layouts TMS3 não carregados</source>
+        <translation>Layouts TMS3 no cargados</translation>
     </message>
 </context>
 <context>
@@ -12602,6 +12702,14 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>No se pudo generar el PDF en la ubicación seleccionada.</translation>
     </message>
+    <message>
+        <source>O relatório não foi carregado.</source>
+        <translation>El informe no fue cargado.</translation>
+    </message>
+    <message>
+        <source>Peça de novo para tentar outra vez.</source>
+        <translation>Pídalo de nuevo para intentar otra vez.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaAvd</name>
@@ -12804,6 +12912,10 @@ Tente novamente!</source>
         <source>Gerenciadora</source>
         <translation>Gerenciadora</translation>
     </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Conductores embarcados</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioPosicoes</name>
@@ -12834,6 +12946,14 @@ Tente novamente!</source>
     <message>
         <source>Não</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>O relatório não foi carregado.</source>
+        <translation>El informe no fue cargado.</translation>
+    </message>
+    <message>
+        <source>Peça de novo para tentar outra vez.</source>
+        <translation>Pídalo de nuevo para intentar otra vez.</translation>
     </message>
 </context>
 <context>
@@ -13870,6 +13990,21 @@ Vehículos cercanos:
     <message>
         <source>*novo</source>
         <translation>*nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>janelaResposta</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Nada veio do servidor.</source>
+        <translation>No llegó nada del servidor.</translation>
+    </message>
+    <message>
+        <source>Peça de novo para tentar outra vez.</source>
+        <translation>Pídalo de nuevo para intentar otra vez.</translation>
     </message>
 </context>
 <context>
@@ -16779,6 +16914,26 @@ El límite de layouts es 15.</translation>
     <message>
         <source>Tem certeza que deseja iniciar operação?</source>
         <translation>¿Está seguro de que desea iniciar la operación?</translation>
+    </message>
+    <message>
+        <source>Layout TMCD embarcado</source>
+        <translation>Layout TMCD embarcado</translation>
+    </message>
+    <message>
+        <source>Layout TMS3 embarcado</source>
+        <translation>Layout TMS3 embarcado</translation>
+    </message>
+    <message>
+        <source>Layout AVL embarcado</source>
+        <translation>Layout AVL embarcado</translation>
+    </message>
+    <message>
+        <source>Layout TD50 embarcado</source>
+        <translation>Layout TD50 embarcado</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>

@@ -3246,6 +3246,10 @@ Detalhes: </source>
         <translation>Não foi possível excluir as ocorrencia do veículo.
 Detalhes: </translation>
     </message>
+    <message>
+        <source>[não carregado]</source>
+        <translation>[não carregado]</translation>
+    </message>
 </context>
 <context>
     <name>dialogoLayoutEmbarcado</name>
@@ -5766,6 +5770,26 @@ Detalhes: </translation>
         <translation>Não foi possível carregar "%1": o servidor recusou o pedido.
 %2</translation>
     </message>
+    <message>
+        <source>A lista não foi carregada.</source>
+        <translation>A lista não foi carregada.</translation>
+    </message>
+    <message>
+        <source>Abra a janela de novo para tentar outra vez.</source>
+        <translation>Abra a janela de novo para tentar outra vez.</translation>
+    </message>
+    <message>
+        <source>%1: o servidor recusou o pedido.</source>
+        <translation>%1: o servidor recusou o pedido.</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar "%1": %2</source>
+        <translation>Não foi possível carregar "%1": %2</translation>
+    </message>
+    <message>
+        <source>Escolha de novo para tentar outra vez.</source>
+        <translation>Escolha de novo para tentar outra vez.</translation>
+    </message>
 </context>
 <context>
     <name>esperaResposta</name>
@@ -6188,6 +6212,34 @@ A área desenhada possui %2 m²</translation>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation>Tem certeza que deseja excluir esta ação embarcada?</translation>
     </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Motoristas não carregados</translation>
+    </message>
+    <message>
+        <source>Áreas AVD não carregadas</source>
+        <translation>Áreas AVD não carregadas</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Pontos de referência não carregados</translation>
+    </message>
+    <message>
+        <source>Layouts de grupos de pontos não carregados</source>
+        <translation>Layouts de grupos de pontos não carregados</translation>
+    </message>
+    <message>
+        <source>Layouts TD50 não carregados</source>
+        <translation>Layouts TD50 não carregados</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>Macros TD50 não carregadas</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>Mensagens de áudio AVD não carregadas</translation>
+    </message>
 </context>
 <context>
     <name>frmCadArea</name>
@@ -6381,6 +6433,26 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Veí­culos com o alerta:</source>
         <translation>Veí­culos com o alerta:</translation>
     </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Mensagens de teclado não carregadas</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Áreas não carregadas</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Pontos de referência não carregados</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Grupos de comandos não carregados</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Ações embarcadas não carregadas</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoBase</name>
@@ -6523,6 +6595,26 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Veí­culos com o alerta:</source>
         <translation>Veí­culos com o alerta:</translation>
     </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Mensagens de teclado não carregadas</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Áreas não carregadas</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Pontos de referência não carregados</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Grupos de comandos não carregados</translation>
+    </message>
+    <message>
+        <source>Layouts de ações embarcadas não carregados</source>
+        <translation>Layouts de ações embarcadas não carregados</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoMirabeckLight</name>
@@ -6577,6 +6669,14 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Veí­culos com o alerta:</source>
         <translation>Veí­culos com o alerta:</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Mensagens de teclado não carregadas</translation>
+    </message>
+    <message>
+        <source>Layouts TMS3 não carregados</source>
+        <translation>Layouts TMS3 não carregados</translation>
     </message>
 </context>
 <context>
@@ -12602,6 +12702,14 @@ Agora a macro está com %2 linhas</translation>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>Não foi possível gerar o PDF no local selecionado.</translation>
     </message>
+    <message>
+        <source>O relatório não foi carregado.</source>
+        <translation>O relatório não foi carregado.</translation>
+    </message>
+    <message>
+        <source>Peça de novo para tentar outra vez.</source>
+        <translation>Peça de novo para tentar outra vez.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaAvd</name>
@@ -12804,6 +12912,10 @@ Tente novamente!</translation>
         <source>Gerenciadora</source>
         <translation>Gerenciadora</translation>
     </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Motoristas embarcados</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioPosicoes</name>
@@ -12834,6 +12946,14 @@ Tente novamente!</translation>
     <message>
         <source>Não</source>
         <translation>Não</translation>
+    </message>
+    <message>
+        <source>O relatório não foi carregado.</source>
+        <translation>O relatório não foi carregado.</translation>
+    </message>
+    <message>
+        <source>Peça de novo para tentar outra vez.</source>
+        <translation>Peça de novo para tentar outra vez.</translation>
     </message>
 </context>
 <context>
@@ -13869,6 +13989,21 @@ Veí­culos Próximos:
     <message>
         <source>*novo</source>
         <translation>*novo</translation>
+    </message>
+</context>
+<context>
+    <name>janelaResposta</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Nada veio do servidor.</source>
+        <translation>Nada veio do servidor.</translation>
+    </message>
+    <message>
+        <source>Peça de novo para tentar outra vez.</source>
+        <translation>Peça de novo para tentar outra vez.</translation>
     </message>
 </context>
 <context>
@@ -16778,6 +16913,26 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Tem certeza que deseja iniciar operação?</source>
         <translation>Tem certeza que deseja iniciar operação?</translation>
+    </message>
+    <message>
+        <source>Layout TMCD embarcado</source>
+        <translation>Layout TMCD embarcado</translation>
+    </message>
+    <message>
+        <source>Layout TMS3 embarcado</source>
+        <translation>Layout TMS3 embarcado</translation>
+    </message>
+    <message>
+        <source>Layout AVL embarcado</source>
+        <translation>Layout AVL embarcado</translation>
+    </message>
+    <message>
+        <source>Layout TD50 embarcado</source>
+        <translation>Layout TD50 embarcado</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>

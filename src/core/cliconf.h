@@ -192,6 +192,11 @@ public:
     dadosAtuador getAtuador(uint16_t atuoid);
     QStringList getGrupoComando(uint32_t grcooid);   // id, name, configuration
     QStringList getAcaoEmbarcada(uint32_t acemoid);  // id, name, login
+    // Until the command groups, or the embedded actions, are read in this session, a name they
+    // lack reads "[não carregado]" and is not kept: nothing is called deleted for want of a read.
+    enum class catalogoNomes { gruposComando, acoesEmbarcadas };
+    void setCatalogoLido(catalogoNomes c);
+    bool catalogoLido(catalogoNomes c) const;
     // The command group the login asks for: always 0, so every group comes and replaces the table.
     QVariant getGrupoComandoUltimo();
 
@@ -412,6 +417,10 @@ public:
     QList<stIdioma> getListaIdiomas();        // only forwards
     stIdioma getIdiomaById(uint16_t idioid);  // only forwards
     void limparRelatorioPosicoes();
+    // The positions report's rows are the newest request's: an answer to an earlier one is not
+    // stored on top of them.
+    void setPedidoRelatorioPosicoes(uint16_t ticket) { m_pedidoRelatorioPosicoes = ticket; }
+    bool pedidoRelatorioPosicoesAtual(uint16_t ticket) const { return ticket == m_pedidoRelatorioPosicoes; }
     void limparRotas();
     void limparPontosRota();
     void limparAreas();
@@ -584,6 +593,8 @@ private:
     QHash<uint16_t, dadosAtuador> m_cacheAtuadores;
     QHash<uint32_t, QStringList> m_cacheGrupos;
     QHash<uint32_t, QStringList> m_cacheAcoes;
+    bool m_gruposLidos = false;
+    bool m_acoesLidas = false;
     void esquecerNomes();
     template <typename K, typename V, typename F>
     V lembrar(QHash<K, V>& cache, K chave, F ler);
@@ -697,6 +708,7 @@ private:
     uint32_t m_recebidoTokenVideo = 0;  // seconds since 1970 when it was stored
     QString m_endpointVideo;
     uint16_t m_ticketFotoMotorista = 0;
+    uint16_t m_pedidoRelatorioPosicoes = 0;
     QByteArray m_fotoMotorista;
     QList<stComando> m_comandos;
     std::unique_ptr<apresentador> m_apresentador;

@@ -73,12 +73,29 @@ dadosAtuador cliConf::getAtuador(uint16_t atuoid)
 
 QStringList cliConf::getGrupoComando(uint32_t grcooid)
 {
+    if (!m_gruposLidos) {
+        LER_BD({}, getGrupoComando(grcooid, false))
+    }
     return lembrar(m_cacheGrupos, grcooid, [grcooid](dados& d) { return d.getGrupoComando(grcooid); });
 }
 
 QStringList cliConf::getAcaoEmbarcada(uint32_t acemoid)
 {
+    if (!m_acoesLidas) {
+        LER_BD({}, getAcaoEmbarcada(acemoid, false))
+    }
     return lembrar(m_cacheAcoes, acemoid, [acemoid](dados& d) { return d.getAcaoEmbarcada(acemoid); });
+}
+
+void cliConf::setCatalogoLido(catalogoNomes c)
+{
+    (c == catalogoNomes::gruposComando ? m_gruposLidos : m_acoesLidas) = true;
+    esquecerNomes();
+}
+
+bool cliConf::catalogoLido(catalogoNomes c) const
+{
+    return c == catalogoNomes::gruposComando ? m_gruposLidos : m_acoesLidas;
 }
 
 void cliConf::esquecerNomes()

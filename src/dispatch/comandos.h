@@ -540,7 +540,7 @@ private:
     bool lerLayoutsComDono(tcpClient* conexao, QList<uint32_t>& ids, QStringList& nomes, QStringList& logins);
     // Report downloads (comandos_relatorio.cpp).
     int ack_getRelatorio2(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
-    void abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid);
+    void abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid, frmRelatorio* visor);
     void salvarRelatorio(const QByteArray& dados, const QString& extensao, QString& ultimoNome);
     void salvarRelatorioKml(const QByteArray& dados);
     bool gravarArquivo(const QString& caminho, const QByteArray& dados, bool* aberto);

@@ -99,8 +99,10 @@ int comandos::ack_getGrupoComando(tcpClient* conexao, uint16_t, uint16_t nrTicke
             c->insGrupoComando(id, nome, conf);
         };
     }});
-    if (r == 0)
+    if (r == 0) {
+        m_conf->setCatalogoLido(cliConf::catalogoNomes::gruposComando);
         emit getGrupoComandoOk(nrTicket);
+    }
     return r;
 }
 
@@ -113,8 +115,10 @@ int comandos::ack_getAcaoEmbarcada(tcpClient* conexao, uint16_t, uint16_t nrTick
             c->insAcaoEmbarcada(id, nome, login);
         };
     }});
-    if (r == 0)
+    if (r == 0) {
+        m_conf->setCatalogoLido(cliConf::catalogoNomes::acoesEmbarcadas);
         emit getAcaoEmbarcadaOk(nrTicket);
+    }
     return r;
 }
 

@@ -149,10 +149,12 @@ struct linhaAudioAvd : linhaServidor {  // answer 210
 
 }  // namespace
 
-// The rows go on top of what the store holds: the requester empties it before it asks.
+// The rows go on top of what the store holds: the requester empties it before it asks. An
+// answer to an earlier request is read and dropped, or the report would hold both.
 int comandos::ack_relatorioPosicoes(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_relatorioPosicoes()");
+    const bool atual = m_conf->pedidoRelatorioPosicoesAtual(nrTicket);
     linhaRelatorioPosicao l;
     QList<escrita> pendentes;
     uint8_t arrays = 0;
@@ -172,8 +174,12 @@ int comandos::ack_relatorioPosicoes(tcpClient* conexao, uint16_t nrComando, uint
         });
         if (!lido)
             return 1;
-        gravarEmTransacao(m_conf, pendentes, [](const escrita& e) { e(); });
+        if (atual)
+            gravarEmTransacao(m_conf, pendentes, [](const escrita& e) { e(); });
+        pendentes.clear();
     }
+    if (!atual)
+        SLOG(LOG_REDE, " relatório de posições de um pedido anterior (bilhete %u): descartado", nrTicket);
     emit comandoAceito(nrComando, nrTicket);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <zlib.h>
 
 #include "core/cliconf.h"
+#include "core/stcomando.h"
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "dispatch/gravacaoposicoes.h"
@@ -68,7 +69,10 @@ frmRelatorio* comandos::getJanelaRelatorio() const
 int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getRelatorio2()");
-    const QVariantList pedido = m_conf->getComando(nrTicket).dados.toList();
+    const stComando comando = m_conf->getComando(nrTicket);
+    const QVariantList pedido = comando.dados.toList();
+    // The viewer the report waits in (its requester); none for a request made without one.
+    frmRelatorio* visor = qobject_cast<frmRelatorio*>(comando.solicitante);
     uint32_t descompactado = 0;
     uint32_t compactado = 0;
     const int lidos = conexao->parser({campo(descompactado), campo(compactado)});
@@ -84,6 +88,8 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t, uint16_t nrTicket)
     if (pedido.size() != 5 || descompactado > kMaxDescompactado) {
         SLOG(LOG_ERRO, " resposta de relatório descartada: ticket %u, %u bytes", nrTicket, descompactado);
         conexao->descartar(compactado);
+        if (visor)
+            visor->falhar(QString());  // the unexpected answer is reported as such
         return 1;
     }
     try {
@@ -103,15 +109,26 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t, uint16_t nrTicket)
     conexao->bufferDinamico = QByteArray();
     QByteArray relatorio = std::move(conexao->bufferDinamico2);
     conexao->bufferDinamico2 = QByteArray();
+    // A viewer closed while it waited, or given up, wants nothing more.
+    if (visor && !visor->aguarda(nrTicket)) {
+        SLOG(LOG_REDE, " relatório de uma espera encerrada (bilhete %u): descartado", nrTicket);
+        return 0;
+    }
     if (!descompactar(bloco, relatorio, descompactado)) {
-        m_conf->getApresentador().critico(nullptr, tr("Erro"),
-                                          tr("Não foi possível descompactar o relatório recebido."));
+        const QString texto = tr("Não foi possível descompactar o relatório recebido.");
+        if (visor)
+            visor->falhar(texto);
+        else
+            m_conf->getApresentador().critico(nullptr, tr("Erro"), texto);
         return 0;
     }
     const uint32_t reloid = pedido.at(0).toUInt();
-    switch (static_cast<uint8_t>(pedido.at(4).toUInt())) {
+    const auto formato = static_cast<uint8_t>(pedido.at(4).toUInt());
+    if (visor && formato != html)
+        visor->concluir();  // a file to save, or positions for the map: nothing to page through
+    switch (formato) {
     case html:
-        abrirRelatorioHtml(std::move(relatorio), reloid);
+        abrirRelatorioHtml(std::move(relatorio), reloid, visor);
         break;
     // The file dialogs run their own loops: once the read of this answer is over.
     case pdf:
@@ -137,12 +154,20 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 }
 
 // The last page is ended by a NUL: one is added when the file lacks it, so nothing is lost.
-void comandos::abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid)
+// The viewer that waits for it takes it; without one a new viewer opens.
+void comandos::abrirRelatorioHtml(QByteArray relatorio, uint32_t reloid, frmRelatorio* visor)
 {
     if (relatorio.isEmpty() || relatorio.at(relatorio.size() - 1) != '\0')
         relatorio.append('\0');
-    if (janelaRelatorio)
+    if (janelaRelatorio && janelaRelatorio != visor)
         janelaRelatorio->descartar();
+    if (visor) {
+        janelaRelatorio = visor;
+        connect(visor, &frmRelatorio::novoEvento, this, &comandos::novoEvento, Qt::UniqueConnection);
+        connect(visor, &frmRelatorio::videoSolicitado, this, &comandos::videoSolicitado, Qt::UniqueConnection);
+        visor->carregar(std::move(relatorio));
+        return;
+    }
     const int32_t tamanho = relatorio.size();
     auto* janela = new frmRelatorio(std::move(relatorio), tamanho, qobject_cast<QWidget*>(parent()), m_conf, reloid);
     janelaRelatorio = janela;

@@ -325,6 +325,14 @@ void tcpClient::recusarSemConexao(const pedido& p, char tipo)
 
 qint64 tcpClient::enviar(const char* bytes, qint64 tamanho)
 {
+    // A frame due after the connection went (an event's acknowledgement read before the close, a
+    // logout racing the disconnection) has nowhere to go: the service sends unacknowledged events
+    // again after the next login, and nothing else waits on it.
+    if (!isOpen()) {
+        SLOG_EM(m_nomeLog.constData(), LOG_REDE, " enviar(): conexão fechada, quadro '%c' %u não enviado",
+                tamanho > 0 ? bytes[0] : '?', tamanho >= 3 ? unsigned(uint8_t(bytes[1])) | unsigned(uint8_t(bytes[2])) << 8 : 0u);
+        return -1;
+    }
     if (m_keepAlive && m_keepAlive->isActive())
         m_keepAlive->start(kKeepAliveMs);
     return write(bytes, tamanho);

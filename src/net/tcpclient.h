@@ -241,7 +241,7 @@ public slots:
     void excluirGrupoComando(QObject* solicitante, uint32_t grcooid) { requisitar({"excluirGrupoComando", 128, "U"}, solicitante, 0, {grcooid}); }
     void aplicarGrupoComando(QObject* solicitante, uint32_t veioid, uint32_t grcooid) { requisitar({"aplicarGrupoComando", 130, "UU"}, solicitante, 0, {veioid, grcooid}); }
     // Reports and queries of one vehicle; dates go as the caller wrote them, at most 511 characters.
-    void relatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim, uint16_t quantidade) { requisitar({"relatorioPosicoes", 15, "Ussh"}, solicitante, QVariant(), {veioid, dtIni.left(511), dtFim.left(511), quantidade}); }
+    void relatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim, uint16_t quantidade);
     void relatorioMensagens(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim, uint16_t quantidade) { requisitar({"relatorioMensagens", 78, "Uhss"}, solicitante, QVariantList{veioid}, {veioid, quantidade, dtIni.left(511), dtFim.left(511)}); }
     void relatorioOperacao(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim, uint16_t quantidade) { requisitar({"relatorioOperacao", 80, "Uhss"}, solicitante, QVariantList{veioid}, {veioid, quantidade, dtIni.left(511), dtFim.left(511)}); }
     void getLayoutAtual(QObject* solicitante, uint32_t veioid) { requisitar({"getLayoutAtual", 64, "U"}, solicitante, QVariant(), {veioid}); }

@@ -27,3 +27,13 @@ void tcpClient::getRelatorio2(QObject* solicitante, uint32_t reloid, uint32_t ve
     TLOG(LOG_REDE, " %s", formato.constData());
     requisitar({"getRelatorio2", 124, formato.constData()}, solicitante, ticket, valores);
 }
+
+// The rows of the newest request are the report's: the hub keeps which one that is.
+void tcpClient::relatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim,
+                                  uint16_t quantidade)
+{
+    const int ticket = requisitar({"relatorioPosicoes", 15, "Ussh"}, solicitante, QVariant(),
+                                  {veioid, dtIni.left(511), dtFim.left(511), quantidade});
+    if (ticket >= 0)
+        m_conf->setPedidoRelatorioPosicoes(uint16_t(ticket));
+}

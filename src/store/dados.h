@@ -319,8 +319,9 @@ public:
     dadosPontoReferencia getPontoReferencia(uint32_t poreoid);  // the default record when absent
     bool isOcorrenciaVisualizada(const QString& ocoeventoconf);
     dadosAtuador getAtuador(uint16_t atuoid);
-    QStringList getGrupoComando(uint32_t grcooid);    // id, name, configuration
-    QStringList getAcaoEmbarcada(uint32_t acemoid);   // id, name, login
+    // One not stored reads "[excluído]", or "[não carregado]" when its table was not read.
+    QStringList getGrupoComando(uint32_t grcooid, bool lido = true);   // id, name, configuration
+    QStringList getAcaoEmbarcada(uint32_t acemoid, bool lido = true);  // id, name, login
     // Alerts, their vehicles and what the alert rows offer (dados_eventos.cpp). Families are
     // the alerts' equipment types: 1 classic, 2 and 6 AVD (read together), 4 RVS/LMU-800,
     // 7 Motos, 8 Rondavelia, 9 Mirabeck Light, 10 Tavrin Caminhoneiro.

@@ -83,20 +83,20 @@ QStringList dados::lerTextosPorId(const QString& sql, uint32_t id, const char* m
     return linhas.isEmpty() ? ausente : linhas.first();
 }
 
-QStringList dados::getGrupoComando(uint32_t grcooid)
+QStringList dados::getGrupoComando(uint32_t grcooid, bool lido)
 {
     return lerTextosPorId(QStringLiteral("select grcooid, grconome, grcoconfiguracao from "
                                          "grupo_comando where grcooid = :id"),
                           grcooid,
                           QT_TR_NOOP("Erro ao obter dados da tabela grupo_comando.\nDetalhes: "),
-                          {QString::number(grcooid), tr("[excluído]"), QString()});
+                          {QString::number(grcooid), lido ? tr("[excluído]") : tr("[não carregado]"), QString()});
 }
 
-QStringList dados::getAcaoEmbarcada(uint32_t acemoid)
+QStringList dados::getAcaoEmbarcada(uint32_t acemoid, bool lido)
 {
     return lerTextosPorId(QStringLiteral("select acemoid, acemnome, acemlogin from acao_embarcada "
                                          "where acemoid = :id"),
                           acemoid,
                           QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada.\nDetalhes: "),
-                          {QString::number(acemoid), tr("[excluído]"), tr("[login]")});
+                          {QString::number(acemoid), lido ? tr("[excluído]") : tr("[não carregado]"), tr("[login]")});
 }

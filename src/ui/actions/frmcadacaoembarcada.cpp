@@ -66,6 +66,9 @@ frmCadAcaoEmbarcada::frmCadAcaoEmbarcada(QWidget* parent, cliConf* conf) : QDial
     connect(lstwAcaoEmbarcada, &QListWidget::currentItemChanged, this, &frmCadAcaoEmbarcada::acaoEmbarcadaSelecionada);
     for (int i = 0; i < kMacros; ++i)
         connect(macros[i].desativar, &QCheckBox::toggled, this, [this, i](bool marcado) { desativarMacro(i, marcado); });
+    // The chosen action's macros load with each choice.
+    m_espera = esperaAbertura::de(this, conf);
+    m_escolha = m_espera->escolha(lstwAcaoEmbarcada, {tbwMacros}, {btnSalvar});
 }
 
 frmCadAcaoEmbarcada::~frmCadAcaoEmbarcada() = default;
@@ -320,7 +323,7 @@ void frmCadAcaoEmbarcada::getAcaoEmbarcadaDetalheOk(uint16_t ticket, QString nom
                                                     int tempo3, QString condicao3, QString acao3, int tempo4,
                                                     QString condicao4, QString acao4)
 {
-    if (!meu(ticket) || conf->getComando(ticket).dados.toUInt() != idAtual())
+    if (!meu(ticket) || conf->getComando(ticket).dados.toUInt() != idAtual() || !m_espera->carregada(m_escolha, ticket))
         return;
     limpar();
     edtNome->setText(nome);
@@ -342,13 +345,14 @@ void frmCadAcaoEmbarcada::getAcaoEmbarcadaDetalheOk(uint16_t ticket, QString nom
 void frmCadAcaoEmbarcada::acaoEmbarcadaSelecionada(QListWidgetItem* current, QListWidgetItem*)
 {
     limpar();
-    if (!current)
-        return;
-    const uint32_t id = current->data(Qt::UserRole).toUInt();
+    const uint32_t id = current ? current->data(Qt::UserRole).toUInt() : 0;
     if (id != 0) {
-        emit getDetalhesAcaoEmbarcada(this, id);
+        m_espera->escolher(m_escolha, [&] { emit getDetalhesAcaoEmbarcada(this, id); });
         return;
     }
+    m_espera->livre(m_escolha);
+    if (!current)
+        return;
     edtNome->setText(current->text());
     for (macro& m : macros) {
         adicionarLinha(m.eventos, false, QString());

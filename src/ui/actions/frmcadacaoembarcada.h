@@ -18,6 +18,7 @@ class QSpinBox;
 class QTabWidget;
 class QVBoxLayout;
 class cliConf;
+class esperaAbertura;
 
 class frmCadAcaoEmbarcada : public QDialog
 {
@@ -92,4 +93,6 @@ private:
     QLineEdit* edtNome;
     QTabWidget* tbwMacros;
     std::array<macro, kMacros> macros;
+    esperaAbertura* m_espera = nullptr;
+    int m_escolha = 0;  // the chosen action's macros
 };

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "core/cliconf.h"
+#include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosareaavd.h"
@@ -58,6 +59,12 @@ frmCadAcaoEmbarcadaDetalheMTC600::frmCadAcaoEmbarcadaDetalheMTC600(QWidget* pare
     montarJanela();
     abasRegraAvd::montar(ui->tbwItens, ui->tbwAcoes);
     ligarAbas();
+    // A chosen TD50 layout's macros load with each choice, on either side.
+    m_espera = esperaAbertura::de(this, conf);
+    m_macrosItem = m_espera->escolha(campo<QComboBox>("cmbItemLayout"), {campo<QComboBox>("cmbItemMacro")},
+                                     {ui->btnSalvar});
+    m_macrosAcao = m_espera->escolha(campo<QComboBox>("cmbAcaoLayout"), {campo<QComboBox>("cmbAcaoMacro")},
+                                     {ui->btnSalvar});
     ui->ledtNome->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this));
 }
@@ -403,41 +410,46 @@ void frmCadAcaoEmbarcadaDetalheMTC600::on_cmbAcaoControleImagem_currentIndexChan
 
 void frmCadAcaoEmbarcadaDetalheMTC600::on_cmbItemLayout_currentIndexChanged(int index)
 {
-    escolherLayout(index, "cmbItemLayout", "cmbItemMacro", layoutItemPendente, "cmbAcaoMacro", macroAcaoPendente);
+    escolherLayout(m_macrosItem, index, "cmbItemLayout", "cmbItemMacro", layoutItemPendente, "cmbAcaoMacro",
+                   macroAcaoPendente);
 }
 
 void frmCadAcaoEmbarcadaDetalheMTC600::on_cmbAcaoLayout_currentIndexChanged(int index)
 {
-    escolherLayout(index, "cmbAcaoLayout", "cmbAcaoMacro", layoutAcaoPendente, "cmbItemMacro", macroItemPendente);
+    escolherLayout(m_macrosAcao, index, "cmbAcaoLayout", "cmbAcaoMacro", layoutAcaoPendente, "cmbItemMacro",
+                   macroItemPendente);
 }
 
 // Choosing a layout asks for its macros; the other side's chosen macro is kept as pending so
 // that a refill in the answer selects it again.
-void frmCadAcaoEmbarcadaDetalheMTC600::escolherLayout(int index, const char* layouts, const char* macros,
-                                                      uint32_t& layoutPendente, const char* outraMacros,
-                                                      uint32_t& outraMacroPendente)
+void frmCadAcaoEmbarcadaDetalheMTC600::escolherLayout(int escolha, int index, const char* layouts,
+                                                      const char* macros, uint32_t& layoutPendente,
+                                                      const char* outraMacros, uint32_t& outraMacroPendente)
 {
     if (index == 0) {
         QComboBox* m = campo<QComboBox>(macros);
         m->clear();
         m->addItem(tr("Selecione..."));
     }
-    if (index <= 0)
+    if (index <= 0) {
+        m_espera->livre(escolha);
         return;
+    }
     QComboBox* outra = campo<QComboBox>(outraMacros);
     if (outra->currentIndex() > 0 && outraMacroPendente == 0)
         outraMacroPendente = outra->currentData().toUInt();
     layoutPendente = campo<QComboBox>(layouts)->itemData(index).toUInt();
-    emit getDetalheLayoutTd50(this, layoutPendente);
+    m_espera->escolher(escolha, [&] { emit getDetalheLayoutTd50(this, layoutPendente); });
 }
 
+// The macros of the side whose choice the answer is.
 void frmCadAcaoEmbarcadaDetalheMTC600::getDetalheLayoutTd50Ok(uint16_t nrTicket)
 {
     if (conf->getComando(nrTicket).solicitante != this)
         return;
-    if (layoutItemPendente != 0)
+    if (layoutItemPendente != 0 && m_espera->carregada(m_macrosItem, nrTicket))
         preencherMacros(campo<QComboBox>("cmbItemMacro"), layoutItemPendente, macroItemPendente);
-    if (layoutAcaoPendente != 0)
+    if (layoutAcaoPendente != 0 && m_espera->carregada(m_macrosAcao, nrTicket))
         preencherMacros(campo<QComboBox>("cmbAcaoMacro"), layoutAcaoPendente, macroAcaoPendente);
 }
 

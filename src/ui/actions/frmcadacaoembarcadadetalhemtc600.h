@@ -11,6 +11,7 @@
 class QComboBox;
 class QVBoxLayout;
 class cliConf;
+class esperaAbertura;
 namespace Ui {
 class dlgCadAcaoEmbarcadaDetalheMTC600;
 }
@@ -77,7 +78,7 @@ private:
     void aplicarLocal(uint32_t codigo, uint32_t p1, uint32_t p2);
     // The checks of a save that concern the tab fields; false after showing the first failure.
     bool validarAbas();
-    void escolherLayout(int index, const char* layouts, const char* macros, uint32_t& layoutPendente,
+    void escolherLayout(int escolha, int index, const char* layouts, const char* macros, uint32_t& layoutPendente,
                         const char* outraMacros, uint32_t& outraMacroPendente);
     // Refills one side's macro combo from the stored layout; the pending macro is selected
     // and both pending members cleared when it is offered.
@@ -106,6 +107,9 @@ private:
     uint32_t layoutGrupoPontoSelecionado = 0;
     uint32_t cercaRotaSelecionada = 0;
     uint32_t layoutItemPendente = 0;
+    esperaAbertura* m_espera = nullptr;
+    int m_macrosItem = 0;  // the macros of the condition side's chosen layout
+    int m_macrosAcao = 0;  // and of the action side's
     uint32_t macroItemPendente = 0;
     uint32_t layoutAcaoPendente = 0;
     uint32_t macroAcaoPendente = 0;

@@ -21,6 +21,9 @@ frmCadAcaoEmbarcadaMTC600::frmCadAcaoEmbarcadaMTC600(QWidget* parent, cliConf* c
     ui->setupUi(this);
     setWindowTitle(tr("Cadastro de Ações Embarcadas - AVD"));
     connect(this, &QDialog::finished, this, &frmCadAcaoEmbarcadaMTC600::on_close);
+    // The chosen action's row is in the store before the editor opens it.
+    m_espera = esperaAbertura::de(this, conf);
+    m_escolha = m_espera->escolha(ui->lstwAcoes, {}, {ui->btnEditar});
 }
 
 frmCadAcaoEmbarcadaMTC600::~frmCadAcaoEmbarcadaMTC600() = default;
@@ -37,17 +40,21 @@ void frmCadAcaoEmbarcadaMTC600::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
-    if (!esperaAbertura::de(this, conf)->abrir())
+    if (!m_espera->abrir())
         return;
     limpar();
     emit getAcaoEmbarcadaMTC600(this);
-    emit getMotoristas(this);
-    emit getAreasAvd(this);
-    emit getPontosReferencia(this);
-    emit getLayoutsGrupoPonto(this);
-    emit getLayoutTd50(this);
-    emit getMacroTd50(this);
-    emit getMensagemAudioAvd(this);
+    // What the editor offers: catalogues the window does not fail for.
+    const auto catalogo = [this](const QString& naoCarregado, void (frmCadAcaoEmbarcadaMTC600::*pedido)(QObject*)) {
+        m_espera->catalogo(naoCarregado, [this, pedido] { emit(this->*pedido)(this); });
+    };
+    catalogo(tr("Motoristas não carregados"), &frmCadAcaoEmbarcadaMTC600::getMotoristas);
+    catalogo(tr("Áreas AVD não carregadas"), &frmCadAcaoEmbarcadaMTC600::getAreasAvd);
+    catalogo(tr("Pontos de referência não carregados"), &frmCadAcaoEmbarcadaMTC600::getPontosReferencia);
+    catalogo(tr("Layouts de grupos de pontos não carregados"), &frmCadAcaoEmbarcadaMTC600::getLayoutsGrupoPonto);
+    catalogo(tr("Layouts TD50 não carregados"), &frmCadAcaoEmbarcadaMTC600::getLayoutTd50);
+    catalogo(tr("Macros TD50 não carregadas"), &frmCadAcaoEmbarcadaMTC600::getMacroTd50);
+    catalogo(tr("Mensagens de áudio AVD não carregadas"), &frmCadAcaoEmbarcadaMTC600::getMensagemAudioAvd);
 }
 
 void frmCadAcaoEmbarcadaMTC600::limpar()
@@ -57,7 +64,7 @@ void frmCadAcaoEmbarcadaMTC600::limpar()
 
 void frmCadAcaoEmbarcadaMTC600::getAcaoEmbarcadaMTC600Ok(uint16_t ticket)
 {
-    if (!meu(ticket) || !esperaAbertura::de(this, conf)->carregada(ticket))
+    if (!meu(ticket) || !m_espera->carregada(ticket))
         return;
     ui->lstwAcoes->clear();
     for (const QStringList& a : conf->getAcaoEmbarcadaMTC600()) {
@@ -69,10 +76,18 @@ void frmCadAcaoEmbarcadaMTC600::getAcaoEmbarcadaMTC600Ok(uint16_t ticket)
 // The store then holds the action's full row by the time the editor loads it.
 void frmCadAcaoEmbarcadaMTC600::on_lstwAcoes_currentRowChanged(int currentRow)
 {
-    if (currentRow < 0 || !ui->lstwAcoes->currentItem())
+    if (currentRow < 0 || !ui->lstwAcoes->currentItem()) {
+        m_espera->livre(m_escolha);
         return;
+    }
     acaoSelecionada = ui->lstwAcoes->currentItem()->data(Qt::UserRole).toUInt();
-    emit getAcaoEmbarcadaDetalheMTC600(this, acaoSelecionada);
+    m_espera->escolher(m_escolha, [this] { emit getAcaoEmbarcadaDetalheMTC600(this, acaoSelecionada); });
+}
+
+void frmCadAcaoEmbarcadaMTC600::getAcaoEmbarcadaDetalheMTC600Ok(uint16_t ticket)
+{
+    if (meu(ticket))
+        m_espera->carregada(m_escolha, ticket);
 }
 
 void frmCadAcaoEmbarcadaMTC600::editar(uint32_t aemoid, const QString& nome, bool edicao)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class cliConf;
+class esperaAbertura;
 class frmCadAcaoEmbarcadaDetalheMTC600;
 namespace Ui {
 class dlgCadAcaoEmbarcadaMTC600;
@@ -40,6 +41,7 @@ public slots:
     void show();
     void insAcaoEmbarcadaMTC600Ok(uint16_t ticket, uint32_t aemoid);
     void getAcaoEmbarcadaMTC600Ok(uint16_t ticket);
+    void getAcaoEmbarcadaDetalheMTC600Ok(uint16_t ticket);  // the chosen action's row is stored
     void getLayoutsGrupoPontoOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
 
 private slots:
@@ -57,5 +59,7 @@ private:
     std::unique_ptr<Ui::dlgCadAcaoEmbarcadaMTC600> ui;
     cliConf* conf;
     uint32_t acaoSelecionada = 0;
+    esperaAbertura* m_espera = nullptr;
+    int m_escolha = 0;  // the chosen action's row
     frmCadAcaoEmbarcadaDetalheMTC600* editor;
 };

@@ -53,6 +53,10 @@ frmCadLayoutAcaoEmbarcadaMTC600::frmCadLayoutAcaoEmbarcadaMTC600(QWidget* parent
         ui->lstwAcoes->clear();
         ui->lstwAcoesEmbarcadas->clear();
     });
+    // The two action lists are the chosen layout's: they load with each choice.
+    m_espera = esperaAbertura::de(this, conf);
+    m_escolha = m_espera->escolha(ui->lstwLayouts, {ui->lstwAcoes, ui->lstwAcoesEmbarcadas},
+                                  {ui->btnSalvar, ui->btnAdicionarAcao, ui->btnRemoverAcao, ui->btnEmbarcar});
 }
 
 frmCadLayoutAcaoEmbarcadaMTC600::~frmCadLayoutAcaoEmbarcadaMTC600() = default;
@@ -68,8 +72,9 @@ void frmCadLayoutAcaoEmbarcadaMTC600::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
-    if (!esperaAbertura::de(this, conf)->abrir())
+    if (!m_espera->abrir())
         return;
+    m_espera->esperarPartes(2);  // the layouts and the actions
     const bool embarca = !conf->getLoginAdministrador();
     ui->btnEmbarcar->setVisible(embarca);
     ui->btnDesembarcar->setVisible(embarca);
@@ -110,8 +115,10 @@ uint32_t frmCadLayoutAcaoEmbarcadaMTC600::veiculoEscolhido() const
 
 void frmCadLayoutAcaoEmbarcadaMTC600::getLayoutAcaoEmbarcadaMTC600Ok(uint16_t ticket)
 {
-    if (meu(ticket) && esperaAbertura::de(this, conf)->carregada(ticket))
-        carregarLayouts();
+    if (!meu(ticket) || !m_espera->aceita(ticket))
+        return;
+    carregarLayouts();
+    m_espera->carregada();
 }
 
 void frmCadLayoutAcaoEmbarcadaMTC600::carregarLayouts()
@@ -135,19 +142,21 @@ void frmCadLayoutAcaoEmbarcadaMTC600::on_lstwLayouts_currentRowChanged(int curre
     m_listas->escolher();
     ui->lstwAcoes->clear();
     ui->lstwAcoesEmbarcadas->clear();
-    m_listas->pedir(kDetalhe, [this] { emit getLayoutAcaoEmbarcadaDetalheMTC600(this, layoutAtual); });
+    m_espera->escolher(m_escolha, [this] {
+        m_listas->pedir(kDetalhe, [this] { emit getLayoutAcaoEmbarcadaDetalheMTC600(this, layoutAtual); });
+    });
 }
 
 // Only the answer to the layout chosen last counts: an earlier one's store holds another layout.
 void frmCadLayoutAcaoEmbarcadaMTC600::getLayoutAcaoEmbarcadaDetalheMTC600Ok(uint16_t ticket)
 {
-    if (meu(ticket) && m_listas->chegou(ticket))
+    if (meu(ticket) && m_listas->chegou(ticket) && m_espera->carregada(m_escolha, ticket))
         mostrarAcoes();
 }
 
 void frmCadLayoutAcaoEmbarcadaMTC600::getAcaoEmbarcadaMTC600Ok(uint16_t ticket)
 {
-    if (meu(ticket) && m_listas->chegou(ticket))
+    if (meu(ticket) && m_listas->chegou(ticket) && m_espera->carregada(ticket))
         mostrarAcoes();
 }
 

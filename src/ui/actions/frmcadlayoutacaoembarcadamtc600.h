@@ -10,6 +10,7 @@
 
 class QListWidget;
 class cliConf;
+class esperaAbertura;
 class listasCompletas;
 namespace Ui {
 class dlgCadLayoutAcaoEmbarcadaMTC600;
@@ -77,6 +78,8 @@ private:
     // must both be in, and the two lists are read from the store only then.
     enum lista { kAcoes, kDetalhe };
     listasCompletas* m_listas = nullptr;
+    esperaAbertura* m_espera = nullptr;
+    int m_escolha = 0;  // the chosen layout's actions
 
     std::unique_ptr<Ui::dlgCadLayoutAcaoEmbarcadaMTC600> ui;
     cliConf* conf;

@@ -31,6 +31,7 @@ class FrameIpRestricao;
 class QDTable;
 class cliConf;
 class esperaResposta;
+class esperaAbertura;
 class listasCompletas;
 class frmMain;
 namespace Ui { class dlgConfig; }
@@ -258,4 +259,6 @@ private:
     // A profile's addresses and logins, asked for when it is chosen: saved or bound only once
     // both are in, never from another profile's (listasCompletas).
     listasCompletas* m_listasPerfil = nullptr;
+    esperaAbertura* m_esperaPerfil = nullptr;
+    int m_escolhaPerfil = 0;  // the chosen profile's addresses and logins
 };

@@ -19,6 +19,7 @@
 #include "ui/admin/frameiprestricao.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/admin/qdtable.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/common/listascompletas.h"
 #include "ui_frmconfig.h"
 
@@ -149,6 +150,10 @@ void frmConfig::montarRestricaoIp()
         limparIpsRestricao();
         limparGradeLogins();
     });
+    // The chosen profile's addresses and logins load with each choice.
+    m_esperaPerfil = esperaAbertura::de(this, conf);
+    m_escolhaPerfil = m_esperaPerfil->escolha(cbPerfil, {scrollArea, m_gradeLogins},
+                                              {pushButtonA, pushButtonB, btnVincular});
 }
 
 bool frmConfig::meu(uint16_t ticket) const
@@ -179,6 +184,7 @@ void frmConfig::alterarEstadoPerfil(int estado)
     switch (estado) {
     case 0:
         // No profile: nothing of one is sent.
+        m_esperaPerfil->livre(m_escolhaPerfil);
         m_listasPerfil->escolher();
         m_listasPerfil->semPedido(kIps);
         m_listasPerfil->semPedido(kLogins);
@@ -249,6 +255,7 @@ void frmConfig::novoPerfil()
 {
     const QString legenda = pushButtonA->text();
     if (legenda == kNovo) {
+        m_esperaPerfil->livre(m_escolhaPerfil);
         m_listasPerfil->escolher();
         m_listasPerfil->semPedido(kIps);  // a new profile starts with no address
         m_listasPerfil->semPedido(kLogins);
@@ -303,8 +310,10 @@ void frmConfig::on_cbPerfil_activated(int index)
     m_listasPerfil->escolher();
     limparIpsRestricao();
     limparGradeLogins();
-    m_listasPerfil->pedir(kIps, [&] { emit getIpsRestricao(this, id); });
-    m_listasPerfil->pedir(kLogins, [&] { emit getLoginsRestricao(this, id); });
+    m_esperaPerfil->escolher(m_escolhaPerfil, [&] {
+        m_listasPerfil->pedir(kIps, [&] { emit getIpsRestricao(this, id); });
+        m_listasPerfil->pedir(kLogins, [&] { emit getLoginsRestricao(this, id); });
+    });
     alterarEstadoPerfil(4);
 }
 
@@ -417,18 +426,24 @@ uint32_t perfilDoPedido(cliConf* conf, uint16_t ticket)
 
 void frmConfig::getIpsRestricaoOk(uint16_t nrComando, QList<QStringList> lstIpsRestricao)
 {
-    if (!meu(nrComando) || perfilDoPedido(conf, nrComando) != perfilEscolhido() || !m_listasPerfil->chegou(nrComando))
+    if (!meu(nrComando) || perfilDoPedido(conf, nrComando) != perfilEscolhido()
+        || !m_esperaPerfil->aceita(m_escolhaPerfil, nrComando) || !m_listasPerfil->chegou(nrComando))
         return;
     limparIpsRestricao();
     for (const QStringList& ip : lstIpsRestricao)
         adicionarIpRestricao()->campo()->setText(ip.value(1));
+    if (m_listasPerfil->completas({kIps, kLogins}))
+        m_esperaPerfil->carregada(m_escolhaPerfil);
 }
 
 void frmConfig::getLoginsRestricaoOk(uint16_t nrComando, QList<QStringList> lstLoginsRestricao)
 {
-    if (!meu(nrComando) || perfilDoPedido(conf, nrComando) != perfilEscolhido() || !m_listasPerfil->chegou(nrComando))
+    if (!meu(nrComando) || perfilDoPedido(conf, nrComando) != perfilEscolhido()
+        || !m_esperaPerfil->aceita(m_escolhaPerfil, nrComando) || !m_listasPerfil->chegou(nrComando))
         return;
     carregarLoginsRestricao(lstLoginsRestricao);
+    if (m_listasPerfil->completas({kIps, kLogins}))
+        m_esperaPerfil->carregada(m_escolhaPerfil);
 }
 
 void frmConfig::carregarLoginsRestricao(const QList<QStringList>& linhas)

@@ -12,8 +12,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/reports/frmrelatorio.h"
 #include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
@@ -242,27 +245,33 @@ void frmLog::on_btnOk_clicked()
     m_valores << QString::number(spbQuantidade->value());
     m_letras = QString(m_valores.size(), QLatin1Char('s'));
     m_formato = static_cast<uint8_t>(cmbFormato->currentData().toUInt());
-    emit report(this);
+    // The report waits in its viewer, shown at once; the filter's work is done.
+    frmRelatorio* visor = frmRelatorio::aguardar(parentWidget() ? parentWidget() : this, conf, m_reloid);
+    if (!visor)
+        return;
+    m_visor = visor;
+    m_pedido = std::exchange(m_reloid, 0);  // the filter is done with its report
+    accept();
+    emit report(visor);
 }
 
-// A window cancelled after OK asks for nothing.
+// The viewer asks for the report on the connection opened for it; one given up asks nothing.
 void frmLog::reportOk(uint16_t ticket, tcpClient* tcpcTemp)
 {
-    if (!meu(ticket) || !tcpcTemp)
+    if (!tcpcTemp || !m_visor || conf->getComando(ticket).solicitante != m_visor)
         return;
     SLOG(LOG_ES, " %s\n", "reportOk()");
-    if (m_reloid == 0)
+    if (m_pedido == 0)
         return;
     SLOG(LOG_ES, " %s\n", "continuando");
-    tcpcTemp->getRelatorio2(this, m_reloid, 0, m_letras, m_valores, m_formato);
-    close();
+    tcpcTemp->getRelatorio2(m_visor, m_pedido, 0, m_letras, m_valores, m_formato);
 }
 
 // The choosers keep only "Todos", which is what OK sends until the lists come again.
 void frmLog::esvaziarSessao()
 {
     m_frota->cancelar();
-    m_reloid = 0;
+    m_reloid = m_pedido = 0;
     for (QComboBox* c : {cmbVeiculo, cmbLogin, cmbAcaoEmbarcadaAVD}) {
         sobrasSessao::esvaziar({c});
         c->addItem(tr("Todos"), QStringLiteral("%"));

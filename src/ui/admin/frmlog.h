@@ -1,9 +1,10 @@
 #pragma once
 // The filter of the service's five audit-log reports: a period, a quantity and, for some, a
-// vehicle or an AVD embedded action. The report is asked for on a temporary connection and
-// opens in the report viewer; the window closes once it is sent. The vehicles are read between
-// turns of the event loop, OK held until they are in.
+// vehicle or an AVD embedded action. OK hands the report to its viewer, which waits for it on
+// screen while it is asked for on a temporary connection; the filter closes. The vehicles are
+// read between turns of the event loop, OK held until they are in.
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <cstdint>
 
@@ -44,6 +45,8 @@ private:
 
     cliConf* conf;
     uint32_t m_reloid = 0;
+    uint32_t m_pedido = 0;       // the report OK asked for
+    QPointer<QWidget> m_visor;  // the viewer it waits in, the requester of its requests
     bool m_acoesPedidas = false;  // the AVD actions were asked in this opening
     QString m_letras;
     QStringList m_valores;

@@ -33,12 +33,16 @@ frmCadEvento::frmCadEvento(QWidget* parent, cliConf* conf)
 }
 
 // The keyboard messages are the hub's to store; the other lists are stored by whoever asks.
+// Each is a catalogue the rows offer or name: the form does not fail for want of one.
 void frmCadEvento::pedirCatalogos()
 {
-    emit getMensagensTD40(conf);
-    emit getMensagensTMCD(conf);
-    emit getAreas(this);
-    emit getPontosReferencia(this);
-    emit getGrupoComando(this, conf->getGrupoComandoUltimo());
-    emit getAcaoEmbarcada(this);
+    pedirCatalogo(tr("Mensagens de teclado não carregadas"), [this] {
+        emit getMensagensTD40(conf);
+        emit getMensagensTMCD(conf);
+    });
+    pedirCatalogo(tr("Áreas não carregadas"), [this] { emit getAreas(this); });
+    pedirCatalogo(tr("Pontos de referência não carregados"), [this] { emit getPontosReferencia(this); });
+    pedirCatalogo(tr("Grupos de comandos não carregados"),
+                  [this] { emit getGrupoComando(this, conf->getGrupoComandoUltimo()); });
+    pedirCatalogo(tr("Ações embarcadas não carregadas"), [this] { emit getAcaoEmbarcada(this); });
 }

@@ -261,6 +261,11 @@ void frmCadEventoBase::pedirAssociacoes(bool abertura)
     m_listas->pedir(lista, [this] { pedir("getAssociacaoEventoVeiculo"); });
 }
 
+void frmCadEventoBase::pedirCatalogo(const QString& naoCarregado, const std::function<void()>& emitir)
+{
+    m_abertura->catalogo(naoCarregado, emitir);
+}
+
 void frmCadEventoBase::pedir(const char* base)
 {
     const QByteArray nome = QByteArray(base) + familia.sufixo;

@@ -120,6 +120,9 @@ protected:
     void associacaoRecebida(uint16_t ticket);
     // Emits the family's request `base` + suffix with the form as requester.
     void pedir(const char* base);
+    // The requests `emitir` sends bring a catalogue the rows only offer or name: the opening
+    // does not wait on it, and refused it is said by `naoCarregado` while the form goes on.
+    void pedirCatalogo(const QString& naoCarregado, const std::function<void()>& emitir);
     // The family's association list asked for again (after every list, at an opening).
     void pedirAssociacoes(bool abertura);
     // The wait box of a family that waits after an association.

@@ -100,15 +100,20 @@ void frmCadEventoMTC600::pedirListas(momento m)
     conf->remEvento_veiculoFamilia(kAvd);
     if (m == momento::salvar || m == momento::excluir)
         conf->remEventoTodos();
-    emit getMensagensTD50(conf);
-    emit getAreasMTC600(this);
-    if (m == momento::salvar)
-        emit getPontosReferenciaEmbarcadosAvd(this);
-    emit getPontosReferenciaMTC600(this);
-    if (m == momento::abrir)
-        emit getPontosReferenciaEmbarcadosAvd(this);
-    emit getGrupoComandoMTC600(this, conf->getGrupoComandoUltimo());
-    emit getLayoutAcaoEmbarcadaMTC600(this);
+    // Catalogues the rows offer or name: the form does not fail for want of one.
+    pedirCatalogo(tr("Mensagens de teclado não carregadas"), [this] { emit getMensagensTD50(conf); });
+    pedirCatalogo(tr("Áreas não carregadas"), [this] { emit getAreasMTC600(this); });
+    pedirCatalogo(tr("Pontos de referência não carregados"), [this, m] {
+        if (m == momento::salvar)
+            emit getPontosReferenciaEmbarcadosAvd(this);
+        emit getPontosReferenciaMTC600(this);
+        if (m == momento::abrir)
+            emit getPontosReferenciaEmbarcadosAvd(this);
+    });
+    pedirCatalogo(tr("Grupos de comandos não carregados"),
+                  [this] { emit getGrupoComandoMTC600(this, conf->getGrupoComandoUltimo()); });
+    pedirCatalogo(tr("Layouts de ações embarcadas não carregados"),
+                  [this] { emit getLayoutAcaoEmbarcadaMTC600(this); });
     pedir("getEventosEntidade");
     pedirAssociacoes(m == momento::abrir);
 }

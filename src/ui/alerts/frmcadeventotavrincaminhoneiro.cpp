@@ -35,11 +35,11 @@ frmCadEventoTavrinCaminhoneiro::frmCadEventoTavrinCaminhoneiro(QWidget* parent, 
 {
 }
 
-// The TD50 messages are the hub's to store.
+// The TD50 messages are the hub's to store. Both are catalogues the rows offer.
 void frmCadEventoTavrinCaminhoneiro::pedirCatalogos()
 {
-    emit getMensagensTD50(conf);
-    emit getLayoutTMS3(this);
+    pedirCatalogo(tr("Mensagens de teclado não carregadas"), [this] { emit getMensagensTD50(conf); });
+    pedirCatalogo(tr("Layouts TMS3 não carregados"), [this] { emit getLayoutTMS3(this); });
 }
 
 void frmCadEventoTavrinCaminhoneiro::getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& acemoids,
@@ -47,6 +47,8 @@ void frmCadEventoTavrinCaminhoneiro::getLayoutTMS3Ok(uint16_t ticket, const QLis
 {
     if (conf->getComando(ticket).solicitante != this)
         return;
-    for (int i = 0; i < acemoids.size(); ++i)
-        emit getDetalhesLayoutTMS3(this, acemoids.at(i), acemnomes.value(i));
+    pedirCatalogo(tr("Layouts TMS3 não carregados"), [&] {
+        for (int i = 0; i < acemoids.size(); ++i)
+            emit getDetalhesLayoutTMS3(this, acemoids.at(i), acemnomes.value(i));
+    });
 }

@@ -20,6 +20,7 @@
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/common/combomedido.h"
+#include "ui/common/janelaresposta.h"
 #include "ui/commands/comandosgrade.h"
 #include "ui/commands/dialogocomando.h"
 #include "ui/commands/escolharotas.h"
@@ -84,7 +85,7 @@ void comandosGrade::relatorioPosicoes(tabelaMonitor& grade, cliConf* conf)
     linha->addWidget(quantidade);
     coluna->addLayout(linha);
     coluna->addLayout(d.linhaBotoes());
-    if (!d.executar() || !q.enviavel())
+    if (!d.executar() || !q.enviavel() || !grade.abrirJanela("frmRelatorioPosicoes"))
         return;
     conf->limparRelatorioPosicoes();
     emit grade.relatorioPosicoes(&grade, q.veioid(),
@@ -112,7 +113,12 @@ void comandosGrade::relatorioPeriodo(tabelaMonitor& grade, cliConf* conf, bool m
     linha->addWidget(fim);
     coluna->addLayout(linha);
     coluna->addLayout(d.linhaBotoes());
-    if (!d.executar() || !q.enviavel())
+    const QString titulo = (mensagens ? tabelaMonitor::tr("Relatório de mensagens") : tabelaMonitor::tr("Relatório de operação"))
+                           + QStringLiteral(" - ") + conf->getVeiculo(q.veioid()).getVeiplaca();
+    if (!d.executar() || !q.enviavel()
+        || !janelaResposta::abrir(grade.window(), conf,
+                                  mensagens ? QStringLiteral("relatorioMensagens") : QStringLiteral("relatorioOperacao"),
+                                  titulo))
         return;
     const QString dtIni = inicio->dateTime().toString(kFormatoPedido);
     const QString dtFim = fim->dateTime().toString(kFormatoPedido);
@@ -128,7 +134,7 @@ void comandosGrade::ultimasPosicoes(tabelaMonitor& grade, cliConf* conf)
 {
     SLOG(LOG_ES, "ultimasPosicoes()");
     const uint32_t veioid = grade.getVeioidSelecionado();
-    if (veioid == 0 || !conf)
+    if (veioid == 0 || !conf || !grade.abrirJanela("frmRelatorioPosicoes"))
         return;
     conf->limparRelatorioPosicoes();
     const QDateTime agora = relogio(conf->dataHoraAtual());
@@ -162,28 +168,36 @@ void comandosGrade::consulta(tabelaMonitor& grade, cliConf* conf, consultaVeicul
     if (v == 0 || !conf)
         return;
     tabelaMonitor* g = &grade;
+    const QString placa = conf->getVeiculo(v).getVeiplaca();
+    // A query whose answer opens a window of its own: a window in its place meanwhile.
+    const auto esperar = [&](const char* chave, const QString& titulo) {
+        return janelaResposta::abrir(grade.window(), conf, QLatin1String(chave), titulo + QStringLiteral(" - ") + placa);
+    };
     switch (tipo) {
     case consultaVeiculo::posicao:
         emit grade.last(g, v);
         break;
     case consultaVeiculo::layoutTeclado:
-        if (conf->getVeiculo(v).getVeiserial0() == kTecladoTmcd)
+        if (conf->getVeiculo(v).getVeiserial0() != kTecladoTmcd)
+            emit grade.getLayoutAtual(g, v);  // its answer is a note in the pop-ups
+        else if (esperar("layoutTMCDAtual", tabelaMonitor::tr("Layout TMCD embarcado")))
             emit grade.getLayoutTMCDAtual(g, v);
-        else
-            emit grade.getLayoutAtual(g, v);
         break;
     case consultaVeiculo::layoutTMS3:
-        emit grade.getLayoutAtualTMS3(g, v);
+        if (esperar("layoutAtualTMS3", tabelaMonitor::tr("Layout TMS3 embarcado")))
+            emit grade.getLayoutAtualTMS3(g, v);
         break;
     case consultaVeiculo::layoutAvl:
-        if (conf->getVeiculo(v).getVeisatelital() != 0)
+        if (conf->getVeiculo(v).getVeisatelital() != 0 && esperar("layoutAtualAvl", tabelaMonitor::tr("Layout AVL embarcado")))
             emit grade.getLayoutAtualAvl(g, v);
         break;
     case consultaVeiculo::layoutTd50:
-        emit grade.getLayoutAtualTd50(g, v);
+        if (esperar("layoutAtualTd50", tabelaMonitor::tr("Layout TD50 embarcado")))
+            emit grade.getLayoutAtualTd50(g, v);
         break;
     case consultaVeiculo::acaoEmbarcadaAvd:
-        emit grade.getLayoutAcaoEmbarcadaAtualMTC600(g, v);
+        if (grade.abrirJanela("frmRelatorioAcaoEmbarcadaAvd"))
+            emit grade.getLayoutAcaoEmbarcadaAtualMTC600(g, v);
         break;
     case consultaVeiculo::imagens:
         emit grade.getRelatorioImagens(v);

@@ -10,6 +10,8 @@
 #include <iterator>
 
 #include "core/cliconf.h"
+#include "store/dadosveiculo.h"
+#include "ui/common/janelaresposta.h"
 #include "ui/commands/comandosgrade.h"
 #include "ui/commands/dialogocomando.h"
 #include "ui/commands/quadrocomando.h"
@@ -68,13 +70,16 @@ void comandosGrade::notas(tabelaMonitor& grade, cliConf* conf)
     linha->addWidget(caixa);
     linha->addWidget(d.ok);
     linha->addWidget(d.cancelar);
-    if (d.executar() && q.enviavel())
+    if (d.executar() && q.enviavel()
+        && janelaResposta::abrir(grade.window(), conf, QStringLiteral("notas"),
+                                 tabelaMonitor::tr("Notas") + QStringLiteral(" - ") + conf->getVeiculo(q.veioid()).getVeiplaca()))
         emit grade.getNotas(&grade, q.veioid(), uint32_t(caixa->value()));
 }
 
+// Its window shows at once and waits for the list.
 void comandosGrade::cancelarComando(tabelaMonitor& grade, cliConf* conf)
 {
     const quadroComando q(grade, conf);
-    if (q.autorizado(0x8) && q.veioid() != 0)
+    if (q.autorizado(0x8) && q.veioid() != 0 && grade.abrirJanela("frmCancelarComando"))
         emit grade.getComandosPendentes(&grade, q.veioid());
 }

@@ -8,6 +8,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "store/dadosveiculo.h"
+#include "ui/common/esperaabertura.h"
 
 frmCancelarComando::frmCancelarComando(QWidget* parent, cliConf* conf)
     : QDialog(parent),
@@ -67,6 +68,10 @@ void frmCancelarComando::getComandosPendentesOk(uint16_t ticketAtual, const QLis
                                                 const QStringList& lstParametros)
 {
     SLOG(LOG_ES, "getComandosPendentesOk()");
+    // The window opened on its request: a closed one, or an earlier request's list, shows nothing.
+    esperaAbertura* espera = esperaAbertura::da(this);
+    if (espera && !espera->aceita(ticketAtual))
+        return;
     veioid = conf->getComando(ticketAtual).dados.toUInt();
     setWindowTitle(tr("Cancelar Comando") + QStringLiteral(" - ") + conf->getVeiculo(veioid).getVeiplaca());
     limpar();
@@ -88,6 +93,8 @@ void frmCancelarComando::getComandosPendentesOk(uint16_t ticketAtual, const QLis
     tbComandos->resizeRowsToContents();
     tbComandos->setSortingEnabled(true);
     tbComandos->selectRow(0);
+    if (espera)
+        espera->carregada();
     show();
 }
 

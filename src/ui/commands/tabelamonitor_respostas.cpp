@@ -3,6 +3,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "store/dadospontoreferencia.h"
+#include "ui/common/janelaresposta.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/reports/frmrelatoriogrupopontosatual.h"
 
@@ -28,7 +29,8 @@ void tabelaMonitor::getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpo
                                                 const QList<uint32_t>& ids, const QStringList& nomes,
                                                 const QStringList& grupos)
 {
-    if (!conf || conf->getComando(nrTicket).solicitante != this)
+    if (!conf || conf->getComando(nrTicket).solicitante != this
+        || !janelaResposta::concluir(window(), QStringLiteral("layoutGruposPontoAtual"), nrTicket))
         return;
     auto* relatorio = new frmRelatorioGrupoPontosAtual(this, conf);
     relatorio->montarRelatorio(lgpoid, nomeLayout, ids, nomes, grupos);

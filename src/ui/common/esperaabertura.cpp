@@ -5,11 +5,14 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/eventosentrada.h"
+#include "ui/common/moldurahabilitacao.h"
 #include "ui/common/veucarregamento.h"
 
 namespace {
@@ -30,25 +33,6 @@ int& limitePadrao()
 bool naoAntes(uint16_t ticket, uint16_t inicio)
 {
     return uint16_t(ticket - inicio) < 0x8000;
-}
-
-bool entrada(QEvent::Type tipo)
-{
-    switch (tipo) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::Drop:
-    case QEvent::TouchBegin:
-        return true;
-    default:
-        return false;
-    }
 }
 
 }  // namespace
@@ -83,7 +67,7 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (!entrada(evento->type()))
+        if (!eventoDeEntrada(evento->type()))
             return false;
         QObject* o = objeto;
         while (o && !o->isWidgetType())
@@ -147,6 +131,11 @@ void esperaAbertura::manter(QWidget* saida)
     m_mantidas << saida;
 }
 
+void esperaAbertura::setTextoNaoCarregado(const QString& texto)
+{
+    m_naoCarregado = texto;
+}
+
 void esperaAbertura::setLimiteMs(int ms)
 {
     m_limiteMs = ms;
@@ -155,6 +144,11 @@ void esperaAbertura::setLimiteMs(int ms)
 void esperaAbertura::setLimitePadraoMs(int ms)
 {
     limitePadrao() = ms;
+}
+
+int esperaAbertura::limite() const
+{
+    return m_limiteMs >= 0 ? m_limiteMs : limitePadrao();
 }
 
 QList<QWidget*> esperaAbertura::saidas() const
@@ -183,6 +177,18 @@ bool esperaAbertura::eSaida(const QWidget* w) const
     return false;
 }
 
+bool esperaAbertura::fala() const
+{
+    if (m_aguardando || disse())
+        return true;
+    for (const auto& c : m_escolhas)
+        if (c->carregando || (c->falhou && c->disse))
+            return true;
+    return false;
+}
+
+// ---- the opening
+
 bool esperaAbertura::abrir()
 {
     if (m_aguardando && m_janela->isVisible()) {
@@ -195,6 +201,11 @@ bool esperaAbertura::abrir()
     m_houveAbertura = true;
     m_fechada = false;
     m_disse = false;
+    m_falhou = false;
+    m_partes = 1;
+    m_catalogos.clear();
+    m_catalogosRecusados.clear();
+    soltarEscolhas();
     m_inicio = m_conf->proximoTicket();
     m_fimAbertura = -1;
     // Whatever the opening call asks goes out before the loop turns again.
@@ -207,6 +218,7 @@ bool esperaAbertura::abrir()
     m_janela->setWindowState(m_janela->windowState() & ~Qt::WindowMinimized);
     m_janela->raise();
     const QList<QWidget*> s = saidas();
+    m_veu->carregando();
     m_veu->setSaidas(s);
     m_veu->cobrir();
     for (QWidget* w : s)
@@ -215,24 +227,44 @@ bool esperaAbertura::abrir()
             break;
         }
     bloqueioAberturas::instancia().entrar(this);
-    const int limite = m_limiteMs >= 0 ? m_limiteMs : limitePadrao();
-    if (limite > 0)
-        m_limite->start(limite);
+    if (limite() > 0)
+        m_limite->start(limite());
     SLOG(LOG_TESTE, " abertura de %s", qPrintable(m_janela->metaObject()->className()));
     return true;
 }
 
-void esperaAbertura::terminar()
+void esperaAbertura::esperarPartes(int partes)
+{
+    m_partes = qMax(1, partes);
+}
+
+// Failed, the veil stays and says so, and the input stays kept from what it covers.
+void esperaAbertura::terminar(bool falhou)
 {
     m_aguardando = false;
     m_fim = m_conf->proximoTicket();
     m_limite->stop();
+    m_falhou = falhou;
+    if (falhou) {
+        m_veu->naoCarregado(!m_naoCarregado.isEmpty() ? m_naoCarregado
+                                                      : tr("A lista não foi carregada.") + QLatin1Char('\n')
+                                                            + tr("Abra a janela de novo para tentar outra vez."));
+        m_veu->setSaidas(saidas());
+        m_veu->cobrir();
+        soltarEscolhas();
+        m_catalogosRecusados.clear();
+        bloqueioAberturas::instancia().entrar(this);
+        return;
+    }
     m_veu->hide();
     bloqueioAberturas::instancia().sair(this);
+    dizerCatalogos();
 }
 
 bool esperaAbertura::aceita(uint16_t ticket) const
 {
+    if (m_falhou)
+        return false;  // the window keeps saying it was not loaded until it opens again
     if (m_houveAbertura && !naoAntes(ticket, m_inicio))
         return false;  // asked by an earlier opening
     return m_janela->isVisible();
@@ -245,10 +277,10 @@ bool esperaAbertura::carregada(uint16_t ticket)
 
 bool esperaAbertura::carregada()
 {
-    if (!m_janela->isVisible())
+    if (!m_janela->isVisible() || m_falhou)
         return false;
-    if (m_aguardando)
-        terminar();
+    if (m_aguardando && --m_partes <= 0)
+        terminar(false);
     return true;
 }
 
@@ -256,7 +288,7 @@ bool esperaAbertura::aplicar(uint16_t ticket)
 {
     if (m_conf->getComando(ticket).solicitante == m_janela)
         return carregada(ticket);
-    return m_janela->isVisible();
+    return m_janela->isVisible() && !m_falhou;
 }
 
 // The window's requests while its opening waited, and every request its opening call sent.
@@ -270,30 +302,87 @@ bool esperaAbertura::pertence(uint16_t ticket, const QObject* solicitante) const
     return solicitante == m_janela && (m_aguardando || desde < uint16_t(m_fim - m_inicio));
 }
 
+QString esperaAbertura::textoRecusa(const QString& titulo, const QString& motivo)
+{
+    return tr("Não foi possível carregar \"%1\": o servidor recusou o pedido.\n%2").arg(titulo, motivo);
+}
+
 bool esperaAbertura::recusado(QObject* solicitante, uint16_t ticket, const QString& motivo)
 {
     const QList<esperaAbertura*> todas = vivas();
+    // A choice's or a catalogue's request first: it may have gone out while the opening waited.
+    for (esperaAbertura* e : todas) {
+        if (!vivas().contains(e))
+            continue;
+        // A choice that failed already takes its other refusals without a word.
+        for (const auto& c : e->m_escolhas)
+            if ((c->carregando || c->falhou) && c->tickets.contem(ticket)) {
+                e->falharEscolha(*c, textoRecusa(e->m_janela->windowTitle(), motivo), true);
+                return true;
+            }
+        for (catalogoPedido& k : e->m_catalogos)
+            if (k.tickets.contem(ticket)) {
+                if (!k.recusado && !e->m_fechada) {
+                    k.recusado = true;
+                    e->m_catalogosRecusados
+                        << tr("%1: o servidor recusou o pedido.").arg(k.naoCarregado) + QLatin1Char('\n') + motivo;
+                    if (!e->m_aguardando)
+                        e->dizerCatalogos();
+                }
+                return true;
+            }
+    }
     for (esperaAbertura* e : todas) {
         if (!vivas().contains(e) || !e->pertence(ticket, solicitante))
             continue;
-        if (e->m_aguardando) {
-            e->terminar();
+        // Also a list the opening asked and did not wait for: the window lacks it.
+        const bool aguardava = e->m_aguardando;
+        if (!e->m_fechada && !e->m_falhou)
+            e->terminar(true);
+        if (aguardava)
             emit e->interrompida();
-        }
         if (!e->m_disse && !e->m_fechada) {
             e->m_disse = true;
-            const QString titulo = e->m_janela->windowTitle();
-            e->dizer(tr("Não foi possível carregar \"%1\": o servidor recusou o pedido.\n%2").arg(titulo, motivo));
+            e->dizer(textoRecusa(e->m_janela->windowTitle(), motivo), true);
         }
         return true;
     }
     return false;
 }
 
-// Out of the handler that brought it: a box is never opened inside a connection's read loop.
-void esperaAbertura::dizer(const QString& texto)
+bool esperaAbertura::falha(QObject* solicitante, const QString& motivo)
 {
-    const bool recusa = !texto.isEmpty();
+    auto* janela = qobject_cast<QWidget*>(solicitante);
+    esperaAbertura* e = da(janela);
+    if (!e || !e->m_aguardando)
+        return false;
+    e->terminar(true);
+    e->m_disse = true;  // said here, or by whoever read what failed
+    emit e->interrompida();
+    if (!motivo.isEmpty() && !e->m_fechada)
+        e->dizer(tr("Não foi possível carregar \"%1\": %2").arg(janela->windowTitle(), motivo), true);
+    return true;
+}
+
+// The catalogues refused while the window loaded, or since, in one box a turn later; nothing
+// when the window failed meanwhile (its own box says it).
+void esperaAbertura::dizerCatalogos()
+{
+    if (m_catalogosAgendados || m_catalogosRecusados.isEmpty())
+        return;
+    m_catalogosAgendados = true;
+    QTimer::singleShot(0, this, [this] {
+        m_catalogosAgendados = false;
+        const QStringList textos = std::exchange(m_catalogosRecusados, {});
+        if (m_falhou || m_fechada || textos.isEmpty())
+            return;
+        m_conf->getApresentador().critico(m_janela, m_janela->windowTitle(), textos.join(QStringLiteral("\n\n")));
+    });
+}
+
+// Out of the handler that brought it: a box is never opened inside a connection's read loop.
+void esperaAbertura::dizer(const QString& texto, bool recusa)
+{
     QTimer::singleShot(0, this, [this, texto, recusa] {
         if (!m_janela->isVisible())
             return;
@@ -301,8 +390,7 @@ void esperaAbertura::dizer(const QString& texto)
         if (recusa)
             a.critico(m_janela, m_janela->windowTitle(), texto);
         else
-            a.aviso(m_janela, m_janela->windowTitle(),
-                    esperaResposta::textoEsgotado(qMax(1, m_limite->interval() / 1000)));
+            a.aviso(m_janela, m_janela->windowTitle(), texto);
     });
 }
 
@@ -311,10 +399,10 @@ void esperaAbertura::esgotada()
     if (!m_aguardando)
         return;
     SLOG(LOG_TESTE, " abertura esgotada: %s", qPrintable(m_janela->metaObject()->className()));
-    terminar();
+    terminar(true);
     m_disse = true;
     emit interrompida();
-    dizer(QString());
+    dizer(esperaResposta::textoEsgotado(qMax(1, m_limite->interval() / 1000)), false);
 }
 
 void esperaAbertura::sessaoEncerrada()
@@ -324,22 +412,201 @@ void esperaAbertura::sessaoEncerrada()
         if (!vivas().contains(e))
             continue;
         e->m_houveAbertura = false;
+        e->m_catalogos.clear();
+        e->m_catalogosRecusados.clear();
+        e->soltarEscolhas();
+        if (e->m_falhou)
+            e->terminar(false);  // nothing of the session stays, nor its failure
         if (!e->m_aguardando)
             continue;
-        e->terminar();
+        e->terminar(false);
         e->m_fechada = true;
         emit e->interrompida();
         e->m_janela->close();
     }
 }
 
+// ---- catalogues
+
+void esperaAbertura::catalogo(const QString& naoCarregado, const std::function<void()>& emitir)
+{
+    catalogoPedido k;
+    k.naoCarregado = naoCarregado;
+    k.tickets.inicio = m_conf->proximoTicket();
+    emitir();
+    k.tickets.fim = m_conf->proximoTicket();
+    if (k.tickets.fim != k.tickets.inicio)
+        m_catalogos << k;
+}
+
+// ---- choices
+
+int esperaAbertura::escolha(QWidget* origem, const QList<QWidget*>& areas, const QList<QWidget*>& acoes)
+{
+    auto c = std::make_unique<cargaEscolha>();
+    c->origem = origem;
+    for (QWidget* a : areas) {
+        c->areas << a;
+        c->veus << new veuCarregamento(a, false);
+    }
+    for (QWidget* a : acoes) {
+        c->acoes << a;
+        c->molduras << molduraHabilitacao::emoldurar(a);
+    }
+    c->limite = new QTimer(this);
+    c->limite->setSingleShot(true);
+    cargaEscolha* p = c.get();
+    connect(c->limite, &QTimer::timeout, this, [this, p] {
+        if (p->carregando)
+            falharEscolha(*p, esperaResposta::textoEsgotado(qMax(1, p->limite->interval() / 1000)), false);
+    });
+    m_escolhas.push_back(std::move(c));
+    return int(m_escolhas.size()) - 1;
+}
+
+// The signs and the actions as the choice's state says.
+void esperaAbertura::mostrarEscolha(cargaEscolha& c)
+{
+    const bool livre = !c.carregando && !c.falhou;
+    for (const QPointer<QWidget>& m : qAsConst(c.molduras))
+        if (m)
+            m->setEnabled(livre);
+    for (const QPointer<veuCarregamento>& v : qAsConst(c.veus)) {
+        if (!v)
+            continue;
+        if (livre) {
+            v->hide();
+            continue;
+        }
+        if (c.falhou)
+            v->naoCarregado(tr("A lista não foi carregada.") + QLatin1Char('\n')
+                            + tr("Escolha de novo para tentar outra vez."));
+        else
+            v->carregando();
+        v->cobrir();
+    }
+}
+
+void esperaAbertura::escolher(int escolha, const std::function<void()>& emitir)
+{
+    cargaEscolha& c = *m_escolhas.at(size_t(escolha));
+    c.tickets.inicio = m_conf->proximoTicket();
+    emitir();
+    c.tickets.fim = m_conf->proximoTicket();
+    c.disse = false;
+    c.carregando = c.tickets.fim != c.tickets.inicio;
+    c.falhou = !c.carregando;  // nothing went out: nothing will come
+    if (c.carregando && limite() > 0)
+        c.limite->start(limite());
+    else
+        c.limite->stop();
+    mostrarEscolha(c);
+}
+
+void esperaAbertura::livre(int escolha)
+{
+    cargaEscolha& c = *m_escolhas.at(size_t(escolha));
+    c.carregando = c.falhou = c.disse = false;
+    c.tickets = faixa();
+    c.limite->stop();
+    mostrarEscolha(c);
+}
+
+bool esperaAbertura::aceita(int escolha, uint16_t ticket) const
+{
+    const cargaEscolha& c = *m_escolhas.at(size_t(escolha));
+    return c.carregando && c.tickets.contem(ticket) && m_janela->isVisible() && !m_falhou;
+}
+
+bool esperaAbertura::carregada(int escolha, uint16_t ticket)
+{
+    return aceita(escolha, ticket) && carregada(escolha);
+}
+
+bool esperaAbertura::carregada(int escolha)
+{
+    cargaEscolha& c = *m_escolhas.at(size_t(escolha));
+    if (!c.carregando || !m_janela->isVisible())
+        return false;
+    c.carregando = false;
+    c.limite->stop();
+    mostrarEscolha(c);
+    return true;
+}
+
+bool esperaAbertura::carregando(int escolha) const
+{
+    return m_escolhas.at(size_t(escolha))->carregando;
+}
+
+bool esperaAbertura::falhou(int escolha) const
+{
+    return m_escolhas.at(size_t(escolha))->falhou;
+}
+
+QWidget* esperaAbertura::origem(int escolha) const
+{
+    return m_escolhas.at(size_t(escolha))->origem;
+}
+
+QList<QWidget*> esperaAbertura::areas(int escolha) const
+{
+    QList<QWidget*> r;
+    for (const QPointer<QWidget>& a : m_escolhas.at(size_t(escolha))->areas)
+        if (a)
+            r << a;
+    return r;
+}
+
+QList<QWidget*> esperaAbertura::acoes(int escolha) const
+{
+    QList<QWidget*> r;
+    for (const QPointer<QWidget>& a : m_escolhas.at(size_t(escolha))->acoes)
+        if (a)
+            r << a;
+    return r;
+}
+
+veuCarregamento* esperaAbertura::veuDe(int escolha, int area) const
+{
+    return m_escolhas.at(size_t(escolha))->veus.value(area);
+}
+
+void esperaAbertura::falharEscolha(cargaEscolha& c, const QString& texto, bool recusa)
+{
+    c.carregando = false;
+    c.falhou = true;
+    c.limite->stop();
+    mostrarEscolha(c);
+    if (c.disse || m_fechada)
+        return;
+    c.disse = true;
+    dizer(texto, recusa);
+}
+
+// Every choice free again: a new opening, a closed window, the session's end.
+void esperaAbertura::soltarEscolhas()
+{
+    for (const auto& c : m_escolhas) {
+        c->carregando = c->falhou = c->disse = false;
+        c->tickets = faixa();
+        c->limite->stop();
+        mostrarEscolha(*c);
+    }
+}
+
 bool esperaAbertura::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == m_janela && evento->type() == QEvent::Show && m_falhou)
+        bloqueioAberturas::instancia().entrar(this);  // shown again as it was left: failed
     // Closed (not minimised): the opening ends here and says nothing more.
     if (objeto == m_janela && evento->type() == QEvent::Hide && !m_janela->isVisible()) {
         m_fechada = true;
+        soltarEscolhas();
+        if (m_falhou)
+            bloqueioAberturas::instancia().sair(this);
         if (m_aguardando) {
-            terminar();
+            terminar(false);
             // Said a turn later: a window hidden by its own destructor is gone by then, and
             // this object with it, so no listener reaches into a half-destroyed window.
             QTimer::singleShot(0, this, [this, abertura = m_inicio] {

@@ -1,21 +1,40 @@
 #pragma once
-// The one rule of a window that asks the service for its lists when it opens.
+// The one rule of a window that waits on the service: for the lists it asks when it opens, for
+// the answer it opens on (a report), and for the lists a choice made in it loads.
 //
 // abrir() shows the window at once, under a veil that says it is loading; its exits ("Fechar",
 // "Sair", the title bar's close, Escape) stay usable and nothing else takes input. Every request
 // the window sends until the veil lifts belongs to the opening, and so does every request the
 // opening call sent for the hub (which stores what they bring). The veil lifts when the
-// window's list comes (carregada), when the service refuses one of the opening's requests (one
-// box per opening, naming the window and the service's reason, instead of one box per
-// request), after the bound (its message), and at the session's end (logoff, lost
-// connection), which also closes the window. Closing the window ends the opening: nothing is
-// said afterwards, and an answer that comes later is dropped (the store keeps what the
-// dispatcher wrote), so the window never comes back by itself. Opening again while the first
-// opening waits only brings the window forward: no second load is sent.
+// window's lists come (carregada, once per part the opening waits on); when the service refuses
+// one of the opening's requests (one box per opening, naming the window and the service's
+// reason, instead of one box per request) or the bound passes (its message), the window stays
+// failed: the veil says that it was not loaded and only its exits are usable until an opening
+// loads it; what that opening asked and comes later is dropped. The session's end (logoff, lost
+// connection) ends the opening and closes the window. Closing the window ends the opening:
+// nothing is said afterwards, and an answer that comes later is dropped (the store keeps what
+// the dispatcher wrote), so the window never comes back by itself. Opening again while the
+// first opening waits only brings the window forward: no second load is sent.
+//
+// A catalogue the window only names things with (command groups, embedded actions) is asked
+// through catalogo(): the opening does not wait on it, and a refusal says what was not loaded
+// without failing the window.
+//
+// A choice (a layout, a group, a sequence) that loads lists of its own is declared once with the
+// lists it fills (its areas) and the actions that need them; escolher() sends its requests. Its
+// areas show the loading sign and its actions are disabled until carregada; refused or past the
+// bound, one box names the window and the reason, the areas say that their list was not loaded
+// and the actions stay disabled until a later choice loads. A new choice drops the answers of the
+// one before; a closed window drops them all.
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 class QTimer;
 class QWidget;
@@ -33,34 +52,84 @@ public:
     // The window's own; nullptr when it has none.
     static esperaAbertura* da(const QWidget* janela);
 
+    // ---- The opening
+
     // Starts an opening; false while one still waits (the window is brought forward and the
     // caller sends nothing).
     bool abrir();
+    // The opening waits on `partes` answers (1 unless said), each ending with carregada.
+    void esperarPartes(int partes);
     // Whether the answer `ticket` is to be shown: false for an answer of an earlier opening,
-    // or when the window was closed (the caller drops it).
+    // of one that failed, or when the window was closed (the caller drops it).
     bool aceita(uint16_t ticket) const;
-    // The window's list came with the answer `ticket` (see aceita); when it is to be shown,
-    // the veil lifts.
+    // A list of the opening came with the answer `ticket` (see aceita); when it is to be shown,
+    // it counts as one of the opening's parts, and the last one lifts the veil.
     bool carregada(uint16_t ticket);
-    // The list is in place (an answer without a ticket, or one shown over several turns).
+    // A list of the opening is in place (an answer without a ticket, or one shown over several
+    // turns).
     bool carregada();
-    // An answer of a list other windows ask for too: the window's own ends its opening (see
-    // carregada), another's refreshes the window while it is open. True when it is applied.
+    // An answer of a list other windows ask for too: the window's own counts for its opening
+    // (see carregada), another's refreshes the window while it is open. True when it is applied.
     bool aplicar(uint16_t ticket);
     bool aguardando() const { return m_aguardando; }
+    // The last opening failed (refused, no answer in time): the window says it was not loaded.
+    bool falhou() const { return m_falhou; }
     // Its last opening told why it ended (refused, no answer in time): a list of the window
     // that fails with it says nothing more (one box per opening).
     bool disse() const { return m_disse && !m_fechada; }
+    // Some wait of the window speaks for its lists: its opening, or a choice that loads or
+    // failed with a word; the list tracker says nothing of its own then.
+    bool fala() const;
     QWidget* veu() const;
     // A control the veil leaves usable, beside the ones named or labelled "Fechar" or "Sair".
     void manter(QWidget* saida);
+    // What the veil of a failed opening says (the default speaks of the window's lists).
+    void setTextoNaoCarregado(const QString& texto);
     void setLimiteMs(int ms);
-    // The bound every opening made from now on starts with (tests shorten it).
+    // The bound every opening and choice made from now on starts with (tests shorten it).
     static void setLimitePadraoMs(int ms);
 
-    // A refusal of a request of `solicitante`: true when it belongs to an opening, which then
-    // says it (once per opening, and never for a closed window); the caller says nothing.
+    // ---- Catalogues
+
+    // The requests `emitir` sends bring a catalogue the window only names things with: refused,
+    // the opening goes on, and once it has loaded one box says each catalogue not loaded by
+    // `naoCarregado` (e.g. "Grupos de comandos não carregados"); an opening that fails says only
+    // its own box.
+    void catalogo(const QString& naoCarregado, const std::function<void()>& emitir);
+
+    // ---- Choices that load lists
+
+    // A choice made in `origem` (the list, box or button it is made with) and what depends on
+    // its load: the lists it fills and the actions that need them. The number to name it by.
+    int escolha(QWidget* origem, const QList<QWidget*>& areas, const QList<QWidget*>& acoes);
+    // A new choice: every request `emitir` sends belongs to its load, and the earlier load's
+    // answers are dropped.
+    void escolher(int escolha, const std::function<void()>& emitir);
+    // Nothing to load for the choice (a new item, none chosen): its areas and actions are free.
+    void livre(int escolha);
+    bool aceita(int escolha, uint16_t ticket) const;
+    // The choice's lists came with `ticket` (false: dropped, see aceita); without a ticket, they
+    // are in place.
+    bool carregada(int escolha, uint16_t ticket);
+    bool carregada(int escolha);
+    bool carregando(int escolha) const;
+    bool falhou(int escolha) const;
+    // The chooser, areas and actions of a choice, as declared (tests).
+    QWidget* origem(int escolha) const;
+    QList<QWidget*> areas(int escolha) const;
+    QList<QWidget*> acoes(int escolha) const;
+    int escolhas() const { return int(m_escolhas.size()); }
+    // The sign over an area of a choice (tests).
+    veuCarregamento* veuDe(int escolha, int area) const;
+
+    // A refusal of a request of `solicitante`: true when it belongs to a wait of a window, which
+    // then says it (once per opening, choice or catalogue, never for a closed window); the
+    // caller says nothing.
     static bool recusado(QObject* solicitante, uint16_t ticket, const QString& motivo);
+    // The wait of `solicitante` (a window still opening) ended without a ticket to name, for
+    // `motivo` (a connection that did not open): it fails and says so (nothing when `motivo`
+    // is empty: it was said already); false when none waits.
+    static bool falha(QObject* solicitante, const QString& motivo);
     // Logoff or lost connection: every opening ends, its window closes.
     static void sessaoEncerrada();
 
@@ -73,23 +142,59 @@ protected:
 
 private:
     friend class bloqueioAberturas;
+    struct faixa {
+        uint16_t inicio = 0;
+        uint16_t fim = 0;
+        bool contem(uint16_t ticket) const { return uint16_t(ticket - inicio) < uint16_t(fim - inicio); }
+    };
+    struct catalogoPedido {
+        faixa tickets;
+        QString naoCarregado;
+        bool recusado = false;
+    };
+    struct cargaEscolha {
+        QPointer<QWidget> origem;
+        QList<QPointer<veuCarregamento>> veus;
+        QList<QPointer<QWidget>> areas;
+        QList<QPointer<QWidget>> acoes;
+        QList<QPointer<QWidget>> molduras;
+        QTimer* limite = nullptr;
+        faixa tickets;
+        bool carregando = false;
+        bool falhou = false;
+        bool disse = false;
+    };
+
     bool pertence(uint16_t ticket, const QObject* solicitante) const;
     bool eSaida(const QWidget* w) const;
     QList<QWidget*> saidas() const;
-    void terminar();
+    int limite() const;
+    void terminar(bool falhou);
     void esgotada();
-    void dizer(const QString& texto);
+    void dizer(const QString& texto, bool recusa);
+    void dizerCatalogos();
+    void mostrarEscolha(cargaEscolha& c);
+    void falharEscolha(cargaEscolha& c, const QString& texto, bool recusa);
+    void soltarEscolhas();
+    static QString textoRecusa(const QString& titulo, const QString& motivo);
 
     QWidget* m_janela;
     cliConf* m_conf;
     veuCarregamento* m_veu;
     QTimer* m_limite;
     QList<QPointer<QWidget>> m_mantidas;
+    QList<catalogoPedido> m_catalogos;
+    QStringList m_catalogosRecusados;  // what the next catalogues' box says
+    bool m_catalogosAgendados = false;
+    std::vector<std::unique_ptr<cargaEscolha>> m_escolhas;
     bool m_aguardando = false;
     bool m_houveAbertura = false;  // m_inicio and m_fim hold the last opening's tickets
     bool m_fechada = false;        // its window was closed: it says nothing more
     bool m_disse = false;          // it already said why it ended
+    bool m_falhou = false;         // the last opening failed: the window says so
+    int m_partes = 1;              // the opening's parts still awaited
     int m_limiteMs = -1;           // -1: the default bound
+    QString m_naoCarregado;        // empty: the default text
     uint16_t m_inicio = 0;
     uint16_t m_fim = 0;
     int m_fimAbertura = -1;  // the first ticket after the window's opening call; -1 not known yet

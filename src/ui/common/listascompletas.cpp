@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QLayout>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "platform/apresentador.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/moldurahabilitacao.h"
 
 namespace {
 QList<listasCompletas*>& vivas()
@@ -23,40 +22,6 @@ QList<listasCompletas*>& vivas()
 }
 
 constexpr int kPrimeiraParteLocal = 0x10000;
-
-// The layout under `raiz` that holds `w` directly, or null.
-QLayout* layoutDe(QLayout* raiz, QWidget* w)
-{
-    if (!raiz)
-        return nullptr;
-    if (raiz->indexOf(w) >= 0)
-        return raiz;
-    for (int i = 0; i < raiz->count(); ++i)
-        if (QLayout* achado = layoutDe(raiz->itemAt(i)->layout(), w))
-            return achado;
-    return nullptr;
-}
-
-// A frame of its own around `w`, in its place: disabling the frame disables `w` without
-// touching the state its window gives it.
-QWidget* emoldurar(QWidget* w)
-{
-    QWidget* pai = w->parentWidget();
-    auto* caixa = new QWidget(pai);
-    caixa->setObjectName(w->objectName() + QStringLiteral("_listas"));
-    caixa->setSizePolicy(w->sizePolicy());
-    if (QLayout* l = pai ? layoutDe(pai->layout(), w) : nullptr) {
-        delete l->replaceWidget(w, caixa, Qt::FindDirectChildrenOnly);
-    } else {
-        caixa->setGeometry(w->geometry());
-        w->move(0, 0);
-    }
-    auto* dentro = new QHBoxLayout(caixa);
-    dentro->setContentsMargins(0, 0, 0, 0);
-    dentro->setSpacing(0);
-    dentro->addWidget(w);
-    return caixa;
-}
 }  // namespace
 
 listasCompletas::listasCompletas(QWidget* janela, cliConf* conf)
@@ -97,7 +62,7 @@ void listasCompletas::declarar(int lista, alcance a)
 void listasCompletas::proteger(const QList<QWidget*>& controles, const QList<int>& listas)
 {
     for (QWidget* w : controles)
-        m_protecoes << protecao{emoldurar(w), listas};
+        m_protecoes << protecao{molduraHabilitacao::emoldurar(w), listas};
     atualizar();
 }
 
@@ -244,8 +209,8 @@ void listasCompletas::falhar(const QList<int>& listas, bool avisar)
     });
     if (!avisar || !guarda)
         return;
-    // An opening that still waits says it at its own bound: one box per opening.
-    if (const esperaAbertura* e = esperaAbertura::da(m_janela); e && (e->disse() || e->aguardando()))
+    // An opening or a choice that waits says it at its own bound: one box per opening or choice.
+    if (const esperaAbertura* e = esperaAbertura::da(m_janela); e && e->fala())
         return;
     const QString texto = QCoreApplication::translate("esperaResposta",
                                                       "O servidor não respondeu em %1 segundos. Tente novamente.")

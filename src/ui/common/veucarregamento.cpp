@@ -6,14 +6,14 @@
 #include <QPainterPath>
 #include <QRegion>
 
-veuCarregamento::veuCarregamento(QWidget* janela) : QWidget(janela)
+veuCarregamento::veuCarregamento(QWidget* sobre, bool deixarPassar) : QWidget(sobre)
 {
     setObjectName(QStringLiteral("veuCarregamento"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TransparentForMouseEvents, deixarPassar);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     hide();
-    janela->installEventFilter(this);
+    sobre->installEventFilter(this);
 }
 
 void veuCarregamento::setSaidas(const QList<QWidget*>& saidas)
@@ -22,6 +22,25 @@ void veuCarregamento::setSaidas(const QList<QWidget*>& saidas)
     for (QWidget* s : saidas)
         m_saidas << s;
     update();
+}
+
+void veuCarregamento::carregando()
+{
+    m_falhou = false;
+    m_falha.clear();
+    update();
+}
+
+void veuCarregamento::naoCarregado(const QString& texto)
+{
+    m_falhou = true;
+    m_falha = texto;
+    update();
+}
+
+QString veuCarregamento::texto() const
+{
+    return m_falhou ? m_falha : tr("Carregando...");
 }
 
 void veuCarregamento::cobrir()
@@ -63,9 +82,12 @@ void veuCarregamento::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setClipRegion(coberta);
     p.fillRect(rect(), QColor(128, 128, 128, 110));
-    const QString texto = tr("Carregando...");
+    const QString t = texto();
     const QFontMetrics fm(font());
-    QRect caixa(QPoint(0, 0), QSize(fm.horizontalAdvance(texto) + 40, fm.height() + 24));
+    // A long text of a narrow list breaks into lines within it.
+    const int largura = qMax(40, qMin(fm.horizontalAdvance(t), width() - 24));
+    const QRect medida = fm.boundingRect(QRect(0, 0, largura, 10000), Qt::AlignCenter | Qt::TextWordWrap, t);
+    QRect caixa(QPoint(0, 0), medida.size() + QSize(24, 16));
     caixa.moveCenter(rect().center());
     QPainterPath moldura;
     moldura.addRoundedRect(caixa, 6, 6);
@@ -74,5 +96,5 @@ void veuCarregamento::paintEvent(QPaintEvent*)
     p.setPen(palette().color(QPalette::Mid));
     p.drawPath(moldura);
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(caixa, Qt::AlignCenter, texto);
+    p.drawText(caixa, Qt::AlignCenter | Qt::TextWordWrap, t);
 }

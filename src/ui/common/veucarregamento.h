@@ -1,8 +1,9 @@
 #pragma once
-// The sign of a window that is still loading: a grey veil over the whole window with
-// "Carregando..." in its middle. The window's exits are left out of it, so they look (and
-// are) usable; the veil lets every click through to what lies below it, so whoever shows it
-// also keeps the input away from what it covers.
+// The sign of a window, or of one of its lists, that is loading or that failed to load: a grey
+// veil over it with "Carregando..." in its middle, or the text that says what was not loaded.
+// Over a whole window its exits are left out of it, so they look (and are) usable, and it lets
+// every click through to what lies below it: whoever shows it also keeps the input away from
+// what it covers. Over a list it takes the clicks meant for the list itself.
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -11,10 +12,16 @@ class veuCarregamento : public QWidget
 {
     Q_OBJECT
 public:
-    explicit veuCarregamento(QWidget* janela);
+    // `sobre`: the window or the list it covers, its parent.
+    explicit veuCarregamento(QWidget* sobre, bool deixarPassar = true);
 
     void setSaidas(const QList<QWidget*>& saidas);
-    // Over the whole window and above every child, also the ones made after it.
+    // Loading (the default), or the text of a load that failed.
+    void carregando();
+    void naoCarregado(const QString& texto);
+    bool falhou() const { return m_falhou; }
+    QString texto() const;
+    // Over the whole of what it covers and above every child, also the ones made after it.
     void cobrir();
 
 protected:
@@ -23,4 +30,6 @@ protected:
 
 private:
     QList<QPointer<QWidget>> m_saidas;
+    QString m_falha;
+    bool m_falhou = false;
 };

@@ -49,8 +49,7 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
             l->pronta = true;
             aplicarProntas();
         });
-    // A group's vehicles refused or never sent: the groups can be chosen again; moving and
-    // saving stay off, since the lists are not whole.
+    // The opening given up: nothing of its loads goes on.
     connect(esperaAbertura::de(this, conf), &esperaAbertura::interrompida, this, [this] {
         cancelarCargas();
         for (QWidget* w : {static_cast<QWidget*>(ui->tabListaGrupos), static_cast<QWidget*>(ui->btnExcluirGrupo),
@@ -64,6 +63,10 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
     m_listas->proteger({ui->btnAtualizar});
     m_listas->proteger({ui->btnAddVeiculoGrupo, ui->btnRemoveVeiculoGrupo}, {kDisponiveis, kVinculados});
     connect(m_listas, &listasCompletas::perdida, this, &frmCadGrupoVeiculos::listaPerdida);
+    // The chosen group's two vehicle lists load with each choice.
+    m_espera = esperaAbertura::de(this, conf);
+    m_escolha = m_espera->escolha(ui->tabListaGrupos, {ui->tab_lista_veiculos, ui->tab_lista_veiculos_grupo},
+                                  {ui->btnAddVeiculoGrupo, ui->btnRemoveVeiculoGrupo, ui->btnAtualizar});
 }
 
 frmCadGrupoVeiculos::~frmCadGrupoVeiculos() = default;
@@ -79,7 +82,7 @@ void frmCadGrupoVeiculos::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
-    if (!esperaAbertura::de(this, conf)->abrir())
+    if (!m_espera->abrir())
         return;
     m_listas->abrir();
     recarregarGrupos();
@@ -112,10 +115,10 @@ void frmCadGrupoVeiculos::recarregarGrupos()
 }
 
 // Only the answer asked for last fills the list: an earlier one would list its groups twice.
-// The first group's vehicles are part of the opening's wait: it ends once they are in.
+// The first group's vehicles then load as every group's do.
 void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, const QList<QStringList>& linhas)
 {
-    if (!meu(ticket) || !m_listas->chegou(ticket) || !esperaAbertura::de(this, conf)->aceita(ticket))
+    if (!meu(ticket) || !m_listas->chegou(ticket) || !m_espera->carregada(ticket))
         return;
     ui->tabListaGrupos->clear();
     for (const QStringList& l : linhas) {
@@ -129,7 +132,6 @@ void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, const QList<Q
         for (QPushButton* b : {ui->btnExcluirGrupo, ui->btnEditarGrupo, ui->btnAddVeiculoGrupo,
                                ui->btnRemoveVeiculoGrupo, ui->btnAtualizar})
             b->setEnabled(false);
-        esperaAbertura::de(this, conf)->carregada();
     } else
         for (QPushButton* b : {ui->btnExcluirGrupo, ui->btnEditarGrupo})
             b->setEnabled(true);
@@ -150,14 +152,17 @@ void frmCadGrupoVeiculos::on_tabListaGrupos_currentItemChanged(QListWidgetItem* 
     ui->veiculosGrupofiltro->clear();
     m_disponiveis.clear();
     m_vinculados.clear();
-    if (!atual)
+    if (!atual) {
+        m_espera->livre(m_escolha);
         return;
+    }
     const uint32_t id = atual->data(Qt::UserRole).toUInt();
     disableButton();  // until the group's own vehicles arrive
-    esperaAbertura::de(this, conf)->abrir();  // the wait of the group's vehicles (the opening's, if one waits)
     titulos(0, 0);
-    m_listas->pedir(kDisponiveis, [&] { emit carregarVeiculosGruposVeiculos(this, id); });
-    m_listas->pedir(kVinculados, [&] { emit carregarVeiculosGruposVeiculosSelecionados(this, id); });
+    m_espera->escolher(m_escolha, [&] {
+        m_listas->pedir(kDisponiveis, [&] { emit carregarVeiculosGruposVeiculos(this, id); });
+        m_listas->pedir(kVinculados, [&] { emit carregarVeiculosGruposVeiculosSelecionados(this, id); });
+    });
 }
 
 // A list refused or not answered in time: the group's lists go, the window comes back, and
@@ -217,6 +222,15 @@ void frmCadGrupoVeiculos::aplicarProntas()
             aplicarVinculados();
         m_listas->concluir(std::exchange(l->parte, -1));
     }
+    escolhaCompleta();
+}
+
+// The choice is in once both of its lists are, whichever came last (a small list is made
+// before its answer's ticket is marked in).
+void frmCadGrupoVeiculos::escolhaCompleta()
+{
+    if (m_espera->carregando(m_escolha) && m_listas->completas({kDisponiveis, kVinculados}))
+        m_espera->carregada(m_escolha);
 }
 
 void frmCadGrupoVeiculos::cancelarCargas()
@@ -238,10 +252,11 @@ void frmCadGrupoVeiculos::refazer(QListWidget* lista, const QList<par>& pares)
 
 void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosOk(uint16_t ticket, const QList<QStringList>& linhas)
 {
-    if (!meu(ticket) || !m_listas->atual(ticket))
+    if (!meu(ticket) || !m_listas->atual(ticket) || !m_espera->aceita(m_escolha, ticket))
         return;
     receberVeiculos(linhas, m_cargaDisponiveis);
     m_listas->chegou(ticket);
+    escolhaCompleta();
 }
 
 void frmCadGrupoVeiculos::aplicarDisponiveis()
@@ -255,17 +270,17 @@ void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t 
                                                                         const QList<QStringList>& linhas)
 {
     SLOG(LOG_ES, " %s\n", "carregarVeiculosGruposVeiculosSelecionadosOk()");
-    if (!meu(ticket) || !m_listas->atual(ticket))
+    if (!meu(ticket) || !m_listas->atual(ticket) || !m_espera->aceita(m_escolha, ticket))
         return;
     receberVeiculos(linhas, m_cargaVinculados);
     m_listas->chegou(ticket);
+    escolhaCompleta();
 }
 
 void frmCadGrupoVeiculos::aplicarVinculados()
 {
     ui->grpBoxFiltroVeicNaoDisp->setTitle(tr("Veículos vinculado: %1").arg(ui->tab_lista_veiculos_grupo->count()));
     enableButton();
-    esperaAbertura::de(this, conf)->carregada();
 }
 
 // The twelve controls that loading a group's vehicles switches off and on.

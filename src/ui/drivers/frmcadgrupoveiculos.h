@@ -14,6 +14,7 @@
 class QListWidget;
 class QListWidgetItem;
 class cliConf;
+class esperaAbertura;
 class listasCompletas;
 class montadorItens;
 namespace Ui { class dlgCadGrupoVeiculos; }
@@ -96,6 +97,9 @@ private:
     // The groups of this opening, and the chosen group's two vehicle lists.
     enum lista { kGrupos, kDisponiveis, kVinculados };
     listasCompletas* m_listas = nullptr;
+    esperaAbertura* m_espera = nullptr;
+    int m_escolha = 0;  // the chosen group's vehicles
+    void escolhaCompleta();
 
     std::unique_ptr<Ui::dlgCadGrupoVeiculos> ui;
     cliConf* conf;

@@ -154,6 +154,11 @@ public slots:
                             uint8_t reltipo);
     void reportOk(uint16_t nrTicket, tcpClient* tcpcTemp);
     void ultimosComandos();  // the last commands of the current vehicle (Ctrl+A)
+    // The window of class `classe` that the answer to a query fills (the positions report, the
+    // pending commands...) shows at once, loading; false while it still waits (it is brought
+    // forward, nothing is to be asked). True when there is no such window.
+    bool abrirJanela(const char* classe);
+    QString tituloConsulta(const QAction* act, uint32_t veioid) const;
     void motorista_textChanged(const QString& texto);
     void on_tbJornada_itemChanged(QTableWidgetItem* item);
 

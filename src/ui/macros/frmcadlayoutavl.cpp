@@ -26,7 +26,9 @@ frmCadLayoutAvl::frmCadLayoutAvl(QWidget* parent, cliConf* conf)
     linhaNome->addWidget(new QLabel(tr("Nome:"), this));
     linhaNome->addWidget(nome);
     corpo->addLayout(linhaNome);
-    corpo->addWidget(montarLinhas(), 2);
+    QWidget* editor = montarLinhas();
+    corpo->addWidget(editor, 2);
+    declararDetalhe(editor);
     setMinimumSize(520, 480);
     connect(btnAdicionar, &QPushButton::clicked, this, &frmCadLayoutAvl::adicionar);
     connect(btnEmbarcar, &QPushButton::clicked, this, &frmCadLayoutAvl::embarcar);

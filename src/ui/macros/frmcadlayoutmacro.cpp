@@ -96,6 +96,8 @@ frmCadLayoutMacro::frmCadLayoutMacro(QWidget* parent, cliConf* conf) : QDialog(p
     m_detalhe = new listasCompletas(this, conf);
     m_detalhe->declarar(0, listasCompletas::daEscolha);
     m_detalhe->proteger({btnSalvar});
+    // The chosen layout's macros load with each choice.
+    m_escolha = m_abertura->escolha(lstwLayoutMacro, {tabMacros}, {btnSalvar});
     limpar();
 }
 
@@ -286,9 +288,12 @@ void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWi
     const uint32_t id = current->data(kIdLayout).toUInt();
     m_detalhe->escolher();
     if (id != 0) {
-        m_detalhe->pedir(0, [&] { emit getDetalhesLayoutMacro(this, id, ledtNomeLayout->text()); });
+        m_abertura->escolher(m_escolha, [&] {
+            m_detalhe->pedir(0, [&] { emit getDetalhesLayoutMacro(this, id, ledtNomeLayout->text()); });
+        });
     } else {
         m_detalhe->semPedido(0);
+        m_abertura->livre(m_escolha);
         tabMacros->setEnabled(true);
     }
 }
@@ -299,7 +304,7 @@ void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWi
 void frmCadLayoutMacro::getLayoutMacroDetalheOk(uint16_t ticket, const QString& configuracao)
 {
     const stComando pedido = conf->getComando(ticket);
-    if (pedido.solicitante != this || !m_detalhe->chegou(ticket))
+    if (pedido.solicitante != this || !m_detalhe->chegou(ticket) || !m_abertura->carregada(m_escolha, ticket))
         return;
     limpar();
     esvaziarLugares();

@@ -90,6 +90,7 @@ private:
     cliConf* conf;
     esperaAbertura* m_abertura = nullptr;  // the list's wait
     listasCompletas* m_detalhe = nullptr;
+    int m_escolha = 0;  // the chosen layout's macros
     leitorFrota* leitor = nullptr;  // the TMCD vehicles, in the store's own (id) order
     QPushButton* btnFechar = nullptr;
     QPushButton* btnSalvar = nullptr;

@@ -58,6 +58,12 @@ frmCadLayoutMacroTd50::frmCadLayoutMacroTd50(QWidget* parent, cliConf* conf)
     ui->lblNomeMacroAtual->setText(QStringLiteral("X"));
     ui->lblNomeMacroAtual->setMinimumHeight(ui->lblNomeMacroAtual->minimumSizeHint().height());
     ui->lblNomeMacroAtual->clear();
+    // The chosen layout's keys load with each choice; nothing is added, saved, locked or
+    // embarked over a keypad that is not the chosen layout's.
+    m_espera = esperaAbertura::de(this, conf);
+    m_teclas = m_espera->escolha(ui->lstwLayoutMacroTd50, {ui->groupBox_2},
+                                 {ui->btnAdicionar, ui->btnSalvar, ui->btnExcluir, ui->btnEmbarcar,
+                                  ui->btnDesembarcar, ui->btnbloquearedicao});
     ui->ledtAtalho->setValidator(new QIntValidator(0, 255, this));
     ui->ledtNome->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this));
@@ -81,7 +87,7 @@ void frmCadLayoutMacroTd50::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
-    if (!esperaAbertura::de(this, conf)->abrir())
+    if (!m_espera->abrir())
         return;
     const bool admin = conf->getLoginAdministrador();
     ui->cmbVeiculos->setVisible(!admin);
@@ -144,7 +150,7 @@ void frmCadLayoutMacroTd50::limparTela(bool frotaDeNovo)
 
 void frmCadLayoutMacroTd50::getLayoutTd50Ok(uint16_t ticket)
 {
-    if (!meu(ticket) || !esperaAbertura::de(this, conf)->carregada(ticket))
+    if (!meu(ticket) || !m_espera->carregada(ticket))
         return;
     SLOG(LOG_ES, " %s\n", "getLayoutTd50Ok()");
     limparTela();
@@ -175,7 +181,11 @@ void frmCadLayoutMacroTd50::on_lstwLayoutMacroTd50_currentItemChanged(QListWidge
         ui->ledtNome->setText(texto.mid(doisPontos < 0 ? 1 : doisPontos + 2));
         lttdoid = atual->data(Qt::UserRole).toUInt();
         if (lttdoid != 0)
-            emit getDetalheLayoutTd50(this, lttdoid);
+            m_espera->escolher(m_teclas, [this] { emit getDetalheLayoutTd50(this, lttdoid); });
+        else
+            m_espera->livre(m_teclas);
+    } else {
+        m_espera->livre(m_teclas);
     }
     ui->btnCancelar->setEnabled(false);
     ultimoEmbarqueVeiculo = ultimoEmbarqueLayout = -1;
@@ -183,7 +193,8 @@ void frmCadLayoutMacroTd50::on_lstwLayoutMacroTd50_currentItemChanged(QListWidge
 
 void frmCadLayoutMacroTd50::getDetalheLayoutTd50Ok(uint16_t ticket)
 {
-    if (!meu(ticket))
+    // Only the layout chosen last, while its load still waits.
+    if (!meu(ticket) || !m_espera->carregada(m_teclas, ticket))
         return;
     SLOG(LOG_ES, " %s\n", "getDetalheLayoutTd50Ok()");
     limparTela();

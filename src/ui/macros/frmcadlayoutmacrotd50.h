@@ -19,6 +19,7 @@
 class QListWidgetItem;
 class QPushButton;
 class cliConf;
+class esperaAbertura;
 namespace Ui { class dlgCadLayoutMacroTd50; }
 
 class frmCadLayoutMacroTd50 : public QDialog
@@ -107,4 +108,6 @@ private:
     bool travado = false;
     QIcon iconeBloquear, iconeDesbloquear;
     int ultimoEmbarqueVeiculo = -1, ultimoEmbarqueLayout = -1;
+    esperaAbertura* m_espera = nullptr;
+    int m_teclas = 0;  // the chosen layout's keys
 };

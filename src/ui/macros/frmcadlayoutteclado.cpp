@@ -69,6 +69,7 @@ frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget* parent, cliConf* conf)
     auto* rolagem = new areaRolavel(this);
     rolagem->setWidget(montarEditor());
     corpo->addWidget(rolagem, 1);
+    declararDetalhe(rolagem);
     connect(btnAdicionar, &QPushButton::clicked, this, &frmCadLayoutTeclado::adicionar);
     connect(btnExcluir, &QPushButton::clicked, this, &frmCadLayoutTeclado::excluir);
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadLayoutTeclado::salvar);

@@ -39,6 +39,9 @@ frmCadSequenciaMacroTd50::frmCadSequenciaMacroTd50(QWidget* parent, cliConf* con
     connect(seletor, &frmSelecionarVeiculos::embarcar, this, &frmCadSequenciaMacroTd50::embarcar);
     connect(seletor, &frmSelecionarVeiculos::desembarcar, this, &frmCadSequenciaMacroTd50::desembarcar);
     connect(this, &QDialog::finished, this, &frmCadSequenciaMacroTd50::janela_finished);
+    // The chosen sequence's description and vehicles load with each choice.
+    m_espera = esperaAbertura::de(this, conf);
+    m_detalhe = m_espera->escolha(ui->lstwSequenciaMacroTd50, {ui->lstwVeiculos, ui->tedtDescricao}, {ui->btnSelecionarVeiculos});
 }
 
 frmCadSequenciaMacroTd50::~frmCadSequenciaMacroTd50() = default;
@@ -51,7 +54,7 @@ void frmCadSequenciaMacroTd50::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
-    if (!esperaAbertura::de(this, conf)->abrir())
+    if (!m_espera->abrir())
         return;
     ui->btnSelecionarVeiculos->setVisible(!conf->getLoginAdministrador());
     ui->btnAdicionar->setEnabled((conf->perm_visualizacao & kBitAdicionar) != 0);
@@ -106,7 +109,7 @@ void frmCadSequenciaMacroTd50::aplicarVeiculos()
 
 void frmCadSequenciaMacroTd50::getSequenciaMacroTd50Ok(uint16_t nrTicket)
 {
-    if (!meu(nrTicket) || !esperaAbertura::de(this, conf)->carregada(nrTicket))
+    if (!meu(nrTicket) || !m_espera->carregada(nrTicket))
         return;
     for (const dadosSequenciaMacroTd50& s : conf->getSequenciaMacroTd50()) {
         auto* item = new QListWidgetItem(s.getSqmnome(), ui->lstwSequenciaMacroTd50);
@@ -118,12 +121,16 @@ void frmCadSequenciaMacroTd50::getSequenciaMacroTd50Ok(uint16_t nrTicket)
 
 void frmCadSequenciaMacroTd50::on_lstwSequenciaMacroTd50_currentItemChanged(QListWidgetItem* atual, QListWidgetItem*)
 {
-    if (!atual)
+    if (!atual) {
+        m_espera->livre(m_detalhe);
         return;
+    }
     ui->lstwVeiculos->clear();
+    ui->tedtDescricao->clear();
     m_aSelecionar.clear();
-    m_ticketDetalhe = conf->proximoTicket();
-    emit getDetalheSequenciaMacroTd50(this, atual->data(Qt::UserRole).toUInt());
+    m_espera->escolher(m_detalhe, [this, atual] {
+        emit getDetalheSequenciaMacroTd50(this, atual->data(Qt::UserRole).toUInt());
+    });
 }
 
 // Only the answer to the last pick is shown: an earlier one, still in flight when the operator
@@ -133,10 +140,9 @@ void frmCadSequenciaMacroTd50::getDetalheSequenciaMacroTd50Ok(uint16_t nrTicket,
                                                               const QString& sqmdescricao,
                                                               const QList<uint32_t>& lstVeiods)
 {
-    if (!meu(nrTicket) || nrTicket != m_ticketDetalhe)
-        return;
     const QListWidgetItem* atual = ui->lstwSequenciaMacroTd50->currentItem();
-    if (!atual || atual->data(Qt::UserRole).toUInt() != sqmoid)
+    if (!meu(nrTicket) || !atual || atual->data(Qt::UserRole).toUInt() != sqmoid
+        || !m_espera->carregada(m_detalhe, nrTicket))
         return;
     ui->tedtDescricao->setText(sqmdescricao == QStringLiteral("(Sem Descrição)") ? tr("(Sem Descrição)") : sqmdescricao);
     selecionarVeiculos(lstVeiods);

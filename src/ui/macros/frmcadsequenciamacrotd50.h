@@ -14,6 +14,7 @@
 
 class QListWidgetItem;
 class cliConf;
+class esperaAbertura;
 class leitorFrota;
 class frmSelecionarVeiculos;
 namespace Ui { class dlgCadSequenciaMacroTd50; }
@@ -73,5 +74,6 @@ private:
     QList<dadosVeiculo> veiculos;  // the TD50 family by plate, then the TavMDT terminals by plate
     leitorFrota* leitor;
     QList<uint32_t> m_aSelecionar;  // a sequence's vehicles that came while the fleet was read
-    uint16_t m_ticketDetalhe = 0;    // the detail request of the last pick
+    esperaAbertura* m_espera = nullptr;
+    int m_detalhe = 0;  // the chosen sequence's description and vehicles
 };

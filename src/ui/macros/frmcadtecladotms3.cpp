@@ -49,6 +49,9 @@ frmCadTecladoTMS3::frmCadTecladoTMS3(QWidget* parent, cliConf* conf)
     m_detalhe = new listasCompletas(this, conf);
     m_detalhe->declarar(0, listasCompletas::daEscolha);
     m_detalhe->proteger({ui->Salvar});
+    // The chosen layout's keys load with each choice.
+    m_espera = esperaAbertura::de(this, conf);
+    m_escolha = m_espera->escolha(ui->ListaLayouts, {ui->TabelaMensagens}, {ui->Salvar});
 }
 
 frmCadTecladoTMS3::~frmCadTecladoTMS3() = default;
@@ -78,7 +81,7 @@ bool frmCadTecladoTMS3::perguntar(const QString& texto, const QString& nao)
 // edits layouts.
 void frmCadTecladoTMS3::show()
 {
-    if (!esperaAbertura::de(this, conf)->abrir())
+    if (!m_espera->abrir())
         return;
     limpar(true);  // nothing of an earlier opening is chosen while the list loads
     const bool admin = conf->getLoginAdministrador();
@@ -155,17 +158,21 @@ void frmCadTecladoTMS3::layoutMacroSelecionada(QListWidgetItem* current, QListWi
     ui->Nome->setText(doisPontos < 0 ? texto.mid(1) : texto.mid(doisPontos + 2));
     const uint32_t id = current->data(kIdLayout).toUInt();
     m_detalhe->escolher();
-    if (id != 0)
-        m_detalhe->pedir(0, [&] { emit getDetalhesLayoutTMS3(this, id, ui->Nome->text()); });
-    else
+    if (id != 0) {
+        m_espera->escolher(m_escolha, [&] {
+            m_detalhe->pedir(0, [&] { emit getDetalhesLayoutTMS3(this, id, ui->Nome->text()); });
+        });
+    } else {
         m_detalhe->semPedido(0);
+        m_espera->livre(m_escolha);
+    }
 }
 
 // Only the keys of the layout chosen last are shown: another's would be saved under its id.
 void frmCadTecladoTMS3::getDetalhesLayoutTMS3Ok(uint16_t nrTicket, const QStringList& lstTecla,
                                                 const QStringList& lstMacro, const QStringList& lstTexto)
 {
-    if (!meu(nrTicket) || !m_detalhe->chegou(nrTicket))
+    if (!meu(nrTicket) || !m_detalhe->chegou(nrTicket) || !m_espera->carregada(m_escolha, nrTicket))
         return;
     const QStringList m = layoutTMS3::preencher(lstTecla, lstMacro, lstTexto);
     for (int i = 0; i < edits.size(); ++i)

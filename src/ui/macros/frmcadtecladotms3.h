@@ -13,6 +13,7 @@
 class QLineEdit;
 class QListWidgetItem;
 class cliConf;
+class esperaAbertura;
 class listasCompletas;
 class leitorFrota;
 class esperaResposta;
@@ -72,6 +73,8 @@ private:
     leitorFrota* leitor;  // the keyboard vehicles, in the store's own (id) order
     esperaResposta* m_aguardo = nullptr;  // every wait of the disabled window is bounded
     listasCompletas* m_detalhe = nullptr;
+    esperaAbertura* m_espera = nullptr;
+    int m_escolha = 0;  // the chosen layout's keys
     QList<uint32_t> veioidsEmbarcados;
     QStringList placasEmbarcadas;
     int acaoPendente = nenhuma;

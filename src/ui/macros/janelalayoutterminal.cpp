@@ -84,18 +84,28 @@ janelaLayoutTerminal::janelaLayoutTerminal(QWidget* parent, cliConf* conf, const
     m_detalhe->proteger({btnSalvar});
 }
 
+void janelaLayoutTerminal::declararDetalhe(QWidget* editor)
+{
+    m_escolha = m_abertura->escolha(lista, {editor}, {btnSalvar});
+}
+
 void janelaLayoutTerminal::pedirDetalhe(uint32_t id, const std::function<void()>& emitir)
 {
     m_detalhe->escolher();
-    if (id == 0)
+    if (id == 0) {
         m_detalhe->semPedido(0);
-    else
+        if (m_escolha >= 0)
+            m_abertura->livre(m_escolha);
+    } else if (m_escolha >= 0) {
+        m_abertura->escolher(m_escolha, [&] { m_detalhe->pedir(0, emitir); });
+    } else {
         m_detalhe->pedir(0, emitir);
+    }
 }
 
 bool janelaLayoutTerminal::detalheChegou(uint16_t ticket)
 {
-    return m_detalhe->chegou(ticket);
+    return m_detalhe->chegou(ticket) && (m_escolha < 0 || m_abertura->carregada(m_escolha, ticket));
 }
 
 janelaLayoutTerminal::~janelaLayoutTerminal() = default;

@@ -62,6 +62,9 @@ protected:
     void retirarAtual();
     bool confirmarEmbarque(uint32_t* veioid);
     bool confirmarDesembarque(const QString& titulo, uint32_t* veioid);
+    // The editor the chosen layout's detail fills: it shows the detail loading, or not loaded,
+    // and saving waits for it. A window declares it once it is built.
+    void declararDetalhe(QWidget* editor);
     // The chosen layout's detail, sent through `emitir`; a new layout (id 0) has none to wait
     // for. detalheChegou: the answer is the one asked for last (false: dropped).
     void pedirDetalhe(uint32_t id, const std::function<void()>& emitir);
@@ -79,8 +82,9 @@ protected:
     QPushButton* btnDesembarcar = nullptr;
     QVBoxLayout* corpo;  // the upper part; each window lays its editor out below it
 
-    esperaAbertura* m_abertura = nullptr;  // the list's wait
+    esperaAbertura* m_abertura = nullptr;  // the list's wait, and the chosen layout's
     listasCompletas* m_detalhe = nullptr;
+    int m_escolha = -1;  // the chosen layout's detail, once declared
 
 private:
     QString textoVeiculo() const;

@@ -9,6 +9,8 @@
 #include "core/stcomando.h"
 #include "platform/apresentadoradiado.h"
 #include "ui/actions/frmrelatorioacaoembarcadaavd.h"
+#include "ui/common/esperaabertura.h"
+#include "ui/common/janelaresposta.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/macros/dialogolayoutembarcado.h"
 #include "ui/macros/frmenviarformulariotd50.h"
@@ -23,12 +25,13 @@ void frmMain::getLayoutAcaoEmbarcadaAtualMTC600Ok(uint16_t ticket, const QList<Q
                                                   char embarqueStatus, const QString& dtEmbStatus)
 {
     const stComando c = conf->getComando(ticket);
-    if (!monitor || c.solicitante != monitor)
-        return;
+    esperaAbertura* espera = esperaAbertura::de(janRelatorioAcaoEmbarcadaAvd, conf);
+    if (!monitor || c.solicitante != monitor || !espera->aceita(ticket))
+        return;  // also a report closed while it waited, or an earlier request's
     janRelatorioAcaoEmbarcadaAvd->setVeioid(c.dados.toUInt());
     janRelatorioAcaoEmbarcadaAvd->setAcoesEmbarcadas(lstAcaoEmbarcada);
     janRelatorioAcaoEmbarcadaAvd->setStatusEmbarque(embarqueStatus, dtEmbStatus);
-    janRelatorioAcaoEmbarcadaAvd->show();
+    espera->carregada();
 }
 
 void frmMain::getLayoutTMS3Ok(uint16_t, const QList<uint32_t>& acemoids, const QStringList& acemnomes,
@@ -57,12 +60,14 @@ void frmMain::getDetalhesLayoutTMS3Ok(uint16_t, const QStringList& ltmdltmsoid, 
     conf->commitSqliteTransaction();
 }
 
-void frmMain::getLayoutAtualTMS3Ok(uint32_t, const QString& nomeLayout, const QList<uint32_t>& listaIdTecla,
+void frmMain::getLayoutAtualTMS3Ok(uint32_t ticket, const QString& nomeLayout, const QList<uint32_t>& listaIdTecla,
                                    const QList<uint32_t>& listaIdMacro, const QStringList& listaTextoMacro)
 {
     if (apresentadorAdiado::adiarSeLendo(this, [=] {
-            getLayoutAtualTMS3Ok(0, nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro);
+            getLayoutAtualTMS3Ok(ticket, nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro);
         }))
+        return;
+    if (!janelaResposta::concluir(this, QStringLiteral("layoutAtualTMS3"), uint16_t(ticket)))
         return;
     QPointer<frmLayoutAtualTMS3> visor = new frmLayoutAtualTMS3(this);
     visor->setLayout(nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro);
@@ -77,7 +82,8 @@ void frmMain::getLayoutAtualMacroTd50Ok(uint16_t ticketAtual, uint32_t layavloid
                                         const QList<QStringList>& lsttodas, char embStatus,
                                         const QString& embDtStatus)
 {
-    if (conf->getComando(ticketAtual).solicitante != monitor)
+    if (conf->getComando(ticketAtual).solicitante != monitor
+        || !janelaResposta::concluir(this, QStringLiteral("layoutAtualTd50"), ticketAtual))
         return;
     const dadosVeiculo vei = conf->getVeiculo(layavloid);
     if (lsttodas.isEmpty()) {
@@ -152,6 +158,8 @@ void frmMain::getLayoutTMCDAtualOk(uint16_t ticketAtual, uint32_t oid, const QSt
         return;
     // The list and its forms run their own loops: once the answer's read is over.
     if (apresentadorAdiado::adiarSeLendo(this, [=] { getLayoutTMCDAtualOk(ticketAtual, oid, nome, configuracao); }))
+        return;
+    if (!janelaResposta::concluir(this, QStringLiteral("layoutTMCDAtual"), ticketAtual))
         return;
     const dadosVeiculo vei = conf->getVeiculo(pedido.dados.toUInt());
     if (oid == 0) {

@@ -4,6 +4,7 @@
 #include "core/stcomando.h"
 #include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
+#include "ui/common/janelaresposta.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
 #include "ui/macros/dialogolayoutembarcado.h"
@@ -17,7 +18,7 @@ void frmMain::getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, const QStr
                                   const QStringList& lsttodas)
 {
     const stComando c = conf->getComando(ticketAtual);
-    if (!monitor || c.solicitante != monitor)
+    if (!monitor || c.solicitante != monitor || !janelaResposta::concluir(this, QStringLiteral("layoutAtualAvl"), ticketAtual))
         return;
     const dadosVeiculo vei = conf->getVeiculo(c.dados.toUInt());
     if (oid == 0) {

@@ -233,6 +233,7 @@ const ligacao kLigacoes[] = {
     {"frmCadAcaoEmbarcadaMTC600", SIGNAL(getMensagemAudioAvd(QObject*)), "tcpClientPrincipal", SLOT(getMensagemAudioAvd(QObject*))},
     {"comandos", SIGNAL(insAcaoEmbarcadaMTC600Ok(uint16_t, uint32_t)), "frmCadAcaoEmbarcadaMTC600", SLOT(insAcaoEmbarcadaMTC600Ok(uint16_t, uint32_t))},
     {"comandos", SIGNAL(getAcaoEmbarcadaMTC600Ok(uint16_t)), "frmCadAcaoEmbarcadaMTC600", SLOT(getAcaoEmbarcadaMTC600Ok(uint16_t))},
+    {"comandos", SIGNAL(getAcaoEmbarcadaDetalheMTC600Ok(uint16_t)), "frmCadAcaoEmbarcadaMTC600", SLOT(getAcaoEmbarcadaDetalheMTC600Ok(uint16_t))},
     {"comandos", SIGNAL(getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>)), "frmCadAcaoEmbarcadaMTC600", SLOT(getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>))},
     {"frmCadAcaoEmbarcadaDetalheMTC600", SIGNAL(getConfigGrupoPonto(QObject*)), "tcpClientPrincipal", SLOT(getConfigGrupoPonto(QObject*))},
     {"comandos", SIGNAL(getConfigGrupoPontoOk(uint16_t, QStringList)), "frmCadAcaoEmbarcadaDetalheMTC600", SLOT(getConfigGrupoPontoOk(uint16_t, QStringList))},

@@ -13,6 +13,7 @@
 #include "ui/areas/frmcadpontoreferencia.h"
 #include "ui/areas/frmcadrota.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/stoolbar.h"
 #include "ui/main/tabelaligacoes.h"
@@ -161,8 +162,10 @@ void frmMain::report(QObject* solicitante)
     if (!vivo || !conexao || conexoesTemporarias.value(solicitante) != conexao)
         return;
     if (!conectado) {
-        conf->getApresentador().informacao(this, tr("Erro de conexão"),
-                                           tr("Erro ao abrir conexão temporária. Tente novamente!"));
+        const QString texto = tr("Erro ao abrir conexão temporária. Tente novamente!");
+        // A window that waits on it (a report's viewer) says it, naming itself.
+        if (!esperaAbertura::falha(solicitante, texto))
+            conf->getApresentador().informacao(this, tr("Erro de conexão"), texto);
         return;
     }
     conexao->report(solicitante);

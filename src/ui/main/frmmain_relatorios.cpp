@@ -10,6 +10,7 @@
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
 #include "platform/geometriatela.h"
+#include "ui/common/janelaresposta.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/relatoriotexto.h"
@@ -47,7 +48,7 @@ void abrirRelatorioTexto(QObject* dono, const QString& html)
 void frmMain::getNotasOk(uint16_t ticket, const QStringList& lstnotas, const QStringList& lstdatas,
                          const QStringList& lstlogins)
 {
-    if (!respostaDaGrade(ticket, "getNotasOk"))
+    if (!respostaDaGrade(ticket, "getNotasOk") || !janelaResposta::concluir(this, QStringLiteral("notas"), ticket))
         return;
     abrirRelatorioTexto(this, relatorioTexto::notas(lstnotas, lstdatas, lstlogins));
 }
@@ -55,7 +56,8 @@ void frmMain::getNotasOk(uint16_t ticket, const QStringList& lstnotas, const QSt
 void frmMain::relatorioMensagensOk(uint16_t ticket, const QStringList& lstdatasenvio, const QStringList& lstmensagens,
                                    const QStringList& lstorigens)
 {
-    if (!respostaDaGrade(ticket, "relatorioMensagensOk"))
+    if (!respostaDaGrade(ticket, "relatorioMensagensOk")
+        || !janelaResposta::concluir(this, QStringLiteral("relatorioMensagens"), ticket))
         return;
     abrirRelatorioTexto(this, relatorioTexto::mensagens(lstdatasenvio, lstmensagens, lstorigens));
 }
@@ -65,7 +67,8 @@ void frmMain::relatorioOperacaoOk(uint16_t ticket, const QList<uint32_t>& lstvei
                                   const QStringList& lstdatafim, const QList<uint32_t>& lstrotaoid,
                                   const QStringList& lstrotanome)
 {
-    if (!respostaDaGrade(ticket, "relatorioOperacaoOk"))
+    if (!respostaDaGrade(ticket, "relatorioOperacaoOk")
+        || !janelaResposta::concluir(this, QStringLiteral("relatorioOperacao"), ticket))
         return;
     QStringList placas;  // one per route entry; an unknown vehicle has no plate
     for (int i = 0; i < lstrotaoid.size(); ++i)
@@ -99,7 +102,8 @@ void frmMain::relatorioLoginOnlineOk(uint16_t ticket, const QList<uint32_t>& lst
 
 void frmMain::relatorioVeiculosPanicoTeste(uint16_t ticket, const QString& lstveioids)
 {
-    if (!respostaDaGrade(ticket, "relatorioVeiculosPanicoTeste"))
+    if (!respostaDaGrade(ticket, "relatorioVeiculosPanicoTeste")
+        || !janelaResposta::concluir(this, QStringLiteral("panicoTeste"), ticket))
         return;
     QList<QStringList> linhas = conf->getRelatorioVeiculosPanicoTeste(lstveioids);
     for (QStringList& l : linhas) {

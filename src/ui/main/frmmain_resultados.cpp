@@ -114,8 +114,9 @@ void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
         return;
     switch (comando) {
     case 15:
-        janRelatorioPosicoes->show();
-        QMetaObject::invokeMethod(janRelatorioPosicoes, "gerarRelatorioPosicoes");
+        // The report's window waits for its own request; a closed or earlier one shows nothing.
+        if (esperaAbertura::de(janRelatorioPosicoes, conf)->aceita(ticket))
+            QMetaObject::invokeMethod(janRelatorioPosicoes, "gerarRelatorioPosicoes");
         break;
     case 38:
     case 39:

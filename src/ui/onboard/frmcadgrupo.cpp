@@ -118,6 +118,7 @@ frmCadGrupo::frmCadGrupo(QWidget* parent, cliConf* conf)
         embarcados::moverParaDentro(lstFora, lstDentro, dentroIds, dentroNomes, dentroDicas);
         habilitarMembros(true);
         m_listas->concluir(std::exchange(m_parteMembros, -1));
+        m_espera->carregada(m_escolha);
     });
     m_listas = new listasCompletas(this, conf);
     m_listas->declarar(kPontos);
@@ -129,6 +130,9 @@ frmCadGrupo::frmCadGrupo(QWidget* parent, cliConf* conf)
         lstFora->clear();
         lstDentro->clear();
     });
+    // The chosen group's members load with each choice, and the points outside it with them.
+    m_espera = esperaAbertura::de(this, conf);
+    m_escolha = m_espera->escolha(lstGrupos, {lstFora, lstDentro}, {bParaDentro, bParaFora, bSalvar});
 }
 
 // Moving and saving wait for the whole list: a group saved from half a list would lose members.
@@ -143,8 +147,9 @@ bool frmCadGrupo::carregando() const { return carregador->carregando(); }
 void frmCadGrupo::show()
 {
     SLOG(LOG_ES, "show()");
-    if (!embarcados::permitido(conf, kDireito, tr("Restrição")) || !esperaAbertura::de(this, conf)->abrir())
+    if (!embarcados::permitido(conf, kDireito, tr("Restrição")) || !m_espera->abrir())
         return;
+    m_espera->esperarPartes(2);  // the points and the groups
     btnEnviar->setVisible(!conf->getLoginAdministrador());
     m_listas->abrir();
     limpar();
@@ -160,7 +165,7 @@ void frmCadGrupo::pedirGrupos()
 
 void frmCadGrupo::getPontosReferenciaOk(uint16_t ticket)
 {
-    if (conf->getComando(ticket).solicitante == this && m_listas->chegou(ticket))
+    if (conf->getComando(ticket).solicitante == this && m_listas->chegou(ticket) && m_espera->carregada(ticket))
         lerPontosSeProntos();
 }
 
@@ -179,7 +184,7 @@ void frmCadGrupo::getGrupoOk(uint16_t ticket, const QList<uint32_t>& grpooids, c
                              const QList<uint8_t>& grpoalvos)
 {
     if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket)
-        || !esperaAbertura::de(this, conf)->carregada(ticket))
+        || !m_espera->carregada(ticket))
         return;
     SLOG(LOG_ES, "getGrupoOk()");
     lstGrupos->clear();
@@ -200,7 +205,7 @@ void frmCadGrupo::carregaPontosFora()
 void frmCadGrupo::getPontosGrupoOk(uint16_t ticket, const QList<uint32_t>& poreoids, const QStringList& porenomes,
                                    const QStringList& poredescricoes, const QStringList&)
 {
-    if (conf->getComando(ticket).solicitante != this || !m_listas->atual(ticket))
+    if (conf->getComando(ticket).solicitante != this || !m_listas->atual(ticket) || !m_espera->aceita(m_escolha, ticket))
         return;
     SLOG(LOG_ES, "getPontosGrupoOk()");
     carregarPontos(poreoids, porenomes, poredescricoes);
@@ -230,12 +235,16 @@ void frmCadGrupo::lerPontosSeProntos()
 
 void frmCadGrupo::grupoSelecionado(QListWidgetItem* current, QListWidgetItem*)
 {
-    if (!current)
-        return;
     m_listas->escolher();
+    if (!current) {
+        m_espera->livre(m_escolha);
+        return;
+    }
     m_parteMembros = -1;
     carregaPontosFora();
-    m_listas->pedir(kMembros, [&] { emit getPontosGrupo(this, current->data(Qt::UserRole).toUInt()); });
+    m_espera->escolher(m_escolha, [&] {
+        m_listas->pedir(kMembros, [&] { emit getPontosGrupo(this, current->data(Qt::UserRole).toUInt()); });
+    });
     edtNome->setText(current->text());
     chkAlvo->setChecked(current->data(kPapelAlvo).toUInt() != 0);
 }

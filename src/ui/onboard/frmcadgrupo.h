@@ -14,6 +14,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class cliConf;
+class esperaAbertura;
 class carregadorLista;
 class frmSelecionarVeiculos;
 class listasCompletas;
@@ -70,6 +71,8 @@ private:
 
     enum listaDoGrupo { kPontos, kGrupos, kMembros };
     listasCompletas* m_listas = nullptr;
+    esperaAbertura* m_espera = nullptr;
+    int m_escolha = 0;  // the chosen group's members
     int m_parteMembros = -1;  // the members in, the points outside still to be read
 
     cliConf* conf;

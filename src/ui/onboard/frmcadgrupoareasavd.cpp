@@ -105,6 +105,7 @@ frmCadGrupoAreasAVD::frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
         embarcados::moverParaDentro(lstwAreaAvdFora, lstwAreaAvdDentro, dentroIds, dentroNomes, dentroDicas);
         habilitarMembros(true);
         m_listas->concluir(std::exchange(m_parteMembros, -1));
+        m_espera->carregada(m_escolha);
     });
     m_listas = new listasCompletas(this, conf);
     m_listas->declarar(kAreas);
@@ -116,6 +117,10 @@ frmCadGrupoAreasAVD::frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
         lstwAreaAvdFora->clear();
         lstwAreaAvdDentro->clear();
     });
+    // The chosen group's areas load with each choice, and the areas outside it with them.
+    m_espera = esperaAbertura::de(this, conf);
+    m_escolha = m_espera->escolha(lstwGrupoAreasAvd, {lstwAreaAvdFora, lstwAreaAvdDentro},
+                                  {btnAreaAdi, btnAreaExc, btnSalvar});
 }
 
 // Moving and saving wait for the whole list: a group saved from half a list would lose members.
@@ -142,8 +147,9 @@ void frmCadGrupoAreasAVD::limpar()
 
 void frmCadGrupoAreasAVD::show()
 {
-    if (!embarcados::permitido(conf, kDireito, tr("Restrição de acesso")) || !esperaAbertura::de(this, conf)->abrir())
+    if (!embarcados::permitido(conf, kDireito, tr("Restrição de acesso")) || !m_espera->abrir())
         return;
+    m_espera->esperarPartes(2);  // the areas and the groups
     const bool administrador = conf->getLoginAdministrador();
     for (QWidget* w : std::initializer_list<QWidget*>{btnEmbarcar, btnDesembarcar, cbmVeiculos})
         w->setVisible(!administrador);
@@ -162,7 +168,7 @@ void frmCadGrupoAreasAVD::pedirGrupos()
 
 void frmCadGrupoAreasAVD::getAreasAvdOk(uint16_t ticket)
 {
-    if (conf->getComando(ticket).solicitante == this && m_listas->chegou(ticket))
+    if (conf->getComando(ticket).solicitante == this && m_listas->chegou(ticket) && m_espera->carregada(ticket))
         lerAreasSeProntas();
 }
 
@@ -177,7 +183,7 @@ void frmCadGrupoAreasAVD::lerAreasSeProntas()
 void frmCadGrupoAreasAVD::getGrupoAreasAvdOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
 {
     if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket)
-        || !esperaAbertura::de(this, conf)->carregada(ticket))
+        || !m_espera->carregada(ticket))
         return;
     lstwGrupoAreasAvd->clear();
     for (int i = 0; i < ids.size(); ++i)
@@ -200,7 +206,7 @@ bool frmCadGrupoAreasAVD::carregando() const { return carregador->carregando(); 
 void frmCadGrupoAreasAVD::getAreasAvdGrupoOk(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes,
                                              const QStringList& descricoes)
 {
-    if (conf->getComando(ticket).solicitante != this || !m_listas->atual(ticket))
+    if (conf->getComando(ticket).solicitante != this || !m_listas->atual(ticket) || !m_espera->aceita(m_escolha, ticket))
         return;
     carregarAreas(ids, nomes, descricoes);
     m_parteMembros = m_listas->pedirLocal(kMembros);
@@ -218,12 +224,16 @@ void frmCadGrupoAreasAVD::inserirGrupoAreasAvdOk(uint16_t ticket, uint32_t)
 
 void frmCadGrupoAreasAVD::on_lstwGrupoAreasAvd_currentItemChanged(QListWidgetItem* current, QListWidgetItem*)
 {
-    if (!current)
-        return;
     m_listas->escolher();
+    if (!current) {
+        m_espera->livre(m_escolha);
+        return;
+    }
     m_parteMembros = -1;
     carregarAreas();
-    m_listas->pedir(kMembros, [&] { emit getAreasAvdGrupo(this, current->data(Qt::UserRole).toUInt()); });
+    m_espera->escolher(m_escolha, [&] {
+        m_listas->pedir(kMembros, [&] { emit getAreasAvdGrupo(this, current->data(Qt::UserRole).toUInt()); });
+    });
     ledtNome->setText(current->text());
 }
 

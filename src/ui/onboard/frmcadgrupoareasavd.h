@@ -13,6 +13,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class cliConf;
+class esperaAbertura;
 class carregadorLista;
 class listasCompletas;
 
@@ -64,6 +65,8 @@ private:
 
     enum listaDoGrupo { kAreas, kGrupos, kMembros };
     listasCompletas* m_listas = nullptr;
+    esperaAbertura* m_espera = nullptr;
+    int m_escolha = 0;  // the chosen group's areas
     int m_parteMembros = -1;  // the members in, the areas outside still to be read
 
     cliConf* conf;

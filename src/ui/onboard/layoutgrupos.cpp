@@ -59,6 +59,8 @@ layoutGrupos::layoutGrupos(QWidget* parent, cliConf* conf, const tipo& t)
         else if (emEdicao)
             voltarAVisualizacao();
     });
+    // The chosen layout's groups load with each choice (and again for an edit).
+    m_escolha = m_abertura->escolha(lstwLayouts, {tabWidget}, {btnSalvar});
     connect(lstwLayouts, &QListWidget::currentRowChanged, this, &layoutGrupos::layoutSelecionado);
     connect(btnAdicionar, &QPushButton::clicked, this, &layoutGrupos::adicionar);
     connect(btnEditar, &QPushButton::clicked, this, &layoutGrupos::editar);
@@ -285,8 +287,10 @@ void layoutGrupos::layoutSelecionado(int linha)
 {
     limpar();
     m_completas->escolher();
-    if (linha < 0)
+    if (linha < 0) {
+        m_abertura->livre(m_escolha);
         return;
+    }
     pedirDetalheDe(lstwLayouts->item(linha)->data(Qt::UserRole).toUInt());
 }
 
@@ -296,7 +300,7 @@ void layoutGrupos::pedirDetalheDe(uint32_t idLayout)
 {
     m_completas->escolher();
     m_completas->semPedido(kCopias);
-    m_completas->pedir(kDetalhe, [&] { pedirDetalhe(idLayout); });
+    m_abertura->escolher(m_escolha, [&] { m_completas->pedir(kDetalhe, [&] { pedirDetalhe(idLayout); }); });
 }
 
 void layoutGrupos::adicionarItem(int grupo, const QString& nome, uint32_t id)
@@ -311,7 +315,7 @@ void layoutGrupos::adicionarItem(int grupo, const QString& nome, uint32_t id)
 void layoutGrupos::receberDetalhe(uint16_t ticket, const QStringList& nomes, const QList<uint32_t>& ids,
                                   const QList<uint16_t>& grupos)
 {
-    if (!meu(ticket) || !m_completas->chegou(ticket))
+    if (!meu(ticket) || !m_completas->chegou(ticket) || !m_abertura->carregada(m_escolha, ticket))
         return;
     for (QListWidget* l : qAsConst(m_listas))
         l->setUpdatesEnabled(false);
@@ -343,6 +347,7 @@ void layoutGrupos::adicionar()
     m_completas->escolher();
     m_completas->semPedido(kDetalhe);
     m_completas->semPedido(kCopias);
+    m_abertura->livre(m_escolha);
     emEdicao = false;
     emInclusao = true;
     btnExcluir->setText(tr("&Cancelar"));

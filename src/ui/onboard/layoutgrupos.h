@@ -103,6 +103,7 @@ private:
     // What "Salvar" sends: the chosen layout's detail and the groups copied into it.
     enum lista { kDetalhe, kCopias };
     listasCompletas* m_completas = nullptr;
+    int m_escolha = 0;  // the chosen layout's groups
     void pedirDetalheDe(uint32_t idLayout);
     QString t(const char* texto) const;
     void montar();

@@ -9,6 +9,7 @@
 
 class QListWidget;
 class QTableWidget;
+class QWidget;
 
 struct pedidoRelatorio {
     uint32_t reloid = 0;
@@ -20,6 +21,7 @@ struct pedidoRelatorio {
 
 struct estadoRelatorios {
     pedidoRelatorio pendente;
+    QPointer<QWidget> visor;  // the viewer the pending request waits in, its requester
     bool motoristaTodos = false;        // the next driver list starts with "Todos"
     bool semMotoristaGenerico = false;  // the next driver list leaves generic drivers out
     QPointer<QListWidget> listaMotoristas;

@@ -23,6 +23,8 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/geometriatela.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/reports/documentospagina.h"
 
@@ -126,7 +128,69 @@ frmRelatorio::frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, 
     connect(m_documentos, &documentosPagina::feito, this, &frmRelatorio::paginaFeita);
     // Queued: the viewer asks from its resize or font change, and the page may go in on the spot.
     connect(m_pagina, &visorDocumento::refazer, this, &frmRelatorio::refazerPagina, Qt::QueuedConnection);
+    if (!m_buffer.isEmpty())  // a report to come has no pages yet
+        processaPaginas();
+}
+
+frmRelatorio* frmRelatorio::aguardar(QWidget* pai, cliConf* conf, uint32_t reloid)
+{
+    const QList<frmRelatorio*> visores = pai->findChildren<frmRelatorio*>(QString(), Qt::FindDirectChildrenOnly);
+    for (frmRelatorio* v : visores) {
+        esperaAbertura* e = esperaAbertura::da(v);
+        if (e && e->aguardando() && v->isVisible()) {
+            e->abrir();  // brought forward
+            return nullptr;
+        }
+        // One given up while it waited (closed, or failed) holds no report: it goes.
+        if (v->m_buffer.isEmpty() && !v->m_descartar) {
+            v->m_descartar = true;
+            v->hide();
+            v->deleteLater();
+        }
+    }
+    auto* v = new frmRelatorio(QByteArray(), 0, pai, conf, reloid);
+    const QSize tamanho = tamanhoNaTela(conf->getJanRelatorioSize());
+    if (tamanho.isValid())
+        v->resize(tamanho);
+    if (conf->getJanRelatorioMaximizado())
+        v->setWindowState(v->windowState() | Qt::WindowMaximized);
+    esperaAbertura* e = esperaAbertura::de(v, conf);
+    e->setTextoNaoCarregado(tr("O relatório não foi carregado.") + QLatin1Char('\n')
+                            + tr("Peça de novo para tentar outra vez."));
+    e->abrir();
+    return v;
+}
+
+bool frmRelatorio::aguarda(uint16_t ticket) const
+{
+    const esperaAbertura* e = esperaAbertura::da(this);
+    return !e || (m_buffer.isEmpty() && e->aceita(ticket));
+}
+
+void frmRelatorio::carregar(QByteArray buffer)
+{
+    m_buffer = std::move(buffer);
+    m_tamanho = m_buffer.size();
+    m_paginas.clear();
+    m_paginaExibida = -1;
+    m_documentos->manter(1, 0);  // the empty page shown while it waited
     processaPaginas();
+    if (esperaAbertura* e = esperaAbertura::da(this))
+        e->carregada();
+}
+
+void frmRelatorio::concluir()
+{
+    if (esperaAbertura* e = esperaAbertura::da(this))
+        e->carregada();
+    m_descartar = true;
+    close();
+    deleteLater();
+}
+
+void frmRelatorio::falhar(const QString& motivo)
+{
+    esperaAbertura::falha(this, motivo);
 }
 
 frmRelatorio::~frmRelatorio()

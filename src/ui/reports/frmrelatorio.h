@@ -52,9 +52,24 @@ class frmRelatorio : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Takes the buffer over; `tamanho` is the report's length in it.
+    // Takes the buffer over; `tamanho` is the report's length in it. An empty buffer: the viewer
+    // of a report still to come (see aguardar).
     frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, cliConf* conf, uint32_t reloid);
     ~frmRelatorio() override;
+
+    // The viewer a report waits in, shown at once and loading: the report's requests take it as
+    // their requester. nullptr while another report still waits (that one is brought forward and
+    // nothing is to be asked).
+    static frmRelatorio* aguardar(QWidget* pai, cliConf* conf, uint32_t reloid);
+    // The answer `ticket` is the report this viewer still waits for (false: closed, failed or
+    // an earlier request; the report is dropped).
+    bool aguarda(uint16_t ticket) const;
+    // The report came: its pages are shown.
+    void carregar(QByteArray buffer);
+    // The report came as a file to save: the viewer has nothing to show and goes.
+    void concluir();
+    // The report cannot come: the viewer says so, with `motivo` in a box when there is one.
+    void falhar(const QString& motivo);
 
     void processaPaginas();
     // The shown text of a page: empty for a page that does not exist.

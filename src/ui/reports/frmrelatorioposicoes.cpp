@@ -25,6 +25,7 @@
 #include "platform/apresentador.h"
 #include "platform/areatela.h"
 #include "store/listacentral.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/reports/visordocumento.h"
 
 namespace {
@@ -87,6 +88,13 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf)
     m_fatia->setSingleShot(true);
     m_fatia->setInterval(kTurnoSeguinteMs);
     connect(m_fatia, &QTimer::timeout, this, &frmRelatorioPosicoes::gerarFatia);
+    // The window opens on its request and loads until the report's document is shown.
+    esperaAbertura::de(this, conf)->setTextoNaoCarregado(tr("O relatório não foi carregado.") + QLatin1Char('\n')
+                                                        + tr("Peça de novo para tentar outra vez."));
+    connect(this, &frmRelatorioPosicoes::relatorioGerado, this, [this] {
+        if (esperaAbertura* e = esperaAbertura::da(this))
+            e->carregada();
+    });
 }
 
 frmRelatorioPosicoes::~frmRelatorioPosicoes()

@@ -11,7 +11,11 @@
 #include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
+#include "store/dadosveiculo.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/common/esperaabertura.h"
+#include "ui/common/janelaresposta.h"
+#include "ui/reports/frmrelatorio.h"
 #include "ui/reports/janelaparametros.h"
 #include "ui/reports/limitesrelatorio.h"
 #include "ui/reports/opcoesjornada.h"
@@ -24,6 +28,13 @@ constexpr uint32_t kRelatorioTempoDirecao = 50;
 void tabelaMonitor::montarJanRelatorio(QAction* act)
 {
     montarJanRelatorio(act, 0);
+}
+
+// A report's entry text, without its mnemonic, and the vehicle's plate.
+QString tabelaMonitor::tituloConsulta(const QAction* act, uint32_t veioid) const
+{
+    const uint32_t v = veioid != 0 ? veioid : getVeioidSelecionado();
+    return act->text().remove(QLatin1Char('&')) + QStringLiteral(" - ") + conf->getVeiculo(v).getVeiplaca();
 }
 
 void tabelaMonitor::montarJanRelatorio(QAction* act, uint32_t veioid)
@@ -52,10 +63,11 @@ void tabelaMonitor::montarJanRelatorio(QAction* act, uint32_t veioid)
         QMetaObject::invokeMethod(this, "cmdRelatorioPosicoes");
         return;
     case 218:
-        emit getLayoutGruposPontoAtual(this, veioid);
+        if (janelaResposta::abrir(window(), conf, QStringLiteral("layoutGruposPontoAtual"), tituloConsulta(act, veioid)))
+            emit getLayoutGruposPontoAtual(this, veioid);
         return;
     case 222:
-        emit getMotoristasEmbarcados(this, veioid);
+        recuperaRelatorioMotoristasEmbarcados(veioid);
         return;
     default:
         emit executarComando(this, comando, veioid);
@@ -85,22 +97,29 @@ void tabelaMonitor::montarJanRelatorio(QAction* act, uint32_t veioid)
     reportGetRelatorio(reloid, veioid, janela.letras(), janela.valores(), janela.formato());
 }
 
+// The report waits in its viewer, shown at once: the viewer asks for it. While one report waits,
+// asking again only brings its viewer forward.
 void tabelaMonitor::reportGetRelatorio(uint32_t reloid, uint32_t veioid, QString strV, QStringList strlValores,
                                        uint8_t reltipo)
 {
+    frmRelatorio* visor = frmRelatorio::aguardar(window(), conf, reloid);
+    if (!visor)
+        return;
     relatorios.pendente = {reloid, veioid, strV, strlValores, reltipo};
-    emit report(this);
+    relatorios.visor = visor;
+    emit report(visor);
 }
 
-// The pending request goes out on the connection the main window opened for the grid.
+// The pending request goes out on the connection the main window opened for its viewer.
 void tabelaMonitor::reportOk(uint16_t nrTicket, tcpClient* tcpcTemp)
 {
     SLOG(LOG_ES, "reportOk()");
-    if (!conf || !tcpcTemp || conf->getComando(nrTicket).solicitante != this)
+    QObject* visor = conf ? conf->getComando(nrTicket).solicitante : nullptr;
+    if (!tcpcTemp || !visor || visor != relatorios.visor)
         return;
     SLOG(LOG_ES, "continuando");
     const pedidoRelatorio& p = relatorios.pendente;
-    tcpcTemp->getRelatorio2(this, p.reloid, p.veioid, p.letras, p.valores, p.formato);
+    tcpcTemp->getRelatorio2(visor, p.reloid, p.veioid, p.letras, p.valores, p.formato);
     emit conf->enviarRastreabilidade(this, p.reloid, QStringLiteral("EXIBIR"));
 }
 
@@ -115,6 +134,14 @@ void tabelaMonitor::ultimosComandos()
     const QString formato = QStringLiteral("dd/MM/yyyy hh:mm");
     reportGetRelatorio(kRelatorioUltimosComandos, veioid, QStringLiteral("sss"),
                        {agora.addMonths(-3).toString(formato), agora.toString(formato), QStringLiteral("10")}, 1);
+}
+
+bool tabelaMonitor::abrirJanela(const char* classe)
+{
+    for (QWidget* janela : window()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (janela->inherits(classe))
+            return esperaAbertura::de(janela, conf)->abrir();
+    return true;
 }
 
 // Typing part of a driver's name keeps only the drivers whose name holds it.

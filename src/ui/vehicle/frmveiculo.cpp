@@ -54,6 +54,10 @@ frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf) : QDialog(parent), ui(new
     criarPaineis();
     ajustarTamanhos();
     tituloAbaSeguranca = ui->tabWidget->tabText(ui->tabWidget->indexOf(ui->tabSegurancaAtuacao));
+    // The window may be on screen, loading, before it knows its vehicle: one security tab, as
+    // every vehicle's bar has, and only the data tab usable until a vehicle is shown.
+    ui->tabWidget->removeTab(indiceAba(ui->tabSegurancaTavmdt));
+    habilitarAbasSeguintes(false);
 }
 
 frmVeiculo::~frmVeiculo()

@@ -460,6 +460,12 @@ void frmVeiculo::abrirVeiculo(QObject*, uint32_t veioid)
     }
     if (!abertura->aguardando())
         abertura->abrir();
+    if (veioid != veioidMostrado) {
+        // Under its loading sign the window shows nothing of the vehicle shown before.
+        limparDados();
+        ui->tabWidget->setCurrentWidget(ui->tabDados);
+        habilitarAbasSeguintes(false);
+    }
     txtTextoLivre->clear();  // as a window opened anew
     veioidPedido = veioid;
     setWindowTitle(conf->getVeiculo(veioid).getVeiplaca());
