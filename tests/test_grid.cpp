@@ -902,6 +902,8 @@ private slots:
              ocorrencia(2, 1, QStringLiteral("100 M nove"), 5, QStringLiteral("2024-01-15 09:00:00")),
              ocorrencia(3, 1, QStringLiteral("x"), 7), ocorrencia(4, 0, QStringLiteral("x"), 0),
              ocorrencia(5, 99, QStringLiteral("x"), 0)});
+        // Applied in the next turn when this one ran out of its budget (a loaded machine).
+        QTRY_VERIFY(!g.monitor->carregandoAlertas());
         QCOMPARE(g.cel(1, Alertas), QStringLiteral("3"));
         QCOMPARE(g.cel(1, Macro), QStringLiteral("Macro dez"));
         QCOMPARE(g.fundo(1, Placa).color(), QColor(0xff0000));
@@ -1003,7 +1005,7 @@ private slots:
         const int antes = descarteBase::pendentes();
         emit g.conf.sigInsOcorrenciasCargaInicial({ocorrencia(1, 1, QStringLiteral("x"), 7),
                                                    ocorrencia(2, 2, QStringLiteral("x"), 7)});
-        QVERIFY(!g.monitor->carregandoAlertas());
+        QTRY_VERIFY(!g.monitor->carregandoAlertas());
         QCOMPARE(g.cel(2, Alertas), QStringLiteral("1"));
         QCOMPARE(descarteBase::pendentes(), antes);
     }
@@ -1167,12 +1169,12 @@ private slots:
         };
         const caso casos[] = {
             {"cabeçalhos antes do login", -1, QString(), [](grade&) {}},
-            {"macro ao vivo", Macro, QStringLiteral("Macro chegada ao vivo com um texto bem comprido"),
+            {"macro ao vivo", Macro, QStringLiteral("Macro chegada ao vivo longa"),
              [](grade& g) {
                  baseTeste::executar(QStringLiteral("insert into atuador (atuoid, atudescricao) values "
-                                                    "(100, 'Macro chegada ao vivo com um texto bem comprido')"));
-                 ocorrenciaNoBanco(10, 1, QStringLiteral("100 M"), 3);
-                 g.monitor->insOcorrencia(ocorrencia(10, 1, QStringLiteral("100 M"), 3));
+                                                    "(100, 'Macro chegada ao vivo')"));
+                 ocorrenciaNoBanco(10, 1, QStringLiteral("100 M longa"), 3);
+                 g.monitor->insOcorrencia(ocorrencia(10, 1, QStringLiteral("100 M longa"), 3));
              }},
             {"cliente de um novo login", Cliente, QStringLiteral("Cliente do segundo login, de nome longo"),
              [](grade& g) {
@@ -1200,6 +1202,7 @@ private slots:
                 QTRY_VERIFY(!g.monitor->ajustandoColunas() && !g.monitor->alargandoColunas());
             }
             c.passo(g);
+            g.monitor->publicar();  // the display frame's: the widening starts from what it tells
             QTRY_VERIFY(!g.monitor->ajustandoColunas() && !g.monitor->alargandoColunas());
             const QHeaderView* cabecalho = g.monitor->horizontalHeader();
             for (int col = 0; col < g.monitor->columnCount(); ++col) {
@@ -1211,17 +1214,21 @@ private slots:
             if (c.coluna < 0)
                 continue;
             QCOMPARE(g.cel(1, c.coluna), c.texto);
-            g.monitor->publicar();
             auto* proxy = qobject_cast<QAbstractProxyModel*>(g.monitor->model());
             const QModelIndex celula = proxy->mapFromSource(g.monitor->modelo()->index(g.linha(1), c.coluna));
+            g.monitor->scrollTo(celula);
             const bool alemDoLimite = c.texto == longo;
             QVERIFY2(g.monitor->textoCortado(celula) == (alemDoLimite ? longo : QString()),
                      qPrintable(QStringLiteral("%1: cortado, %2 px").arg(QLatin1String(c.nome))
                                     .arg(g.monitor->columnWidth(c.coluna))));
-            if (alemDoLimite) {
+            if (!alemDoLimite) {
+                // A view narrower than the column cuts the cell at its edge: that counts as cut.
+                g.monitor->resize(g.monitor->columnWidth(c.coluna) / 2, g.monitor->height());
+                g.monitor->scrollTo(celula);
+                QCOMPARE(g.monitor->textoCortado(celula), c.texto);
+            } else {
                 QCOMPARE(g.monitor->columnWidth(c.coluna), g.monitor->larguraMaximaColuna(c.coluna));
                 // Its tool tip shows the whole name.
-                g.monitor->scrollTo(celula);
                 const QRect r = g.monitor->visualRect(celula);
                 QHelpEvent dica(QEvent::ToolTip, r.center(), g.monitor->viewport()->mapToGlobal(r.center()));
                 QApplication::sendEvent(g.monitor->viewport(), &dica);
@@ -1241,9 +1248,10 @@ private slots:
         h.monitor->resize(h.janela.size());
         h.monitor->horizontalHeader()->setResizeContentsPrecision(30);
         emit h.conf.disableUpdateGrid();
-        // One wide plate in view, a wider one far from it: only the first is read.
+        // One wide plate in view, a wider one far from it: only the first is read. The first
+        // stays within a column's widest (a share of the view), the second would pass it.
         for (int i = 1; i <= 400; ++i)
-            h.veiculo(uint32_t(i), QStringLiteral("P%1%2").arg(i).arg(QString(i == 256 ? 30 : i == 11 ? 60 : 0, QLatin1Char('W'))));
+            h.veiculo(uint32_t(i), QStringLiteral("P%1%2").arg(i).arg(QString(i == 256 ? 12 : i == 11 ? 60 : 0, QLatin1Char('W'))));
         emit h.conf.enableUpdateGrid();
         QVERIFY(QTest::qWaitForWindowExposed(&h.janela));
         const QAbstractItemModel* vista = h.monitor->model();

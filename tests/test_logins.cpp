@@ -410,7 +410,9 @@ private slots:
             lista->scrollToTop();
             QTRY_VERIFY(lista->visualRect(lista->model()->index(0, 0)).isValid());
             auto dica = [lista](int linha) {
-                QToolTip::hideText();
+                QToolTip::hideText();  // gone after a short delay: a tip still there is the last one
+                if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, kEspera))
+                    return QStringLiteral("(a dica anterior não sumiu)");
                 const QRect r = lista->visualRect(lista->model()->index(linha, 0));
                 QHelpEvent e(QEvent::ToolTip, r.center(), lista->viewport()->mapToGlobal(r.center()));
                 QApplication::sendEvent(lista->viewport(), &e);

@@ -140,7 +140,8 @@ QString tabelaMonitor::textoCortado(const QModelIndex& indice) const
     if (texto.isEmpty())
         return QString();
     const int largura = itemDelegate(indice)->sizeHint(viewOptions(), indice).width();
-    return largura > columnWidth(indice.column()) ? texto : QString();
+    const int visivel = visualRect(indice).intersected(viewport()->rect()).width();  // the view's edge cuts too
+    return largura > qMin(columnWidth(indice.column()), visivel) ? texto : QString();
 }
 
 bool tabelaMonitor::viewportEvent(QEvent* e)

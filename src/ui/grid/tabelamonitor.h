@@ -71,7 +71,8 @@ public:
     bool alargandoColunas() const;
     // The widest a fit or a changed cell makes a column: a share of the view, or its header.
     int larguraMaximaColuna(int coluna) const;
-    // The whole text of a cell of the view that its column shows cut; empty when it fits.
+    // The whole text of a cell of the view that its column or the view's edge shows cut; empty
+    // when it shows whole.
     QString textoCortado(const QModelIndex& indice) const;
 
     // ---- rows from vehicles and positions
