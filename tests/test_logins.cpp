@@ -410,18 +410,20 @@ private slots:
             lista->scrollToTop();
             QTRY_VERIFY(lista->visualRect(lista->model()->index(0, 0)).isValid());
             auto dica = [lista](int linha) {
-                QToolTip::hideText();  // gone after a short delay: a tip still there is the last one
-                if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, kEspera))
-                    return QStringLiteral("(a dica anterior não sumiu)");
                 const QRect r = lista->visualRect(lista->model()->index(linha, 0));
                 QHelpEvent e(QEvent::ToolTip, r.center(), lista->viewport()->mapToGlobal(r.center()));
                 QApplication::sendEvent(lista->viewport(), &e);
                 return QToolTip::isVisible() ? QToolTip::text() : QString();
             };
+            // A tip is gone a short while after it is hidden: one still there is the last one.
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
             QTRY_COMPARE(dica(0), longo);
             QVERIFY2(lista->visualRect(lista->model()->index(0, 0)).right() < lista->viewport()->width(),
                      qPrintable(lista->objectName()));
             QCOMPARE(lista->horizontalScrollBar()->maximum(), 0);
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
             QCOMPARE(dica(1), QString());
         }
         QToolTip::hideText();
