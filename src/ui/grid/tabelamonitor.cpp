@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QTimeZone>
 #include <QTimer>
 #include <QSet>
+#include <QStyle>
 #include <QToolTip>
 #include <array>
 #include <utility>
@@ -193,6 +195,12 @@ void tabelaMonitor::medirAlteradas()
         return;  // the fit sets every width when it ends, and calls again
     const auto turno = turnoLaco::emMs(kTurnoMs);
     const QStyleOptionViewItem opcao = viewOptions();
+    // The delegate's measure is dear; a text whose plain width plus every margin and the icon
+    // already fits its column cannot widen it, so most cells are passed over by that alone.
+    const QFontMetrics metrica(opcao.font);
+    const int margem = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int folga = iconSize().width() + 4 * margem + 4;
+    const QHeaderView* medidas = horizontalHeader();
     std::array<int, kColunas> pedida{};
     int lidas = 0;
     for (auto it = m_celulasAlteradas.begin();
@@ -205,6 +213,8 @@ void tabelaMonitor::medirAlteradas()
         const linhaMonitor& l = m_modelo->linha(row);
         for (int c = 0; c < kColunas; ++c) {
             if (!(colunas & linhaMonitor::bit(c)) || l.texto[size_t(c)].isEmpty() || isColumnHidden(c))
+                continue;
+            if (metrica.horizontalAdvance(l.texto[size_t(c)]) + folga <= medidas->sectionSize(c))
                 continue;
             pedida[size_t(c)] = qMax(pedida[size_t(c)], larguraCelula(row, c, opcao));
             ++lidas;
