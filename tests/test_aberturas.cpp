@@ -8,6 +8,8 @@
 // was closed and never list anything twice.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -43,6 +45,9 @@ namespace {
 constexpr int kAtraso = 60;        // late answers: after the window's first turn
 constexpr int kLimiteCurto = 40;   // the bound, where a test lets it run out
 const char kMotivo[] = "Recusado pelo teste";
+
+// How a choice's load is cut short.
+enum modoEscolha { semResposta_, fechando, saindo };
 
 // Request codes the rules touch: every one but the login (1) and the temporary connections
 // (85), which the map and the grid use on their own.
@@ -92,6 +97,30 @@ QMap<QString, int> linhasDasListas(QWidget* janela)
     for (int i = 0; i < vistas.size(); ++i)
         if (vistas.at(i)->model())
             r.insert(QStringLiteral("%1 %2").arg(i).arg(vistas.at(i)->objectName()), vistas.at(i)->model()->rowCount());
+    return r;
+}
+
+// Every text the window shows: its lists' cells (every level), its labels and fields.
+QStringList textosDaJanela(QWidget* janela)
+{
+    QStringList r;
+    std::function<void(const QAbstractItemModel*, const QModelIndex&)> celulas =
+        [&](const QAbstractItemModel* m, const QModelIndex& pai) {
+            for (int i = 0; i < m->rowCount(pai); ++i)
+                for (int c = 0; c < m->columnCount(pai); ++c) {
+                    const QModelIndex x = m->index(i, c, pai);
+                    r << x.data().toString();
+                    if (c == 0)
+                        celulas(m, x);
+                }
+        };
+    for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>())
+        if (v->model())
+            celulas(v->model(), QModelIndex());
+    for (QLabel* l : janela->findChildren<QLabel*>())
+        r << l->text();
+    for (QLineEdit* l : janela->findChildren<QLineEdit*>())
+        r << l->text();
     return r;
 }
 
@@ -146,6 +175,9 @@ class TestAberturas : public QObject
         bool ficou = false;       // still there once the answers are in, loaded
         bool modal = false;       // a modal dialog showed
         bool caixaDeEspera = false;  // it waits behind its own wait box, not under the veil
+        // The catalogues it only names things with: what each says when not loaded, its codes.
+        QList<QPair<QString, QSet<int>>> catalogos;
+        QStringList excluidos;    // its texts that call something deleted, once loaded
         QList<caixaGravada> caixas;
     };
 
@@ -238,6 +270,13 @@ class TestAberturas : public QObject
             v.fecharOk = fecharUtilizavel(v.janela);
             for (esperaResposta* e : v.janela->findChildren<esperaResposta*>())
                 v.caixaDeEspera = v.caixaDeEspera || (e->ativa() && e->caixa() && e->caixa()->isVisible());
+            if (const esperaAbertura* e = esperaAbertura::da(v.janela))
+                for (const auto& k : e->catalogos()) {
+                    QSet<int> codigos;
+                    for (uint16_t t : k.second)
+                        codigos << m_j->conf->getComando(t).comando;
+                    v.catalogos << qMakePair(k.first, codigos);
+                }
         }
         ocioso();
         if (!v.janela)
@@ -246,6 +285,8 @@ class TestAberturas : public QObject
         (void)QTest::qWaitFor([&v] { return !v.janela || !carregando(v.janela); }, kEspera);
         v.pediu = pediuDesde(primeiro, v.janela, ultimo);
         v.ficou = v.janela && v.janela->isVisible() && !carregando(v.janela);
+        if (v.janela)
+            v.excluidos = textosDaJanela(v.janela).filter(QStringLiteral("[excluído]"));
         v.caixas = m_j->caixas->caixas;
         v.modal = m_modais.vistos != modais && !v.janela;
         semRegras();
@@ -491,14 +532,77 @@ private slots:
         QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
     }
 
+    // ---- catalogues a window only names things with
+
+    // Every catalogue a waiting window declares to its wait, as a row of its own.
+    void linhasCatalogos()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("catalogo");
+        QSet<QWidget*> vistas;
+        for (int i = 0; i < m_aberturas.size(); ++i) {
+            const vista& v = m_tardias.value(m_aberturas.at(i).nome);
+            if (!espera(v) || vistas.contains(v.janela))
+                continue;
+            vistas << v.janela;
+            for (int k = 0; k < v.catalogos.size(); ++k)
+                QTest::newRow(qPrintable(m_aberturas.at(i).nome + QStringLiteral(" / ") + v.catalogos.at(k).first))
+                    << i << k;
+        }
+    }
+
+    // A catalogue refused: the window loads all the same (not failed, no veil); one box, naming
+    // the window, says which catalogue was not loaded and why, and nothing says the window
+    // failed; no name it lacks is called deleted.
+    void catalogoRecusado_data() { linhasCatalogos(); }
+    void catalogoRecusado()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, catalogo);
+        const abertura& a = m_aberturas.at(indice);
+        const vista& v = m_tardias.value(a.nome);
+        const QPair<QString, QSet<int>>& k = v.catalogos.at(catalogo);
+        for (int c : k.second)
+            m_j->sim->roteiroRecusar(uint16_t(c), QString::fromLatin1(kMotivo));
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+        QVERIFY(ocioso());
+        if (!janela)
+            janela = nova(antes);
+        QVERIFY(janela);
+        QTRY_VERIFY(!carregando(janela));
+        QTRY_VERIFY(!m_j->caixas->caixas.isEmpty());
+        QVERIFY(ocioso());
+        QCoreApplication::processEvents();
+        QVERIFY(janela->isVisible());
+        QVERIFY2(!esperaAbertura::da(janela)->falhou(), "reported as a failed window");
+        QVERIFY(!esperaAbertura::da(janela)->veu()->isVisible());
+        const QList<caixaGravada> caixas = m_j->caixas->caixas;
+        QVERIFY2(caixas.size() == 1, qPrintable(descrever(caixas)));
+        QVERIFY2(caixas.first().titulo == janela->windowTitle(), qPrintable(descrever(caixas)));
+        QVERIFY2(caixas.first().texto.contains(k.first) && caixas.first().texto.contains(QLatin1String(kMotivo)),
+                 qPrintable(descrever(caixas)));
+        QVERIFY2(!caixas.first().texto.contains(QStringLiteral("Não foi possível carregar")), qPrintable(descrever(caixas)));
+        const QStringList textos = textosDaJanela(janela);
+        for (const QString& t : textos.filter(QStringLiteral("[excluído]")))
+            QVERIFY2(v.excluidos.contains(t), qPrintable(t));
+        if (k.first == QStringLiteral("Grupos de comandos não carregados"))
+            QVERIFY2(textos.filter(QStringLiteral("[excluído]")).isEmpty(),
+                     qPrintable(textos.filter(QStringLiteral("[excluído]")).join(QLatin1Char('|'))));
+    }
+
     // ---- choices that load lists
 
     // Every choice a waiting window declares to its wait, as a row of its own: the window's
     // opening and the choice's number.
-    void linhasEscolhas()
+    // With `modos`, each choice once per mode (a third column).
+    void linhasEscolhas(const QList<QPair<const char*, int>>& modos = {})
     {
         QTest::addColumn<int>("indice");
         QTest::addColumn<int>("escolha");
+        if (!modos.isEmpty())
+            QTest::addColumn<int>("modo");
         QSet<QWidget*> vistas;
         for (int i = 0; i < m_aberturas.size(); ++i) {
             const vista& v = m_tardias.value(m_aberturas.at(i).nome);
@@ -506,8 +610,13 @@ private slots:
                 continue;
             vistas << v.janela;
             const esperaAbertura* e = esperaAbertura::da(v.janela);
-            for (int c = 0; e && c < e->escolhas(); ++c)
-                QTest::newRow(qPrintable(QStringLiteral("%1 #%2").arg(m_aberturas.at(i).nome).arg(c))) << i << c;
+            for (int c = 0; e && c < e->escolhas(); ++c) {
+                const QString nome = QStringLiteral("%1 #%2").arg(m_aberturas.at(i).nome).arg(c);
+                if (modos.isEmpty())
+                    QTest::newRow(qPrintable(nome)) << i << c;
+                for (const auto& m : modos)
+                    QTest::newRow(qPrintable(nome + QLatin1Char(' ') + QLatin1String(m.first))) << i << c << m.second;
+            }
         }
     }
 
@@ -626,6 +735,82 @@ private slots:
         QVERIFY(!e->falhou(escolha));
         QCOMPARE(linhasDasListas(janela), umaVez);
         QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
+    }
+
+    // A choice's load cut short: with no answer (the bound passes: one box saying the service
+    // did not answer, its lists say not loaded, its actions stay off), by closing the window
+    // (nothing said, nothing the late answers bring is shown) or by a logoff (the window closes,
+    // nothing said, the wait is over).
+    void escolhaInterrompida_data()
+    {
+        linhasEscolhas({{"silent", semResposta_}, {"closed while waiting", fechando}, {"logoff", saindo}});
+    }
+    void escolhaInterrompida()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, escolha);
+        QFETCH(int, modo);
+        QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
+        if (!janela)
+            QSKIP("the chooser is not offered in this session");
+        QPointer<esperaAbertura> e = esperaAbertura::da(janela);
+        m_j->caixas->caixas.clear();
+        esperaAbertura::setLimitePadraoMs(kLimiteCurto);
+        if (modo == fechando)
+            todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso + 3 * kLimiteCurto); });
+        else
+            todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
+        if (!escolherDeNovo(e->origem(escolha)))
+            QSKIP("nothing to choose in this session");
+        if (!e->carregando(escolha))
+            QSKIP("the chosen item loads nothing");
+        QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
+        const QString titulo = janela->windowTitle();
+        if (modo == semResposta_) {
+            QTRY_VERIFY(e->falhou(escolha));
+            QVERIFY(ocioso());
+            QCoreApplication::processEvents();
+            const QList<caixaGravada> caixas = m_j->caixas->caixas;
+            QVERIFY2(caixas.size() == 1 && caixas.first().texto.contains(QStringLiteral("não respondeu"))
+                         && (caixas.first().titulo == titulo || caixas.first().texto.contains(titulo)),
+                     qPrintable(descrever(caixas)));
+            QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
+            for (int a = 0; a < e->areas(escolha).size(); ++a)
+                QVERIFY(e->veuDe(escolha, a)->isVisible() && e->veuDe(escolha, a)->falhou());
+            QVERIFY(fecharUtilizavel(janela));
+            return;
+        }
+        QMap<QString, int> aoFechar;
+        if (modo == fechando) {
+            const QList<QAbstractButton*> fechar = botoesFechar(janela);
+            if (fechar.isEmpty())
+                janela->close();
+            else
+                fechar.first()->click();
+            QVERIFY2(!janela->isVisible(), "\"Fechar\" did not close it");
+            aoFechar = linhasDasListas(janela);
+            // The late answers come after the bound: once they are in, it has passed too.
+            QVERIFY(ocioso());
+        } else {
+            m_j->caixas->respostas << QMessageBox::Yes;
+            principal().logar();
+            QTRY_COMPARE(principal().getEstadoLogin(), 0);
+        }
+        // Its wait is over (its bound stopped with it).
+        QVERIFY(!e || !e->carregando(escolha));
+        QCoreApplication::processEvents();
+        QStringList ditas;
+        for (const caixaGravada& c : m_j->caixas->caixas)
+            if (c.titulo == titulo || c.texto.contains(titulo) || c.texto.contains(QStringLiteral("não respondeu")))
+                ditas << c.titulo + QStringLiteral(": ") + c.texto;
+        QVERIFY2(ditas.isEmpty(), qPrintable(ditas.join(QStringLiteral(" | "))));
+        QVERIFY2(!janela || !janela->isVisible(), "came back by itself");
+        if (janela && modo == fechando)
+            QCOMPARE(linhasDasListas(janela), aoFechar);
+        if (modo == saindo) {
+            semRegras();
+            entrar();
+        }
     }
 
     // The session ends while every window waits: by a lost connection, then by a logoff.
