@@ -11,6 +11,7 @@
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/eventosentrada.h"
 #include "ui/common/moldurahabilitacao.h"
 #include "ui/common/veucarregamento.h"
 
@@ -32,25 +33,6 @@ int& limitePadrao()
 bool naoAntes(uint16_t ticket, uint16_t inicio)
 {
     return uint16_t(ticket - inicio) < 0x8000;
-}
-
-bool entrada(QEvent::Type tipo)
-{
-    switch (tipo) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::Drop:
-    case QEvent::TouchBegin:
-        return true;
-    default:
-        return false;
-    }
 }
 
 }  // namespace
@@ -85,7 +67,7 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (!entrada(evento->type()))
+        if (!eventoDeEntrada(evento->type()))
             return false;
         QObject* o = objeto;
         while (o && !o->isWidgetType())

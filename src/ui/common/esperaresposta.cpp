@@ -11,31 +11,13 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/common/embarqueaguarde.h"
+#include "ui/common/eventosentrada.h"
 
 namespace {
 QList<esperaResposta*>& vivas()
 {
     static QList<esperaResposta*> v;
     return v;
-}
-
-bool entrada(QEvent::Type tipo)
-{
-    switch (tipo) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::Drop:
-    case QEvent::TouchBegin:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // A wait box is modal to its own window only. Qt's window modality would block the window's
@@ -84,7 +66,7 @@ protected:
                     });
             return false;
         }
-        if (!entrada(tipo))
+        if (!eventoDeEntrada(tipo))
             return false;
         QObject* o = objeto;
         while (o && !o->isWidgetType())
