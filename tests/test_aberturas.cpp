@@ -33,8 +33,12 @@
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/janelaresposta.h"
+#include "ui/commands/smenudefuncoes.h"
 #include "ui/common/listascompletas.h"
 #include "ui/common/veucarregamento.h"
+#include "store/dadosveiculo.h"
+#include "ui/grid/colunasmonitor.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
@@ -48,6 +52,9 @@ const char kMotivo[] = "Recusado pelo teste";
 
 // How a choice's load is cut short.
 enum modoEscolha { semResposta_, fechando, saindo };
+
+// How an answer a window stands in for comes, or does not.
+enum modoResposta { tardia, recusada_, silenciosa, fechada, duasVezes, saida };
 
 // Request codes the rules touch: every one but the login (1) and the temporary connections
 // (85), which the map and the grid use on their own.
@@ -132,6 +139,10 @@ public:
     fechaModais() { qApp->installEventFilter(this); }
     int vistos = 0;
     bool abrindo = false;  // inside an opening call
+    int aceitar = 0;  // the next ones shown are accepted (a grid entry's own dialog)
+    // One shown outside an opening call is an answer's window (it runs its own loop): closed,
+    // its title kept.
+    QStringList mostradas;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -142,9 +153,19 @@ protected:
         if (!w->isWindow() || !w->isModal())
             return false;
         ++vistos;
-        // Only one that runs its own loop inside the opening call is closed.
-        QTimer::singleShot(0, w, [this, w] {
-            if (!abrindo)
+        if (aceitar > 0) {
+            --aceitar;
+            QTimer::singleShot(0, w, [w] {
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->accept();
+            });
+            return false;
+        }
+        const bool resposta = !abrindo;
+        if (resposta)
+            mostradas << w->windowTitle();
+        QTimer::singleShot(0, w, [this, w, resposta] {
+            if (!abrindo && !resposta)
                 return;
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->reject();
@@ -175,6 +196,7 @@ class TestAberturas : public QObject
         bool ficou = false;       // still there once the answers are in, loaded
         bool modal = false;       // a modal dialog showed
         bool caixaDeEspera = false;  // it waits behind its own wait box, not under the veil
+        bool resposta = false;    // a window standing in for an answer's own (janelaResposta)
         // The catalogues it only names things with: what each says when not loaded, its codes.
         QList<QPair<QString, QSet<int>>> catalogos;
         QStringList excluidos;    // its texts that call something deleted, once loaded
@@ -183,6 +205,7 @@ class TestAberturas : public QObject
 
     std::unique_ptr<janelaSim> m_j;
     fechaModais m_modais;
+    std::vector<std::unique_ptr<sMenuDeFuncoes>> m_menus;  // the grid's, whose entries are openings
     QList<abertura> m_aberturas;
     QMap<QString, vista> m_tardias;  // the late pass, which tells the windows that wait
 
@@ -385,6 +408,95 @@ class TestAberturas : public QObject
         }
     }
 
+    // Every entry of the grid's vehicle menu, for one vehicle of each kind of the fleet, run as
+    // the right click runs it (its dialog accepted, its question answered yes) with the answers
+    // late: each window that stands in for an answer's own is an opening of the table (the
+    // first entry that shows it).
+    void sondarMenusDaGrade()
+    {
+        QList<abertura> entradas;
+        tabelaMonitor* grade = principal().findChild<tabelaMonitor*>();
+        QSet<QString> tipos;
+        for (int r = 0; r < grade->model()->rowCount(); ++r) {
+            grade->setCurrentIndex(grade->model()->index(r, colunaMonitor::Placa));
+            const uint32_t veioid = grade->getVeioidSelecionado();
+            const dadosVeiculo v = m_j->conf->getVeiculo(veioid);
+            const QString tipo = QStringLiteral("M%1C%2S%3T%4")
+                                     .arg(v.getVeiEquipModelo())
+                                     .arg(v.getVeiEquipClasse())
+                                     .arg(v.getVeisatelital() != 0)
+                                     .arg(v.getVeiserial0());
+            if (veioid == 0 || tipos.contains(tipo))
+                continue;
+            tipos << tipo;
+            m_menus.emplace_back(sMenuDeFuncoes::montar(grade, m_j->conf.get(), v));
+            QList<QPair<QString, QAction*>> acoes;
+            for (QAction* a : m_menus.back()->actions())
+                acoes << qMakePair(tipo, a);
+            while (!acoes.isEmpty()) {
+                const auto [caminho, a] = acoes.takeFirst();
+                const QString nome = caminho + QLatin1Char('/') + semMnemonico(a->text());
+                if (a->menu()) {
+                    for (QAction* b : a->menu()->actions())
+                        acoes << qMakePair(nome, b);
+                    continue;
+                }
+                if (a->isSeparator() || !a->isEnabled())
+                    continue;
+                QPointer<QAction> acao = a;
+                entradas << abertura{QStringLiteral("grade/") + nome, [this, grade, veioid, acao] {
+                                            if (!acao || !selecionar(grade, veioid))
+                                                return;
+                                            m_modais.aceitar = 1;
+                                            m_j->caixas->respostas.prepend(QMessageBox::Yes);
+                                            const int antes = m_j->caixas->respostas.size();
+                                            acao->trigger();
+                                            if (acao->data().toInt() > 0)
+                                                grade->montarJanRelatorio(acao, veioid);
+                                            if (m_j->caixas->respostas.size() == antes)
+                                                m_j->caixas->respostas.removeFirst();
+                                            m_modais.aceitar = 0;
+                                        }};
+            }
+        }
+        fecharJanelas();
+        ocioso();
+        todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
+        QSet<QString> vistas;
+        for (const abertura& a : qAsConst(entradas)) {
+            QList<QWidget*> antes;
+            uint16_t primeiro = 0;
+            const QPointer<QWidget> w = abrirUmaVolta(a, &antes, &primeiro);
+            if (qobject_cast<janelaResposta*>(w.data()) && !vistas.contains(w->objectName())) {
+                vistas << w->objectName();
+                vista v;
+                v.janela = w;
+                v.resposta = true;
+                m_aberturas << a;
+                m_tardias.insert(a.nome, v);
+            }
+            fecharJanelas();
+        }
+        ocioso();
+        fecharJanelas();
+        semRegras();
+        m_j->caixas->caixas.clear();
+        // The grid's menu was walked: its answers' windows are found.
+        QVERIFY2(vistas.size() > 5, qPrintable(QStringList(vistas.values()).join(QLatin1Char(' '))));
+    }
+
+    // The vehicle's row selected, the whole fleet shown first ("Ver posição no mapa" filters it).
+    bool selecionar(tabelaMonitor* grade, uint32_t veioid)
+    {
+        QMetaObject::invokeMethod(grade, "removerFiltro");
+        for (int r = 0; r < grade->model()->rowCount(); ++r) {
+            grade->setCurrentIndex(grade->model()->index(r, colunaMonitor::Placa));
+            if (grade->getVeioidSelecionado() == veioid)
+                return true;
+        }
+        return false;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -396,6 +508,7 @@ private slots:
         QVERIFY(m_aberturas.size() > 40);
         for (const abertura& a : qAsConst(m_aberturas))
             m_tardias.insert(a.nome, abrirTarde(a));
+        sondarMenusDaGrade();
         fecharJanelas();
         ocioso();
     }
@@ -810,6 +923,147 @@ private slots:
         if (modo == saindo) {
             semRegras();
             entrar();
+        }
+    }
+
+    // ---- windows that stand in for an answer's own
+
+    // Every window the grid's vehicle menu shows in place of an answer's own (each once),
+    // under each way its answer comes or does not.
+    void linhasRespostas()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("modo");
+        const QList<QPair<const char*, modoResposta>> modos = {
+            {"late", tardia},          {"refused", recusada_},   {"silent", silenciosa},
+            {"closed while waiting", fechada}, {"requested twice", duasVezes}, {"logoff", saida}};
+        QSet<QString> vistas;
+        for (int i = 0; i < m_aberturas.size(); ++i) {
+            const vista& v = m_tardias.value(m_aberturas.at(i).nome);
+            if (!v.resposta || !v.janela || vistas.contains(v.janela->objectName()))
+                continue;
+            vistas << v.janela->objectName();
+            for (const auto& m : modos)
+                QTest::newRow(qPrintable(v.janela->objectName() + QLatin1Char(' ') + QLatin1String(m.first)))
+                    << i << int(m.second);
+        }
+    }
+
+    // The boxes said, but the questions asked before a request goes.
+    QList<caixaGravada> ditas() const
+    {
+        QList<caixaGravada> r;
+        for (const caixaGravada& c : m_j->caixas->caixas)
+            if (!(c.padroes & QMessageBox::Yes))
+                r << c;
+        return r;
+    }
+
+    int pedidosDaGrade(uint16_t desde)
+    {
+        const QObject* grade = principal().findChild<tabelaMonitor*>();
+        int n = 0;
+        for (uint16_t t = desde; t != m_j->conf->proximoTicket(); ++t)
+            n += m_j->conf->getComando(t).solicitante == grade;
+        return n;
+    }
+
+    // The window shows at once, loading, with "Fechar" usable. Late, it goes once the answer
+    // is in and nothing is said; refused, one box names it with the reason; silent, the bound
+    // says the service did not answer; either way it stays, saying nothing came. Closed, or
+    // ended by a logoff, the answer opens nothing and nothing is said. Asked again while it
+    // waits, nothing is sent and at most one answer's window shows.
+    void janelaDeResposta_data() { linhasRespostas(); }
+    void janelaDeResposta()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, modo);
+        const abertura& a = m_aberturas.at(indice);
+        m_modais.mostradas.clear();
+        if (modo == silenciosa || modo == fechada)
+            esperaAbertura::setLimitePadraoMs(kLimiteCurto);
+        todos([this, modo](uint16_t c) {
+            if (modo == recusada_)
+                m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo));
+            else if (modo == silenciosa || modo == saida)
+                m_j->sim->roteiroSilenciar(c);
+            else
+                m_j->sim->roteiroAtrasar(c, modo == fechada ? kAtraso + 3 * kLimiteCurto : kAtraso);
+        });
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+        QVERIFY2(qobject_cast<janelaResposta*>(janela.data()), "no window on screen within one turn");
+        QVERIFY2(comVeu(janela), "no loading sign");
+        QVERIFY2(fecharUtilizavel(janela), "\"Fechar\" disabled while loading");
+        QCOMPARE(pedidosDaGrade(primeiro), 1);
+        const QString titulo = janela->windowTitle();
+        const auto nomeia = [&titulo](const caixaGravada& c) { return c.titulo == titulo || c.texto.contains(titulo); };
+        switch (modo) {
+        case tardia:
+        case duasVezes: {
+            if (modo == duasVezes) {
+                const uint16_t segunda = m_j->conf->proximoTicket();
+                a.abrir();
+                QCoreApplication::processEvents();
+                QCOMPARE(pedidosDaGrade(segunda), 0);
+                QVERIFY(janela->isVisible() && carregando(janela));
+            }
+            QVERIFY(ocioso());
+            QTRY_VERIFY2(!janela->isVisible(), "still there once the answer was in");
+            QVERIFY(!carregando(janela));
+            QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
+            QList<QWidget*> novas = visiveis();
+            for (QWidget* w : antes)
+                novas.removeAll(w);
+            QVERIFY2(m_modais.mostradas.size() + novas.size() <= 1, qPrintable(m_modais.mostradas.join(QLatin1Char('|'))));
+            break;
+        }
+        case recusada_:
+        case silenciosa: {
+            QTRY_VERIFY(!ditas().isEmpty());
+            QVERIFY(ocioso());
+            QCoreApplication::processEvents();
+            const QList<caixaGravada> caixas = ditas();
+            const QString motivo = modo == recusada_ ? QString::fromLatin1(kMotivo) : QStringLiteral("não respondeu");
+            QVERIFY2(caixas.size() == 1 && nomeia(caixas.first()) && caixas.first().texto.contains(motivo),
+                     qPrintable(descrever(caixas)));
+            QVERIFY(janela->isVisible());
+            QVERIFY(!carregando(janela) && esperaAbertura::da(janela)->falhou());
+            QVERIFY(esperaAbertura::da(janela)->veu()->isVisible());
+            QVERIFY(fecharUtilizavel(janela));
+            QVERIFY(m_modais.mostradas.isEmpty());
+            break;
+        }
+        case fechada:
+        case saida: {
+            if (modo == fechada) {
+                QVERIFY(!botoesFechar(janela).isEmpty());
+                botoesFechar(janela).first()->click();
+                QVERIFY2(!janela->isVisible(), "\"Fechar\" did not close it");
+                // The late answer comes after the bound: once it is in, the bound has passed too.
+                QVERIFY(ocioso());
+            } else {
+                m_j->caixas->respostas << QMessageBox::Yes;
+                principal().logar();
+                QTRY_COMPARE(principal().getEstadoLogin(), 0);
+            }
+            QCoreApplication::processEvents();
+            QVERIFY(!janela->isVisible() && !carregando(janela));
+            QStringList faladas;
+            for (const caixaGravada& c : ditas())
+                if (nomeia(c) || c.texto.contains(QStringLiteral("não respondeu")))
+                    faladas << c.titulo + QStringLiteral(": ") + c.texto;
+            QVERIFY2(faladas.isEmpty(), qPrintable(faladas.join(QStringLiteral(" | "))));
+            QVERIFY2(m_modais.mostradas.isEmpty(), qPrintable(m_modais.mostradas.join(QLatin1Char('|'))));
+            for (QWidget* w : visiveis())
+                QVERIFY2(antes.contains(w), qPrintable(w->windowTitle()));
+            if (modo == saida) {
+                semRegras();
+                entrar();
+            }
+            break;
+        }
         }
     }
 

@@ -2,11 +2,9 @@
 // the window on its picture, and putting a vehicle under panic test.
 #include "core/cliconf.h"
 #include "store/dadosveiculo.h"
-#include "ui/common/janelaresposta.h"
 #include "ui/commands/comandosgrade.h"
 #include "ui/commands/quadrocomando.h"
 #include "ui/grid/tabelamonitor.h"
-#include "ui/main/relatoriotexto.h"
 
 void comandosGrade::ultimaImagem(tabelaMonitor& grade)
 {
@@ -23,8 +21,8 @@ void comandosGrade::panicoTeste(tabelaMonitor& grade, cliConf* conf)
     const QString placa = conf->getVeiculo(q.veioid()).getVeiplaca();
     const QString texto = tabelaMonitor::tr("Tem certeza que deseja atribuir pânico teste para este veí\xC2\xAD" "culo(Placa: ")
                           + placa + QStringLiteral(") ?");
-    // The answer is the report of the vehicles in test: its window shows meanwhile.
-    if (q.perguntar(tabelaMonitor::tr("Pânico teste"), texto) && q.enviavel()
-        && janelaResposta::abrir(grade.window(), conf, QStringLiteral("panicoTeste"), relatorioTexto::tituloPanicoTeste()))
+    // A command: its answer is the plain acceptance (the report of the vehicles in test is a
+    // request of its own).
+    if (q.perguntar(tabelaMonitor::tr("Pânico teste"), texto) && q.enviavel())
         emit grade.insPanicoTeste(&grade, q.veioid(), placa);
 }

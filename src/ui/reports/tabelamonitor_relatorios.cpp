@@ -15,6 +15,7 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/janelaresposta.h"
+#include "ui/main/relatoriotexto.h"
 #include "ui/reports/frmrelatorio.h"
 #include "ui/reports/janelaparametros.h"
 #include "ui/reports/limitesrelatorio.h"
@@ -68,6 +69,10 @@ void tabelaMonitor::montarJanRelatorio(QAction* act, uint32_t veioid)
         return;
     case 222:
         recuperaRelatorioMotoristasEmbarcados(veioid);
+        return;
+    case 346:  // the vehicles in panic test: the report opens on its answer
+        if (janelaResposta::abrir(window(), conf, QStringLiteral("panicoTeste"), relatorioTexto::tituloPanicoTeste()))
+            emit executarComando(this, comando, veioid);
         return;
     default:
         emit executarComando(this, comando, veioid);
