@@ -50,10 +50,7 @@ constexpr int kAtraso = 60;        // late answers: after the window's first tur
 constexpr int kLimiteCurto = 40;   // the bound, where a test lets it run out
 const char kMotivo[] = "Recusado pelo teste";
 
-// How a choice's load is cut short.
-enum modoEscolha { semResposta_, fechando, saindo };
-
-// How an answer a window stands in for comes, or does not.
+// How the answers a window waits on come, or do not.
 enum modoResposta { tardia, recusada_, silenciosa, fechada, duasVezes, saida };
 
 // Request codes the rules touch: every one but the login (1) and the temporary connections
@@ -140,8 +137,9 @@ public:
     int vistos = 0;
     bool abrindo = false;  // inside an opening call
     int aceitar = 0;  // the next ones shown are accepted (a grid entry's own dialog)
-    // One shown outside an opening call is an answer's window (it runs its own loop): closed,
-    // its title kept.
+    // While set, one shown outside an opening call is an answer's window (it runs its own
+    // loop): closed, its title kept.
+    bool respostas = false;
     QStringList mostradas;
 
 protected:
@@ -161,7 +159,7 @@ protected:
             });
             return false;
         }
-        const bool resposta = !abrindo;
+        const bool resposta = respostas && !abrindo;
         if (resposta)
             mostradas << w->windowTitle();
         QTimer::singleShot(0, w, [this, w, resposta] {
@@ -461,6 +459,7 @@ class TestAberturas : public QObject
         }
         fecharJanelas();
         ocioso();
+        m_modais.respostas = true;
         todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
         QSet<QString> vistas;
         for (const abertura& a : qAsConst(entradas)) {
@@ -480,6 +479,7 @@ class TestAberturas : public QObject
         ocioso();
         fecharJanelas();
         semRegras();
+        m_modais.respostas = false;
         m_j->caixas->caixas.clear();
         // The grid's menu was walked: its answers' windows are found.
         QVERIFY2(vistas.size() > 5, qPrintable(QStringList(vistas.values()).join(QLatin1Char(' '))));
@@ -515,6 +515,7 @@ private slots:
 
     void cleanup()
     {
+        m_modais.respostas = false;
         esperaAbertura::setLimitePadraoMs(esperaResposta::kLimiteMs);
         for (listasCompletas* l : listasCompletas::todas())
             l->setLimiteMs(esperaResposta::kLimiteMs);
@@ -778,87 +779,24 @@ private slots:
         return r;
     }
 
-    // A choice's load refused: one box naming the window and the service's reason; its lists
-    // say in place that they were not loaded and the actions that need them stay off; choosing
-    // again with the service answering frees them.
-    void escolhaRecusada_data() { linhasEscolhas(); }
-    void escolhaRecusada()
+    // A choice's load, as a row per choice and way its answers come: the sign over its lists
+    // and its actions off at once, whatever comes.
+    // - late: once the answers are in, the sign goes and nothing was said; chosen twice while
+    //   it waits, only the last choice's answers count (the lists as after one choice);
+    // - refused or silent: one box naming the window and the service's reason (or saying it did
+    //   not answer), its lists say in place that they were not loaded and the actions that need
+    //   them stay off; choosing again with the service answering frees them;
+    // - closed while it waits: nothing said, nothing the late answers bring is shown;
+    // - logoff: the window closes, nothing said, the wait is over.
+    void escolhaCarga_data()
     {
-        QFETCH(int, indice);
-        QFETCH(int, escolha);
-        QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
-        if (!janela)
-            QSKIP("the chooser is not offered in this session");
-        esperaAbertura* e = esperaAbertura::da(janela);
-        m_j->caixas->caixas.clear();
-        todos([this](uint16_t c) { m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo)); });
-        if (!escolherDeNovo(e->origem(escolha)))
-            QSKIP("nothing to choose in this session");
-        if (!e->carregando(escolha))
-            QSKIP("the chosen item loads nothing");
-        QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
-        QTRY_VERIFY(e->falhou(escolha));
-        QVERIFY(ocioso());
-        QCoreApplication::processEvents();
-        const QList<caixaGravada> caixas = m_j->caixas->caixas;
-        QVERIFY2(caixas.size() == 1, qPrintable(descrever(caixas)));
-        const QString titulo = janela->windowTitle();
-        QVERIFY2(caixas.first().titulo == titulo || caixas.first().texto.contains(titulo), qPrintable(descrever(caixas)));
-        QVERIFY2(caixas.first().texto.contains(QLatin1String(kMotivo)), qPrintable(descrever(caixas)));
-        QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
-        for (int a = 0; a < e->areas(escolha).size(); ++a)
-            QVERIFY(e->veuDe(escolha, a)->isVisible() && e->veuDe(escolha, a)->falhou());
-        QVERIFY(fecharUtilizavel(janela));
-        semRegras();
-        QVERIFY(escolherDeNovo(e->origem(escolha)));
-        QTRY_VERIFY(!e->carregando(escolha));
-        QVERIFY(!e->falhou(escolha));
-        for (int a = 0; a < e->areas(escolha).size(); ++a)
-            QVERIFY(!e->veuDe(escolha, a)->isVisible());
+        linhasEscolhas({{"late", tardia},
+                        {"refused", recusada_},
+                        {"silent", silenciosa},
+                        {"closed while waiting", fechada},
+                        {"logoff", saida}});
     }
-
-    // A choice's load late: the sign over its lists and its actions off at once; once the
-    // answers are in, the sign goes and nothing was said. Chosen twice while it waits, only the
-    // last choice's answers count (the lists as after one choice).
-    void escolhaTardia_data() { linhasEscolhas(); }
-    void escolhaTardia()
-    {
-        QFETCH(int, indice);
-        QFETCH(int, escolha);
-        QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
-        if (!janela)
-            QSKIP("the chooser is not offered in this session");
-        esperaAbertura* e = esperaAbertura::da(janela);
-        if (!escolherDeNovo(e->origem(escolha)))
-            QSKIP("nothing to choose in this session");
-        QVERIFY(ocioso());
-        QTRY_VERIFY(!e->carregando(escolha));
-        const QMap<QString, int> umaVez = linhasDasListas(janela);
-        m_j->caixas->caixas.clear();
-        todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
-        escolherDeNovo(e->origem(escolha));
-        if (!e->carregando(escolha))
-            QSKIP("the chosen item loads nothing");
-        QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
-        for (int a = 0; a < e->areas(escolha).size(); ++a)
-            QVERIFY(e->veuDe(escolha, a)->isVisible() && !e->veuDe(escolha, a)->falhou());
-        escolherDeNovo(e->origem(escolha));  // again while it waits
-        QVERIFY(ocioso());
-        QTRY_VERIFY(!e->carregando(escolha));
-        QVERIFY(!e->falhou(escolha));
-        QCOMPARE(linhasDasListas(janela), umaVez);
-        QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
-    }
-
-    // A choice's load cut short: with no answer (the bound passes: one box saying the service
-    // did not answer, its lists say not loaded, its actions stay off), by closing the window
-    // (nothing said, nothing the late answers bring is shown) or by a logoff (the window closes,
-    // nothing said, the wait is over).
-    void escolhaInterrompida_data()
-    {
-        linhasEscolhas({{"silent", semResposta_}, {"closed while waiting", fechando}, {"logoff", saindo}});
-    }
-    void escolhaInterrompida()
+    void escolhaCarga()
     {
         QFETCH(int, indice);
         QFETCH(int, escolha);
@@ -867,34 +805,69 @@ private slots:
         if (!janela)
             QSKIP("the chooser is not offered in this session");
         QPointer<esperaAbertura> e = esperaAbertura::da(janela);
+        QMap<QString, int> umaVez;
+        if (modo == tardia) {
+            if (!escolherDeNovo(e->origem(escolha)))
+                QSKIP("nothing to choose in this session");
+            QVERIFY(ocioso());
+            QTRY_VERIFY(!e->carregando(escolha));
+            umaVez = linhasDasListas(janela);
+        }
         m_j->caixas->caixas.clear();
-        esperaAbertura::setLimitePadraoMs(kLimiteCurto);
-        if (modo == fechando)
-            todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso + 3 * kLimiteCurto); });
-        else
-            todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
+        if (modo == silenciosa || modo == fechada || modo == saida)
+            esperaAbertura::setLimitePadraoMs(kLimiteCurto);
+        todos([this, modo](uint16_t c) {
+            if (modo == recusada_)
+                m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo));
+            else if (modo == silenciosa || modo == saida)
+                m_j->sim->roteiroSilenciar(c);
+            else
+                m_j->sim->roteiroAtrasar(c, modo == fechada ? kAtraso + 3 * kLimiteCurto : kAtraso);
+        });
         if (!escolherDeNovo(e->origem(escolha)))
             QSKIP("nothing to choose in this session");
         if (!e->carregando(escolha))
             QSKIP("the chosen item loads nothing");
         QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
         const QString titulo = janela->windowTitle();
-        if (modo == semResposta_) {
+        switch (modo) {
+        case tardia:
+            for (int a = 0; a < e->areas(escolha).size(); ++a)
+                QVERIFY(e->veuDe(escolha, a)->isVisible() && !e->veuDe(escolha, a)->falhou());
+            escolherDeNovo(e->origem(escolha));  // again while it waits
+            QVERIFY(ocioso());
+            QTRY_VERIFY(!e->carregando(escolha));
+            QVERIFY(!e->falhou(escolha));
+            QCOMPARE(linhasDasListas(janela), umaVez);
+            QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
+            return;
+        case recusada_:
+        case silenciosa: {
             QTRY_VERIFY(e->falhou(escolha));
             QVERIFY(ocioso());
             QCoreApplication::processEvents();
             const QList<caixaGravada> caixas = m_j->caixas->caixas;
-            QVERIFY2(caixas.size() == 1 && caixas.first().texto.contains(QStringLiteral("não respondeu"))
+            const QString motivo = modo == recusada_ ? QString::fromLatin1(kMotivo) : QStringLiteral("não respondeu");
+            QVERIFY2(caixas.size() == 1 && caixas.first().texto.contains(motivo)
                          && (caixas.first().titulo == titulo || caixas.first().texto.contains(titulo)),
                      qPrintable(descrever(caixas)));
             QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
             for (int a = 0; a < e->areas(escolha).size(); ++a)
                 QVERIFY(e->veuDe(escolha, a)->isVisible() && e->veuDe(escolha, a)->falhou());
             QVERIFY(fecharUtilizavel(janela));
+            semRegras();
+            QVERIFY(escolherDeNovo(e->origem(escolha)));
+            QTRY_VERIFY(!e->carregando(escolha));
+            QVERIFY(!e->falhou(escolha));
+            for (int a = 0; a < e->areas(escolha).size(); ++a)
+                QVERIFY(!e->veuDe(escolha, a)->isVisible());
             return;
         }
+        default:
+            break;
+        }
         QMap<QString, int> aoFechar;
-        if (modo == fechando) {
+        if (modo == fechada) {
             const QList<QAbstractButton*> fechar = botoesFechar(janela);
             if (fechar.isEmpty())
                 janela->close();
@@ -918,9 +891,9 @@ private slots:
                 ditas << c.titulo + QStringLiteral(": ") + c.texto;
         QVERIFY2(ditas.isEmpty(), qPrintable(ditas.join(QStringLiteral(" | "))));
         QVERIFY2(!janela || !janela->isVisible(), "came back by itself");
-        if (janela && modo == fechando)
+        if (janela && modo == fechada)
             QCOMPARE(linhasDasListas(janela), aoFechar);
-        if (modo == saindo) {
+        if (modo == saida) {
             semRegras();
             entrar();
         }
@@ -979,6 +952,7 @@ private slots:
         QFETCH(int, indice);
         QFETCH(int, modo);
         const abertura& a = m_aberturas.at(indice);
+        m_modais.respostas = true;
         m_modais.mostradas.clear();
         if (modo == silenciosa || modo == fechada)
             esperaAbertura::setLimitePadraoMs(kLimiteCurto);
