@@ -3,6 +3,9 @@
 // the benches measure it). A FIFO the action must never open is given here: should the loop
 // stop turning for a second, a watchdog thread opens it from the other side, so that a reader
 // or writer blocked in open() goes on and the test fails on the stall instead of hanging.
+// What counts is the stall the program made, working or blocked: the time the thread stood
+// ready while the machine's other work held every core (its run-queue wait, from the kernel's
+// schedstat) is taken off, so that a loaded machine does not fail the test.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
@@ -11,8 +14,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/syscall.h>
+#include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -34,8 +40,10 @@ public:
         m_tique.setInterval(10);
         m_tique.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_tique, &QTimer::timeout, [this] { marcar(); });
+        m_schedstat = "/proc/self/task/" + std::to_string(::syscall(SYS_gettid)) + "/schedstat";
         m_relogio.start();
         m_ultimo = m_relogio.elapsed();
+        m_esperaUltima = esperaNaFila();
         m_tique.start();
         m_vigia = std::thread([this] { vigiar(); });
     }
@@ -61,8 +69,23 @@ private:
     void marcar()
     {
         const qint64 agora = m_relogio.elapsed();
-        m_maior = std::max(m_maior, agora - m_ultimo.load());
+        const qint64 espera = esperaNaFila();
+        m_maior = std::max(m_maior, agora - m_ultimo.load() - (espera - m_esperaUltima));
         m_ultimo = agora;
+        m_esperaUltima = espera;
+    }
+
+    // Milliseconds this thread has stood ready to run without a core; 0 where the kernel
+    // keeps no schedstat (then the whole wall time counts).
+    qint64 esperaNaFila() const
+    {
+        std::FILE* f = std::fopen(m_schedstat.c_str(), "r");
+        if (!f)
+            return 0;
+        unsigned long long rodando = 0, espera = 0;
+        const int lidos = std::fscanf(f, "%llu %llu", &rodando, &espera);
+        std::fclose(f);
+        return lidos == 2 ? qint64(espera / 1000000) : 0;
     }
 
     void vigiar()
@@ -96,6 +119,8 @@ private:
     QTimer m_tique;
     QElapsedTimer m_relogio;
     std::atomic<qint64> m_ultimo{0};
+    qint64 m_esperaUltima = 0;
+    std::string m_schedstat;
     qint64 m_maior = 0;
     std::vector<std::string> m_fifos;
     std::vector<int> m_leitores;
