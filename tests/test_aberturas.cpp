@@ -922,12 +922,14 @@ private slots:
         }
     }
 
-    // The boxes said, but the questions asked before a request goes.
+    // The boxes the wait said: not the questions asked before a request goes, nor the notes an
+    // answer gives of itself ("no layout on board", information boxes that may come a turn
+    // after their answer), which are the answer's content.
     QList<caixaGravada> ditas() const
     {
         QList<caixaGravada> r;
         for (const caixaGravada& c : m_j->caixas->caixas)
-            if (!(c.padroes & QMessageBox::Yes))
+            if (!(c.padroes & QMessageBox::Yes) && c.icone != QMessageBox::Information)
                 r << c;
         return r;
     }
