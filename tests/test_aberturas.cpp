@@ -238,6 +238,20 @@ class TestAberturas : public QObject
 
     bool ocioso() { return esperarOcioso(*m_j->sim, m_j->janela.get()); }
 
+    // How the service answers every request of a row: refuses, stays silent (a logoff cuts it
+    // short), or answers late; closed while waiting, only after the bound has passed.
+    void servirNoModo(int modo)
+    {
+        todos([this, modo](uint16_t c) {
+            if (modo == recusada_)
+                m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo));
+            else if (modo == silenciosa || modo == saida)
+                m_j->sim->roteiroSilenciar(c);
+            else
+                m_j->sim->roteiroAtrasar(c, modo == fechada ? kAtraso + 3 * kLimiteCurto : kAtraso);
+        });
+    }
+
     // Starts the row's opening; the window it showed, if any, after one turn of the loop, and
     // whether the window sent requests of its own.
     QPointer<QWidget> abrirUmaVolta(const abertura& a, QList<QWidget*>* antes, uint16_t* primeiro,
@@ -816,14 +830,7 @@ private slots:
         m_j->caixas->caixas.clear();
         if (modo == silenciosa || modo == fechada || modo == saida)
             esperaAbertura::setLimitePadraoMs(kLimiteCurto);
-        todos([this, modo](uint16_t c) {
-            if (modo == recusada_)
-                m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo));
-            else if (modo == silenciosa || modo == saida)
-                m_j->sim->roteiroSilenciar(c);
-            else
-                m_j->sim->roteiroAtrasar(c, modo == fechada ? kAtraso + 3 * kLimiteCurto : kAtraso);
-        });
+        servirNoModo(modo);
         if (!escolherDeNovo(e->origem(escolha)))
             QSKIP("nothing to choose in this session");
         if (!e->carregando(escolha))
@@ -958,14 +965,7 @@ private slots:
         m_modais.mostradas.clear();
         if (modo == silenciosa || modo == fechada)
             esperaAbertura::setLimitePadraoMs(kLimiteCurto);
-        todos([this, modo](uint16_t c) {
-            if (modo == recusada_)
-                m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo));
-            else if (modo == silenciosa || modo == saida)
-                m_j->sim->roteiroSilenciar(c);
-            else
-                m_j->sim->roteiroAtrasar(c, modo == fechada ? kAtraso + 3 * kLimiteCurto : kAtraso);
-        });
+        servirNoModo(modo);
         QList<QWidget*> antes;
         uint16_t primeiro = 0;
         QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
