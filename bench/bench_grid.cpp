@@ -60,6 +60,9 @@ struct resultado {
     // "Fit rows to contents" switched on over the full grid: the fit (ms) and its longest
     // stall, beside one resizeRowsToContents() of the same rows.
     double linhas = 1e12, travamentoLinhas = 1e12, linhasDeUmaVez = 1e12;
+    // The columns widened for the texts the plain events wrote: what is left of it after the
+    // last event (ms, counted in the events' figure too) and its longest stall.
+    double alargar = 1e12, travamentoAlargar = 1e12;
 };
 
 // `comGrade` false: the same calls with nothing listening to the hub.
@@ -120,7 +123,7 @@ resultado rodar(bool comGrade)
         std::printf("  warning: the grid holds %d rows of %d\n", grade->rowCount(), VEICULOS);
 
     // Events as the events connection delivers them: a pass of the event loop now and then.
-    const auto eventos = [&conf, grade](int primeiro) {
+    const auto eventos = [&conf, grade, &vigia](int primeiro, resultado* alargar) {
         QElapsedTimer e;
         e.start();
         for (int k = primeiro; k < primeiro + EVENTOS; ++k) {
@@ -131,17 +134,27 @@ resultado rodar(bool comGrade)
         if (grade)
             grade->publicar();  // the changes still waiting for the next display frame
         QApplication::processEvents();
+        QElapsedTimer a;
+        a.start();
+        vigia.iniciar();
+        while (grade && grade->alargandoColunas() && a.elapsed() < 600000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double travamento = vigia.parar();
+        if (alargar) {
+            alargar->alargar = ms(a);
+            alargar->travamentoAlargar = travamento;
+        }
         return EVENTOS / (e.nsecsElapsed() / 1e9);
     };
-    r.eventos = eventos(1);
+    r.eventos = eventos(1, &r);
     if (grade)
         grade->filtrar(QStringLiteral("Rua 12"));
-    r.filtrados = eventos(EVENTOS + 1);
+    r.filtrados = eventos(EVENTOS + 1, nullptr);
     if (grade) {
         grade->removerFiltro();
         grade->sortByColumn(6, Qt::DescendingOrder);  // "Velocidade": every event moves its row
     }
-    r.ordenados = eventos(2 * EVENTOS + 1);
+    r.ordenados = eventos(2 * EVENTOS + 1, nullptr);
     if (grade) {
         grade->verticalHeader()->reset();
         QElapsedTimer u;
@@ -185,6 +198,8 @@ int main(int argc, char** argv)
         m.linhas = qMin(m.linhas, r.linhas);
         m.travamentoLinhas = qMin(m.travamentoLinhas, r.travamentoLinhas);
         m.linhasDeUmaVez = qMin(m.linhasDeUmaVez, r.linhasDeUmaVez);
+        m.alargar = qMin(m.alargar, r.alargar);
+        m.travamentoAlargar = qMin(m.travamentoAlargar, r.travamentoAlargar);
     };
     for (int i = 0; i < repeticoes; ++i) {
         melhor(base, soGrade ? resultado{1, 1, 1, 1, 1} : rodar(false));
@@ -197,6 +212,8 @@ int main(int argc, char** argv)
                 grade.preencher, base.preencher, grade.preencher / base.preencher, grade.travamento);
     std::printf("  events:               grid %8.0f /s   store only %8.0f /s   ratio %.2f\n",
                 grade.eventos, base.eventos, base.eventos / grade.eventos);
+    std::printf("  columns widened after the plain events: %.1f ms more, longest stall %.1f ms\n",
+                grade.alargar, grade.travamentoAlargar);
     std::printf("  events, text filter:  grid %8.0f /s   store only %8.0f /s   ratio %.2f\n",
                 grade.filtrados, base.filtrados, base.filtrados / grade.filtrados);
     std::printf("  events, speed sorted: grid %8.0f /s   store only %8.0f /s   ratio %.2f\n",

@@ -133,6 +133,9 @@ int main(int argc, char** argv)
     p.addOption({QStringLiteral("welcome"),
                  QStringLiteral("Message of the login answer (%1 = user; default none)."),
                  QStringLiteral("text")});
+    p.addOption({QStringLiteral("client-name"),
+                 QStringLiteral("Name of the fleet's first client (a long one, to look at widths)."),
+                 QStringLiteral("text")});
     p.addOption({QStringLiteral("spoken-messages"),
                  QStringLiteral("Print the route guide's spoken messages (id, tab, text) and quit.")});
     p.process(app);
@@ -162,6 +165,8 @@ int main(int argc, char** argv)
         return 1;
 
     simServidor sim(cfg);
+    if (p.isSet(QStringLiteral("client-name")))
+        sim.frota().nomearCliente(0, p.value(QStringLiteral("client-name")));
     if (!sim.escutar(quint16(porta))) {
         std::fprintf(stderr, "nelvi-sim: cannot listen on 127.0.0.1:%u\n", porta);
         return 1;

@@ -107,6 +107,12 @@ public:
     static QStringList nomesFamilias();
 
     const QList<simCliente>& clientes() const { return m_clientes; }
+    // A client's name of the operator's choosing (a long one, say), by its place in clientes().
+    void nomearCliente(int i, const QString& nome)
+    {
+        if (i >= 0 && i < m_clientes.size())
+            m_clientes[i].nome = nome;
+    }
     const QList<simVeiculo>& veiculos() const { return m_veiculos; }
     const QList<simPosicao>& posicoes() const { return m_posicoes; }
     const QList<simPontoReferencia>& pontos() const { return m_pontos; }

@@ -96,6 +96,7 @@ QList<definicao> definicoes()
         {53, "Consolidado da frota", periodo(), "relatorio_ultimas_notas.png", 1, 0, 0},
         {60, "Grupo de pontos embarcado", QString(), "cadastro_grupo_pontos_embarcados.png", 1, 1, 218},
         {61, "Motoristas embarcados", QString(), "cadastro_motorista.png", 1, 1, 222},
+        {63, "Veículos em teste de pânico", QString(), "panico_teste.png", 1, 1, 346},
         {62, "Motoristas por nome",
          juntar({rotulo(2, "Filtro"), item(12, 2, 1), rotulo(3, "Motoristas"), item(8, 3, 1, QStringLiteral("3"))}),
          "cadastro_motorista.png", 5, 0, 0},

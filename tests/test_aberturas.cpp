@@ -8,6 +8,8 @@
 // was closed and never list anything twice.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -31,8 +33,12 @@
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/janelaresposta.h"
+#include "ui/commands/smenudefuncoes.h"
 #include "ui/common/listascompletas.h"
 #include "ui/common/veucarregamento.h"
+#include "store/dadosveiculo.h"
+#include "ui/grid/colunasmonitor.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
@@ -43,6 +49,9 @@ namespace {
 constexpr int kAtraso = 60;        // late answers: after the window's first turn
 constexpr int kLimiteCurto = 40;   // the bound, where a test lets it run out
 const char kMotivo[] = "Recusado pelo teste";
+
+// How the answers a window waits on come, or do not.
+enum modoResposta { tardia, recusada_, silenciosa, fechada, duasVezes, saida };
 
 // Request codes the rules touch: every one but the login (1) and the temporary connections
 // (85), which the map and the grid use on their own.
@@ -95,6 +104,30 @@ QMap<QString, int> linhasDasListas(QWidget* janela)
     return r;
 }
 
+// Every text the window shows: its lists' cells (every level), its labels and fields.
+QStringList textosDaJanela(QWidget* janela)
+{
+    QStringList r;
+    std::function<void(const QAbstractItemModel*, const QModelIndex&)> celulas =
+        [&](const QAbstractItemModel* m, const QModelIndex& pai) {
+            for (int i = 0; i < m->rowCount(pai); ++i)
+                for (int c = 0; c < m->columnCount(pai); ++c) {
+                    const QModelIndex x = m->index(i, c, pai);
+                    r << x.data().toString();
+                    if (c == 0)
+                        celulas(m, x);
+                }
+        };
+    for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>())
+        if (v->model())
+            celulas(v->model(), QModelIndex());
+    for (QLabel* l : janela->findChildren<QLabel*>())
+        r << l->text();
+    for (QLineEdit* l : janela->findChildren<QLineEdit*>())
+        r << l->text();
+    return r;
+}
+
 // Modal dialogs run a loop of their own, with their own waits: one that shows is closed at once,
 // and the row that opened it is not one of the table's.
 class fechaModais : public QObject
@@ -103,6 +136,11 @@ public:
     fechaModais() { qApp->installEventFilter(this); }
     int vistos = 0;
     bool abrindo = false;  // inside an opening call
+    int aceitar = 0;  // the next ones shown are accepted (a grid entry's own dialog)
+    // While set, one shown outside an opening call is an answer's window (it runs its own
+    // loop): closed, its title kept.
+    bool respostas = false;
+    QStringList mostradas;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -113,9 +151,19 @@ protected:
         if (!w->isWindow() || !w->isModal())
             return false;
         ++vistos;
-        // Only one that runs its own loop inside the opening call is closed.
-        QTimer::singleShot(0, w, [this, w] {
-            if (!abrindo)
+        if (aceitar > 0) {
+            --aceitar;
+            QTimer::singleShot(0, w, [w] {
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->accept();
+            });
+            return false;
+        }
+        const bool resposta = respostas && !abrindo;
+        if (resposta)
+            mostradas << w->windowTitle();
+        QTimer::singleShot(0, w, [this, w, resposta] {
+            if (!abrindo && !resposta)
                 return;
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->reject();
@@ -146,11 +194,16 @@ class TestAberturas : public QObject
         bool ficou = false;       // still there once the answers are in, loaded
         bool modal = false;       // a modal dialog showed
         bool caixaDeEspera = false;  // it waits behind its own wait box, not under the veil
+        bool resposta = false;    // a window standing in for an answer's own (janelaResposta)
+        // The catalogues it only names things with: what each says when not loaded, its codes.
+        QList<QPair<QString, QSet<int>>> catalogos;
+        QStringList excluidos;    // its texts that call something deleted, once loaded
         QList<caixaGravada> caixas;
     };
 
     std::unique_ptr<janelaSim> m_j;
     fechaModais m_modais;
+    std::vector<std::unique_ptr<sMenuDeFuncoes>> m_menus;  // the grid's, whose entries are openings
     QList<abertura> m_aberturas;
     QMap<QString, vista> m_tardias;  // the late pass, which tells the windows that wait
 
@@ -184,6 +237,20 @@ class TestAberturas : public QObject
     }
 
     bool ocioso() { return esperarOcioso(*m_j->sim, m_j->janela.get()); }
+
+    // How the service answers every request of a row: refuses, stays silent (a logoff cuts it
+    // short), or answers late; closed while waiting, only after the bound has passed.
+    void servirNoModo(int modo)
+    {
+        todos([this, modo](uint16_t c) {
+            if (modo == recusada_)
+                m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo));
+            else if (modo == silenciosa || modo == saida)
+                m_j->sim->roteiroSilenciar(c);
+            else
+                m_j->sim->roteiroAtrasar(c, modo == fechada ? kAtraso + 3 * kLimiteCurto : kAtraso);
+        });
+    }
 
     // Starts the row's opening; the window it showed, if any, after one turn of the loop, and
     // whether the window sent requests of its own.
@@ -238,6 +305,13 @@ class TestAberturas : public QObject
             v.fecharOk = fecharUtilizavel(v.janela);
             for (esperaResposta* e : v.janela->findChildren<esperaResposta*>())
                 v.caixaDeEspera = v.caixaDeEspera || (e->ativa() && e->caixa() && e->caixa()->isVisible());
+            if (const esperaAbertura* e = esperaAbertura::da(v.janela))
+                for (const auto& k : e->catalogos()) {
+                    QSet<int> codigos;
+                    for (uint16_t t : k.second)
+                        codigos << m_j->conf->getComando(t).comando;
+                    v.catalogos << qMakePair(k.first, codigos);
+                }
         }
         ocioso();
         if (!v.janela)
@@ -246,6 +320,8 @@ class TestAberturas : public QObject
         (void)QTest::qWaitFor([&v] { return !v.janela || !carregando(v.janela); }, kEspera);
         v.pediu = pediuDesde(primeiro, v.janela, ultimo);
         v.ficou = v.janela && v.janela->isVisible() && !carregando(v.janela);
+        if (v.janela)
+            v.excluidos = textosDaJanela(v.janela).filter(QStringLiteral("[excluído]"));
         v.caixas = m_j->caixas->caixas;
         v.modal = m_modais.vistos != modais && !v.janela;
         semRegras();
@@ -344,6 +420,97 @@ class TestAberturas : public QObject
         }
     }
 
+    // Every entry of the grid's vehicle menu, for one vehicle of each kind of the fleet, run as
+    // the right click runs it (its dialog accepted, its question answered yes) with the answers
+    // late: each window that stands in for an answer's own is an opening of the table (the
+    // first entry that shows it).
+    void sondarMenusDaGrade()
+    {
+        QList<abertura> entradas;
+        tabelaMonitor* grade = principal().findChild<tabelaMonitor*>();
+        QSet<QString> tipos;
+        for (int r = 0; r < grade->model()->rowCount(); ++r) {
+            grade->setCurrentIndex(grade->model()->index(r, colunaMonitor::Placa));
+            const uint32_t veioid = grade->getVeioidSelecionado();
+            const dadosVeiculo v = m_j->conf->getVeiculo(veioid);
+            const QString tipo = QStringLiteral("M%1C%2S%3T%4")
+                                     .arg(v.getVeiEquipModelo())
+                                     .arg(v.getVeiEquipClasse())
+                                     .arg(v.getVeisatelital() != 0)
+                                     .arg(v.getVeiserial0());
+            if (veioid == 0 || tipos.contains(tipo))
+                continue;
+            tipos << tipo;
+            m_menus.emplace_back(sMenuDeFuncoes::montar(grade, m_j->conf.get(), v));
+            QList<QPair<QString, QAction*>> acoes;
+            for (QAction* a : m_menus.back()->actions())
+                acoes << qMakePair(tipo, a);
+            while (!acoes.isEmpty()) {
+                const auto [caminho, a] = acoes.takeFirst();
+                const QString nome = caminho + QLatin1Char('/') + semMnemonico(a->text());
+                if (a->menu()) {
+                    for (QAction* b : a->menu()->actions())
+                        acoes << qMakePair(nome, b);
+                    continue;
+                }
+                if (a->isSeparator() || !a->isEnabled())
+                    continue;
+                QPointer<QAction> acao = a;
+                entradas << abertura{QStringLiteral("grade/") + nome, [this, grade, veioid, acao] {
+                                            if (!acao || !selecionar(grade, veioid))
+                                                return;
+                                            m_modais.aceitar = 1;
+                                            m_j->caixas->respostas.prepend(QMessageBox::Yes);
+                                            const int antes = m_j->caixas->respostas.size();
+                                            acao->trigger();
+                                            if (acao->data().toInt() > 0)
+                                                grade->montarJanRelatorio(acao, veioid);
+                                            if (m_j->caixas->respostas.size() == antes)
+                                                m_j->caixas->respostas.removeFirst();
+                                            m_modais.aceitar = 0;
+                                        }};
+            }
+        }
+        fecharJanelas();
+        ocioso();
+        m_modais.respostas = true;
+        todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
+        QSet<QString> vistas;
+        for (const abertura& a : qAsConst(entradas)) {
+            QList<QWidget*> antes;
+            uint16_t primeiro = 0;
+            const QPointer<QWidget> w = abrirUmaVolta(a, &antes, &primeiro);
+            if (qobject_cast<janelaResposta*>(w.data()) && !vistas.contains(w->objectName())) {
+                vistas << w->objectName();
+                vista v;
+                v.janela = w;
+                v.resposta = true;
+                m_aberturas << a;
+                m_tardias.insert(a.nome, v);
+            }
+            fecharJanelas();
+        }
+        ocioso();
+        fecharJanelas();
+        semRegras();
+        m_modais.respostas = false;
+        m_j->caixas->caixas.clear();
+        // The grid's menu was walked: its answers' windows are found.
+        QVERIFY2(vistas.size() > 5, qPrintable(QStringList(vistas.values()).join(QLatin1Char(' '))));
+    }
+
+    // The vehicle's row selected, the whole fleet shown first ("Ver posição no mapa" filters it).
+    bool selecionar(tabelaMonitor* grade, uint32_t veioid)
+    {
+        QMetaObject::invokeMethod(grade, "removerFiltro");
+        for (int r = 0; r < grade->model()->rowCount(); ++r) {
+            grade->setCurrentIndex(grade->model()->index(r, colunaMonitor::Placa));
+            if (grade->getVeioidSelecionado() == veioid)
+                return true;
+        }
+        return false;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -355,12 +522,14 @@ private slots:
         QVERIFY(m_aberturas.size() > 40);
         for (const abertura& a : qAsConst(m_aberturas))
             m_tardias.insert(a.nome, abrirTarde(a));
+        sondarMenusDaGrade();
         fecharJanelas();
         ocioso();
     }
 
     void cleanup()
     {
+        m_modais.respostas = false;
         esperaAbertura::setLimitePadraoMs(esperaResposta::kLimiteMs);
         for (listasCompletas* l : listasCompletas::todas())
             l->setLimiteMs(esperaResposta::kLimiteMs);
@@ -491,14 +660,77 @@ private slots:
         QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
     }
 
+    // ---- catalogues a window only names things with
+
+    // Every catalogue a waiting window declares to its wait, as a row of its own.
+    void linhasCatalogos()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("catalogo");
+        QSet<QWidget*> vistas;
+        for (int i = 0; i < m_aberturas.size(); ++i) {
+            const vista& v = m_tardias.value(m_aberturas.at(i).nome);
+            if (!espera(v) || vistas.contains(v.janela))
+                continue;
+            vistas << v.janela;
+            for (int k = 0; k < v.catalogos.size(); ++k)
+                QTest::newRow(qPrintable(m_aberturas.at(i).nome + QStringLiteral(" / ") + v.catalogos.at(k).first))
+                    << i << k;
+        }
+    }
+
+    // A catalogue refused: the window loads all the same (not failed, no veil); one box, naming
+    // the window, says which catalogue was not loaded and why, and nothing says the window
+    // failed; no name it lacks is called deleted.
+    void catalogoRecusado_data() { linhasCatalogos(); }
+    void catalogoRecusado()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, catalogo);
+        const abertura& a = m_aberturas.at(indice);
+        const vista& v = m_tardias.value(a.nome);
+        const QPair<QString, QSet<int>>& k = v.catalogos.at(catalogo);
+        for (int c : k.second)
+            m_j->sim->roteiroRecusar(uint16_t(c), QString::fromLatin1(kMotivo));
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+        QVERIFY(ocioso());
+        if (!janela)
+            janela = nova(antes);
+        QVERIFY(janela);
+        QTRY_VERIFY(!carregando(janela));
+        QTRY_VERIFY(!m_j->caixas->caixas.isEmpty());
+        QVERIFY(ocioso());
+        QCoreApplication::processEvents();
+        QVERIFY(janela->isVisible());
+        QVERIFY2(!esperaAbertura::da(janela)->falhou(), "reported as a failed window");
+        QVERIFY(!esperaAbertura::da(janela)->veu()->isVisible());
+        const QList<caixaGravada> caixas = m_j->caixas->caixas;
+        QVERIFY2(caixas.size() == 1, qPrintable(descrever(caixas)));
+        QVERIFY2(caixas.first().titulo == janela->windowTitle(), qPrintable(descrever(caixas)));
+        QVERIFY2(caixas.first().texto.contains(k.first) && caixas.first().texto.contains(QLatin1String(kMotivo)),
+                 qPrintable(descrever(caixas)));
+        QVERIFY2(!caixas.first().texto.contains(QStringLiteral("Não foi possível carregar")), qPrintable(descrever(caixas)));
+        const QStringList textos = textosDaJanela(janela);
+        for (const QString& t : textos.filter(QStringLiteral("[excluído]")))
+            QVERIFY2(v.excluidos.contains(t), qPrintable(t));
+        if (k.first == QStringLiteral("Grupos de comandos não carregados"))
+            QVERIFY2(textos.filter(QStringLiteral("[excluído]")).isEmpty(),
+                     qPrintable(textos.filter(QStringLiteral("[excluído]")).join(QLatin1Char('|'))));
+    }
+
     // ---- choices that load lists
 
     // Every choice a waiting window declares to its wait, as a row of its own: the window's
     // opening and the choice's number.
-    void linhasEscolhas()
+    // With `modos`, each choice once per mode (a third column).
+    void linhasEscolhas(const QList<QPair<const char*, int>>& modos = {})
     {
         QTest::addColumn<int>("indice");
         QTest::addColumn<int>("escolha");
+        if (!modos.isEmpty())
+            QTest::addColumn<int>("modo");
         QSet<QWidget*> vistas;
         for (int i = 0; i < m_aberturas.size(); ++i) {
             const vista& v = m_tardias.value(m_aberturas.at(i).nome);
@@ -506,8 +738,13 @@ private slots:
                 continue;
             vistas << v.janela;
             const esperaAbertura* e = esperaAbertura::da(v.janela);
-            for (int c = 0; e && c < e->escolhas(); ++c)
-                QTest::newRow(qPrintable(QStringLiteral("%1 #%2").arg(m_aberturas.at(i).nome).arg(c))) << i << c;
+            for (int c = 0; e && c < e->escolhas(); ++c) {
+                const QString nome = QStringLiteral("%1 #%2").arg(m_aberturas.at(i).nome).arg(c);
+                if (modos.isEmpty())
+                    QTest::newRow(qPrintable(nome)) << i << c;
+                for (const auto& m : modos)
+                    QTest::newRow(qPrintable(nome + QLatin1Char(' ') + QLatin1String(m.first))) << i << c << m.second;
+            }
         }
     }
 
@@ -556,76 +793,254 @@ private slots:
         return r;
     }
 
-    // A choice's load refused: one box naming the window and the service's reason; its lists
-    // say in place that they were not loaded and the actions that need them stay off; choosing
-    // again with the service answering frees them.
-    void escolhaRecusada_data() { linhasEscolhas(); }
-    void escolhaRecusada()
+    // A choice's load, as a row per choice and way its answers come: the sign over its lists
+    // and its actions off at once, whatever comes.
+    // - late: once the answers are in, the sign goes and nothing was said; chosen twice while
+    //   it waits, only the last choice's answers count (the lists as after one choice);
+    // - refused or silent: one box naming the window and the service's reason (or saying it did
+    //   not answer), its lists say in place that they were not loaded and the actions that need
+    //   them stay off; choosing again with the service answering frees them;
+    // - closed while it waits: nothing said, nothing the late answers bring is shown;
+    // - logoff: the window closes, nothing said, the wait is over.
+    void escolhaCarga_data()
+    {
+        linhasEscolhas({{"late", tardia},
+                        {"refused", recusada_},
+                        {"silent", silenciosa},
+                        {"closed while waiting", fechada},
+                        {"logoff", saida}});
+    }
+    void escolhaCarga()
     {
         QFETCH(int, indice);
         QFETCH(int, escolha);
+        QFETCH(int, modo);
         QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
         if (!janela)
             QSKIP("the chooser is not offered in this session");
-        esperaAbertura* e = esperaAbertura::da(janela);
+        QPointer<esperaAbertura> e = esperaAbertura::da(janela);
+        QMap<QString, int> umaVez;
+        if (modo == tardia) {
+            if (!escolherDeNovo(e->origem(escolha)))
+                QSKIP("nothing to choose in this session");
+            QVERIFY(ocioso());
+            QTRY_VERIFY(!e->carregando(escolha));
+            umaVez = linhasDasListas(janela);
+        }
         m_j->caixas->caixas.clear();
-        todos([this](uint16_t c) { m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo)); });
+        if (modo == silenciosa || modo == fechada || modo == saida)
+            esperaAbertura::setLimitePadraoMs(kLimiteCurto);
+        servirNoModo(modo);
         if (!escolherDeNovo(e->origem(escolha)))
             QSKIP("nothing to choose in this session");
         if (!e->carregando(escolha))
             QSKIP("the chosen item loads nothing");
         QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
-        QTRY_VERIFY(e->falhou(escolha));
-        QVERIFY(ocioso());
-        QCoreApplication::processEvents();
-        const QList<caixaGravada> caixas = m_j->caixas->caixas;
-        QVERIFY2(caixas.size() == 1, qPrintable(descrever(caixas)));
         const QString titulo = janela->windowTitle();
-        QVERIFY2(caixas.first().titulo == titulo || caixas.first().texto.contains(titulo), qPrintable(descrever(caixas)));
-        QVERIFY2(caixas.first().texto.contains(QLatin1String(kMotivo)), qPrintable(descrever(caixas)));
-        QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
-        for (int a = 0; a < e->areas(escolha).size(); ++a)
-            QVERIFY(e->veuDe(escolha, a)->isVisible() && e->veuDe(escolha, a)->falhou());
-        QVERIFY(fecharUtilizavel(janela));
-        semRegras();
-        QVERIFY(escolherDeNovo(e->origem(escolha)));
-        QTRY_VERIFY(!e->carregando(escolha));
-        QVERIFY(!e->falhou(escolha));
-        for (int a = 0; a < e->areas(escolha).size(); ++a)
-            QVERIFY(!e->veuDe(escolha, a)->isVisible());
+        switch (modo) {
+        case tardia:
+            for (int a = 0; a < e->areas(escolha).size(); ++a)
+                QVERIFY(e->veuDe(escolha, a)->isVisible() && !e->veuDe(escolha, a)->falhou());
+            escolherDeNovo(e->origem(escolha));  // again while it waits
+            QVERIFY(ocioso());
+            QTRY_VERIFY(!e->carregando(escolha));
+            QVERIFY(!e->falhou(escolha));
+            QCOMPARE(linhasDasListas(janela), umaVez);
+            QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
+            return;
+        case recusada_:
+        case silenciosa: {
+            QTRY_VERIFY(e->falhou(escolha));
+            QVERIFY(ocioso());
+            QCoreApplication::processEvents();
+            const QList<caixaGravada> caixas = m_j->caixas->caixas;
+            const QString motivo = modo == recusada_ ? QString::fromLatin1(kMotivo) : QStringLiteral("não respondeu");
+            QVERIFY2(caixas.size() == 1 && caixas.first().texto.contains(motivo)
+                         && (caixas.first().titulo == titulo || caixas.first().texto.contains(titulo)),
+                     qPrintable(descrever(caixas)));
+            QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
+            for (int a = 0; a < e->areas(escolha).size(); ++a)
+                QVERIFY(e->veuDe(escolha, a)->isVisible() && e->veuDe(escolha, a)->falhou());
+            QVERIFY(fecharUtilizavel(janela));
+            semRegras();
+            QVERIFY(escolherDeNovo(e->origem(escolha)));
+            QTRY_VERIFY(!e->carregando(escolha));
+            QVERIFY(!e->falhou(escolha));
+            for (int a = 0; a < e->areas(escolha).size(); ++a)
+                QVERIFY(!e->veuDe(escolha, a)->isVisible());
+            return;
+        }
+        default:
+            break;
+        }
+        QMap<QString, int> aoFechar;
+        if (modo == fechada) {
+            const QList<QAbstractButton*> fechar = botoesFechar(janela);
+            if (fechar.isEmpty())
+                janela->close();
+            else
+                fechar.first()->click();
+            QVERIFY2(!janela->isVisible(), "\"Fechar\" did not close it");
+            aoFechar = linhasDasListas(janela);
+            // The late answers come after the bound: once they are in, it has passed too.
+            QVERIFY(ocioso());
+        } else {
+            m_j->caixas->respostas << QMessageBox::Yes;
+            principal().logar();
+            QTRY_COMPARE(principal().getEstadoLogin(), 0);
+        }
+        // Its wait is over (its bound stopped with it).
+        QVERIFY(!e || !e->carregando(escolha));
+        QCoreApplication::processEvents();
+        QStringList ditas;
+        for (const caixaGravada& c : m_j->caixas->caixas)
+            if (c.titulo == titulo || c.texto.contains(titulo) || c.texto.contains(QStringLiteral("não respondeu")))
+                ditas << c.titulo + QStringLiteral(": ") + c.texto;
+        QVERIFY2(ditas.isEmpty(), qPrintable(ditas.join(QStringLiteral(" | "))));
+        QVERIFY2(!janela || !janela->isVisible(), "came back by itself");
+        if (janela && modo == fechada)
+            QCOMPARE(linhasDasListas(janela), aoFechar);
+        if (modo == saida) {
+            semRegras();
+            entrar();
+        }
     }
 
-    // A choice's load late: the sign over its lists and its actions off at once; once the
-    // answers are in, the sign goes and nothing was said. Chosen twice while it waits, only the
-    // last choice's answers count (the lists as after one choice).
-    void escolhaTardia_data() { linhasEscolhas(); }
-    void escolhaTardia()
+    // ---- windows that stand in for an answer's own
+
+    // Every window the grid's vehicle menu shows in place of an answer's own (each once),
+    // under each way its answer comes or does not.
+    void linhasRespostas()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("modo");
+        const QList<QPair<const char*, modoResposta>> modos = {
+            {"late", tardia},          {"refused", recusada_},   {"silent", silenciosa},
+            {"closed while waiting", fechada}, {"requested twice", duasVezes}, {"logoff", saida}};
+        QSet<QString> vistas;
+        for (int i = 0; i < m_aberturas.size(); ++i) {
+            const vista& v = m_tardias.value(m_aberturas.at(i).nome);
+            if (!v.resposta || !v.janela || vistas.contains(v.janela->objectName()))
+                continue;
+            vistas << v.janela->objectName();
+            for (const auto& m : modos)
+                QTest::newRow(qPrintable(v.janela->objectName() + QLatin1Char(' ') + QLatin1String(m.first)))
+                    << i << int(m.second);
+        }
+    }
+
+    // The boxes the wait said: not the questions asked before a request goes, nor the notes an
+    // answer gives of itself ("no layout on board", information boxes that may come a turn
+    // after their answer), which are the answer's content.
+    QList<caixaGravada> ditas() const
+    {
+        QList<caixaGravada> r;
+        for (const caixaGravada& c : m_j->caixas->caixas)
+            if (!(c.padroes & QMessageBox::Yes) && c.icone != QMessageBox::Information)
+                r << c;
+        return r;
+    }
+
+    int pedidosDaGrade(uint16_t desde)
+    {
+        const QObject* grade = principal().findChild<tabelaMonitor*>();
+        int n = 0;
+        for (uint16_t t = desde; t != m_j->conf->proximoTicket(); ++t)
+            n += m_j->conf->getComando(t).solicitante == grade;
+        return n;
+    }
+
+    // The window shows at once, loading, with "Fechar" usable. Late, it goes once the answer
+    // is in and nothing is said; refused, one box names it with the reason; silent, the bound
+    // says the service did not answer; either way it stays, saying nothing came. Closed, or
+    // ended by a logoff, the answer opens nothing and nothing is said. Asked again while it
+    // waits, nothing is sent and at most one answer's window shows.
+    void janelaDeResposta_data() { linhasRespostas(); }
+    void janelaDeResposta()
     {
         QFETCH(int, indice);
-        QFETCH(int, escolha);
-        QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
-        if (!janela)
-            QSKIP("the chooser is not offered in this session");
-        esperaAbertura* e = esperaAbertura::da(janela);
-        if (!escolherDeNovo(e->origem(escolha)))
-            QSKIP("nothing to choose in this session");
-        QVERIFY(ocioso());
-        QTRY_VERIFY(!e->carregando(escolha));
-        const QMap<QString, int> umaVez = linhasDasListas(janela);
-        m_j->caixas->caixas.clear();
-        todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
-        escolherDeNovo(e->origem(escolha));
-        if (!e->carregando(escolha))
-            QSKIP("the chosen item loads nothing");
-        QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
-        for (int a = 0; a < e->areas(escolha).size(); ++a)
-            QVERIFY(e->veuDe(escolha, a)->isVisible() && !e->veuDe(escolha, a)->falhou());
-        escolherDeNovo(e->origem(escolha));  // again while it waits
-        QVERIFY(ocioso());
-        QTRY_VERIFY(!e->carregando(escolha));
-        QVERIFY(!e->falhou(escolha));
-        QCOMPARE(linhasDasListas(janela), umaVez);
-        QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
+        QFETCH(int, modo);
+        const abertura& a = m_aberturas.at(indice);
+        m_modais.respostas = true;
+        m_modais.mostradas.clear();
+        if (modo == silenciosa || modo == fechada)
+            esperaAbertura::setLimitePadraoMs(kLimiteCurto);
+        servirNoModo(modo);
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+        QVERIFY2(qobject_cast<janelaResposta*>(janela.data()), "no window on screen within one turn");
+        QVERIFY2(comVeu(janela), "no loading sign");
+        QVERIFY2(fecharUtilizavel(janela), "\"Fechar\" disabled while loading");
+        QCOMPARE(pedidosDaGrade(primeiro), 1);
+        const QString titulo = janela->windowTitle();
+        const auto nomeia = [&titulo](const caixaGravada& c) { return c.titulo == titulo || c.texto.contains(titulo); };
+        switch (modo) {
+        case tardia:
+        case duasVezes: {
+            if (modo == duasVezes) {
+                const uint16_t segunda = m_j->conf->proximoTicket();
+                a.abrir();
+                QCoreApplication::processEvents();
+                QCOMPARE(pedidosDaGrade(segunda), 0);
+                QVERIFY(janela->isVisible() && carregando(janela));
+            }
+            QVERIFY(ocioso());
+            QTRY_VERIFY2(!janela->isVisible(), "still there once the answer was in");
+            QVERIFY(!carregando(janela));
+            QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
+            QList<QWidget*> novas = visiveis();
+            for (QWidget* w : antes)
+                novas.removeAll(w);
+            QVERIFY2(m_modais.mostradas.size() + novas.size() <= 1, qPrintable(m_modais.mostradas.join(QLatin1Char('|'))));
+            break;
+        }
+        case recusada_:
+        case silenciosa: {
+            QTRY_VERIFY(!ditas().isEmpty());
+            QVERIFY(ocioso());
+            QCoreApplication::processEvents();
+            const QList<caixaGravada> caixas = ditas();
+            const QString motivo = modo == recusada_ ? QString::fromLatin1(kMotivo) : QStringLiteral("não respondeu");
+            QVERIFY2(caixas.size() == 1 && nomeia(caixas.first()) && caixas.first().texto.contains(motivo),
+                     qPrintable(descrever(caixas)));
+            QVERIFY(janela->isVisible());
+            QVERIFY(!carregando(janela) && esperaAbertura::da(janela)->falhou());
+            QVERIFY(esperaAbertura::da(janela)->veu()->isVisible());
+            QVERIFY(fecharUtilizavel(janela));
+            QVERIFY(m_modais.mostradas.isEmpty());
+            break;
+        }
+        case fechada:
+        case saida: {
+            if (modo == fechada) {
+                QVERIFY(!botoesFechar(janela).isEmpty());
+                botoesFechar(janela).first()->click();
+                QVERIFY2(!janela->isVisible(), "\"Fechar\" did not close it");
+                // The late answer comes after the bound: once it is in, the bound has passed too.
+                QVERIFY(ocioso());
+            } else {
+                m_j->caixas->respostas << QMessageBox::Yes;
+                principal().logar();
+                QTRY_COMPARE(principal().getEstadoLogin(), 0);
+            }
+            QCoreApplication::processEvents();
+            QVERIFY(!janela->isVisible() && !carregando(janela));
+            QStringList faladas;
+            for (const caixaGravada& c : ditas())
+                if (nomeia(c) || c.texto.contains(QStringLiteral("não respondeu")))
+                    faladas << c.titulo + QStringLiteral(": ") + c.texto;
+            QVERIFY2(faladas.isEmpty(), qPrintable(faladas.join(QStringLiteral(" | "))));
+            QVERIFY2(m_modais.mostradas.isEmpty(), qPrintable(m_modais.mostradas.join(QLatin1Char('|'))));
+            for (QWidget* w : visiveis())
+                QVERIFY2(antes.contains(w), qPrintable(w->windowTitle()));
+            if (modo == saida) {
+                semRegras();
+                entrar();
+            }
+            break;
+        }
+        }
     }
 
     // The session ends while every window waits: by a lost connection, then by a logoff.

@@ -1216,6 +1216,27 @@ private slots:
         QVERIFY(!f->frameVeiculos->isHidden());
     }
 
+    // Its command groups refused: the form loads all the same, one box names the catalogue, and
+    // the chosen rule whose action runs a group says that group was not loaded, not deleted.
+    void gruposRecusadosNaoExcluidos()
+    {
+        m_j->sim->roteiroRecusar(129, QStringLiteral("Sem grupos"));  // the login asks them too
+        m_j->caixas->respostas << QMessageBox::Ok;
+        frmCadEvento* f = entrar();
+        QVERIFY(f);
+        m_caixas->caixas.clear();
+        f->show();
+        QTRY_VERIFY(!esperaAbertura::da(f)->aguardando());
+        QVERIFY(!esperaAbertura::da(f)->falhou());
+        QTRY_VERIFY(!f->carregandoVeiculos());
+        QCOMPARE(f->lstEventos->currentRow(), 0);
+        const QString texto = f->lstEventos->currentItem()->text();
+        QVERIFY2(texto.endsWith(QStringLiteral("_>>_ Grupo de comandos [não carregado]")), qPrintable(texto));
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
+        QVERIFY2(m_caixas->caixas.first().texto.contains(QStringLiteral("Grupos de comandos não carregados")),
+                 qPrintable(m_caixas->caixas.first().texto));
+    }
+
     // A new alert goes out as 17, then the lists; its answer lists it as the login's own.
     void novoAlertaSalvo()
     {

@@ -8,9 +8,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
+#include <QToolTip>
 #include <QTranslator>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -900,6 +902,8 @@ private slots:
              ocorrencia(2, 1, QStringLiteral("100 M nove"), 5, QStringLiteral("2024-01-15 09:00:00")),
              ocorrencia(3, 1, QStringLiteral("x"), 7), ocorrencia(4, 0, QStringLiteral("x"), 0),
              ocorrencia(5, 99, QStringLiteral("x"), 0)});
+        // Applied in the next turn when this one ran out of its budget (a loaded machine).
+        QTRY_VERIFY(!g.monitor->carregandoAlertas());
         QCOMPARE(g.cel(1, Alertas), QStringLiteral("3"));
         QCOMPARE(g.cel(1, Macro), QStringLiteral("Macro dez"));
         QCOMPARE(g.fundo(1, Placa).color(), QColor(0xff0000));
@@ -1001,7 +1005,7 @@ private slots:
         const int antes = descarteBase::pendentes();
         emit g.conf.sigInsOcorrenciasCargaInicial({ocorrencia(1, 1, QStringLiteral("x"), 7),
                                                    ocorrencia(2, 2, QStringLiteral("x"), 7)});
-        QVERIFY(!g.monitor->carregandoAlertas());
+        QTRY_VERIFY(!g.monitor->carregandoAlertas());
         QCOMPARE(g.cel(2, Alertas), QStringLiteral("1"));
         QCOMPARE(descarteBase::pendentes(), antes);
     }
@@ -1151,6 +1155,89 @@ private slots:
         QVERIFY(!g.monitor->ajustandoColunas());
     }
 
+    // Texts that arrive after the first fit widen their columns, up to a third of the view,
+    // beyond which the cell is cut and its tool tip holds the whole text; the headers are whole
+    // before any row.
+    void colunasAlargamComTextosNovos()
+    {
+        const QString longo = QStringLiteral("Transportadora ") + QString(137, QLatin1Char('W'));  // 152
+        struct caso {
+            const char* nome;
+            int coluna;
+            QString texto;  // the cell of vehicle 1 to check; empty: the headers only
+            std::function<void(grade&)> passo;
+        };
+        const caso casos[] = {
+            {"cabeçalhos antes do login", -1, QString(), [](grade&) {}},
+            {"macro ao vivo", Macro, QStringLiteral("Macro chegada ao vivo longa"),
+             [](grade& g) {
+                 baseTeste::executar(QStringLiteral("insert into atuador (atuoid, atudescricao) values "
+                                                    "(100, 'Macro chegada ao vivo')"));
+                 ocorrenciaNoBanco(10, 1, QStringLiteral("100 M longa"), 3);
+                 g.monitor->insOcorrencia(ocorrencia(10, 1, QStringLiteral("100 M longa"), 3));
+             }},
+            {"cliente de um novo login", Cliente, QStringLiteral("Cliente do segundo login, de nome longo"),
+             [](grade& g) {
+                 g.monitor->limpar();
+                 g.conf.insCliente(3, QStringLiteral("Cliente do segundo login, de nome longo"), QString(), QString());
+                 emit g.conf.disableUpdateGrid();
+                 for (uint32_t i = 1; i <= 3; ++i)
+                     g.conf.insVeiculo(registrosTeste::veiculo(i, QStringLiteral("BBB000%1").arg(i), 1, 0, 3));
+                 emit g.conf.enableUpdateGrid();
+                 g.monitor->setLoginFinalizado(true);
+             }},
+            {"cliente longo ao vivo, no limite", Cliente, longo, [longo](grade& g) {
+                 g.conf.insCliente(4, longo, QString(), QString());
+                 g.conf.insVeiculo(registrosTeste::veiculo(1, QStringLiteral("AAA0001"), 1, 0, 4));
+             }},
+        };
+        for (const caso& c : casos) {
+            grade g;
+            g.janela.resize(1200, 600);
+            g.monitor->resize(g.janela.size());
+            g.janela.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&g.janela));
+            if (c.coluna >= 0) {
+                g.frota(3);
+                QTRY_VERIFY(!g.monitor->ajustandoColunas() && !g.monitor->alargandoColunas());
+            }
+            c.passo(g);
+            g.monitor->publicar();  // the display frame's: the widening starts from what it tells
+            QTRY_VERIFY(!g.monitor->ajustandoColunas() && !g.monitor->alargandoColunas());
+            const QHeaderView* cabecalho = g.monitor->horizontalHeader();
+            for (int col = 0; col < g.monitor->columnCount(); ++col) {
+                QVERIFY2(g.monitor->columnWidth(col) >= cabecalho->sectionSizeHint(col),
+                         qPrintable(QStringLiteral("%1: cabeçalho %2 cortado").arg(QLatin1String(c.nome)).arg(col)));
+                QVERIFY2(g.monitor->columnWidth(col) <= g.monitor->larguraMaximaColuna(col),
+                         qPrintable(QStringLiteral("%1: coluna %2 larga demais").arg(QLatin1String(c.nome)).arg(col)));
+            }
+            if (c.coluna < 0)
+                continue;
+            QCOMPARE(g.cel(1, c.coluna), c.texto);
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(g.monitor->model());
+            const QModelIndex celula = proxy->mapFromSource(g.monitor->modelo()->index(g.linha(1), c.coluna));
+            g.monitor->scrollTo(celula);
+            const bool alemDoLimite = c.texto == longo;
+            QVERIFY2(g.monitor->textoCortado(celula) == (alemDoLimite ? longo : QString()),
+                     qPrintable(QStringLiteral("%1: cortado, %2 px").arg(QLatin1String(c.nome))
+                                    .arg(g.monitor->columnWidth(c.coluna))));
+            if (!alemDoLimite) {
+                // A view narrower than the column cuts the cell at its edge: that counts as cut.
+                g.monitor->resize(g.monitor->columnWidth(c.coluna) / 2, g.monitor->height());
+                g.monitor->scrollTo(celula);
+                QCOMPARE(g.monitor->textoCortado(celula), c.texto);
+            } else {
+                QCOMPARE(g.monitor->columnWidth(c.coluna), g.monitor->larguraMaximaColuna(c.coluna));
+                // Its tool tip shows the whole name.
+                const QRect r = g.monitor->visualRect(celula);
+                QHelpEvent dica(QEvent::ToolTip, r.center(), g.monitor->viewport()->mapToGlobal(r.center()));
+                QApplication::sendEvent(g.monitor->viewport(), &dica);
+                QTRY_COMPARE(QToolTip::text(), longo);
+                QToolTip::hideText();
+            }
+        }
+    }
+
     // Each column is read a part per turn: the rows read are those the header's precision lets
     // Qt read, from the rows in view out, not the first ones.
     void colunasEmPartesLeemAsLinhasDoQt()
@@ -1161,9 +1248,10 @@ private slots:
         h.monitor->resize(h.janela.size());
         h.monitor->horizontalHeader()->setResizeContentsPrecision(30);
         emit h.conf.disableUpdateGrid();
-        // One wide plate in view, a wider one far from it: only the first is read.
+        // One wide plate in view, a wider one far from it: only the first is read. The first
+        // stays within a column's widest (a share of the view), the second would pass it.
         for (int i = 1; i <= 400; ++i)
-            h.veiculo(uint32_t(i), QStringLiteral("P%1%2").arg(i).arg(QString(i == 256 ? 30 : i == 11 ? 60 : 0, QLatin1Char('W'))));
+            h.veiculo(uint32_t(i), QStringLiteral("P%1%2").arg(i).arg(QString(i == 256 ? 12 : i == 11 ? 60 : 0, QLatin1Char('W'))));
         emit h.conf.enableUpdateGrid();
         QVERIFY(QTest::qWaitForWindowExposed(&h.janela));
         const QAbstractItemModel* vista = h.monitor->model();

@@ -369,7 +369,8 @@ private slots:
         QVERIFY(!m_conf->getTamJanRelLoginOnline().isValid());
     }
 
-    // The grid's data columns are sized to their content on a first start.
+    // The grid's data columns are sized to their content on a first start, up to a column's
+    // widest (a longer text is cut and shows whole in its tool tip).
     void colunasDaGrade()
     {
         tabelaMonitor* grade = m_janela->monitor;
@@ -380,8 +381,9 @@ private slots:
         for (int c = 0; c < grade->model()->columnCount(); ++c) {
             if (grade->isColumnHidden(c) || grade->horizontalHeader()->sectionSize(c) == 0)
                 continue;
-            const int precisa = qMax(static_cast<QAbstractItemView*>(grade)->sizeHintForColumn(c),
-                                     grade->horizontalHeader()->sectionSizeHint(c));
+            const int precisa = qMin(qMax(static_cast<QAbstractItemView*>(grade)->sizeHintForColumn(c),
+                                          grade->horizontalHeader()->sectionSizeHint(c)),
+                                     grade->larguraMaximaColuna(c));
             if (grade->columnWidth(c) < precisa)
                 cortadas << QStringLiteral("%1 (%2 < %3)")
                                 .arg(grade->model()->headerData(c, Qt::Horizontal).toString())

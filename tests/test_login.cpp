@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(baseTeste::contar(QStringLiteral("cliente")), f.clientes().size());
         QCOMPARE(baseTeste::contar(QStringLiteral("ponto_referencia")), f.pontos().size());
         QCOMPARE(baseTeste::contar(QStringLiteral("atuador")), simFrota::tamanhoCatalogo());
-        QCOMPARE(baseTeste::contar(QStringLiteral("relatorio")), 21);
+        QCOMPARE(baseTeste::contar(QStringLiteral("relatorio")), 22);
         QCOMPARE(baseTeste::linhas(QStringLiteral("select idioid, idilocale from idioma order by idioid")),
                  (QStringList{"2|pt_BR", "3|es_AR", "4|en_GB"}));
 

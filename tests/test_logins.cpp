@@ -17,6 +17,9 @@
 #include <QTreeWidget>
 #include <QLayout>
 #include <QtTest>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
@@ -391,6 +394,39 @@ private slots:
         // An empty filter only warns.
         botao(&t.j, "btnFiltrarVeicNaoPerm")->click();
         QCOMPARE(t.c.caixas->caixas.value(0).texto, QStringLiteral("É necessário digitar um texto para filtrar!"));
+    }
+
+    // A login or vehicle longer than its list is cut at the list's edge and shows whole in its
+    // tool tip; a short one has none.
+    void itensLongosComDica()
+    {
+        janelaLogins t(kTudo);
+        QVERIFY(t.abrir());
+        const QString longo = QStringLiteral("*suporte: ") + QString(120, QLatin1Char('W'));
+        for (QListWidget* lista : {t.logins(), t.nao()}) {
+            lista->item(0)->setText(longo);
+            const QString curto = QStringLiteral("A");
+            lista->item(1)->setText(curto);
+            lista->scrollToTop();
+            QTRY_VERIFY(lista->visualRect(lista->model()->index(0, 0)).isValid());
+            auto dica = [lista](int linha) {
+                const QRect r = lista->visualRect(lista->model()->index(linha, 0));
+                QHelpEvent e(QEvent::ToolTip, r.center(), lista->viewport()->mapToGlobal(r.center()));
+                QApplication::sendEvent(lista->viewport(), &e);
+                return QToolTip::isVisible() ? QToolTip::text() : QString();
+            };
+            // A tip is gone a short while after it is hidden: one still there is the last one.
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QTRY_COMPARE(dica(0), longo);
+            QVERIFY2(lista->visualRect(lista->model()->index(0, 0)).right() < lista->viewport()->width(),
+                     qPrintable(lista->objectName()));
+            QCOMPARE(lista->horizontalScrollBar()->maximum(), 0);
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QCOMPARE(dica(1), QString());
+        }
+        QToolTip::hideText();
     }
 
     // Reopened with the same login chosen: the lists are emptied, so nothing is sent (it would

@@ -122,6 +122,29 @@ class TestMenus : public QObject
     std::unique_ptr<cliConf> m_conf;
     apresentadorGravador* m_caixas = nullptr;
 
+    // The languages the program ships, a row each.
+    static void idiomas()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char* l : {"pt_BR", "en_GB", "es_AR"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+
+    // A login in `idioma` with every right and a fleet of every family: every menu full.
+    std::unique_ptr<frmMain> janelaNoIdioma(const QString& idioma)
+    {
+        QTranslator traducao;
+        if (!traducao.load(QStringLiteral("nelvi_") + idioma, QStringLiteral(":/translations/")))
+            return nullptr;
+        QCoreApplication::installTranslator(&traducao);
+        auto j = janela(true);
+        m_conf->perm_visualizacao = ~uint64_t(0);
+        frota({{0, 0, 0}, {1, 0, 0}, {15, 0, 0}, {3, 34, 0}, {2, 103, 0}, {2, 107, 0}, {2, 117, 0}, {2, 0, 203}});
+        concluirLogin(*j);
+        QCoreApplication::removeTranslator(&traducao);
+        return j;
+    }
+
     std::unique_ptr<frmMain> janela(bool logar)
     {
         ::responderLogin(logar);
@@ -593,24 +616,13 @@ private slots:
 
     // Every sorted menu, every family's entries in it, keeps the order of its shown texts in
     // each language: the entries that carry a mnemonic first, wherever the translation put it.
-    void ordemNosIdiomas_data()
-    {
-        QTest::addColumn<QString>("idioma");
-        for (const char* l : {"pt_BR", "en_GB", "es_AR"})
-            QTest::newRow(l) << QString::fromLatin1(l);
-    }
+    void ordemNosIdiomas_data() { idiomas(); }
 
     void ordemNosIdiomas()
     {
         QFETCH(QString, idioma);
-        QTranslator traducao;
-        QVERIFY(traducao.load(QStringLiteral("nelvi_") + idioma, QStringLiteral(":/translations/")));
-        QCoreApplication::installTranslator(&traducao);
-        auto j = janela(true);
-        m_conf->perm_visualizacao = ~uint64_t(0);
-        frota({{0, 0, 0}, {1, 0, 0}, {15, 0, 0}, {3, 34, 0}, {2, 103, 0}, {2, 107, 0}, {2, 117, 0}, {2, 0, 203}});
-        concluirLogin(*j);
-        QCoreApplication::removeTranslator(&traducao);
+        auto j = janelaNoIdioma(idioma);
+        QVERIFY(j);
         const auto mostrado = [](const QAction* a) {
             return textoOrdenacao(QString(a->text()).replace(QStringLiteral("&&"), QStringLiteral("\x01"))
                                       .remove(QLatin1Char('&'))).toLower();
@@ -648,23 +660,12 @@ private slots:
 
     // Alt and a letter opens one menu of the bar in each language, whatever the fleet brought
     // into the menus: no two entries of the bar share their mnemonic.
-    void mnemonicosDaBarra_data()
-    {
-        QTest::addColumn<QString>("idioma");
-        for (const char* l : {"pt_BR", "en_GB", "es_AR"})
-            QTest::newRow(l) << QString::fromLatin1(l);
-    }
+    void mnemonicosDaBarra_data() { idiomas(); }
     void mnemonicosDaBarra()
     {
         QFETCH(QString, idioma);
-        QTranslator traducao;
-        QVERIFY(traducao.load(QStringLiteral("nelvi_") + idioma, QStringLiteral(":/translations/")));
-        QCoreApplication::installTranslator(&traducao);
-        auto j = janela(true);
-        m_conf->perm_visualizacao = ~uint64_t(0);
-        frota({{0, 0, 0}, {1, 0, 0}, {15, 0, 0}, {3, 34, 0}, {2, 103, 0}, {2, 107, 0}, {2, 117, 0}, {2, 0, 203}});
-        concluirLogin(*j);
-        QCoreApplication::removeTranslator(&traducao);
+        auto j = janelaNoIdioma(idioma);
+        QVERIFY(j);
         QMap<QString, QString> vistos;
         QStringList repetidos;
         int comMnemonico = 0;

@@ -556,7 +556,7 @@ void TestSim::cadeiaDeLogin_data()
     QTest::newRow("pontos") << hex("43 2900 0500 01 000000") << 1 << 5 << 12;
     QTest::newRow("ocorrencias") << hex("43 2a00 0600 04 00 0400 00000000 01 0400 05000000 02 0000 03 0000")
                                  << 1 << 6 << 11;
-    QTest::newRow("relatorios") << hex("43 7b00 0700 01 000000") << 1 << 21 << 9;
+    QTest::newRow("relatorios") << hex("43 7b00 0700 01 000000") << 1 << 22 << 9;
     QTest::newRow("motoristas") << hex("43 3d01 0800 01 000000") << 4 << 4 << 13;
     QTest::newRow("notificacoes") << hex("43 8101 0900 01 000000") << 1 << 4 << 8;
     QTest::newRow("idiomas") << hex("43 a501 0a00 01 000000") << 1 << 3 << 3;

@@ -150,13 +150,16 @@ private slots:
         QCOMPARE(atual.first().at(3).value<QList<uint32_t>>(), (QList<uint32_t>{1, 4}));
         QCOMPARE(atual.first().at(4).toStringList(), (QStringList{"Bom dia", "Fim"}));
 
-        // A name alone is no layout: the operator is told, no viewer data goes out.
+        // A name alone is no layout: the operator is told, and the asker's answer carries no
+        // name and no keys (its wait ends, nothing is shown).
         c.sim.roteiroResponder(361, [](const simQuadro&) { return simcodec::construtor().texto(QStringLiteral("Só nome")).bytes(); });
         c.cliente.principal->getLayoutAtualTMS3(&dono, 3);
         QVERIFY(evento.wait(kEspera));
         QCOMPARE(evento.first().at(0).toUInt(), 8u);
         QCOMPARE(evento.first().at(1).toList().value(1).toString(), QStringLiteral("Nenhum layout de teclado embarcado."));
-        QCOMPARE(atual.size(), 1);
+        QTRY_COMPARE(atual.size(), 2);
+        QVERIFY(atual.last().at(1).toString().isEmpty());
+        QVERIFY(atual.last().at(2).value<QList<uint32_t>>().isEmpty());
     }
 
     // ---- the window, in the main window against the simulator

@@ -19,6 +19,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -530,12 +531,34 @@ private slots:
         QVERIFY(t->columnWidth(3) >= precisa(3));
         QVERIFY(!t->horizontalHeader()->stretchLastSection());
 
-        QHelpEvent dica(QEvent::ToolTip, t->visualRect(t->model()->index(0, 2)).center(), QPoint(100, 100));
-        QApplication::sendEvent(t->viewport(), &dica);
-        QCOMPARE(QToolTip::text(), longa);
-        QHelpEvent semDica(QEvent::ToolTip, t->visualRect(t->model()->index(0, 1)).center(), QPoint(100, 100));
-        QApplication::sendEvent(t->viewport(), &semDica);
-        QTRY_VERIFY(!QToolTip::isVisible());  // a whole text has none
+        // Tool tips: a cut text shows whole, a whole one has none. A list scrolls to a long item
+        // rather than cutting it: the view's edge cuts it, and that counts.
+        QListWidget lista;
+        lista.resize(150, 100);
+        const QString item = QStringLiteral("Porta do motorista ATIVADO e mais um pouco");
+        lista.addItems({item, QStringLiteral("A")});
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        const struct {
+            const char* nome;
+            QAbstractItemView* vista;
+            QModelIndex indice;
+            QString dica;  // empty: none
+        } dicas[] = {
+            {"coluna cortada", t, t->model()->index(0, 2), longa},
+            {"coluna inteira", t, t->model()->index(0, 1), QString()},
+            {"item além da borda da lista", &lista, lista.model()->index(0, 0), item},
+            {"item curto", &lista, lista.model()->index(1, 0), QString()},
+        };
+        for (const auto& d : dicas) {
+            const QPoint ponto = d.vista->visualRect(d.indice).intersected(d.vista->viewport()->rect()).center();
+            QHelpEvent dica(QEvent::ToolTip, ponto, d.vista->viewport()->mapToGlobal(ponto));
+            QApplication::sendEvent(d.vista->viewport(), &dica);
+            if (d.dica.isEmpty())
+                QTRY_VERIFY2(!QToolTip::isVisible(), d.nome);
+            else
+                QVERIFY2(QToolTip::isVisible() && QToolTip::text() == d.dica, d.nome);
+        }
 
         // The operator narrows column 1 with the mouse: a later, longer row leaves it so.
         const QPoint borda(t->horizontalHeader()->sectionViewportPosition(1) + t->columnWidth(1) - 1, 5);

@@ -101,7 +101,7 @@ int comandos::ack_buscarVeiculosEmbarcadosTMS3(tcpClient* conexao, uint16_t, uin
 }
 
 // The name on the first line, then "key macro text" lines; a text of one line or none is no
-// layout, and the operator is told so instead.
+// layout: the operator is told so, and the asker gets the answer with no name and no keys.
 int comandos::ack_getLayoutAtualTMS3(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getLayoutAtualTMS3()");
@@ -113,6 +113,7 @@ int comandos::ack_getLayoutAtualTMS3(tcpClient* conexao, uint16_t, uint16_t nrTi
         lidos < 1 ? QStringList() : QString::fromLatin1(buf.get()).split(QStringLiteral("\r\n"));
     if (linhas.size() < 2) {
         emit novoEvento(8, {tr("Layout Atual"), QStringLiteral("Nenhum layout de teclado embarcado.")});
+        emit getLayoutAtualTMS3Ok(nrTicket, QString(), {}, {}, {});
         return 0;
     }
     QList<uint32_t> teclas, macros;

@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <memory>
@@ -19,6 +22,7 @@
 #include "core/leitorlistacentral.h"
 #include "store/listacentral.h"
 #include "ui/common/listascompletas.h"
+#include "ui/common/textosinteiros.h"
 #include "ui/common/veucarregamento.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
@@ -72,6 +76,42 @@ caixaFiltro filtro(QWidget* pai, const char* grupo, const QString& titulo, const
     return f;
 }
 
+// A long login or vehicle is cut at the list's edge with "…" and shown whole in its tool tip,
+// rather than widening the window or scrolling the list sideways.
+class itensElididos : public QStyledItemDelegate
+{
+public:
+    explicit itensElididos(QListView* lista) : QStyledItemDelegate(lista), lista(lista)
+    {
+        textosInteiros::dispensar(lista);
+        lista->setItemDelegate(this);
+        lista->setTextElideMode(Qt::ElideRight);
+        lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        lista->setResizeMode(QListView::Adjust);  // laid out again at the new width
+    }
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(opcao, indice);
+        s.setWidth(qMin(s.width(), qMax(1, lista->viewport()->width())));
+        return s;
+    }
+    bool helpEvent(QHelpEvent* e, QAbstractItemView* vista, const QStyleOptionViewItem& opcao,
+                   const QModelIndex& indice) override
+    {
+        if (e->type() != QEvent::ToolTip || !indice.isValid() || indice.data(Qt::ToolTipRole).isValid())
+            return QStyledItemDelegate::helpEvent(e, vista, opcao, indice);
+        const QRect celula = vista->visualRect(indice);
+        if (QStyledItemDelegate::sizeHint(opcao, indice).width() > celula.width())
+            QToolTip::showText(e->globalPos(), indice.data().toString(), vista->viewport(), celula);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    QListView* lista;
+};
+
 QListWidgetItem* itemVeiculo(const QString& texto, const QVariant& id)
 {
     auto* item = new QListWidgetItem(texto);
@@ -121,6 +161,7 @@ void frmCadLogin::montar()
     // A thousand logins of texts of their own widths: measured a hundred per turn, not all in one.
     lstwLogins->setLayoutMode(QListView::Batched);
     lstwLogins->setBatchSize(100);
+    new itensElididos(lstwLogins);
     btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
     btnEditar = botao(this, "btnEditar", tr("&Editar"), "editar.png");
     btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), "excluir.png");
@@ -144,6 +185,7 @@ void frmCadLogin::montar()
         l->setSelectionMode(QAbstractItemView::ExtendedSelection);
         l->setUniformItemSizes(true);
         l->setMinimumHeight(110);  // a few rows even at the window's smallest
+        new itensElididos(l);
         return l;
     };
     veiculosNaoPerm = {novaLista("lstwVeicNaoPerm"), fNao.texto, {}, {}};

@@ -439,6 +439,18 @@ void esperaAbertura::catalogo(const QString& naoCarregado, const std::function<v
         m_catalogos << k;
 }
 
+QList<QPair<QString, QList<uint16_t>>> esperaAbertura::catalogos() const
+{
+    QList<QPair<QString, QList<uint16_t>>> r;
+    for (const catalogoPedido& k : m_catalogos) {
+        QList<uint16_t> tickets;
+        for (uint16_t t = k.tickets.inicio; t != k.tickets.fim; ++t)
+            tickets << t;
+        r << qMakePair(k.naoCarregado, tickets);
+    }
+    return r;
+}
+
 // ---- choices
 
 int esperaAbertura::escolha(QWidget* origem, const QList<QWidget*>& areas, const QList<QWidget*>& acoes)

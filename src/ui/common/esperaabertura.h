@@ -28,6 +28,7 @@
 // one before; a closed window drops them all.
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -96,6 +97,8 @@ public:
     // `naoCarregado` (e.g. "Grupos de comandos não carregados"); an opening that fails says only
     // its own box.
     void catalogo(const QString& naoCarregado, const std::function<void()>& emitir);
+    // The catalogues of the last opening: what each says when not loaded, and its tickets (tests).
+    QList<QPair<QString, QList<uint16_t>>> catalogos() const;
 
     // ---- Choices that load lists
 

@@ -65,7 +65,8 @@ bool alheio(const QWidget* w)
     return false;
 }
 
-// The tool tip of a cut item: the whole text where the cell shows only part of it.
+// The tool tip of a cut item: the whole text where the cell, or the part of it in view, shows
+// only part of it.
 bool dicaDoItem(QAbstractItemView* vista, QHelpEvent* e, int recuo)
 {
     const QModelIndex i = vista->indexAt(e->pos());
@@ -73,7 +74,8 @@ bool dicaDoItem(QAbstractItemView* vista, QHelpEvent* e, int recuo)
         return false;
     const QString texto = i.data(Qt::DisplayRole).toString();
     const QRect celula = vista->visualRect(i);
-    if (!texto.isEmpty() && vista->sizeHintForIndex(i).width() + recuo > celula.width() + 1) {
+    const int visivel = celula.intersected(vista->viewport()->rect()).width();  // the viewport cuts it too
+    if (!texto.isEmpty() && vista->sizeHintForIndex(i).width() + recuo > visivel + 1) {
         QToolTip::showText(e->globalPos(), texto, vista->viewport(), celula);
         return true;
     }

@@ -3,12 +3,17 @@
 #include <QCursor>
 #include <QEvent>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTimeZone>
 #include <QTimer>
 #include <QSet>
+#include <QStyle>
 #include <QToolTip>
+#include <array>
 #include <utility>
 
 #include "core/cliconf.h"
@@ -35,6 +40,10 @@ const QString FORMATO_DATA = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 constexpr qint64 kTurnoMs = 8;  // of column measuring per turn of the event loop
 constexpr int kCelulasPorConsulta = 16;  // cells read between looks at the clock
 constexpr int kLinhasAjusteDireto = 100;  // rows whose columns are fitted in one go
+// A column takes at most a third of the view (of a view this wide while the grid is still
+// small): a long customer name is cut with a tool tip rather than pushing the plate aside.
+constexpr int kColunaPorVista = 3;
+constexpr int kVistaMinima = 900;
 
 }  // namespace
 
@@ -57,11 +66,20 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf, QList<QLineEdit*>* 
     m_ajusteLinhas->setSingleShot(true);
     m_ajusteLinhas->setInterval(0);
     connect(m_ajusteLinhas, &QTimer::timeout, this, &tabelaMonitor::medirLinhas);
+    m_alargamento = new QTimer(this);
+    m_alargamento->setSingleShot(true);
+    m_alargamento->setInterval(0);
+    connect(m_alargamento, &QTimer::timeout, this, &tabelaMonitor::medirAlteradas);
+    connect(m_modelo, &QAbstractItemModel::dataChanged, this, &tabelaMonitor::anotarAlteradas);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     criarColunas();
     setIconSize(QSize(30, 35));
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c) {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)  // a drag of the header's edge
+            m_colunasDoOperador |= linhaMonitor::bit(c);
+    });
     connect(this, &QTableView::doubleClicked, this, &tabelaMonitor::on_tbMonitor_itemDoubleClicked);
     if (conf)
         connect(conf, &cliConf::sigVideoTokenAtualizado, this,
@@ -81,6 +99,135 @@ void tabelaMonitor::criarColunas()
     setItemDelegateForColumn(Video, new IconCenterDelegate(this));
     horizontalHeader()->setSortIndicator(Placa, Qt::AscendingOrder);
     m_filtro->sort(Placa, Qt::AscendingOrder);
+    cabecalhosInteiros();
+}
+
+void tabelaMonitor::cabecalhosInteiros()
+{
+    QHeaderView* cabecalho = horizontalHeader();
+    cabecalho->ensurePolished();
+    for (int c = 0; c < kColunas; ++c) {
+        const int dica = qMin(cabecalho->sectionSizeHint(c), cabecalho->maximumSectionSize());
+        if (cabecalho->sectionSize(c) < dica && !isColumnHidden(c))
+            cabecalho->resizeSection(c, dica);
+    }
+}
+
+int tabelaMonitor::larguraMaximaColuna(int coluna) const
+{
+    const QHeaderView* cabecalho = horizontalHeader();
+    return qMin(cabecalho->maximumSectionSize(),
+                qMax(cabecalho->sectionSizeHint(coluna), qMax(viewport()->width(), kVistaMinima) / kColunaPorVista));
+}
+
+void tabelaMonitor::limitarColunas()
+{
+    for (int c = 0; c < kColunas; ++c)
+        if (!isColumnHidden(c) && columnWidth(c) > larguraMaximaColuna(c))
+            horizontalHeader()->resizeSection(c, larguraMaximaColuna(c));
+}
+
+int tabelaMonitor::larguraCelula(int row, int coluna, const QStyleOptionViewItem& opcao) const
+{
+    const QModelIndex indice = m_modelo->index(row, coluna);
+    const int largura = itemDelegate(indice)->sizeHint(opcao, indice).width();
+    return showGrid() ? largura + 1 : largura;
+}
+
+QString tabelaMonitor::textoCortado(const QModelIndex& indice) const
+{
+    if (!indice.isValid() || indice.data(Qt::ToolTipRole).isValid())
+        return QString();
+    const QString texto = indice.data(Qt::DisplayRole).toString();
+    if (texto.isEmpty())
+        return QString();
+    const int largura = itemDelegate(indice)->sizeHint(viewOptions(), indice).width();
+    const int visivel = visualRect(indice).intersected(viewport()->rect()).width();  // the view's edge cuts too
+    return largura > qMin(columnWidth(indice.column()), visivel) ? texto : QString();
+}
+
+bool tabelaMonitor::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* ajuda = static_cast<QHelpEvent*>(e);
+        const QModelIndex indice = indexAt(ajuda->pos());
+        const QString inteiro = textoCortado(indice);
+        if (!inteiro.isEmpty()) {
+            QToolTip::showText(ajuda->globalPos(), inteiro, viewport(), visualRect(indice));
+            return true;
+        }
+    }
+    return QTableView::viewportEvent(e);
+}
+
+void tabelaMonitor::showEvent(QShowEvent* e)
+{
+    QTableView::showEvent(e);
+    cabecalhosInteiros();
+}
+
+// Called while the model tells the views of the rows changed this frame.
+void tabelaMonitor::anotarAlteradas()
+{
+    const uint64_t semMedida = linhaMonitor::bit(Video);  // an icon, fitted with the load
+    bool anotou = false;
+    for (const modeloMonitor::alteracao& a : m_modelo->emPublicacao()) {
+        const uint64_t colunas = a.colunas & ~semMedida;
+        if (colunas == 0 || a.linha >= m_modelo->totalLinhas())
+            continue;
+        m_celulasAlteradas[m_modelo->linha(a.linha).veioid] |= colunas;
+        anotou = true;
+    }
+    if (anotou && !m_alargamento->isActive() && !ajustandoColunas())
+        m_alargamento->start();
+}
+
+bool tabelaMonitor::alargandoColunas() const
+{
+    return !m_celulasAlteradas.isEmpty();
+}
+
+// A fleet's positions change many rows a second: each turn reads what its budget allows of
+// the cells changed since, and widens a column only when one of them needs more room.
+void tabelaMonitor::medirAlteradas()
+{
+    if (ajustandoColunas())
+        return;  // the fit sets every width when it ends, and calls again
+    const auto turno = turnoLaco::emMs(kTurnoMs);
+    const QStyleOptionViewItem opcao = viewOptions();
+    // The delegate's measure is dear; a text whose plain width plus every margin and the icon
+    // already fits its column cannot widen it, so most cells are passed over by that alone.
+    const QFontMetrics metrica(opcao.font);
+    const int margem = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int folga = iconSize().width() + 4 * margem + 4;
+    const QHeaderView* medidas = horizontalHeader();
+    std::array<int, kColunas> pedida{};
+    int lidas = 0;
+    for (auto it = m_celulasAlteradas.begin();
+         it != m_celulasAlteradas.end() && (lidas < kCelulasPorConsulta || turno.resta());) {
+        const int row = buscarLinhaVeiculo(it.key());
+        const uint64_t colunas = it.value() & ~m_colunasDoOperador;
+        it = m_celulasAlteradas.erase(it);
+        if (row < 0)
+            continue;
+        const linhaMonitor& l = m_modelo->linha(row);
+        for (int c = 0; c < kColunas; ++c) {
+            if (!(colunas & linhaMonitor::bit(c)) || l.texto[size_t(c)].isEmpty() || isColumnHidden(c))
+                continue;
+            if (metrica.horizontalAdvance(l.texto[size_t(c)]) + folga <= medidas->sectionSize(c))
+                continue;
+            pedida[size_t(c)] = qMax(pedida[size_t(c)], larguraCelula(row, c, opcao));
+            ++lidas;
+        }
+    }
+    QHeaderView* cabecalho = horizontalHeader();
+    for (int c = 0; c < kColunas; ++c) {
+        const int alvo = qMin(pedida[size_t(c)], larguraMaximaColuna(c));
+        if (alvo > cabecalho->sectionSize(c))
+            cabecalho->resizeSection(c, alvo);
+    }
+    if (!m_celulasAlteradas.isEmpty())
+        m_alargamento->start();
 }
 
 int tabelaMonitor::rowCount() const
@@ -198,8 +345,10 @@ void tabelaMonitor::ajustarTamanhos(bool todasLinhas)
         m_ajusteColunas->stop();
         m_colunaMedida = kColunas;
         m_linhaAmostra = -1;
+        m_colunasDoOperador = 0;
         if (model()->rowCount() <= kLinhasAjusteDireto) {
             resizeColumnsToContents();
+            limitarColunas();
         } else {
             m_colunaMedida = 0;
             m_larguras.fill(-1, kColunas);
@@ -296,7 +445,7 @@ void tabelaMonitor::medirColunas()
             break;
         const int dica = showGrid() ? m_dicaColuna + 1 : m_dicaColuna;
         m_larguras[c] = qBound(cabecalho->minimumSectionSize(), qMax(dica, cabecalho->sectionSizeHint(c)),
-                               cabecalho->maximumSectionSize());
+                               larguraMaximaColuna(c));
         m_linhaAmostra = -1;
         ++m_colunaMedida;
     }
@@ -308,6 +457,8 @@ void tabelaMonitor::medirColunas()
     for (int c = 0; c < kColunas; ++c)
         if (m_larguras[c] >= 0 && !isColumnHidden(c))
             cabecalho->resizeSection(c, m_larguras[c]);
+    if (!m_celulasAlteradas.isEmpty())
+        m_alargamento->start();  // cells changed meanwhile, maybe outside the rows read
 }
 
 // sizeHintForColumn's rows: those in view, then one below and one above in turn, up to the
@@ -451,6 +602,8 @@ void tabelaMonitor::changeEvent(QEvent* e)
     if (e->type() == QEvent::LanguageChange)
         textosPosicao::esquecerTraducoes();
     QTableView::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        cabecalhosInteiros();
 }
 
 void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
@@ -714,6 +867,9 @@ void tabelaMonitor::limpar()
     m_amostra.clear();
     m_ajusteLinhas->stop();
     m_linhaMedida = -1;
+    m_alargamento->stop();
+    m_celulasAlteradas.clear();
+    colunasIniciais = false;  // the next login's first load is fitted as the first was
     // Kept per vehicle: a fleet's worth, freed on the worker with the store.
     descarteBase::liberar(std::exchange(m_alturas, {}));
     descarteBase::liberar(std::exchange(memoMotoristas, {}));

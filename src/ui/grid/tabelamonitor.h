@@ -20,6 +20,7 @@
 #include "ui/reports/estadorelatorios.h"
 
 class QContextMenuEvent;
+class QShowEvent;
 class QAction;
 class QLineEdit;
 class QTableWidgetItem;
@@ -66,6 +67,13 @@ public:
     bool ajustandoColunas() const { return m_colunaMedida < kColunas; }
     // The rows are being fitted to their contents, likewise.
     bool ajustandoLinhas() const { return m_linhaMedida >= 0; }
+    // Cells changed after the fit widen their columns (never narrow them), once per turn.
+    bool alargandoColunas() const;
+    // The widest a fit or a changed cell makes a column: a share of the view, or its header.
+    int larguraMaximaColuna(int coluna) const;
+    // The whole text of a cell of the view that its column or the view's edge shows cut; empty
+    // when it shows whole.
+    QString textoCortado(const QModelIndex& indice) const;
 
     // ---- rows from vehicles and positions
     void atualizarLinha(const dadosVeiculo_posicao& pos, int row);
@@ -416,6 +424,8 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     // Only the changed rows in view are painted again.
     void dataChanged(const QModelIndex& de, const QModelIndex& ate,
                      const QVector<int>& papeis = QVector<int>()) override;
@@ -443,6 +453,11 @@ private:
     void medirColunas();  // one turn's share of the fitting, then every width at once
     QVector<int> linhasDeAmostra() const;  // the rows a column's fit reads, as Qt picks them
     void medirLinhas();   // likewise for the rows' heights
+    void anotarAlteradas();  // the cells the model is publishing, for medirAlteradas
+    void medirAlteradas();   // one turn's share of the changed cells; widens their columns
+    void limitarColunas();   // no fitted column past larguraMaximaColuna
+    void cabecalhosInteiros();  // every header text whole, with or without rows
+    int larguraCelula(int row, int coluna, const QStyleOptionViewItem& opcao) const;
     int alturaLinha(int linhaVista) const;  // as resizeRowsToContents() sizes it
     void ajustarLinha(int row);
     qint64 limiteSemSinal() const;
@@ -476,6 +491,9 @@ private:
     int m_linhaAmostra = -1;        // the next of them; -1: the column has not begun
     int m_dicaColuna = 0;           // the widest cell of the column so far
     QTimer* m_ajusteLinhas = nullptr;
+    QTimer* m_alargamento = nullptr;
+    QHash<uint32_t, uint64_t> m_celulasAlteradas;  // by vehicle: the columns still to measure
+    uint64_t m_colunasDoOperador = 0;  // widths the operator set since the last fit: kept
     int m_linhaMedida = -1;         // the next model row to measure; -1: none under way
     QHash<uint32_t, int> m_alturas; // by vehicle, so a re-sort or a new row meanwhile is harmless
 

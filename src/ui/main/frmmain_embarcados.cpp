@@ -67,7 +67,9 @@ void frmMain::getLayoutAtualTMS3Ok(uint32_t ticket, const QString& nomeLayout, c
             getLayoutAtualTMS3Ok(ticket, nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro);
         }))
         return;
-    if (!janelaResposta::concluir(this, QStringLiteral("layoutAtualTMS3"), uint16_t(ticket)))
+    // No layout (no name, no keys): its note is out already, the wait just ends.
+    if (!janelaResposta::concluir(this, QStringLiteral("layoutAtualTMS3"), uint16_t(ticket))
+        || (nomeLayout.isEmpty() && listaIdTecla.isEmpty()))
         return;
     QPointer<frmLayoutAtualTMS3> visor = new frmLayoutAtualTMS3(this);
     visor->setLayout(nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro);
