@@ -15,6 +15,7 @@
 #include <QTcpSocket>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
 #include <QScopeGuard>
 #include <QtTest>
 #include <algorithm>
@@ -1065,6 +1066,9 @@ private slots:
         const auto contar = [&](const QString& texto) {
             for (QAction* a : contagens)
                 a->setIconText(texto);
+            // The tool bars lay out their buttons in a later turn of the loop: now, here.
+            for (QToolBar* barra : j->findChildren<QToolBar*>())
+                barra->layout()->activate();
             j->layout()->activate();
         };
         contar(QStringLiteral("123456"));
