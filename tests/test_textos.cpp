@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,6 +40,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QTreeView>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -500,6 +502,40 @@ private slots:
         const int minimo = std::max(dono.minimumSizeHint().width(), dono.minimumWidth());
         QVERIFY2(minimo + moldura <= kTela.width(), qPrintable(QString::number(minimo + moldura)));
         QVERIFY2(dono.width() + moldura <= kTela.width(), qPrintable(QString::number(dono.width() + moldura)));
+    }
+
+    // A form in a scrolling area the window hides (parameters a kind of terminal has not) asks
+    // no room as its combos widen: the window keeps the width its shown contents need.
+    void areaOcultaNaoAlarga()
+    {
+        QWidget dono;
+        ajustadorJanelas ajuste(&dono);
+        textosInteiros vigia(&dono);
+        auto* linhas = new QVBoxLayout(&dono);
+        auto* curto = new QComboBox(&dono);
+        curto->addItem(QStringLiteral("Nenhuma"));
+        auto* area = new QScrollArea(&dono);
+        area->setWidgetResizable(true);
+        auto* forma = new QFrame;
+        auto* noForma = new QVBoxLayout(forma);
+        QList<QComboBox*> ocultos;
+        for (int i = 0; i < 4; ++i) {
+            ocultos << new QComboBox(forma);
+            noForma->addWidget(ocultos.last());
+        }
+        area->setWidget(forma);
+        linhas->addWidget(curto);
+        linhas->addWidget(area);
+        area->hide();
+        dono.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        QTRY_VERIFY(!textosInteiros::ajustandoEm(&dono));
+        const int antes = dono.width();
+        for (QComboBox* c : ocultos) {
+            c->addItem(QStringLiteral("Tempo máximo de parada com ignição ligada (s)"));
+            QTRY_VERIFY(!textosInteiros::ajustandoEm(&dono));
+        }
+        QCOMPARE(dono.width(), antes);
     }
 
     // Columns after a fill: the window's width is the least, a longer text widens its column, a

@@ -183,8 +183,10 @@ void acomodar(QWidget* w)
     if (janela == w || !janela->isVisible())
         return;
     int falta = janela->sizeHint().width() - janela->width();
+    // An area not shown asks no room: its viewport keeps a stale width, and each widening
+    // would grow the window by the whole form again.
     for (QWidget* q = w->parentWidget(); q && q != janela; q = q->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(q); area && area->widget())
+        if (auto* area = qobject_cast<QScrollArea*>(q); area && area->widget() && area->isVisible())
             falta = std::max(falta, area->widget()->minimumSizeHint().width() - area->viewport()->width());
     if (falta > 0)
         crescer(janela, janela->width() + falta);
