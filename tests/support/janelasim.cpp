@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "apresentadorgravador.h"
+#include "areatrabalhogravador.h"
 #include "core/cliconf.h"
 #include "platform/configuracoes.h"
 #include "ui/main/frmlogin.h"
@@ -22,6 +23,7 @@ janelaSim::janelaSim(const simConfig& cfg) : sim(std::make_unique<simServidor>(c
     auto gravador = std::make_unique<apresentadorGravador>();
     caixas = gravador.get();
     conf->setApresentador(std::move(gravador));
+    conf->setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
     auto s = abrirConfiguracoes();
     s->clear();
     s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));

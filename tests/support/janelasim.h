@@ -1,7 +1,7 @@
 #pragma once
 // The main window against a simulator of its own, for tests of whole windows: the hub with a
-// presenter that records every box, the settings pointed at the simulator, and a login of the
-// test user (the restart question a foreign zone asks is answered "Não").
+// presenter that records every box, a desktop that records what would open (no browser starts),
+// the settings pointed at the simulator, and a login of the test user (the restart question a foreign zone asks is answered "Não").
 #include <QList>
 #include <QString>
 #include <memory>
