@@ -50,6 +50,9 @@ bool janelaSim::entrar()
     // test scripted may still be due: then this gives up and the test waits for it itself).
     if (logado)
         esperarOcioso(*sim, janela.get());
+    else
+        qInfo() << "login not finished: state" << janela->getEstadoLogin() << "frames received" << sim->recebidos().size(),
+            mostrarCaixas();
     caixas->caixas.clear();
     caixas->respostas.clear();
     return logado;
