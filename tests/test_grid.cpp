@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTimeZone>
 #include <QToolTip>
 #include <QTranslator>
@@ -34,6 +36,7 @@
 #include "ui/grid/filteredtablewidget.h"
 #include "ui/grid/filtromonitor.h"
 #include "ui/grid/indicelinhas.h"
+#include "ui/grid/largurapares.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/resumoocorrencias.h"
 #include "ui/grid/tabelamonitor.h"
@@ -1235,6 +1238,144 @@ private slots:
                 QTRY_COMPARE(QToolTip::text(), longo);
                 QToolTip::hideText();
             }
+        }
+    }
+
+    // The width from the font's pairs is the drawn width itself, kerning included, in more than
+    // one font; a text it cannot vouch for (a ligature, a soft hyphen, a control, a character
+    // past Latin-1) is left to a whole measure.
+    void larguraPorParesIgualAoTexto()
+    {
+        tabelaMonitor vista(nullptr, nullptr, nullptr);
+        QFont grande = vista.font();
+        grande.setPointSizeF(grande.pointSizeF() * 1.7);
+        grande.setBold(true);
+        grande.setItalic(true);
+        const QStringList exatos = {
+            QStringLiteral("2026-12-15 09:34:00"), QStringLiteral("-23.51234"), QStringLiteral("Rua 1234"),
+            QStringLiteral("São Paulo - Caminhão Ônibus"), QStringLiteral("AVATAR Tô Yé WAWA LT"),
+            QStringLiteral("«Æ» ¿Qué? ¡Sí! ÅÇÑ"), QStringLiteral("Ação\u00a0Ótima"), QStringLiteral("x")};
+        const QStringList inteiros = {
+            QStringLiteral("Rua Affonso Penna"), QStringLiteral("Ofício"), QStringLiteral("Rua\u00adnova"),
+            QStringLiteral("Linha\tTab"), QStringLiteral("Ω 5"), QStringLiteral("Jose\u0301"), QStringLiteral("€ 10")};
+        for (const QFont& fonte : {vista.font(), grande}) {
+            larguraPares pares;
+            pares.setFonte(fonte);
+            const QFontMetricsF metrica(fonte);
+            for (const QString& t : exatos)
+                QVERIFY2(pares.largura(t) == metrica.horizontalAdvance(t),
+                         qPrintable(QStringLiteral("%1: %2 de %3").arg(t).arg(pares.largura(t)).arg(metrica.horizontalAdvance(t))));
+            for (const QString& t : inteiros)
+                QVERIFY2(pares.largura(t) < 0, qPrintable(t));
+        }
+    }
+
+    // Live texts that the fitted columns already hold cost no delegate measure (only the one
+    // that reads the delegate's margins), even where a text takes its column's full width, and
+    // every such cell is still shown whole.
+    void textosQueCabemNaoCustamMedida()
+    {
+        struct delegadoContado : QStyledItemDelegate {
+            using QStyledItemDelegate::QStyledItemDelegate;
+            mutable int medidas = 0;
+            QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+            {
+                ++medidas;
+                return QStyledItemDelegate::sizeHint(o, i);
+            }
+        };
+        const int n = 12;
+        const auto posicaoDe = [](int i) {
+            posicao p;
+            p.veioid = uint32_t(i);
+            p.data = agoraServidor(i * 7);
+            p.velocidade = uint8_t(i * 9);
+            p.latitude = -23.5 - i * 0.01137;
+            p.longitude = -46.6 + i * 0.00731;
+            p.rua = QStringLiteral("Rua %1 Ávila %2").arg(QString(i, QLatin1Char(i % 2 ? 'W' : 'i'))).arg(i * 37);
+            p.municipio = i % 3 ? QStringLiteral("São Paulo") : QStringLiteral("Ilha Comprida");
+            p.bairro = QStringLiteral("Jardim %1").arg(QChar(0x40 + i));
+            p.numero = uint16_t(i * 111);
+            return p;
+        };
+        grade g;
+        g.janela.resize(1200, 600);
+        g.monitor->resize(g.janela.size());
+        auto* delegado = new delegadoContado(g.monitor);
+        g.monitor->setItemDelegate(delegado);
+        g.janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g.janela));
+        emit g.conf.disableUpdateGrid();
+        for (int i = 1; i <= n; ++i)
+            g.veiculo(uint32_t(i), QStringLiteral("AAA%1").arg(i, 4, 10, QLatin1Char('0')));
+        emit g.conf.enableUpdateGrid();
+        for (int i = 1; i <= n; ++i)
+            g.monitor->insVeiculo_posicao(posicaoDe(i).registro());
+        g.monitor->setLoginFinalizado(true);
+        g.monitor->publicar();
+        QTRY_VERIFY(!g.monitor->ajustandoColunas() && !g.monitor->alargandoColunas());
+        const QList<int> ajustadas = g.larguras();
+        delegado->medidas = 0;
+        for (int i = 1; i <= n; ++i) {  // each vehicle takes the next one's texts
+            posicao p = posicaoDe(i % n + 1);
+            p.veioid = uint32_t(i);
+            g.monitor->insVeiculo_posicao(p.registro());
+        }
+        g.monitor->publicar();
+        QTRY_VERIFY(!g.monitor->alargandoColunas());
+        QVERIFY2(delegado->medidas <= 1, qPrintable(QString::number(delegado->medidas)));
+        QCOMPARE(g.larguras(), ajustadas);
+        auto* proxy = qobject_cast<QAbstractProxyModel*>(g.monitor->model());
+        for (int i = 1; i <= n; ++i)
+            for (int c : {DataPosicao, Velocidade, Latitude, Longitude, Municipio, Rua, Bairro, Numero}) {
+                const QModelIndex celula = proxy->mapFromSource(g.monitor->modelo()->index(g.linha(uint32_t(i)), c));
+                g.monitor->scrollTo(celula);
+                QVERIFY2(g.monitor->textoCortado(celula).isEmpty(), qPrintable(g.cel(uint32_t(i), c)));
+            }
+    }
+
+    // A live text one pixel wider than its column widens it to exactly what the delegate asks,
+    // whatever its letters: kerning, ligatures, accents, a soft hyphen, a character past Latin-1.
+    void textoAoVivoUmPixelMaiorAlarga()
+    {
+        const QStringList textos = {
+            QStringLiteral("Rua 2026-12-15 09:34:00"), QStringLiteral("AVATAR Tô Yé WAWA"),
+            QStringLiteral("«Æ» «Æ» «Æ» «Æ» -J-J-J"), QStringLiteral("Rua Affonso ffffffff ffffffff"),
+            QStringLiteral("Avenida\u00adBrigadeiro"), QStringLiteral("Ω Ωmega Jose\u0301")};
+        for (const QString& texto : textos) {
+            grade g;
+            g.janela.resize(1200, 600);
+            g.monitor->resize(g.janela.size());
+            g.janela.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&g.janela));
+            g.frota(2);
+            QTRY_VERIFY(!g.monitor->ajustandoColunas() && !g.monitor->alargandoColunas());
+            QHeaderView* cabecalho = g.monitor->horizontalHeader();
+            // A plain text widens the column first, so what the grid knows of the delegate
+            // comes from it, not from the text under test.
+            cabecalho->resizeSection(Rua, 20);
+            posicao p;
+            p.veioid = 2;
+            p.rua = QStringLiteral("Rua B");
+            g.monitor->insVeiculo_posicao(p.registro());
+            g.monitor->publicar();
+            QTRY_VERIFY(!g.monitor->alargandoColunas());
+            QVERIFY(g.monitor->columnWidth(Rua) > 20);
+            QStandardItemModel avulso(1, 1);
+            avulso.setData(avulso.index(0, 0), texto);
+            QStyleOptionViewItem opcao;
+            opcao.initFrom(g.monitor);
+            opcao.font = g.monitor->font();
+            const int largura = g.monitor->itemDelegate()->sizeHint(opcao, avulso.index(0, 0)).width() +
+                                (g.monitor->showGrid() ? 1 : 0);
+            cabecalho->resizeSection(Rua, largura - 1);
+            p.veioid = 1;
+            p.rua = texto;
+            g.monitor->insVeiculo_posicao(p.registro());
+            g.monitor->publicar();
+            QTRY_VERIFY(!g.monitor->alargandoColunas());
+            QVERIFY2(g.monitor->columnWidth(Rua) == largura,
+                     qPrintable(QStringLiteral("%1: %2 de %3").arg(texto).arg(g.monitor->columnWidth(Rua)).arg(largura)));
         }
     }
 

@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QEvent>
 #include <QElapsedTimer>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QHeaderView>
@@ -14,6 +13,7 @@
 #include <QStyle>
 #include <QToolTip>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "core/cliconf.h"
@@ -195,12 +195,23 @@ void tabelaMonitor::medirAlteradas()
         return;  // the fit sets every width when it ends, and calls again
     const auto turno = turnoLaco::emMs(kTurnoMs);
     const QStyleOptionViewItem opcao = viewOptions();
-    // The delegate's measure is dear; a text whose plain width plus every margin and the icon
-    // already fits its column cannot widen it, so most cells are passed over by that alone.
-    const QFontMetrics metrica(opcao.font);
-    const int margem = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    const int folga = iconSize().width() + 4 * margem + 4;
-    const QHeaderView* medidas = horizontalHeader();
+    // The delegate's measure, even shaping a text, costs microseconds, and every event changes
+    // a dozen cells: a plain text (no icon, the common delegate) is judged by its width from
+    // the font's pairs plus the delegate's margins (read from its first measure), which is the
+    // delegate's own figure; only a cell that may not fit, or that the pairs cannot judge,
+    // costs a measure.
+    m_larguraTextos.setFonte(opcao.font);
+    const int linhaGrade = showGrid() ? 1 : 0;
+    QHeaderView* cabecalho = horizontalHeader();
+    std::array<int, kColunas> secao{};
+    uint64_t visiveis = 0, comuns = 0;  // comuns: of the view's own delegate
+    for (int c = 0; c < kColunas; ++c) {
+        secao[size_t(c)] = cabecalho->sectionSize(c);
+        if (!isColumnHidden(c))
+            visiveis |= linhaMonitor::bit(c);
+        if (!itemDelegateForColumn(c))
+            comuns |= linhaMonitor::bit(c);
+    }
     std::array<int, kColunas> pedida{};
     int lidas = 0;
     for (auto it = m_celulasAlteradas.begin();
@@ -208,22 +219,30 @@ void tabelaMonitor::medirAlteradas()
         const int row = buscarLinhaVeiculo(it.key());
         const uint64_t colunas = it.value() & ~m_colunasDoOperador;
         it = m_celulasAlteradas.erase(it);
+        ++lidas;
         if (row < 0)
             continue;
         const linhaMonitor& l = m_modelo->linha(row);
         for (int c = 0; c < kColunas; ++c) {
-            if (!(colunas & linhaMonitor::bit(c)) || l.texto[size_t(c)].isEmpty() || isColumnHidden(c))
+            const uint64_t b = linhaMonitor::bit(c);
+            const QString& texto = l.texto[size_t(c)];
+            if (!(colunas & b) || texto.isEmpty() || !(visiveis & b))
                 continue;
-            if (metrica.horizontalAdvance(l.texto[size_t(c)]) + folga <= medidas->sectionSize(c))
+            const bool simples = (comuns & b) && !(c == DataPosicao && l.iconeTextoLivre);
+            const qreal largura = simples ? m_larguraTextos.largura(texto) : -1;
+            const int inteira = int(std::ceil(largura));  // as the delegate rounds it
+            if (largura >= 0 && m_margemTexto >= 0 && inteira + m_margemTexto + linhaGrade <= secao[size_t(c)])
                 continue;
-            pedida[size_t(c)] = qMax(pedida[size_t(c)], larguraCelula(row, c, opcao));
+            const int medida = larguraCelula(row, c, opcao);
             ++lidas;
+            if (largura >= 0)
+                m_margemTexto = qMax(m_margemTexto, medida - linhaGrade - inteira);
+            pedida[size_t(c)] = qMax(pedida[size_t(c)], medida);
         }
     }
-    QHeaderView* cabecalho = horizontalHeader();
     for (int c = 0; c < kColunas; ++c) {
         const int alvo = qMin(pedida[size_t(c)], larguraMaximaColuna(c));
-        if (alvo > cabecalho->sectionSize(c))
+        if (alvo > secao[size_t(c)])
             cabecalho->resizeSection(c, alvo);
     }
     if (!m_celulasAlteradas.isEmpty())
@@ -602,8 +621,10 @@ void tabelaMonitor::changeEvent(QEvent* e)
     if (e->type() == QEvent::LanguageChange)
         textosPosicao::esquecerTraducoes();
     QTableView::changeEvent(e);
-    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        m_margemTexto = -1;  // the delegate's margins may differ too
         cabecalhosInteiros();
+    }
 }
 
 void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& veip)

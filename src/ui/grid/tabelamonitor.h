@@ -17,6 +17,7 @@
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/cargaalertas.h"
 #include "ui/grid/colunasmonitor.h"
+#include "ui/grid/largurapares.h"
 #include "ui/reports/estadorelatorios.h"
 
 class QContextMenuEvent;
@@ -493,6 +494,8 @@ private:
     QTimer* m_ajusteLinhas = nullptr;
     QTimer* m_alargamento = nullptr;
     QHash<uint32_t, uint64_t> m_celulasAlteradas;  // by vehicle: the columns still to measure
+    larguraPares m_larguraTextos;  // in the view's font: most changed cells are judged by it alone
+    int m_margemTexto = -1;  // what the delegate adds to a plain text's width; -1: not read yet
     uint64_t m_colunasDoOperador = 0;  // widths the operator set since the last fit: kept
     int m_linhaMedida = -1;         // the next model row to measure; -1: none under way
     QHash<uint32_t, int> m_alturas; // by vehicle, so a re-sort or a new row meanwhile is harmless
