@@ -1125,16 +1125,22 @@ private slots:
             QVERIFY(ocioso());
             QTRY_VERIFY2(!janela->isVisible(), "still waiting once the answer was in");
             QVERIFY(!carregando(janela));
-            const auto notas = [this] {
+            // The answer's note, and none from the window for this vehicle (an earlier row's
+            // note may still come: it names its own vehicle).
+            const QString daJanela = QStringLiteral("Nenhum layout AVL embarcado no veículo ")
+                                     + m_j->conf->getVeiculo(a.veioid).getVeiplaca();
+            const auto notas = [this, &daJanela](bool daResposta) {
                 int n = 0;
                 for (const caixaGravada& c : m_j->caixas->caixas)
-                    n += c.texto.contains(QStringLiteral("Nenhum layout AVL embarcado"));
+                    n += daResposta ? c.texto.contains(QStringLiteral("Nenhum layout AVL embarcado."))
+                                    : c.texto.contains(daJanela);
                 return n;
             };
-            QTRY_VERIFY(notas() > 0);
+            QTRY_VERIFY(notas(true) > 0);
             QVERIFY(ocioso());
             QCoreApplication::processEvents();
-            QCOMPARE(notas(), 1);
+            QCOMPARE(notas(true), 1);
+            QCOMPARE(notas(false), 0);
             QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
             QVERIFY(m_modais.mostradas.isEmpty());
             break;
