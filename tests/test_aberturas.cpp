@@ -584,8 +584,12 @@ private slots:
         ocioso();
     }
 
+    // The notes the main window keeps for its pop-up timer, shown now.
+    void mostrarNotas() { QMetaObject::invokeMethod(&principal(), "mostrarPopup"); }
+
     void cleanup()
     {
+        mostrarNotas();  // a row's notes are said in that row
         m_modais.respostas = false;
         esperaAbertura::setLimitePadraoMs(esperaResposta::kLimiteMs);
         for (listasCompletas* l : listasCompletas::todas())
@@ -1096,13 +1100,24 @@ private slots:
             QTRY_VERIFY2(!janela->isVisible(), "still there once the second answer was in");
             QVERIFY(ocioso());
             QCoreApplication::processEvents();
-            const int caixas = m_j->caixas->caixas.size();
+            mostrarNotas();
+            // The notes a dispatcher gives of an answer itself ("no layout on board") are its
+            // content, said whoever waits (as for a closed window); none names the first vehicle.
+            const auto doPrimeiro = [this, &placa] {
+                QList<caixaGravada> r = ditas();
+                for (const caixaGravada& c : m_j->caixas->caixas)
+                    if (c.icone == QMessageBox::Information && c.texto.contains(placa))
+                        r << c;
+                return r;
+            };
+            const int caixas = doPrimeiro().size();
             const QStringList mostradas = m_modais.mostradas;
             QList<QWidget*> novas = visiveis();
             m_j->sim->responderEmbutido(primeira);  // the first request's answer, late
             QVERIFY(ocioso());
             QCoreApplication::processEvents();
-            QCOMPARE(m_j->caixas->caixas.size(), caixas);
+            mostrarNotas();
+            QVERIFY2(doPrimeiro().size() == caixas, qPrintable(descrever(doPrimeiro())));
             QCOMPARE(m_modais.mostradas, mostradas);
             QCOMPARE(visiveis(), novas);
             for (QWidget* w : antes)
@@ -1125,8 +1140,7 @@ private slots:
             QVERIFY(ocioso());
             QTRY_VERIFY2(!janela->isVisible(), "still waiting once the answer was in");
             QVERIFY(!carregando(janela));
-            // The answer's note, and none from the window for this vehicle (an earlier row's
-            // note may still come: it names its own vehicle).
+            // The answer's note, and none from the window.
             const QString daJanela = QStringLiteral("Nenhum layout AVL embarcado no veículo ")
                                      + m_j->conf->getVeiculo(a.veioid).getVeiplaca();
             const auto notas = [this, &daJanela](bool daResposta) {
@@ -1136,9 +1150,9 @@ private slots:
                                     : c.texto.contains(daJanela);
                 return n;
             };
-            QTRY_VERIFY(notas(true) > 0);
             QVERIFY(ocioso());
             QCoreApplication::processEvents();
+            mostrarNotas();
             QCOMPARE(notas(true), 1);
             QCOMPARE(notas(false), 0);
             QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
