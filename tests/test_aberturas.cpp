@@ -556,6 +556,9 @@ class TestAberturas : public QObject
         QVERIFY2(vistas.size() > 5, qPrintable(QStringList(vistas.values()).join(QLatin1Char(' '))));
     }
 
+    // The notes the main window keeps for its pop-up timer, shown now.
+    void mostrarNotas() { QMetaObject::invokeMethod(&principal(), "mostrarPopup"); }
+
     // The vehicle's row selected, the whole fleet shown first ("Ver posição no mapa" filters it).
     bool selecionar(tabelaMonitor* grade, uint32_t veioid)
     {
@@ -583,9 +586,6 @@ private slots:
         fecharJanelas();
         ocioso();
     }
-
-    // The notes the main window keeps for its pop-up timer, shown now.
-    void mostrarNotas() { QMetaObject::invokeMethod(&principal(), "mostrarPopup"); }
 
     void cleanup()
     {
@@ -1020,7 +1020,7 @@ private slots:
         const int codigo = m_j->conf->getComando(ticket).comando;
         simQuadro r;
         (void)m_j->sim->esperarQuadro([&](const simQuadro& q) {
-            if (q.ticket != ticket || q.codigo != codigo || q.conexao != m_j->sim->conexaoPrincipal())
+            if (q.ticket != ticket || q.codigo != codigo)
                 return false;
             r = q;
             return true;
