@@ -30,6 +30,7 @@
 #include "janelasteste.h"
 #include "ocioso.h"
 #include "respostalogin.h"
+#include "simcodec.h"
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaresposta.h"
@@ -51,7 +52,10 @@ constexpr int kLimiteCurto = 40;   // the bound, where a test lets it run out
 const char kMotivo[] = "Recusado pelo teste";
 
 // How the answers a window waits on come, or do not.
-enum modoResposta { tardia, recusada_, silenciosa, fechada, duasVezes, saida };
+enum modoResposta { tardia, recusada_, silenciosa, fechada, duasVezes, saida, outroPedido, curta };
+
+// The AVL layout on board: an answer short of its values means there is none.
+constexpr uint16_t kLayoutAvlAtual = 121;
 
 // Request codes the rules touch: every one but the login (1) and the temporary connections
 // (85), which the map and the grid use on their own.
@@ -183,6 +187,11 @@ class TestAberturas : public QObject
     struct abertura {
         QString nome;
         std::function<void()> abrir;
+        // A grid entry: run for the vehicle given; the one it is for, and another one the same
+        // entry asks the same kind of answer of (0: none found).
+        std::function<void(uint32_t)> noVeiculo;
+        uint32_t veioid = 0;
+        uint32_t outro = 0;
     };
     // What one opening showed.
     struct vista {
@@ -195,6 +204,8 @@ class TestAberturas : public QObject
         bool modal = false;       // a modal dialog showed
         bool caixaDeEspera = false;  // it waits behind its own wait box, not under the veil
         bool resposta = false;    // a window standing in for an answer's own (janelaResposta)
+        uint16_t codigo = 0;      // the request the grid sent for it
+        QString titulo;           // the title it showed
         // The catalogues it only names things with: what each says when not loaded, its codes.
         QList<QPair<QString, QSet<int>>> catalogos;
         QStringList excluidos;    // its texts that call something deleted, once loaded
@@ -245,8 +256,8 @@ class TestAberturas : public QObject
         todos([this, modo](uint16_t c) {
             if (modo == recusada_)
                 m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo));
-            else if (modo == silenciosa || modo == saida)
-                m_j->sim->roteiroSilenciar(c);
+            else if (modo == silenciosa || modo == saida || modo == outroPedido || modo == curta)
+                m_j->sim->roteiroSilenciar(c);  // the last two: the test answers in its turn
             else
                 m_j->sim->roteiroAtrasar(c, modo == fechada ? kAtraso + 3 * kLimiteCurto : kAtraso);
         });
@@ -428,7 +439,10 @@ class TestAberturas : public QObject
     {
         QList<abertura> entradas;
         tabelaMonitor* grade = principal().findChild<tabelaMonitor*>();
-        QSet<QString> tipos;
+        // The fleet's vehicles by kind: a menu for the first of each, the second asks "another".
+        QMap<QString, QList<uint32_t>> porTipo;
+        QMap<uint32_t, QString> tipoDe;
+        QStringList tipos;
         for (int r = 0; r < grade->model()->rowCount(); ++r) {
             grade->setCurrentIndex(grade->model()->index(r, colunaMonitor::Placa));
             const uint32_t veioid = grade->getVeioidSelecionado();
@@ -438,45 +452,68 @@ class TestAberturas : public QObject
                                      .arg(v.getVeiEquipClasse())
                                      .arg(v.getVeisatelital() != 0)
                                      .arg(v.getVeiserial0());
-            if (veioid == 0 || tipos.contains(tipo))
+            if (veioid == 0)
                 continue;
-            tipos << tipo;
-            m_menus.emplace_back(sMenuDeFuncoes::montar(grade, m_j->conf.get(), v));
+            if (!porTipo.contains(tipo))
+                tipos << tipo;
+            porTipo[tipo] << veioid;
+            tipoDe.insert(veioid, tipo);
+        }
+        // Each entry by its kind and its place in the menu.
+        struct entradaMenu {
+            QString tipo, caminho;
+            QPointer<QAction> acao;
+        };
+        QList<entradaMenu> achadas;
+        const QString fora = QStringLiteral("fora dos menus");
+        for (const QString& tipo : qAsConst(tipos)) {
+            m_menus.emplace_back(sMenuDeFuncoes::montar(grade, m_j->conf.get(),
+                                                        m_j->conf->getVeiculo(porTipo.value(tipo).first())));
             QList<QPair<QString, QAction*>> acoes;
             for (QAction* a : m_menus.back()->actions())
-                acoes << qMakePair(tipo, a);
+                acoes << qMakePair(QString(), a);
+            // The entries the menu makes and wires but places in no menu, walked once.
+            if (tipo == tipos.first())
+                for (QAction* a : m_menus.back()->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+                    if (a->associatedWidgets().isEmpty())
+                        acoes << qMakePair(fora, a);
             while (!acoes.isEmpty()) {
                 const auto [caminho, a] = acoes.takeFirst();
-                const QString nome = caminho + QLatin1Char('/') + semMnemonico(a->text());
+                const QString nome = (caminho.isEmpty() ? caminho : caminho + QLatin1Char('/')) + semMnemonico(a->text());
                 if (a->menu()) {
                     for (QAction* b : a->menu()->actions())
                         acoes << qMakePair(nome, b);
                     continue;
                 }
-                if (a->isSeparator() || !a->isEnabled())
-                    continue;
-                QPointer<QAction> acao = a;
-                entradas << abertura{QStringLiteral("grade/") + nome, [this, grade, veioid, acao] {
-                                            if (!acao || !selecionar(grade, veioid))
-                                                return;
-                                            m_modais.aceitar = 1;
-                                            m_j->caixas->respostas.prepend(QMessageBox::Yes);
-                                            const int antes = m_j->caixas->respostas.size();
-                                            acao->trigger();
-                                            if (acao->data().toInt() > 0)
-                                                grade->montarJanRelatorio(acao, veioid);
-                                            if (m_j->caixas->respostas.size() == antes)
-                                                m_j->caixas->respostas.removeFirst();
-                                            m_modais.aceitar = 0;
-                                        }};
+                if (!a->isSeparator() && a->isEnabled())
+                    achadas << entradaMenu{tipo, nome, a};
             }
+        }
+        for (const entradaMenu& e : qAsConst(achadas)) {
+            const uint32_t veioid = porTipo.value(e.tipo).first();
+            QPointer<QAction> acao = e.acao;
+            const auto noVeiculo = [this, grade, acao](uint32_t veiculo) {
+                if (!acao || !selecionar(grade, veiculo))
+                    return;
+                m_modais.aceitar = 1;
+                m_j->caixas->respostas.prepend(QMessageBox::Yes);
+                const int antes = m_j->caixas->respostas.size();
+                acao->trigger();
+                if (acao->data().toInt() > 0)
+                    grade->montarJanRelatorio(acao, veiculo);
+                if (m_j->caixas->respostas.size() == antes)
+                    m_j->caixas->respostas.removeFirst();
+                m_modais.aceitar = 0;
+            };
+            entradas << abertura{QStringLiteral("grade/%1/%2").arg(e.tipo, e.caminho),
+                                 [noVeiculo, veioid] { noVeiculo(veioid); }, noVeiculo, veioid, 0};
         }
         fecharJanelas();
         ocioso();
         m_modais.respostas = true;
         todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
         QSet<QString> vistas;
-        for (const abertura& a : qAsConst(entradas)) {
+        for (abertura& a : entradas) {
             QList<QWidget*> antes;
             uint16_t primeiro = 0;
             const QPointer<QWidget> w = abrirUmaVolta(a, &antes, &primeiro);
@@ -485,6 +522,26 @@ class TestAberturas : public QObject
                 vista v;
                 v.janela = w;
                 v.resposta = true;
+                v.titulo = w->windowTitle();
+                for (uint16_t t = primeiro; t != m_j->conf->proximoTicket(); ++t)
+                    if (m_j->conf->getComando(t).solicitante == grade)
+                        v.codigo = uint16_t(m_j->conf->getComando(t).comando);
+                // Another vehicle whose same entry stands the same window up (its kind first).
+                fecharJanelas();
+                QList<uint32_t> candidatos = porTipo.value(tipoDe.value(a.veioid));
+                for (const QList<uint32_t>& l : qAsConst(porTipo))
+                    candidatos += l;
+                for (uint32_t c : qAsConst(candidatos)) {
+                    if (c == a.veioid)
+                        continue;
+                    const QPointer<QWidget> x = abrirUmaVolta(abertura{a.nome, [&a, c] { a.noVeiculo(c); }}, &antes, &primeiro);
+                    const bool mesma = x && x->objectName() == w->objectName() && qobject_cast<janelaResposta*>(x.data());
+                    fecharJanelas();
+                    if (mesma) {
+                        a.outro = c;
+                        break;
+                    }
+                }
                 m_aberturas << a;
                 m_tardias.insert(a.nome, v);
             }
@@ -498,6 +555,9 @@ class TestAberturas : public QObject
         // The grid's menu was walked: its answers' windows are found.
         QVERIFY2(vistas.size() > 5, qPrintable(QStringList(vistas.values()).join(QLatin1Char(' '))));
     }
+
+    // The notes the main window keeps for its pop-up timer, shown now.
+    void mostrarNotas() { QMetaObject::invokeMethod(&principal(), "mostrarPopup"); }
 
     // The vehicle's row selected, the whole fleet shown first ("Ver posição no mapa" filters it).
     bool selecionar(tabelaMonitor* grade, uint32_t veioid)
@@ -529,6 +589,7 @@ private slots:
 
     void cleanup()
     {
+        mostrarNotas();  // a row's notes are said in that row
         m_modais.respostas = false;
         esperaAbertura::setLimitePadraoMs(esperaResposta::kLimiteMs);
         for (listasCompletas* l : listasCompletas::todas())
@@ -916,16 +977,24 @@ private slots:
         QTest::addColumn<int>("modo");
         const QList<QPair<const char*, modoResposta>> modos = {
             {"late", tardia},          {"refused", recusada_},   {"silent", silenciosa},
-            {"closed while waiting", fechada}, {"requested twice", duasVezes}, {"logoff", saida}};
+            {"closed while waiting", fechada}, {"requested twice", duasVezes}, {"logoff", saida},
+            {"another request while waiting", outroPedido}, {"answered short", curta}};
         QSet<QString> vistas;
         for (int i = 0; i < m_aberturas.size(); ++i) {
             const vista& v = m_tardias.value(m_aberturas.at(i).nome);
             if (!v.resposta || !v.janela || vistas.contains(v.janela->objectName()))
                 continue;
             vistas << v.janela->objectName();
-            for (const auto& m : modos)
+            for (const auto& m : modos) {
+                // Another vehicle is another request only where the request names the vehicle.
+                const abertura& a = m_aberturas.at(i);
+                if ((m.second == outroPedido
+                     && (a.outro == 0 || !v.titulo.contains(m_j->conf->getVeiculo(a.veioid).getVeiplaca())))
+                    || (m.second == curta && v.codigo != kLayoutAvlAtual))
+                    continue;
                 QTest::newRow(qPrintable(v.janela->objectName() + QLatin1Char(' ') + QLatin1String(m.first)))
                     << i << int(m.second);
+            }
         }
     }
 
@@ -938,6 +1007,24 @@ private slots:
         for (const caixaGravada& c : m_j->caixas->caixas)
             if (!(c.padroes & QMessageBox::Yes) && c.icone != QMessageBox::Information)
                 r << c;
+        return r;
+    }
+
+    // The frame the service got for the grid's first request from the ticket `desde` on.
+    simQuadro quadroDaGrade(uint16_t desde)
+    {
+        const QObject* grade = principal().findChild<tabelaMonitor*>();
+        uint16_t ticket = desde;
+        while (ticket != m_j->conf->proximoTicket() && m_j->conf->getComando(ticket).solicitante != grade)
+            ++ticket;
+        const int codigo = m_j->conf->getComando(ticket).comando;
+        simQuadro r;
+        (void)m_j->sim->esperarQuadro([&](const simQuadro& q) {
+            if (q.ticket != ticket || q.codigo != codigo)
+                return false;
+            r = q;
+            return true;
+        });
         return r;
     }
 
@@ -954,7 +1041,10 @@ private slots:
     // is in and nothing is said; refused, one box names it with the reason; silent, the bound
     // says the service did not answer; either way it stays, saying nothing came. Closed, or
     // ended by a logoff, the answer opens nothing and nothing is said. Asked again while it
-    // waits, nothing is sent and at most one answer's window shows.
+    // waits, nothing is sent and at most one answer's window shows. Asked for another vehicle
+    // while it waits, it is retitled for that one, one request goes out, and only its answer
+    // shows: the first one's, coming after, adds nothing. The AVL layout on board answered
+    // short of a layout ends the wait at once with the answer's one note.
     void janelaDeResposta_data() { linhasRespostas(); }
     void janelaDeResposta()
     {
@@ -993,6 +1083,80 @@ private slots:
             for (QWidget* w : antes)
                 novas.removeAll(w);
             QVERIFY2(m_modais.mostradas.size() + novas.size() <= 1, qPrintable(m_modais.mostradas.join(QLatin1Char('|'))));
+            break;
+        }
+        case outroPedido: {
+            const simQuadro primeira = quadroDaGrade(primeiro);
+            QVERIFY(primeira.codigo != 0);
+            semRegras();
+            m_j->sim->limparRecebidos();
+            const QString placa = m_j->conf->getVeiculo(a.veioid).getVeiplaca();
+            const uint16_t segunda = m_j->conf->proximoTicket();
+            a.noVeiculo(a.outro);
+            QCOMPARE(pedidosDaGrade(segunda), 1);
+            QVERIFY2(janela->windowTitle().contains(m_j->conf->getVeiculo(a.outro).getVeiplaca())
+                         && !janela->windowTitle().contains(placa),
+                     qPrintable(janela->windowTitle()));
+            QTRY_VERIFY2(!janela->isVisible(), "still there once the second answer was in");
+            QVERIFY(ocioso());
+            QCoreApplication::processEvents();
+            mostrarNotas();
+            // The notes a dispatcher gives of an answer itself ("no layout on board") are its
+            // content, said whoever waits (as for a closed window); none names the first vehicle.
+            const auto doPrimeiro = [this, &placa] {
+                QList<caixaGravada> r = ditas();
+                for (const caixaGravada& c : m_j->caixas->caixas)
+                    if (c.icone == QMessageBox::Information && c.texto.contains(placa))
+                        r << c;
+                return r;
+            };
+            const int caixas = doPrimeiro().size();
+            const QStringList mostradas = m_modais.mostradas;
+            QList<QWidget*> novas = visiveis();
+            m_j->sim->responderEmbutido(primeira);  // the first request's answer, late
+            QVERIFY(ocioso());
+            QCoreApplication::processEvents();
+            mostrarNotas();
+            QVERIFY2(doPrimeiro().size() == caixas, qPrintable(descrever(doPrimeiro())));
+            QCOMPARE(m_modais.mostradas, mostradas);
+            QCOMPARE(visiveis(), novas);
+            for (QWidget* w : antes)
+                novas.removeAll(w);
+            QVERIFY2(mostradas.size() + novas.size() <= 1, qPrintable(mostradas.join(QLatin1Char('|'))));
+            for (const QString& t : mostradas)
+                QVERIFY2(!t.contains(placa), qPrintable(t));
+            QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
+            int noFio = 0;
+            for (const simQuadro& q : m_j->sim->recebidos())
+                noFio += q.codigo == primeira.codigo;
+            QCOMPARE(noFio, 1);
+            break;
+        }
+        case curta: {
+            const simQuadro pedido = quadroDaGrade(primeiro);
+            QCOMPARE(pedido.codigo, kLayoutAvlAtual);
+            m_j->sim->responder(pedido.conexao, pedido.codigo, pedido.ticket,
+                                simcodec::construtor().u32(0).bytes());
+            QVERIFY(ocioso());
+            QTRY_VERIFY2(!janela->isVisible(), "still waiting once the answer was in");
+            QVERIFY(!carregando(janela));
+            // The answer's note, and none from the window.
+            const QString daJanela = QStringLiteral("Nenhum layout AVL embarcado no veículo ")
+                                     + m_j->conf->getVeiculo(a.veioid).getVeiplaca();
+            const auto notas = [this, &daJanela](bool daResposta) {
+                int n = 0;
+                for (const caixaGravada& c : m_j->caixas->caixas)
+                    n += daResposta ? c.texto.contains(QStringLiteral("Nenhum layout AVL embarcado."))
+                                    : c.texto.contains(daJanela);
+                return n;
+            };
+            QVERIFY(ocioso());
+            QCoreApplication::processEvents();
+            mostrarNotas();
+            QCOMPARE(notas(true), 1);
+            QCOMPARE(notas(false), 0);
+            QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
+            QVERIFY(m_modais.mostradas.isEmpty());
             break;
         }
         case recusada_:

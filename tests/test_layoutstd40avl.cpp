@@ -177,12 +177,16 @@ private slots:
         QVERIFY(detalheAvl.wait(kEspera));
         QCOMPARE(detalheAvl.first().at(2).toStringList(), numerados(QStringLiteral("l"), 70));
 
-        // The AVL layout on board with two values only: the pop-up, no layout.
+        // The AVL layout on board with two values only: the pop-up, and no layout (no lines) for
+        // the asker, whose wait ends.
         c.sim.roteiroResponder(121, [](const simQuadro&) { return construtor().u32(5).texto(QStringLiteral("X")).bytes(); });
         p->getLayoutAtualAvl(&dono, 5);
         QVERIFY(evento.wait(kEspera));
         QCOMPARE(evento.first().at(1).toList().value(1).toString(), QStringLiteral("Nenhum layout AVL embarcado."));
-        QCOMPARE(atualAvl.size(), 0);
+        QCOMPARE(atualAvl.size(), 1);
+        QCOMPARE(atualAvl.first().at(1).toUInt(), 0u);
+        QVERIFY(atualAvl.first().at(3).toStringList().isEmpty());
+        atualAvl.clear();
 
         // The simulator's own list: id, name, login in its order.
         p->getLayoutAvl(&dono);

@@ -1194,17 +1194,22 @@ private slots:
         sessaoJanela j;
         j.definir(12, QStringLiteral("020003011|999"));
         j.abrir(12, {confirmar});
-        // Asked again while the first waits: its viewer comes forward, nothing more is asked.
+        // Another report while the first waits: it takes the first one's viewer over.
         QPointer<frmRelatorio> primeiro = j.visor();
         j.definir(3, QStringLiteral("020003011|999|30"));
         j.abrir(3, {confirmar}, 0, true);
-        QCOMPARE(j.pedidos.size(), 1);
-        QCOMPARE(j.pedido().reloid, 12u);
-        QVERIFY(primeiro && primeiro->isVisible());
-        j.abrir(3, {confirmar});
         QCOMPARE(j.pedidos.size(), 2);
         QCOMPARE(j.pedido().reloid, 3u);
         QCOMPARE(j.pedido().valores, QStringList{"30"});
+        QVERIFY(primeiro && primeiro->isVisible() && j.visor() == primeiro);
+        QCOMPARE(primeiro->pedido(), j.pedido().chave());
+        QVERIFY(esperaAbertura::da(primeiro)->aguardando());
+        // The same one again while it waits: its viewer comes forward, nothing more is asked.
+        j.abrir(3, {confirmar}, 0, true);
+        QCOMPARE(j.pedidos.size(), 2);
+        j.abrir(3, {confirmar});
+        QCOMPARE(j.pedidos.size(), 3);
+        QCOMPARE(j.pedido().reloid, 3u);
         QObject outro;
         tcpClient temporaria(nullptr, &j.s.conf, nullptr, tcpClient::temporaria, nullptr);
         const uint16_t alheio = j.s.conf.novoComando(85, QVariant(), &outro);

@@ -137,7 +137,8 @@ int comandos::ack_getDetalheLayoutAvl(tcpClient* conexao, uint16_t, uint16_t nrT
     return 0;
 }
 
-// An answer short of its values means no layout on board: the operator is told so.
+// An answer short of its values means no layout on board: the operator is told so, and the
+// asker gets it without lines (a whole layout always has them), so its wait ends.
 int comandos::ack_getLayoutAtualAvl(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getLayoutAtualAvl()");
@@ -149,6 +150,7 @@ int comandos::ack_getLayoutAtualAvl(tcpClient* conexao, uint16_t, uint16_t nrTic
         return -1;
     if (r == 0) {
         emit novoEvento(8, {tr("Layout Atual"), tr("Nenhum layout AVL embarcado.")});
+        emit getLayoutAtualAvlOk(nrTicket, 0, QString(), QStringList());
         return 0;
     }
     emit getLayoutAtualAvlOk(nrTicket, id, nome, linhas);

@@ -16,6 +16,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/reports/estadorelatorios.h"
 #include "ui/reports/frmrelatorio.h"
 #include "base/sdebug.h"
 #include "net/tcpclient.h"
@@ -246,7 +247,7 @@ void frmLog::on_btnOk_clicked()
     m_letras = QString(m_valores.size(), QLatin1Char('s'));
     m_formato = static_cast<uint8_t>(cmbFormato->currentData().toUInt());
     // The report waits in its viewer, shown at once; the filter's work is done.
-    frmRelatorio* visor = frmRelatorio::aguardar(parentWidget() ? parentWidget() : this, conf, m_reloid);
+    frmRelatorio* visor = frmRelatorio::aguardar(parentWidget() ? parentWidget() : this, conf, m_reloid, chavePedido(m_reloid));
     if (!visor)
         return;
     m_visor = visor;
@@ -255,13 +256,21 @@ void frmLog::on_btnOk_clicked()
     emit report(visor);
 }
 
+// What tells this window's report request from another (see frmRelatorio::aguardar).
+QVariant frmLog::chavePedido(uint32_t reloid) const
+{
+    return pedidoRelatorio{reloid, 0, m_letras, m_valores, m_formato}.chave();
+}
+
 // The viewer asks for the report on the connection opened for it; one given up asks nothing.
 void frmLog::reportOk(uint16_t ticket, tcpClient* tcpcTemp)
 {
     if (!tcpcTemp || !m_visor || conf->getComando(ticket).solicitante != m_visor)
         return;
     SLOG(LOG_ES, " %s\n", "reportOk()");
-    if (m_pedido == 0)
+    // A viewer another asker took over waits for that one's report.
+    const auto* visor = qobject_cast<const frmRelatorio*>(m_visor.data());
+    if (m_pedido == 0 || !visor || visor->pedido() != chavePedido(m_pedido))
         return;
     SLOG(LOG_ES, " %s\n", "continuando");
     tcpcTemp->getRelatorio2(m_visor, m_pedido, 0, m_letras, m_valores, m_formato);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
 #include <cstdint>
 
 class QAction;
@@ -42,6 +43,7 @@ signals:
 private:
     bool meu(uint16_t ticket) const;
     void mostrarFiltro(QLabel* rotulo, QComboBox* combo, bool visivel);
+    QVariant chavePedido(uint32_t reloid) const;
 
     cliConf* conf;
     uint32_t m_reloid = 0;

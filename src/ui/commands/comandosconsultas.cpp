@@ -20,6 +20,7 @@
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/common/combomedido.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/common/janelaresposta.h"
 #include "ui/commands/comandosgrade.h"
 #include "ui/commands/dialogocomando.h"
@@ -85,13 +86,15 @@ void comandosGrade::relatorioPosicoes(tabelaMonitor& grade, cliConf* conf)
     linha->addWidget(quantidade);
     coluna->addLayout(linha);
     coluna->addLayout(d.linhaBotoes());
-    if (!d.executar() || !q.enviavel() || !grade.abrirJanela("frmRelatorioPosicoes"))
+    if (!d.executar() || !q.enviavel())
+        return;
+    const QString dtIni = conf->paraHorarioServidor(inicio->dateTime().toString(kFormatoPedido), kFormatoPedido);
+    const QString dtFim = conf->paraHorarioServidor(fim->dateTime().toString(kFormatoPedido), kFormatoPedido);
+    const auto n = uint16_t(quantidade->value());
+    if (!esperaAbertura::abrirJanela(grade.window(), conf, "frmRelatorioPosicoes", QVariantList{q.veioid(), dtIni, dtFim, n}))
         return;
     conf->limparRelatorioPosicoes();
-    emit grade.relatorioPosicoes(&grade, q.veioid(),
-                                 conf->paraHorarioServidor(inicio->dateTime().toString(kFormatoPedido), kFormatoPedido),
-                                 conf->paraHorarioServidor(fim->dateTime().toString(kFormatoPedido), kFormatoPedido),
-                                 uint16_t(quantidade->value()));
+    emit grade.relatorioPosicoes(&grade, q.veioid(), dtIni, dtFim, n);
 }
 
 // The messages and operation reports: dates as the fields show them, the start from the
@@ -115,14 +118,15 @@ void comandosGrade::relatorioPeriodo(tabelaMonitor& grade, cliConf* conf, bool m
     coluna->addLayout(d.linhaBotoes());
     const QString titulo = (mensagens ? tabelaMonitor::tr("Relatório de mensagens") : tabelaMonitor::tr("Relatório de operação"))
                            + QStringLiteral(" - ") + conf->getVeiculo(q.veioid()).getVeiplaca();
-    if (!d.executar() || !q.enviavel()
-        || !janelaResposta::abrir(grade.window(), conf,
-                                  mensagens ? QStringLiteral("relatorioMensagens") : QStringLiteral("relatorioOperacao"),
-                                  titulo))
+    if (!d.executar() || !q.enviavel())
         return;
     const QString dtIni = inicio->dateTime().toString(kFormatoPedido);
     const QString dtFim = fim->dateTime().toString(kFormatoPedido);
     const auto n = uint16_t(quantidade->value());
+    if (!janelaResposta::abrir(grade.window(), conf,
+                               mensagens ? QStringLiteral("relatorioMensagens") : QStringLiteral("relatorioOperacao"),
+                               titulo, QVariantList{dtIni, dtFim, n}))
+        return;
     if (mensagens)
         emit grade.relatorioMensagens(&grade, q.veioid(), dtIni, dtFim, n);
     else
@@ -134,7 +138,8 @@ void comandosGrade::ultimasPosicoes(tabelaMonitor& grade, cliConf* conf)
 {
     SLOG(LOG_ES, "ultimasPosicoes()");
     const uint32_t veioid = grade.getVeioidSelecionado();
-    if (veioid == 0 || !conf || !grade.abrirJanela("frmRelatorioPosicoes"))
+    // The same vehicle's again while it waits is the same request, whatever the clock says.
+    if (veioid == 0 || !conf || !esperaAbertura::abrirJanela(grade.window(), conf, "frmRelatorioPosicoes", veioid))
         return;
     conf->limparRelatorioPosicoes();
     const QDateTime agora = relogio(conf->dataHoraAtual());
@@ -196,7 +201,7 @@ void comandosGrade::consulta(tabelaMonitor& grade, cliConf* conf, consultaVeicul
             emit grade.getLayoutAtualTd50(g, v);
         break;
     case consultaVeiculo::acaoEmbarcadaAvd:
-        if (grade.abrirJanela("frmRelatorioAcaoEmbarcadaAvd"))
+        if (esperaAbertura::abrirJanela(grade.window(), conf, "frmRelatorioAcaoEmbarcadaAvd", v))
             emit grade.getLayoutAcaoEmbarcadaAtualMTC600(g, v);
         break;
     case consultaVeiculo::imagens:

@@ -11,6 +11,7 @@
 
 #include "core/cliconf.h"
 #include "store/dadosveiculo.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/common/janelaresposta.h"
 #include "ui/commands/comandosgrade.h"
 #include "ui/commands/dialogocomando.h"
@@ -72,7 +73,8 @@ void comandosGrade::notas(tabelaMonitor& grade, cliConf* conf)
     linha->addWidget(d.cancelar);
     if (d.executar() && q.enviavel()
         && janelaResposta::abrir(grade.window(), conf, QStringLiteral("notas"),
-                                 tabelaMonitor::tr("Notas") + QStringLiteral(" - ") + conf->getVeiculo(q.veioid()).getVeiplaca()))
+                                 tabelaMonitor::tr("Notas") + QStringLiteral(" - ") + conf->getVeiculo(q.veioid()).getVeiplaca(),
+                                 caixa->value()))
         emit grade.getNotas(&grade, q.veioid(), uint32_t(caixa->value()));
 }
 
@@ -80,6 +82,6 @@ void comandosGrade::notas(tabelaMonitor& grade, cliConf* conf)
 void comandosGrade::cancelarComando(tabelaMonitor& grade, cliConf* conf)
 {
     const quadroComando q(grade, conf);
-    if (q.autorizado(0x8) && q.veioid() != 0 && grade.abrirJanela("frmCancelarComando"))
+    if (q.autorizado(0x8) && q.veioid() != 0 && esperaAbertura::abrirJanela(grade.window(), conf, "frmCancelarComando", q.veioid()))
         emit grade.getComandosPendentes(&grade, q.veioid());
 }

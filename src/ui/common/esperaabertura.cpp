@@ -121,6 +121,14 @@ esperaAbertura* esperaAbertura::da(const QWidget* janela)
     return janela ? janela->findChild<esperaAbertura*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+bool esperaAbertura::abrirJanela(QWidget* dono, cliConf* conf, const char* classe, const QVariant& pedido)
+{
+    for (QWidget* janela : dono->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (janela->inherits(classe))
+            return de(janela, conf)->abrir(pedido);
+    return true;
+}
+
 QWidget* esperaAbertura::veu() const
 {
     return m_veu;
@@ -189,15 +197,25 @@ bool esperaAbertura::fala() const
 
 // ---- the opening
 
-bool esperaAbertura::abrir()
+bool esperaAbertura::abrir(const QVariant& pedido)
 {
     if (m_aguardando && m_janela->isVisible()) {
-        // A second opening of a window still loading: the first one is all there is.
-        m_janela->setWindowState(m_janela->windowState() & ~Qt::WindowMinimized);
-        m_janela->raise();
-        m_janela->activateWindow();
-        return false;
+        if (pedido == m_pedido) {
+            // A second opening of a window still loading: the first one is all there is.
+            m_janela->setWindowState(m_janela->windowState() & ~Qt::WindowMinimized);
+            m_janela->raise();
+            m_janela->activateWindow();
+            return false;
+        }
+        // Another request: the operator's last word wins, and the earlier one goes quietly.
+        const uint16_t agora = m_conf->proximoTicket();
+        faixa chamada{m_inicio, m_fimAbertura >= 0 ? uint16_t(m_fimAbertura) : agora};
+        m_substituidas.prepend(qMakePair(chamada, faixa{m_inicio, agora}));
+        while (m_substituidas.size() > 8)
+            m_substituidas.removeLast();
+        SLOG(LOG_TESTE, " abertura substituída: %s", qPrintable(m_janela->metaObject()->className()));
     }
+    m_pedido = pedido;
     m_houveAbertura = true;
     m_fechada = false;
     m_disse = false;
@@ -333,7 +351,12 @@ bool esperaAbertura::recusado(QObject* solicitante, uint16_t ticket, const QStri
             }
     }
     for (esperaAbertura* e : todas) {
-        if (!vivas().contains(e) || !e->pertence(ticket, solicitante))
+        if (!vivas().contains(e))
+            continue;
+        for (const auto& s : qAsConst(e->m_substituidas))
+            if (s.first.contem(ticket) || (solicitante == e->m_janela && s.second.contem(ticket)))
+                return true;  // a request the operator replaced: nothing to say of it
+        if (!e->pertence(ticket, solicitante))
             continue;
         // Also a list the opening asked and did not wait for: the window lacks it.
         const bool aguardava = e->m_aguardando;
@@ -412,6 +435,7 @@ void esperaAbertura::sessaoEncerrada()
         if (!vivas().contains(e))
             continue;
         e->m_houveAbertura = false;
+        e->m_substituidas.clear();
         e->m_catalogos.clear();
         e->m_catalogosRecusados.clear();
         e->soltarEscolhas();

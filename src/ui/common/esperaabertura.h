@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,12 +53,18 @@ public:
     static esperaAbertura* de(QWidget* janela, cliConf* conf);
     // The window's own; nullptr when it has none.
     static esperaAbertura* da(const QWidget* janela);
+    // Opens, for the request `pedido` (see abrir), the window of class `classe` among the
+    // windows `dono` holds; true when there is no such window.
+    static bool abrirJanela(QWidget* dono, cliConf* conf, const char* classe, const QVariant& pedido);
 
     // ---- The opening
 
-    // Starts an opening; false while one still waits (the window is brought forward and the
-    // caller sends nothing).
-    bool abrir();
+    // Starts an opening for the request `pedido` (what tells one request from another); false
+    // while one for the same request still waits (the window is brought forward and the caller
+    // sends nothing). While one for another request waits, this one replaces it: what the
+    // earlier asked is dropped when it comes (its refusal too, without a word), and the bound
+    // starts again.
+    bool abrir(const QVariant& pedido = QVariant());
     // The opening waits on `partes` answers (1 unless said), each ending with carregada.
     void esperarPartes(int partes);
     // Whether the answer `ticket` is to be shown: false for an answer of an earlier opening,
@@ -188,6 +195,10 @@ private:
     QList<QPointer<QWidget>> m_mantidas;
     QList<catalogoPedido> m_catalogos;
     QStringList m_catalogosRecusados;  // what the next catalogues' box says
+    QVariant m_pedido;                 // the request the last opening was for
+    // The openings replaced while they waited: the tickets their opening call took, and all
+    // they took until replaced (the window's own among them). The last few are kept.
+    QList<QPair<faixa, faixa>> m_substituidas;
     bool m_catalogosAgendados = false;
     std::vector<std::unique_ptr<cargaEscolha>> m_escolhas;
     bool m_aguardando = false;

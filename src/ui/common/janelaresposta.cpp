@@ -31,16 +31,16 @@ janelaResposta* janelaResposta::de(const QWidget* dono, const QString& chave)
     return dono ? dono->findChild<janelaResposta*>(chave, Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-bool janelaResposta::abrir(QWidget* dono, cliConf* conf, const QString& chave, const QString& titulo)
+bool janelaResposta::abrir(QWidget* dono, cliConf* conf, const QString& chave, const QString& titulo,
+                          const QVariant& parametros)
 {
     janelaResposta* j = de(dono, chave);
     if (!j)
         j = new janelaResposta(dono, conf, chave);
-    esperaAbertura* e = esperaAbertura::de(j, conf);
-    if (e->aguardando() && j->isVisible())
-        return e->abrir();  // brought forward
+    if (!esperaAbertura::de(j, conf)->abrir(QVariantList{titulo, parametros}))
+        return false;  // the same request waits: brought forward
     j->setWindowTitle(titulo);
-    return e->abrir();
+    return true;
 }
 
 bool janelaResposta::concluir(QWidget* dono, const QString& chave, uint16_t ticket)

@@ -18,8 +18,9 @@ void frmMain::getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, const QStr
                                   const QStringList& lsttodas)
 {
     const stComando c = conf->getComando(ticketAtual);
-    if (!monitor || c.solicitante != monitor || !janelaResposta::concluir(this, QStringLiteral("layoutAtualAvl"), ticketAtual))
-        return;
+    if (!monitor || c.solicitante != monitor || !janelaResposta::concluir(this, QStringLiteral("layoutAtualAvl"), ticketAtual)
+        || lsttodas.isEmpty())
+        return;  // without lines: no layout, its note is out already and the wait just ends
     const dadosVeiculo vei = conf->getVeiculo(c.dados.toUInt());
     if (oid == 0) {
         popups.enfileirarHtml(tr("Layout AVL"), tr("Nenhum layout AVL embarcado no veículo %1.").arg(vei.getVeiplaca()));

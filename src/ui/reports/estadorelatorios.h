@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <cstdint>
 
 class QListWidget;
@@ -17,6 +18,8 @@ struct pedidoRelatorio {
     QString letras;  // one "s" per value
     QStringList valores;
     uint8_t formato = 0;
+    // What tells this request from another (see frmRelatorio::aguardar).
+    QVariant chave() const { return QVariantList{reloid, veioid, letras, valores, formato}; }
 };
 
 struct estadoRelatorios {

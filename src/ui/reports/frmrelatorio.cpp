@@ -132,14 +132,20 @@ frmRelatorio::frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, 
         processaPaginas();
 }
 
-frmRelatorio* frmRelatorio::aguardar(QWidget* pai, cliConf* conf, uint32_t reloid)
+frmRelatorio* frmRelatorio::aguardar(QWidget* pai, cliConf* conf, uint32_t reloid, const QVariant& pedido)
 {
     const QList<frmRelatorio*> visores = pai->findChildren<frmRelatorio*>(QString(), Qt::FindDirectChildrenOnly);
     for (frmRelatorio* v : visores) {
         esperaAbertura* e = esperaAbertura::da(v);
         if (e && e->aguardando() && v->isVisible()) {
-            e->abrir();  // brought forward
-            return nullptr;
+            if (!e->abrir(pedido))
+                return nullptr;  // the same request: brought forward
+            // Another one: this viewer now waits for it.
+            v->m_pedido = pedido;
+            v->m_reloid = reloid;
+            v->actSalvarPdf->setVisible(v->permiteSalvarPdf());
+            v->actSalvarPdf->setEnabled(v->permiteSalvarPdf());
+            return v;
         }
         // One given up while it waited (closed, or failed) holds no report: it goes.
         if (v->m_buffer.isEmpty() && !v->m_descartar) {
@@ -154,10 +160,11 @@ frmRelatorio* frmRelatorio::aguardar(QWidget* pai, cliConf* conf, uint32_t reloi
         v->resize(tamanho);
     if (conf->getJanRelatorioMaximizado())
         v->setWindowState(v->windowState() | Qt::WindowMaximized);
+    v->m_pedido = pedido;
     esperaAbertura* e = esperaAbertura::de(v, conf);
     e->setTextoNaoCarregado(tr("O relatório não foi carregado.") + QLatin1Char('\n')
                             + tr("Peça de novo para tentar outra vez."));
-    e->abrir();
+    e->abrir(pedido);
     return v;
 }
 

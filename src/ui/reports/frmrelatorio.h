@@ -57,10 +57,13 @@ public:
     frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, cliConf* conf, uint32_t reloid);
     ~frmRelatorio() override;
 
-    // The viewer a report waits in, shown at once and loading: the report's requests take it as
-    // their requester. nullptr while another report still waits (that one is brought forward and
-    // nothing is to be asked).
-    static frmRelatorio* aguardar(QWidget* pai, cliConf* conf, uint32_t reloid);
+    // The viewer the report `reloid` asked as `pedido` (the whole request) waits in, shown at
+    // once and loading: the report's requests take it as their requester. nullptr while the same
+    // request still waits (its viewer is brought forward and nothing is to be asked); another
+    // request while one waits takes its viewer over, and the earlier report is dropped.
+    static frmRelatorio* aguardar(QWidget* pai, cliConf* conf, uint32_t reloid, const QVariant& pedido);
+    // The request this viewer waits for or shows (see aguardar): only its asker sends it.
+    QVariant pedido() const { return m_pedido; }
     // The answer `ticket` is the report this viewer still waits for (false: closed, failed or
     // an earlier request; the report is dropped).
     bool aguarda(uint16_t ticket) const;
@@ -130,6 +133,7 @@ private:
     QByteArray m_buffer;
     std::vector<int32_t> m_paginas;  // offset of each page's first byte in the buffer
     uint32_t m_reloid;
+    QVariant m_pedido;
     int32_t m_tamanho;
     int32_t m_paginaAtual = 0;
     int32_t m_quantidadePaginas = 0;

@@ -105,14 +105,15 @@ void tabelaMonitor::montarJanRelatorio(QAction* act, uint32_t veioid)
 }
 
 // The report waits in its viewer, shown at once: the viewer asks for it. While one report waits,
-// asking again only brings its viewer forward.
+// asking it again only brings its viewer forward; asking another replaces it.
 void tabelaMonitor::reportGetRelatorio(uint32_t reloid, uint32_t veioid, QString strV, QStringList strlValores,
                                        uint8_t reltipo)
 {
-    frmRelatorio* visor = frmRelatorio::aguardar(window(), conf, reloid);
+    const pedidoRelatorio pedido{reloid, veioid, strV, strlValores, reltipo};
+    frmRelatorio* visor = frmRelatorio::aguardar(window(), conf, reloid, pedido.chave());
     if (!visor)
         return;
-    relatorios.pendente = {reloid, veioid, strV, strlValores, reltipo};
+    relatorios.pendente = pedido;
     relatorios.visor = visor;
     emit report(visor);
 }
@@ -124,8 +125,12 @@ void tabelaMonitor::reportOk(uint16_t nrTicket, tcpClient* tcpcTemp)
     QObject* visor = conf ? conf->getComando(nrTicket).solicitante : nullptr;
     if (!tcpcTemp || !visor || visor != relatorios.visor)
         return;
-    SLOG(LOG_ES, "continuando");
     const pedidoRelatorio& p = relatorios.pendente;
+    // A viewer another asker took over waits for that one's report.
+    const auto* esperando = qobject_cast<const frmRelatorio*>(visor);
+    if (!esperando || esperando->pedido() != p.chave())
+        return;
+    SLOG(LOG_ES, "continuando");
     tcpcTemp->getRelatorio2(visor, p.reloid, p.veioid, p.letras, p.valores, p.formato);
     emit conf->enviarRastreabilidade(this, p.reloid, QStringLiteral("EXIBIR"));
 }
@@ -145,10 +150,7 @@ void tabelaMonitor::ultimosComandos()
 
 bool tabelaMonitor::abrirJanela(const char* classe)
 {
-    for (QWidget* janela : window()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (janela->inherits(classe))
-            return esperaAbertura::de(janela, conf)->abrir();
-    return true;
+    return esperaAbertura::abrirJanela(window(), conf, classe, QVariant());
 }
 
 // Typing part of a driver's name keeps only the drivers whose name holds it.

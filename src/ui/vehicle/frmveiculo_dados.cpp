@@ -458,8 +458,9 @@ void frmVeiculo::abrirVeiculo(QObject*, uint32_t veioid)
         abertura->abrir();  // brought forward; its answer is on the way
         return;
     }
-    if (!abertura->aguardando())
-        abertura->abrir();
+    // Another vehicle while one loads replaces it, and its bound starts again.
+    if (!abertura->aguardando() || veioid != veioidPedido)
+        abertura->abrir(veioid);
     if (veioid != veioidMostrado) {
         // Under its loading sign the window shows nothing of the vehicle shown before.
         limparDados();
