@@ -556,12 +556,15 @@ private slots:
         desktop.abrirUrlAvisando(QUrl(QStringLiteral("https://localhost/nelvi/brazil/")), &contexto, [&] { ++falhas; });
         qputenv("PATH", caminho);
         QCOMPARE(falhas, 0);
-        QTRY_VERIFY(QFile::exists(pasta.filePath(QStringLiteral("pedido"))));
+        // The shell makes the file before it writes the line: the line is what is waited for.
+        const auto pedido = [&] {
+            QFile f(pasta.filePath(QStringLiteral("pedido")));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QTRY_VERIFY(pedido().endsWith('\n'));
         QTest::qWait(200);
         QTRY_COMPARE(falhas, saida == 0 ? 0 : 1);
-        QFile pedido(pasta.filePath(QStringLiteral("pedido")));
-        QVERIFY(pedido.open(QIODevice::ReadOnly));
-        QCOMPARE(pedido.readAll().trimmed(), QByteArray("https://localhost/nelvi/brazil/"));
+        QCOMPARE(pedido().trimmed(), QByteArray("https://localhost/nelvi/brazil/"));
     }
 
     // While a frame is read, a box that only tells waits for the read to end (nested reads

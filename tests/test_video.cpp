@@ -374,10 +374,13 @@ private slots:
         QVERIFY(solta.open(QIODevice::WriteOnly));
         QTRY_COMPARE_WITH_TIMEOUT(fim.size(), 1, kEspera);
         QVERIFY(fim.first().first().toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pasta.filePath(QStringLiteral("chrome"))), kEspera);
-        QFile chrome(pasta.filePath(QStringLiteral("chrome")));
-        QVERIFY(chrome.open(QIODevice::ReadOnly));
-        QVERIFY(chrome.readAll().contains("--app=file://"));
+        // The shell makes the file before it writes the line: the line is what is waited for.
+        const auto linhaDoChrome = [&] {
+            QFile chrome(pasta.filePath(QStringLiteral("chrome")));
+            return chrome.open(QIODevice::ReadOnly) ? chrome.readAll() : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(linhaDoChrome().endsWith('\n'), kEspera);
+        QVERIFY(linhaDoChrome().contains("--app=file://"));
         QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("edge"))));
         QVERIFY2(caixas().isEmpty(), qPrintable(caixas().join('\n')));
     }
