@@ -350,7 +350,11 @@ private slots:
         QVERIFY(esperarPedido(131));
         QCOMPARE(uint32_t(numero(pedidos(131).first(), 0)), id);
         QCOMPARE(pedidos(131).first().conexao, sim->conexaoPrincipal());
+        // The same vehicle asked again while it loads: brought forward, its answer still shows it.
+        emit grade->doubleClicked(selecionar(id));
+        QVERIFY(vei->isVisible() && carregando(vei));
         QVERIFY(QTest::qWaitFor([&] { return carregada(vei); }, kEspera));
+        QCOMPARE(pedidos(131).size(), 1);
         sim->roteiroLimpar(131);
         QCOMPARE(abaAtual(), QStringLiteral("tabDados"));
         // Every display asks for the panic-test state.

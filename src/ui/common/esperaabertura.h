@@ -80,6 +80,8 @@ public:
     // (see carregada), another's refreshes the window while it is open. True when it is applied.
     bool aplicar(uint16_t ticket);
     bool aguardando() const { return m_aguardando; }
+    // The request the last opening was for (see abrir).
+    const QVariant& pedido() const { return m_pedido; }
     // The last opening failed (refused, no answer in time): the window says it was not loaded.
     bool falhou() const { return m_falhou; }
     // Its last opening told why it ended (refused, no answer in time): a list of the window

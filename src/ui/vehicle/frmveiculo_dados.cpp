@@ -455,7 +455,7 @@ void frmVeiculo::abrirVeiculo(QObject*, uint32_t veioid)
     esperaAbertura* abertura = esperaAbertura::de(this, conf);
     // Its request is out only if this opening sent it (one for the grid's picture did not).
     if (abertura->aguardando() && veioid == veioidPedido && abertura->aceita(ticketPedido)) {
-        abertura->abrir();  // brought forward; its answer is on the way
+        abertura->abrir(abertura->pedido());  // brought forward; its answer is on the way
         return;
     }
     // Another vehicle while one loads replaces it, and its bound starts again.
