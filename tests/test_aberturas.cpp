@@ -723,23 +723,37 @@ private slots:
 
     // ---- catalogues a window only names things with
 
+private:
+    // The first opening of each window that waits, once per window (several entries may open
+    // the same one).
+    QList<int> janelasQueEsperam() const
+    {
+        QList<int> r;
+        QSet<QWidget*> vistas;
+        for (int i = 0; i < m_aberturas.size(); ++i) {
+            const vista& v = m_tardias.value(m_aberturas.at(i).nome);
+            if (espera(v) && !vistas.contains(v.janela)) {
+                vistas << v.janela;
+                r << i;
+            }
+        }
+        return r;
+    }
+
     // Every catalogue a waiting window declares to its wait, as a row of its own.
     void linhasCatalogos()
     {
         QTest::addColumn<int>("indice");
         QTest::addColumn<int>("catalogo");
-        QSet<QWidget*> vistas;
-        for (int i = 0; i < m_aberturas.size(); ++i) {
+        for (int i : janelasQueEsperam()) {
             const vista& v = m_tardias.value(m_aberturas.at(i).nome);
-            if (!espera(v) || vistas.contains(v.janela))
-                continue;
-            vistas << v.janela;
             for (int k = 0; k < v.catalogos.size(); ++k)
                 QTest::newRow(qPrintable(m_aberturas.at(i).nome + QStringLiteral(" / ") + v.catalogos.at(k).first))
                     << i << k;
         }
     }
 
+private slots:
     // A catalogue refused: the window loads all the same (not failed, no veil); one box, naming
     // the window, says which catalogue was not loaded and why, and nothing says the window
     // failed; no name it lacks is called deleted.
@@ -783,6 +797,7 @@ private slots:
 
     // ---- choices that load lists
 
+private:
     // Every choice a waiting window declares to its wait, as a row of its own: the window's
     // opening and the choice's number.
     // With `modos`, each choice once per mode (a third column).
@@ -792,13 +807,8 @@ private slots:
         QTest::addColumn<int>("escolha");
         if (!modos.isEmpty())
             QTest::addColumn<int>("modo");
-        QSet<QWidget*> vistas;
-        for (int i = 0; i < m_aberturas.size(); ++i) {
-            const vista& v = m_tardias.value(m_aberturas.at(i).nome);
-            if (!espera(v) || vistas.contains(v.janela))
-                continue;
-            vistas << v.janela;
-            const esperaAbertura* e = esperaAbertura::da(v.janela);
+        for (int i : janelasQueEsperam()) {
+            const esperaAbertura* e = esperaAbertura::da(m_tardias.value(m_aberturas.at(i).nome).janela);
             for (int c = 0; e && c < e->escolhas(); ++c) {
                 const QString nome = QStringLiteral("%1 #%2").arg(m_aberturas.at(i).nome).arg(c);
                 if (modos.isEmpty())
@@ -809,6 +819,7 @@ private slots:
         }
     }
 
+private slots:
     // The window opened and loaded, its choice's chooser on screen (else the row is skipped).
     QPointer<QWidget> abrirParaEscolha(int indice, int escolha)
     {
@@ -969,6 +980,7 @@ private slots:
 
     // ---- windows that stand in for an answer's own
 
+private:
     // Every window the grid's vehicle menu shows in place of an answer's own (each once),
     // under each way its answer comes or does not.
     void linhasRespostas()
@@ -998,6 +1010,7 @@ private slots:
         }
     }
 
+private slots:
     // The boxes the wait said: not the questions asked before a request goes, nor the notes an
     // answer gives of itself ("no layout on board", information boxes that may come a turn
     // after their answer), which are the answer's content.

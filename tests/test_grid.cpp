@@ -132,6 +132,15 @@ struct grade {
         conf.insCliente(1, QStringLiteral("Transportes Sul"), QString(), QString());
     }
 
+    // The grid on screen, 1200x600; false when it never shows.
+    bool mostrar()
+    {
+        janela.resize(1200, 600);
+        monitor->resize(janela.size());
+        janela.show();
+        return QTest::qWaitForWindowExposed(&janela);
+    }
+
     void veiculo(uint32_t id, const QString& placa)
     {
         conf.insVeiculo(registrosTeste::veiculo(id, placa));
@@ -1196,10 +1205,7 @@ private slots:
         };
         for (const caso& c : casos) {
             grade g;
-            g.janela.resize(1200, 600);
-            g.monitor->resize(g.janela.size());
-            g.janela.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&g.janela));
+            QVERIFY(g.mostrar());
             if (c.coluna >= 0) {
                 g.frota(3);
                 QTRY_VERIFY(!g.monitor->ajustandoColunas() && !g.monitor->alargandoColunas());
@@ -1299,12 +1305,9 @@ private slots:
             return p;
         };
         grade g;
-        g.janela.resize(1200, 600);
-        g.monitor->resize(g.janela.size());
         auto* delegado = new delegadoContado(g.monitor);
         g.monitor->setItemDelegate(delegado);
-        g.janela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&g.janela));
+        QVERIFY(g.mostrar());
         emit g.conf.disableUpdateGrid();
         for (int i = 1; i <= n; ++i)
             g.veiculo(uint32_t(i), QStringLiteral("AAA%1").arg(i, 4, 10, QLatin1Char('0')));
@@ -1344,10 +1347,7 @@ private slots:
             QStringLiteral("Avenida\u00adBrigadeiro"), QStringLiteral("Ω Ωmega Jose\u0301")};
         for (const QString& texto : textos) {
             grade g;
-            g.janela.resize(1200, 600);
-            g.monitor->resize(g.janela.size());
-            g.janela.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&g.janela));
+            QVERIFY(g.mostrar());
             g.frota(2);
             QTRY_VERIFY(!g.monitor->ajustandoColunas() && !g.monitor->alargandoColunas());
             QHeaderView* cabecalho = g.monitor->horizontalHeader();

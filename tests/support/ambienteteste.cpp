@@ -7,12 +7,16 @@
 
 QString ambienteTeste::preparar()
 {
-    static QTemporaryDir dir;
-    static QTemporaryDir runtime;  // made with mode 0700, as Qt wants it
-    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    registrarRecursos();
-    return dir.path();
+    // Once per program: every file of a test program asks for it before main.
+    static const QString pasta = [] {
+        static QTemporaryDir dir;
+        static QTemporaryDir runtime;  // made with mode 0700, as Qt wants it
+        qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        registrarRecursos();
+        return dir.path();
+    }();
+    return pasta;
 }
 
 QString ambienteTeste::executavel()

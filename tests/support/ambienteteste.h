@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 namespace ambienteTeste {
-// Points XDG_CONFIG_HOME at a fresh temporary folder for this process; returns it.
+// Points XDG_CONFIG_HOME at a fresh temporary folder for this process, once; returns it.
 QString preparar();
 // Settings, written afresh, that point the next main window at the simulator on this port.
 void apontarPara(quint16 porta);
