@@ -8,6 +8,11 @@
 // was closed and never list anything twice.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QAction>
@@ -208,6 +213,7 @@ class TestAberturas : public QObject
         QString titulo;           // the title it showed
         // The catalogues it only names things with: what each says when not loaded, its codes.
         QList<QPair<QString, QSet<int>>> catalogos;
+        QList<int> codigos;       // the other requests its opening call sent, by code
         QStringList excluidos;    // its texts that call something deleted, once loaded
         QList<caixaGravada> caixas;
     };
@@ -323,6 +329,14 @@ class TestAberturas : public QObject
                         codigos << m_j->conf->getComando(t).comando;
                     v.catalogos << qMakePair(k.first, codigos);
                 }
+            for (uint16_t t = primeiro; t != ultimo; ++t) {
+                const int c = m_j->conf->getComando(t).comando;
+                bool catalogo = false;
+                for (const auto& k : qAsConst(v.catalogos))
+                    catalogo = catalogo || k.second.contains(c);
+                if (!catalogo && !v.codigos.contains(c))
+                    v.codigos << c;
+            }
         }
         ocioso();
         if (!v.janela)
@@ -1272,6 +1286,542 @@ private slots:
         QVERIFY2(ditas.isEmpty(), qPrintable(ditas.join(QStringLiteral(" | "))));
         semRegras();
         entrar();
+    }
+
+    // ---- each request of a wait, last or refused on its own
+
+private:
+    enum modoPedido { retido = 100, recusadoSo };
+
+    // Some list of the window is still out: its opening, or a choice made in it, waits.
+    static bool aindaCarrega(const QWidget* janela)
+    {
+        const esperaAbertura* e = esperaAbertura::da(janela);
+        bool r = e && e->aguardando();
+        for (int c = 0; e && c < e->escolhas(); ++c)
+            r = r || e->carregando(c);
+        return r;
+    }
+
+    void reter(uint16_t codigo, int modo)
+    {
+        if (modo == retido)
+            m_j->sim->roteiroSilenciar(codigo);
+        else
+            m_j->sim->roteiroRecusar(codigo, QString::fromLatin1(kMotivo));
+    }
+
+    // The answers to `codigo` held since the frame `desde` of the simulator's record, given now.
+    void soltarRetidas(uint16_t codigo, int desde)
+    {
+        m_j->sim->roteiroLimpar(codigo);
+        const QList<simQuadro> quadros = m_j->sim->recebidos();
+        for (int i = desde; i < quadros.size(); ++i)
+            if (quadros.at(i).codigo == codigo)
+                m_j->sim->responderEmbutido(quadros.at(i));
+    }
+
+    // One refusal box, naming the window and giving the service's reason.
+    QString umaRecusa(const QWidget* janela) const
+    {
+        const QList<caixaGravada> c = ditas();
+        const QString titulo = janela->windowTitle();
+        if (c.size() == 1 && (c.first().titulo == titulo || c.first().texto.contains(titulo))
+            && c.first().texto.contains(QLatin1String(kMotivo)))
+            return QString();
+        QStringList r;
+        for (const caixaGravada& x : c)
+            r << x.titulo + QStringLiteral(": ") + x.texto;
+        return QStringLiteral("not one box naming the window: ") + r.join(QStringLiteral(" | "));
+    }
+
+    // Each request an opening of two or more sends, by its code, last or refused alone.
+    void linhasPedidos()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<int>("modo");
+        for (int i : janelasQueEsperam()) {
+            const vista& v = m_tardias.value(m_aberturas.at(i).nome);
+            if (v.codigos.size() < 2)
+                continue;  // one request: the opening table has it
+            for (int c : v.codigos)
+                for (const QPair<const char*, int>& m : QList<QPair<const char*, int>>{{"last", retido}, {"refused alone", recusadoSo}})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(m_aberturas.at(i).nome).arg(c).arg(QLatin1String(m.first))))
+                        << i << c << m.second;
+        }
+    }
+
+private slots:
+    // Every list an opening asks keeps the window loading until it is in, whichever comes
+    // last, and opening the window again meanwhile sends nothing; refused on its own, one box
+    // names the window, which stays failed.
+    void umPedidoPorUltimo_data() { linhasPedidos(); }
+    void umPedidoPorUltimo()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, codigo);
+        QFETCH(int, modo);
+        const abertura& a = m_aberturas.at(indice);
+        const int desde = m_j->sim->recebidos().size();
+        reter(uint16_t(codigo), modo);
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+        QVERIFY(ocioso());
+        if (!janela)
+            janela = nova(antes);
+        QVERIFY(janela);
+        QCoreApplication::processEvents();
+        if (modo == recusadoSo) {
+            QTRY_VERIFY(!ditas().isEmpty());
+            QVERIFY(ocioso());
+            QCoreApplication::processEvents();
+            QVERIFY2(umaRecusa(janela).isEmpty(), qPrintable(umaRecusa(janela)));
+            QVERIFY(janela->isVisible() && esperaAbertura::da(janela)->falhou());
+            QVERIFY(esperaAbertura::da(janela)->veu()->isVisible());
+            QVERIFY(fecharUtilizavel(janela));
+            return;
+        }
+        QVERIFY2(aindaCarrega(janela), qPrintable(QStringLiteral("shown as loaded while %1 is out").arg(codigo)));
+        const uint16_t segunda = m_j->conf->proximoTicket();
+        a.abrir();
+        QCoreApplication::processEvents();
+        QVERIFY2(!pediuDesde(segunda, janela), "opened again while it loads: a second load was sent");
+        QVERIFY(ocioso());
+        soltarRetidas(uint16_t(codigo), desde);
+        QVERIFY(ocioso());
+        QTRY_VERIFY(!aindaCarrega(janela));
+        QVERIFY(janela->isVisible() && !esperaAbertura::da(janela)->falhou());
+        QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
+    }
+
+    // A choice's load the same way: each of its requests (those its first answers ask in turn
+    // too) keeps the sign over its lists and its actions off until it is in; refused on its own,
+    // one box names the window and its lists say they were not loaded.
+    void escolhaUmPedido_data() { linhasEscolhas({{"last", retido}, {"refused alone", recusadoSo}}); }
+    void escolhaUmPedido()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, escolha);
+        QFETCH(int, modo);
+        QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
+        if (!janela)
+            QSKIP("the chooser is not offered in this session");
+        QPointer<esperaAbertura> e = esperaAbertura::da(janela);
+        // The requests of one load, by code.
+        const uint16_t inicio = m_j->conf->proximoTicket();
+        if (!escolherDeNovo(e->origem(escolha)))
+            QSKIP("nothing to choose in this session");
+        QVERIFY(ocioso());
+        QTRY_VERIFY(!e->carregando(escolha));
+        QList<int> codigos;
+        for (uint16_t t = inicio; t != m_j->conf->proximoTicket(); ++t)
+            if (m_j->conf->getComando(t).solicitante == janela && !codigos.contains(m_j->conf->getComando(t).comando))
+                codigos << m_j->conf->getComando(t).comando;
+        if (codigos.size() < 2)
+            QSKIP("one request: the choice table has it");
+        for (int c : qAsConst(codigos)) {
+            m_j->caixas->caixas.clear();
+            const int desde = m_j->sim->recebidos().size();
+            reter(uint16_t(c), modo);
+            QVERIFY(escolherDeNovo(e->origem(escolha)));
+            QVERIFY(ocioso());
+            QCoreApplication::processEvents();
+            const QString nome = QString::number(c);
+            if (modo == retido) {
+                QVERIFY2(e->carregando(escolha), qPrintable(nome + QStringLiteral(" is out, and the lists are shown")));
+                for (int k = 0; k < e->areas(escolha).size(); ++k)
+                    QVERIFY(e->veuDe(escolha, k)->isVisible() && !e->veuDe(escolha, k)->falhou());
+                QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
+                soltarRetidas(uint16_t(c), desde);
+                QVERIFY(ocioso());
+                QTRY_VERIFY(!e->carregando(escolha));
+                QVERIFY(!e->falhou(escolha));
+                QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
+            } else {
+                QTRY_VERIFY2(e->falhou(escolha), qPrintable(nome));
+                QVERIFY(ocioso());
+                QCoreApplication::processEvents();
+                QVERIFY2(umaRecusa(janela).isEmpty(), qPrintable(nome + QLatin1Char(' ') + umaRecusa(janela)));
+                for (int k = 0; k < e->areas(escolha).size(); ++k)
+                    QVERIFY(e->veuDe(escolha, k)->isVisible() && e->veuDe(escolha, k)->falhou());
+                QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
+                m_j->sim->roteiroLimpar(uint16_t(c));
+            }
+        }
+    }
+
+    // Every list or box of a waiting window that asks the service when something is chosen in
+    // it is a choice of its wait (its load with the sign, the bound and one box): choosing
+    // again in each of the others sends nothing.
+    void escolhasSoComRegra_data()
+    {
+        QTest::addColumn<int>("indice");
+        for (int i : janelasQueEsperam())
+            QTest::newRow(qPrintable(m_aberturas.at(i).nome)) << i;
+    }
+    void escolhasSoComRegra()
+    {
+        QFETCH(int, indice);
+        QPointer<QWidget> janela = abrirCarregada(m_aberturas.at(indice));
+        QVERIFY(janela);
+        const esperaAbertura* e = esperaAbertura::da(janela);
+        QList<QWidget*> declaradas;
+        for (int c = 0; e && c < e->escolhas(); ++c)
+            declaradas << e->origem(c);
+        QStringList fora;
+        const QList<QWidget*> filhos = janela->findChildren<QWidget*>();
+        for (const QPointer<QWidget> w : filhos) {
+            if (!janela->isVisible())
+                break;
+            if (!w || (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractItemView*>(w)) || w->window() != janela
+                || !w->isVisible() || !w->isEnabled() || declaradas.contains(w))
+                continue;
+            const uint16_t inicio = m_j->conf->proximoTicket();
+            m_modais.abrindo = true;
+            const bool escolheu = escolherDeNovo(w);
+            m_modais.abrindo = false;
+            if (!escolheu)
+                continue;
+            QVERIFY(ocioso());
+            if (pediuDesde(inicio, janela))
+                fora << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        }
+        QVERIFY2(fora.isEmpty(), qPrintable(QStringLiteral("loads outside the rule: ") + fora.join(QStringLiteral(", "))));
+    }
+
+    // ---- the veil: only the exits pass
+
+private:
+    // Where a widget sits in its window, to find it again in the window opened anew.
+    static QString caminho(const QWidget* w, const QWidget* janela)
+    {
+        QStringList partes;
+        for (const QWidget* x = w; x && x != janela; x = x->parentWidget()) {
+            int irmao = 0;
+            if (const QWidget* pai = x->parentWidget())
+                for (const QObject* o : pai->children()) {
+                    if (o == x)
+                        break;
+                    irmao += o->metaObject() == x->metaObject();
+                }
+            partes.prepend(QStringLiteral("%1:%2#%3").arg(QLatin1String(x->metaObject()->className()), x->objectName()).arg(irmao));
+        }
+        return partes.join(QLatin1Char('/'));
+    }
+
+    static QWidget* noCaminho(QWidget* janela, const QString& c)
+    {
+        for (QWidget* w : janela->findChildren<QWidget*>())
+            if (caminho(w, janela) == c)
+                return w;
+        return nullptr;
+    }
+
+    // The window opened with the service answering, once its lists are in.
+    QPointer<QWidget> abrirCarregada(const abertura& a)
+    {
+        semRegras();
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+        if (!ocioso())
+            return nullptr;
+        if (!janela)
+            janela = nova(antes);
+        if (janela)
+            (void)QTest::qWaitFor([&janela] { return !janela || !aindaCarrega(janela); }, kEspera);
+        return janela;
+    }
+
+    // Clicks the button at `c` of the window (loaded, else opened loaded): whether the click
+    // closed the window and did nothing else (nothing sent, no other window, none of the
+    // window's own signals, which ask the map or another window to act). With `escolhas`,
+    // every box of the window chose its last item first. The service refuses everything and
+    // every dialog is dismissed meanwhile.
+    bool soFecha(const abertura& a, QPointer<QWidget>& janela, const QString& c, bool escolhas)
+    {
+        const auto botao = [&]() -> QAbstractButton* {
+            if (!janela || !janela->isVisible())
+                janela = abrirCarregada(a);
+            auto* b = janela ? qobject_cast<QAbstractButton*>(noCaminho(janela, c)) : nullptr;
+            return b && b->isVisible() && b->isEnabled() ? b : nullptr;
+        };
+        // A click before may have left the window in a state that offers the button no more.
+        QAbstractButton* b = botao();
+        if (!b && janela) {
+            janela->close();
+            b = botao();
+        }
+        if (!b)
+            return false;
+        for (QComboBox* caixa : janela->findChildren<QComboBox*>())
+            if (escolhas && caixa->window() == janela && caixa->isVisible() && caixa->isEnabled() && caixa->count() > 1) {
+                caixa->setCurrentIndex(caixa->count() - 1);
+                emit caixa->activated(caixa->count() - 1);
+            }
+        (void)ocioso();
+        (void)QTest::qWaitFor([&janela] { return !janela || !aindaCarrega(janela); }, kEspera);
+        todos([this](uint16_t x) { m_j->sim->roteiroRecusar(x, QString::fromLatin1(kMotivo)); });
+        const QList<QWidget*> antes = visiveis();
+        const uint16_t inicio = m_j->conf->proximoTicket();
+        std::vector<std::unique_ptr<QSignalSpy>> sinais;
+        const QMetaObject* mo = janela->metaObject();
+        for (int i = 0; i < mo->methodCount(); ++i)
+            if (mo->method(i).methodType() == QMetaMethod::Signal
+                && !QByteArray(mo->method(i).enclosingMetaObject()->className()).startsWith('Q'))
+                sinais.push_back(std::make_unique<QSignalSpy>(janela.data(), mo->method(i)));
+        m_modais.abrindo = true;
+        b->click();
+        m_modais.abrindo = false;
+        (void)ocioso();
+        QCoreApplication::processEvents();
+        bool emitiu = false;
+        for (const auto& s : sinais)
+            emitiu = emitiu || !s->isEmpty();
+        const bool so = janela && !janela->isVisible() && m_j->conf->proximoTicket() == inicio && !nova(antes) && !emitiu;
+        semRegras();
+        for (QWidget* w : visiveis())
+            if (!antes.contains(w))
+                w->close();
+        return so;
+    }
+
+    // The window's exits as the operator finds them: the buttons of the loaded window that
+    // close it and do nothing else, also once every box chose something (a save that closes
+    // sends what was chosen).
+    QStringList saidasDe(const abertura& a)
+    {
+        QPointer<QWidget> janela = abrirCarregada(a);
+        if (!janela)
+            return {};
+        QStringList botoes;
+        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+            if (b->window() == janela)
+                botoes << caminho(b, janela);
+        // A button's menu runs a loop of its own: it is dismissed as it shows.
+        struct fechaMenus : QObject {
+            fechaMenus() { qApp->installEventFilter(this); }
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Show)
+                    if (auto* m = qobject_cast<QMenu*>(o))
+                        QTimer::singleShot(0, m, &QMenu::close);
+                return false;
+            }
+        } menus;
+        QStringList saidas;
+        for (const QString& c : qAsConst(botoes))
+            if (soFecha(a, janela, c, false) && soFecha(a, janela, c, true))
+                saidas << c;
+        if (janela)
+            janela->close();
+        (void)ocioso();
+        m_j->caixas->caixas.clear();
+        QMetaObject::invokeMethod(principal().findChild<tabelaMonitor*>(), "removerFiltro");
+        return saidas;
+    }
+
+    QMap<QString, QStringList> m_saidas;  // each waiting window's exits, by opening
+
+private slots:
+    // Under its loading veil, and under the veil of a load that failed, every exit of the
+    // window is usable and a click on it closes the window, and every other control is
+    // disabled (not only covered).
+    void veuSoDeixaSaidas_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<bool>("falha");
+        for (int i : janelasQueEsperam()) {
+            QTest::newRow(qPrintable(m_aberturas.at(i).nome + QStringLiteral(" loading"))) << i << false;
+            QTest::newRow(qPrintable(m_aberturas.at(i).nome + QStringLiteral(" failed"))) << i << true;
+        }
+    }
+    void veuSoDeixaSaidas()
+    {
+        QFETCH(int, indice);
+        QFETCH(bool, falha);
+        const abertura& a = m_aberturas.at(indice);
+        if (!m_saidas.contains(a.nome))
+            m_saidas.insert(a.nome, saidasDe(a));
+        const QStringList saidas = m_saidas.value(a.nome);
+        for (int k = 0; k < qMax(1, saidas.size()); ++k) {
+            semRegras();
+            if (falha)
+                todos([this](uint16_t c) { m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo)); });
+            else
+                todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
+            QList<QWidget*> antes;
+            uint16_t primeiro = 0;
+            QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+            QVERIFY(janela);
+            const esperaAbertura* e = esperaAbertura::da(janela);
+            if (falha) {
+                QVERIFY(ocioso());
+                QTRY_VERIFY(e->falhou());
+            } else {
+                QVERIFY(comVeu(janela));
+            }
+            QVERIFY(e->veu()->isVisible());
+            QStringList desligadas, ligadas;
+            for (QWidget* w : janela->findChildren<QWidget*>()) {
+                if (w->window() != janela || !w->isVisible() || w == e->veu())
+                    continue;
+                const QString c = caminho(w, janela);
+                if (saidas.contains(c)) {
+                    if (!w->isEnabled())
+                        desligadas << c;
+                    continue;
+                }
+                bool guarda = false;
+                for (const QString& s : saidas)
+                    guarda = guarda || s.startsWith(c + QLatin1Char('/'));
+                if (!guarda && w->isEnabled())
+                    ligadas << c;
+            }
+            QVERIFY2(desligadas.isEmpty(), qPrintable(QStringLiteral("exits disabled: ") + desligadas.join(QStringLiteral(", "))));
+            QVERIFY2(ligadas.isEmpty(), qPrintable(QStringLiteral("enabled under the veil: ") + ligadas.join(QStringLiteral(", "))));
+            if (saidas.isEmpty()) {
+                janela->close();
+                break;
+            }
+            QWidget* saida = noCaminho(janela, saidas.at(k));
+            QVERIFY(saida);
+            QTest::mouseClick(saida, Qt::LeftButton);
+            QVERIFY2(!janela->isVisible(), qPrintable(saidas.at(k) + QStringLiteral(" did not close the window")));
+            semRegras();
+            QVERIFY(ocioso());
+        }
+    }
+
+    // The controls a veil disables come back as the window itself left them: one it disabled
+    // (before or while it waited) stays so, one it enabled meanwhile comes back enabled. The
+    // exits are the buttons wired to close the window, whatever their labels say.
+    void veuDevolveOEstadoDaJanela()
+    {
+        QDialog janela;
+        janela.setWindowTitle(QStringLiteral("Janela de teste"));
+        auto* ok = new QPushButton(QStringLiteral("Ok"), &janela);
+        QObject::connect(ok, SIGNAL(clicked()), &janela, SLOT(accept()));  // as a form wires it
+        auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), &janela);
+        QObject::connect(cancelar, &QPushButton::clicked, &janela, &QDialog::reject);
+        auto* sair = new QPushButton(QStringLiteral("Sair"), &janela);  // does something else
+        QObject::connect(sair, &QPushButton::clicked, &janela, [] {});
+        auto* grupo = new QGroupBox(&janela);
+        auto* lista = new QListWidget(grupo);
+        auto* editar = new QPushButton(QStringLiteral("Editar"), grupo);
+        editar->setEnabled(false);
+        auto* adicionar = new QPushButton(QStringLiteral("Adicionar"), &janela);
+        auto* excluir = new QPushButton(QStringLiteral("Excluir"), &janela);
+        excluir->setEnabled(false);
+        auto* dentro = new QVBoxLayout(grupo);
+        dentro->addWidget(lista);
+        dentro->addWidget(editar);
+        auto* layout = new QVBoxLayout(&janela);
+        for (QWidget* w : std::initializer_list<QWidget*>{grupo, adicionar, excluir, sair, ok, cancelar})
+            layout->addWidget(w);
+        esperaAbertura* e = esperaAbertura::de(&janela, m_j->conf.get());
+
+        QVERIFY(e->abrir(1));
+        const QList<QWidget*> saidas = e->saidas();
+        QCOMPARE(QSet<QWidget*>(saidas.begin(), saidas.end()), (QSet<QWidget*>{ok, cancelar}));
+        QVERIFY(ok->isEnabled() && cancelar->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{sair, grupo, lista, editar, adicionar, excluir})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->metaObject()->className()));
+        // The window's own word while it waits.
+        editar->setEnabled(true);
+        adicionar->setEnabled(false);
+        excluir->setEnabled(true);
+        excluir->setEnabled(false);
+        grupo->setEnabled(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{grupo, lista, editar, adicionar, excluir})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->metaObject()->className()));
+        QVERIFY(e->carregada());
+        QVERIFY(grupo->isEnabled() && lista->isEnabled() && editar->isEnabled() && sair->isEnabled());
+        QVERIFY(!adicionar->isEnabled() && !excluir->isEnabled());
+
+        // Failed: the veil keeps them off until an opening loads.
+        QVERIFY(e->abrir(2));
+        QVERIFY(esperaAbertura::falha(&janela, QString()));
+        QVERIFY(e->falhou() && !editar->isEnabled() && ok->isEnabled());
+        janela.close();
+        QVERIFY(e->abrir(3));
+        QVERIFY(!editar->isEnabled());
+        QVERIFY(e->carregada());
+        QVERIFY(editar->isEnabled() && !adicionar->isEnabled());
+
+        // An exit passes the veil.
+        QVERIFY(e->abrir(4));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!janela.isVisible() && !e->aguardando());
+    }
+
+    // A change saved in the window asks its lists again: it waits under its veil with its
+    // actions off until every list is in, whichever comes last, and then shows what the last
+    // answers brought (the deleted row gone); refused, one box names the window, which stays
+    // failed under its veil.
+    void recargaAposMudanca_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<int>("coluna");  // the column that names a row
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<int>("modo");
+        QTest::newRow("holiday tables, tables last") << "frmCadGrupoFeriado" << "twGrupos" << 0 << 347 << int(retido);
+        QTest::newRow("holiday tables, holidays last") << "frmCadGrupoFeriado" << "twGrupos" << 0 << 348 << int(retido);
+        QTest::newRow("holiday tables, tables refused") << "frmCadGrupoFeriado" << "twGrupos" << 0 << 347 << int(recusadoSo);
+        QTest::newRow("monthly routines, routines last") << "frmRotinasAgendadas" << "twRotinas" << 3 << 367 << int(retido);
+        QTest::newRow("monthly routines, routines refused") << "frmRotinasAgendadas" << "twRotinas" << 3 << 367 << int(recusadoSo);
+    }
+    void recargaAposMudanca()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, tabela);
+        QFETCH(int, coluna);
+        QFETCH(int, codigo);
+        QFETCH(int, modo);
+        int indice = -1;
+        for (int i : janelasQueEsperam())
+            if (indice < 0 && m_tardias.value(m_aberturas.at(i).nome).janela->inherits(qPrintable(classe)))
+                indice = i;
+        QVERIFY2(indice >= 0, "the window is not opened from the main window");
+        QPointer<QWidget> janela = abrirCarregada(m_aberturas.at(indice));
+        QVERIFY(janela);
+        auto* t = janela->findChild<QTableWidget*>(tabela);
+        QVERIFY(t);
+        const int linhas = t->rowCount();
+        if (linhas == 0)
+            QSKIP("nothing left to delete in this session");
+        const QString nome = t->item(linhas - 1, coluna)->text();
+        t->setCurrentCell(linhas - 1, coluna);
+        auto* adicionar = janela->findChild<QAbstractButton*>(QStringLiteral("btnAdicionar"));
+        QVERIFY(adicionar);
+        const int desde = m_j->sim->recebidos().size();
+        reter(uint16_t(codigo), modo);
+        m_j->caixas->respostas << QMessageBox::Yes;
+        janela->findChild<QAbstractButton*>(QStringLiteral("btnExcluir"))->click();
+        QVERIFY(m_j->sim->esperarQuadro([&](const simQuadro& q) { return q.codigo == codigo; }));
+        QVERIFY(ocioso());
+        QCoreApplication::processEvents();
+        if (modo == recusadoSo) {
+            QTRY_VERIFY(esperaAbertura::da(janela)->falhou());
+            QVERIFY(ocioso());
+            QCoreApplication::processEvents();
+            QVERIFY2(umaRecusa(janela).isEmpty(), qPrintable(umaRecusa(janela)));
+            QVERIFY(esperaAbertura::da(janela)->veu()->isVisible() && !adicionar->isEnabled());
+            return;
+        }
+        QVERIFY2(comVeu(janela), qPrintable(QStringLiteral("shown as loaded while %1 is out").arg(codigo)));
+        QVERIFY(!adicionar->isEnabled());
+        soltarRetidas(uint16_t(codigo), desde);
+        QVERIFY(ocioso());
+        QTRY_VERIFY(!carregando(janela));
+        QVERIFY(adicionar->isEnabled());
+        QCOMPARE(t->rowCount(), linhas - 1);
+        for (int r = 0; r < t->rowCount(); ++r)
+            QVERIFY2(t->item(r, coluna)->text() != nome, qPrintable(nome + QStringLiteral(" still listed")));
+        QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
     }
 };
 

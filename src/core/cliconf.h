@@ -668,6 +668,7 @@ signals:
     void carregarJustificativas(QObject*);
     void getTiposTempoDirecaoOk(uint16_t);
     void getTiposTempoDirecao(QObject*);
+    void getEventosEntidadeOk(uint16_t);  // a family's alerts stored, whoever asked
     void buscaMacroAjusteTempoDirecao(QObject*, int32_t, QDateTime, QDateTime);
     void getMacrosAjusteOk(uint16_t, QList<stMacroAjustes>);
     void insereMacroAjuste(QObject*, QDateTime, int32_t, int32_t, int32_t, int32_t);

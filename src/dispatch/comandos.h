@@ -145,6 +145,7 @@ signals:
     void excluirEventoOk(uint16_t nrTicket);
     void atualizarEventoOk(uint16_t nrTicket);
     void associarEventoVeiculoOk(uint16_t nrTicket);
+    void getEventosEntidadeOk(uint16_t nrTicket);  // a family's alerts stored (every family)
     void getAssociacaoEventoVeiculoOk(uint16_t nrTicket);
     void getAssociacaoEventoVeiculoMTC600Ok(uint16_t nrTicket);
     void inserirEventoRvsOk(uint32_t eveoid, uint16_t nrTicket);

@@ -112,7 +112,7 @@ int comandos::ack_associarEventoVeiculo(tcpClient* conexao, uint16_t nrComando, 
 
 // A family's alerts: each stored under the family's type (a stored id is rewritten). An
 // alert the service no longer lists stays until the store is dropped.
-int comandos::ack_getEventosEntidade(tcpClient* conexao, uint16_t nrComando, uint16_t)
+int comandos::ack_getEventosEntidade(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getEventosEntidade()");
     linhaEvento l;
@@ -127,6 +127,7 @@ int comandos::ack_getEventosEntidade(tcpClient* conexao, uint16_t nrComando, uin
     gravarEmTransacao(m_conf, eventos, [&](const eventoRecebido& e) {
         m_conf->insEvento(e.eveoid, e.evento, e.acao, e.login, tipo, e.fuso);
     });
+    emit getEventosEntidadeOk(nrTicket);
     return 0;
 }
 

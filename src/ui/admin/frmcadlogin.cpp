@@ -23,7 +23,6 @@
 #include "store/listacentral.h"
 #include "ui/common/listascompletas.h"
 #include "ui/common/textosinteiros.h"
-#include "ui/common/veucarregamento.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
 #include "platform/apresentador.h"
@@ -284,9 +283,6 @@ void frmCadLogin::montar()
     connect(fSim.texto, &QLineEdit::returnPressed, this, [this] { filtrarVeiculos(veiculosPerm); });
     connect(gNao.texto, &QLineEdit::returnPressed, this, [this] { filtrarGrupos(gruposNaoPerm); });
     connect(gSim.texto, &QLineEdit::returnPressed, this, [this] { filtrarGrupos(gruposPerm); });
-    m_veuNao = new veuCarregamento(veiculosNaoPerm.lista);
-    m_veuSim = new veuCarregamento(veiculosPerm.lista);
-
     m_listas = new listasCompletas(this, conf);
     m_listas->declarar(kLogins);
     m_listas->declarar(kFrota);
@@ -297,6 +293,10 @@ void frmCadLogin::montar()
     m_listas->proteger({btnGrpSelecionar, btnGrpDesselecionar}, {kGrupos});
     connect(m_listas, &listasCompletas::mudou, this, &frmCadLogin::listasMudaram);
     connect(m_listas, &listasCompletas::perdida, this, &frmCadLogin::listaPerdida);
+    m_espera = esperaAbertura::de(this, conf);
+    m_escolha = m_espera->escolha(lstwLogins,
+                                  {veiculosNaoPerm.lista, veiculosPerm.lista, gruposNaoPerm.arvore, gruposPerm.arvore},
+                                  {btnSelecionar, btnDesselecionar, btnGrpSelecionar, btnGrpDesselecionar, btnAtualizar});
 }
 
 bool frmCadLogin::meu(uint16_t ticket) const
@@ -338,7 +338,7 @@ void frmCadLogin::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
-    if (!esperaAbertura::de(this, conf)->abrir())
+    if (!m_espera->abrir())
         return;
     m_listas->abrir();
     esvaziarEscolha();
@@ -374,9 +374,9 @@ void frmCadLogin::limpar()
     if (m_temLogin) {
         m_temLogin = false;
         m_listas->escolher();
+        m_espera->livre(m_escolha);
         pararVeiculos();
     }
-    sinalizarVeiculos();
 }
 
 // No login chosen: nothing of an earlier one stays to be moved, filtered back or sent.
@@ -394,7 +394,6 @@ void frmCadLogin::esvaziarEscolha()
         a->arvore->clear();
         a->pares.clear();
     }
-    sinalizarVeiculos();
 }
 
 void frmCadLogin::getLoginsOk(uint16_t ticket)
@@ -404,7 +403,7 @@ void frmCadLogin::getLoginsOk(uint16_t ticket)
     // A load of an earlier opening is dropped; the answers of an insert, edit or delete reload.
     if (conf->getComando(ticket).comando == 62 && !m_listas->chegou(ticket))
         return;
-    if (!esperaAbertura::de(this, conf)->carregada(ticket))
+    if (!m_espera->carregada(ticket))
         return;
     carregarLogins();
 }
@@ -428,8 +427,10 @@ void frmCadLogin::carregarLogins()
     lstwLogins->setCurrentRow(-1);
     lstwLogins->blockSignals(false);
     lstwLogins->setEnabled(true);
-    if (lstwLogins->count() == 0)
+    if (lstwLogins->count() == 0) {
         esvaziarEscolha();
+        m_espera->livre(m_escolha);
+    }
     lstwLogins->setCurrentRow(0);
 }
 
@@ -447,17 +448,18 @@ void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem* current, QLi
     m_filhosPedidos.clear();
     if (m_bloqueado)
         liberarControles();
-    if (m_listas->falhou(kFrota)) {  // lost or refused before: asked again with the login's
-        conf->limparVeiculoGerenciadora();
-        m_listas->recomecar(kFrota);
-        m_listas->pedir(kFrota, [this] { emit getVeiculosGerenciadora(this); });
-    }
-    m_listas->pedir(kVeiculos, [&] { emit getAssociacaoLoginVeiculo(this, logoid); });
-    gruposNaoPerm.arvore->clear();
-    m_listas->pedir(kGrupos, [&] { emit carregarGrupoVeiculosLogin(this, logoid); });
-    gruposPerm.arvore->clear();
-    m_listas->pedir(kGrupos, [&] { emit carregarGrupoVeiculosSelecionadosLogin(this, logoid); });
-    sinalizarVeiculos();
+    m_espera->escolher(m_escolha, [&] {
+        if (m_listas->falhou(kFrota)) {  // lost or refused before: asked again with the login's
+            conf->limparVeiculoGerenciadora();
+            m_listas->recomecar(kFrota);
+            m_listas->pedir(kFrota, [this] { emit getVeiculosGerenciadora(this); });
+        }
+        m_listas->pedir(kVeiculos, [&] { emit getAssociacaoLoginVeiculo(this, logoid); });
+        gruposNaoPerm.arvore->clear();
+        m_listas->pedir(kGrupos, [&] { emit carregarGrupoVeiculosLogin(this, logoid); });
+        gruposPerm.arvore->clear();
+        m_listas->pedir(kGrupos, [&] { emit carregarGrupoVeiculosSelecionadosLogin(this, logoid); });
+    });
 }
 
 void frmCadLogin::on_btnAdicionar_clicked()
@@ -535,7 +537,8 @@ void frmCadLogin::on_btnAddGrupo_clicked()
 }
 
 // A list refused or not answered in time: the login is unselected with its lists, and
-// choosing it again asks again. Without the logins nothing can be chosen.
+// choosing it again asks again (the panes say meanwhile that they were not loaded: the
+// choice's wait). Without the logins nothing can be chosen.
 void frmCadLogin::listaPerdida(int l)
 {
     if (l == kLogins) {
@@ -552,26 +555,15 @@ void frmCadLogin::listaPerdida(int l)
         lstwLogins->setEnabled(false);
 }
 
+// The chosen login's lists are all in (the managing company's vehicles with them): its panes
+// are shown. Until then, empty or still the login shown before, they would read as its lists.
 void frmCadLogin::listasMudaram()
 {
     lerVeiculosSePronto();
     if (m_bloqueado && m_listas->completa(kGrupos))
         liberarControles();
-    sinalizarVeiculos();
-}
-
-// The vehicle panes say they are loading while the chosen login's lists are out: empty, or
-// still the login shown before, they would read as its lists.
-void frmCadLogin::sinalizarVeiculos()
-{
-    const bool carregando = m_temLogin && !m_listas->completas({kFrota, kVeiculos}) && !m_listas->falhou(kFrota)
-                            && !m_listas->falhou(kVeiculos);
-    for (veuCarregamento* v : {m_veuNao, m_veuSim}) {
-        if (carregando)
-            v->cobrir();
-        else
-            v->hide();
-    }
+    if (m_temLogin && m_espera->carregando(m_escolha) && m_listas->completas({kFrota, kVeiculos, kGrupos}))
+        m_espera->carregada(m_escolha);
 }
 
 // ---- the vehicles
@@ -779,19 +771,23 @@ void frmCadLogin::receberGrupos(arvoreGrupos& a, const QList<QStringList>& linha
         filtrarGrupos(a, false);
 }
 
-// Each group's vehicles, asked for again; each answer goes to its group wherever it is then.
+// Each group's vehicles, asked for again as part of the login's load; each answer goes to its
+// group wherever it is then.
 void frmCadLogin::pedirFilhos(arvoreGrupos& a)
 {
-    for (int i = 0; i < a.arvore->topLevelItemCount(); ++i) {
-        const uint32_t grupo = a.arvore->topLevelItem(i)->data(0, Qt::UserRole).toUInt();
-        const int ticket = m_listas->pedir(kGrupos, [&] {
-            emit carregarFilhosGruposVeiculos(this, grupo, uint32_t(i), a.selecionados);
-        });
-        if (ticket >= 0)
-            m_filhosPedidos.insert(uint16_t(ticket), {&a, grupo});
-    }
-    if (a.arvore->topLevelItemCount() > 0)
-        a.arvore->setCurrentItem(a.arvore->topLevelItem(0));
+    if (a.arvore->topLevelItemCount() == 0)
+        return;
+    m_espera->pedirMais(m_escolha, [&] {
+        for (int i = 0; i < a.arvore->topLevelItemCount(); ++i) {
+            const uint32_t grupo = a.arvore->topLevelItem(i)->data(0, Qt::UserRole).toUInt();
+            const int ticket = m_listas->pedir(kGrupos, [&] {
+                emit carregarFilhosGruposVeiculos(this, grupo, uint32_t(i), a.selecionados);
+            });
+            if (ticket >= 0)
+                m_filhosPedidos.insert(uint16_t(ticket), {&a, grupo});
+        }
+    });
+    a.arvore->setCurrentItem(a.arvore->topLevelItem(0));
 }
 
 void frmCadLogin::carregarFilhosGruposVeiculosOk(uint16_t ticket, QList<QStringList> linhas, uint32_t,

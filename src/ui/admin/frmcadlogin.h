@@ -4,11 +4,14 @@
 // may see, moved between two lists and two trees and sent with "Atualizar". What is sent is
 // what the service holds for the login shown plus the operator's moves, never a list half in:
 // the moves and "Atualizar" wait until every list of this opening and of this login is whole
-// (listasCompletas), and answers asked for another opening or login are dropped. A login's two
-// vehicle lists are read once the managing company's vehicles are stored whole: a slice per
-// turn, split by the login's own, their items made off the event loop and both put in at once;
-// until then both vehicle panes say they are loading. A filter applies with its button or
-// Enter, and holds on the lists that come later.
+// (listasCompletas), and answers asked for another opening or login are dropped. The logins
+// are the opening's list; choosing a login loads its vehicles and groups (with the managing
+// company's vehicles, asked as the window opens) as one choice of esperaAbertura: until all are
+// in, the four panes say they are loading; refused or not answered, one box names the window
+// and the panes say they were not loaded. A login's two vehicle lists are read once the
+// managing company's vehicles are stored whole: a slice per turn, split by the login's own,
+// their items made off the event loop and both put in at once. A filter applies with its
+// button or Enter, and holds on the lists that come later.
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -29,8 +32,8 @@ class cliConf;
 class frmCadLoginDetalhe;
 class montadorItens;
 class listasCompletas;
+class esperaAbertura;
 class leitorListaCentral;
-class veuCarregamento;
 
 class frmCadLogin : public QDialog
 {
@@ -117,7 +120,6 @@ private:
     void bloquearControles();
     void liberarControles();
     void listasMudaram();
-    void sinalizarVeiculos();
     void listaPerdida(int l);
     void esvaziarEscolha();
 
@@ -156,8 +158,8 @@ private:
     arvoreGrupos gruposNaoPerm{};
     arvoreGrupos gruposPerm{};
     listasCompletas* m_listas = nullptr;
-    veuCarregamento* m_veuNao = nullptr;  // the loading sign of each vehicle pane
-    veuCarregamento* m_veuSim = nullptr;
+    esperaAbertura* m_espera = nullptr;
+    int m_escolha = -1;  // the chosen login's lists
 
     // The login whose lists are shown.
     uint32_t m_logoidMostrado = 0;

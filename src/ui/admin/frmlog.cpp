@@ -125,7 +125,6 @@ frmLog::frmLog(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
     connect(btnOk, &QPushButton::clicked, this, &frmLog::on_btnOk_clicked);
     connect(m_frota, &comboVeiculos::ocupado, btnOk, &QWidget::setDisabled);
     connect(btnCancelar, &QPushButton::clicked, this, &frmLog::reject);
-    esperaAbertura::de(this, conf)->manter(btnCancelar);  // this window's "Fechar"
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(btnOk);

@@ -93,12 +93,14 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const politic
     connect(btnDentro2Fora, &QPushButton::clicked, this, &frmCadEventoBase::veiDentro2fora);
     connect(btnAtualizar, &QPushButton::clicked, this, &frmCadEventoBase::associarEvento_veiculos);
     connect(conf, &cliConf::carregaEventos, this, &frmCadEventoBase::carregaEventos);
+    connect(conf, &cliConf::getEventosEntidadeOk, this, &frmCadEventoBase::eventosRecebidos);
     connect(lstEventos, &QListWidget::currentItemChanged, this, &frmCadEventoBase::eventoSelecionado);
     // The vehicles sent are the family's links of this opening, read for the chosen alert.
     m_listas = new listasCompletas(this, conf);
     m_listas->declarar(kAssociacoes);
     m_listas->declarar(kVeiculos, listasCompletas::daEscolha);
     m_listas->declarar(kRecarga);
+    m_listas->declarar(kEventos);
     m_listas->proteger({btnFora2Dentro, btnDentro2Fora, btnAtualizar}, {kAssociacoes, kVeiculos});
     connect(m_listas, &listasCompletas::perdida, this, [this](int l) {
         if (l != kRecarga)
@@ -230,8 +232,10 @@ void frmCadEventoBase::show()
         for (QWidget* w : frameVeiculos->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             w->setVisible(!administrador);
     }
-    if (m_abertura->abrir())
+    if (m_abertura->abrir()) {
+        m_listas->abrir();
         pedirListas(momento::abrir);
+    }
 }
 
 void frmCadEventoBase::pedirListas(momento m)
@@ -240,8 +244,14 @@ void frmCadEventoBase::pedirListas(momento m)
         return;
     if (m == momento::abrir)
         pedirCatalogos();
-    pedir("getEventosEntidade");
+    pedirEventos();
     pedirAssociacoes(m == momento::abrir);
+}
+
+void frmCadEventoBase::pedirEventos()
+{
+    m_listas->recomecar(kEventos);
+    m_listas->pedir(kEventos, [this] { pedir("getEventosEntidade"); });
 }
 
 // The links are stored anew: a read of the old ones under way is dropped with them. At an
@@ -250,13 +260,12 @@ void frmCadEventoBase::pedirListas(momento m)
 // been sent them), and the answer only reads them again.
 void frmCadEventoBase::pedirAssociacoes(bool abertura)
 {
-    if (abertura)
-        m_listas->abrir();
     if (m_leitorVeiculos->lendo()) {
         m_leitorVeiculos->cancelar();
         m_listas->recomecar(kVeiculos);
     }
     const int lista = abertura ? kAssociacoes : kRecarga;
+    m_associacoes = lista;
     m_listas->recomecar(lista);
     m_listas->pedir(lista, [this] { pedir("getAssociacaoEventoVeiculo"); });
 }
@@ -283,7 +292,21 @@ void frmCadEventoBase::associacaoRecebida(uint16_t ticket)
         fecharEspera();
         return;
     }
-    if (!atual)
+    if (atual)
+        mostrarListas();
+}
+
+void frmCadEventoBase::eventosRecebidos(uint16_t ticket)
+{
+    if (m_listas->chegou(ticket) && m_abertura->aceita(ticket))
+        mostrarListas();
+}
+
+// The alerts and their links asked last are both in, in whatever order they came: the list
+// shows what they brought.
+void frmCadEventoBase::mostrarListas()
+{
+    if (!m_listas->completas({kEventos, m_associacoes}))
         return;
     recarregarLista([this] {
         esvaziarVeiculos();

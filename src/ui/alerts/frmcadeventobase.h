@@ -9,7 +9,7 @@
 // getAssociacaoEventoVeiculo<suffix>Ok, which calls associacaoRecebida(). The hooks below let a
 // family ask for more, offer other catalogues and rows.
 //
-// The form shows at once, loading until the family's association list arrives. It
+// The form shows at once, loading until the family's alerts and association list arrive. It
 // keeps no data: the store, through the session hub, holds alerts and links, and the hub's
 // carregaEventos() reloads the list of a visible form. A family whose policy asks for it waits
 // in the modal wait box after an association until its association list arrives, its own
@@ -118,6 +118,10 @@ protected:
     // The family's association list has been stored: reload, select, empty, stop waiting. Only
     // the answer of the last request counts; that of a closed form is only stored.
     void associacaoRecebida(uint16_t ticket);
+    // The family's alerts have been stored: counted like the links (mostrarListas shows both
+    // once both are in).
+    void eventosRecebidos(uint16_t ticket);
+    void mostrarListas();
     // Emits the family's request `base` + suffix with the form as requester.
     void pedir(const char* base);
     // The requests `emitir` sends bring a catalogue the rows only offer or name: the opening
@@ -125,6 +129,8 @@ protected:
     void pedirCatalogo(const QString& naoCarregado, const std::function<void()>& emitir);
     // The family's association list asked for again (after every list, at an opening).
     void pedirAssociacoes(bool abertura);
+    // The family's alerts asked for again; the list is shown once they and the links are in.
+    void pedirEventos();
     // The wait box of a family that waits after an association.
     void abrirEspera();
     void fecharEspera();
@@ -202,8 +208,9 @@ private:
     // The family's links of this opening, and the chosen alert's two lists read from them: the
     // moves and "Atualizar" wait for both (listasCompletas). A later refresh of the links is
     // told apart from older answers but holds nothing back.
-    enum lista { kAssociacoes, kVeiculos, kRecarga };
+    enum lista { kAssociacoes, kVeiculos, kRecarga, kEventos };
     listasCompletas* m_listas = nullptr;
+    int m_associacoes = kAssociacoes;  // the links' list asked last
     int m_parteVeiculos = -1;
     std::unique_ptr<EmbarqueAguarde> m_espera;  // top level: application-modal
     esperaResposta* m_aguardo = nullptr;       // its bound and way out

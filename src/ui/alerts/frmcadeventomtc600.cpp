@@ -114,6 +114,6 @@ void frmCadEventoMTC600::pedirListas(momento m)
                   [this] { emit getGrupoComandoMTC600(this, conf->getGrupoComandoUltimo()); });
     pedirCatalogo(tr("Layouts de ações embarcadas não carregados"),
                   [this] { emit getLayoutAcaoEmbarcadaMTC600(this); });
-    pedir("getEventosEntidade");
+    pedirEventos();
     pedirAssociacoes(m == momento::abrir);
 }

@@ -123,7 +123,9 @@ void FrmCadAreaOnline::montar()
     botoes->addWidget(botao(this, "btnCopiar", tr("Copiar"), ":/main/imagens/copy.png"));
     botoes->addWidget(botao(this, "btnSelecionarTudo", tr("Selecionar Todos"), nullptr));
     botoes->addWidget(botao(this, "btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png"));
-    botoes->addWidget(botao(this, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png"));
+    QPushButton* fechar = botao(this, "btnFechar", tr("Fechar"), ":/main/imagens/fechar.png");
+    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    botoes->addWidget(fechar);
     botoes->addStretch();
     corpo->addLayout(botoes);
     vertical->addLayout(corpo);
@@ -550,8 +552,6 @@ void FrmCadAreaOnline::on_btnSelecionarTudo_clicked()
     on_btnRemoverFiltro_clicked();
     listaAreas->selectAll();
 }
-
-void FrmCadAreaOnline::on_btnFechar_clicked() { close(); }
 
 // ---- copy
 

@@ -76,7 +76,6 @@ public slots:
     void on_btnSelecionarTudo_clicked();
     void on_btnFiltrar_clicked();
     void on_btnRemoverFiltro_clicked();
-    void on_btnFechar_clicked();
     void on_btnImportarArea_clicked();
     void criaCopiaArea(QString areaNome, uint32_t idArea, eTipoArea tipo);
     void salvarAreas(QList<stAreaImportacao>& lArea);

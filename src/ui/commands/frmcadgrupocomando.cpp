@@ -124,15 +124,17 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
 
 frmCadGrupoComando::~frmCadGrupoComando() = default;
 
-// Loading until the group list the window asks for arrives.
+// Loading until the group list and the embedded actions its rows offer arrive.
 void frmCadGrupoComando::show()
 {
     if ((conf->perm_visualizacao & kDireitoJanela) == 0) {
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
-    if (!esperaAbertura::de(this, conf)->abrir())
+    esperaAbertura* e = esperaAbertura::de(this, conf);
+    if (!e->abrir())
         return;
+    e->esperarPartes(2);
     const bool administrador = conf->getLoginAdministrador();
     cboVeiculos->setVisible(!administrador);
     btnAplicar->setVisible(!administrador);
@@ -149,8 +151,8 @@ void frmCadGrupoComando::pedirGrupos()
 
 void frmCadGrupoComando::getAcaoEmbarcadaOk(uint16_t ticket)
 {
-    if (conf->getComando(ticket).solicitante == this)
-        m_listas->chegou(ticket);
+    if (conf->getComando(ticket).solicitante == this && m_listas->chegou(ticket))
+        esperaAbertura::de(this, conf)->carregada(ticket);
 }
 
 // Only the list asked for last is shown: the store holds what its answer put there.
@@ -200,6 +202,7 @@ void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t ticket, uint32_t)
     if (conf->getComando(ticket).solicitante != this)
         return;
     limpar();
+    esperaAbertura::de(this, conf)->recarregar();
     pedirGrupos();
 }
 

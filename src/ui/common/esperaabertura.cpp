@@ -10,9 +10,11 @@
 #include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "ui/common/acoestravadas.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/eventosentrada.h"
 #include "ui/common/moldurahabilitacao.h"
+#include "ui/common/saidasjanela.h"
 #include "ui/common/veucarregamento.h"
 
 namespace {
@@ -95,7 +97,7 @@ private:
 
 esperaAbertura::esperaAbertura(QWidget* janela, cliConf* conf)
     : QObject(janela), m_janela(janela), m_conf(conf), m_veu(new veuCarregamento(janela)),
-      m_limite(new QTimer(this))
+      m_travadas(new acoesTravadas(janela)), m_limite(new QTimer(this))
 {
     vivas() << this;
     m_limite->setSingleShot(true);
@@ -134,11 +136,6 @@ QWidget* esperaAbertura::veu() const
     return m_veu;
 }
 
-void esperaAbertura::manter(QWidget* saida)
-{
-    m_mantidas << saida;
-}
-
 void esperaAbertura::setTextoNaoCarregado(const QString& texto)
 {
     m_naoCarregado = texto;
@@ -162,19 +159,26 @@ int esperaAbertura::limite() const
 QList<QWidget*> esperaAbertura::saidas() const
 {
     QList<QWidget*> r;
-    for (const QPointer<QWidget>& m : m_mantidas)
-        if (m)
-            r << m;
-    for (QAbstractButton* b : m_janela->findChildren<QAbstractButton*>()) {
-        QString texto = b->text();
-        texto.remove(QLatin1Char('&'));
-        const QString nome = b->objectName();
-        if (nome.startsWith(QLatin1String("btnFechar")) || nome == QLatin1String("btnSair")
-            || texto == QLatin1String("Fechar") || texto == QLatin1String("Sair") || texto == tr("Fechar")
-            || texto == tr("Sair"))
-            r << b;
-    }
+    for (const QPointer<QWidget>& s : m_saidas)
+        if (s)
+            r << s;
     return r;
+}
+
+// The veil over the whole window: its exits read again (a window may rewire them between
+// openings), every other control disabled.
+void esperaAbertura::cobrir()
+{
+    m_saidas.clear();
+    QList<QWidget*> livres{m_veu};
+    for (QAbstractButton* b : saidasJanela::de(m_janela)) {
+        m_saidas << b;
+        livres << b;
+    }
+    m_veu->setSaidas(saidas());
+    m_veu->cobrir();
+    m_travadas->soltar();
+    m_travadas->travar(livres);
 }
 
 bool esperaAbertura::eSaida(const QWidget* w) const
@@ -199,15 +203,46 @@ bool esperaAbertura::fala() const
 
 bool esperaAbertura::abrir(const QVariant& pedido)
 {
-    if (m_aguardando && m_janela->isVisible()) {
-        if (pedido == m_pedido) {
-            // A second opening of a window still loading: the first one is all there is.
-            m_janela->setWindowState(m_janela->windowState() & ~Qt::WindowMinimized);
-            m_janela->raise();
-            m_janela->activateWindow();
-            return false;
+    bool carregando = m_aguardando;
+    for (const auto& c : m_escolhas)
+        carregando = carregando || c->carregando;
+    if (carregando && m_janela->isVisible() && pedido == m_pedido) {
+        // A second opening of a window still loading (as it opens, or a choice made in it): the
+        // first one is all there is.
+        m_janela->setWindowState(m_janela->windowState() & ~Qt::WindowMinimized);
+        m_janela->raise();
+        m_janela->activateWindow();
+        return false;
+    }
+    comecar(pedido);
+    m_janela->show();  // the plain show, not the window's own opening
+    m_janela->setWindowState(m_janela->windowState() & ~Qt::WindowMinimized);
+    m_janela->raise();
+    cobrir();
+    for (QWidget* w : saidas())
+        if (w->isVisible() && w->isEnabled()) {
+            w->setFocus();
+            break;
         }
-        // Another request: the operator's last word wins, and the earlier one goes quietly.
+    SLOG(LOG_TESTE, " abertura de %s", qPrintable(m_janela->metaObject()->className()));
+    return true;
+}
+
+bool esperaAbertura::recarregar()
+{
+    if (!m_janela->isVisible())
+        return false;
+    comecar(m_pedido);
+    cobrir();
+    SLOG(LOG_TESTE, " recarga de %s", qPrintable(m_janela->metaObject()->className()));
+    return true;
+}
+
+// A new wait; one still waiting is replaced: the operator's last word wins, and the earlier
+// one goes quietly.
+void esperaAbertura::comecar(const QVariant& pedido)
+{
+    if (m_aguardando && m_janela->isVisible()) {
         const uint16_t agora = m_conf->proximoTicket();
         faixa chamada{m_inicio, m_fimAbertura >= 0 ? uint16_t(m_fimAbertura) : agora};
         m_substituidas.prepend(qMakePair(chamada, faixa{m_inicio, agora}));
@@ -232,23 +267,10 @@ bool esperaAbertura::abrir(const QVariant& pedido)
             m_fimAbertura = m_conf->proximoTicket();
     });
     m_aguardando = true;
-    m_janela->show();  // the plain show, not the window's own opening
-    m_janela->setWindowState(m_janela->windowState() & ~Qt::WindowMinimized);
-    m_janela->raise();
-    const QList<QWidget*> s = saidas();
     m_veu->carregando();
-    m_veu->setSaidas(s);
-    m_veu->cobrir();
-    for (QWidget* w : s)
-        if (w->isVisible() && w->isEnabled()) {
-            w->setFocus();
-            break;
-        }
     bloqueioAberturas::instancia().entrar(this);
     if (limite() > 0)
         m_limite->start(limite());
-    SLOG(LOG_TESTE, " abertura de %s", qPrintable(m_janela->metaObject()->className()));
-    return true;
 }
 
 void esperaAbertura::esperarPartes(int partes)
@@ -267,14 +289,14 @@ void esperaAbertura::terminar(bool falhou)
         m_veu->naoCarregado(!m_naoCarregado.isEmpty() ? m_naoCarregado
                                                       : tr("A lista não foi carregada.") + QLatin1Char('\n')
                                                             + tr("Abra a janela de novo para tentar outra vez."));
-        m_veu->setSaidas(saidas());
-        m_veu->cobrir();
+        cobrir();
         soltarEscolhas();
         m_catalogosRecusados.clear();
         bloqueioAberturas::instancia().entrar(this);
         return;
     }
     m_veu->hide();
+    m_travadas->soltar();
     bloqueioAberturas::instancia().sair(this);
     dizerCatalogos();
 }
@@ -334,7 +356,7 @@ bool esperaAbertura::recusado(QObject* solicitante, uint16_t ticket, const QStri
             continue;
         // A choice that failed already takes its other refusals without a word.
         for (const auto& c : e->m_escolhas)
-            if ((c->carregando || c->falhou) && c->tickets.contem(ticket)) {
+            if ((c->carregando || c->falhou) && c->contem(ticket)) {
                 e->falharEscolha(*c, textoRecusa(e->m_janela->windowTitle(), motivo), true);
                 return true;
             }
@@ -523,14 +545,24 @@ void esperaAbertura::mostrarEscolha(cargaEscolha& c)
     }
 }
 
+bool esperaAbertura::cargaEscolha::contem(uint16_t ticket) const
+{
+    for (const faixa& f : tickets)
+        if (f.contem(ticket))
+            return true;
+    return false;
+}
+
 void esperaAbertura::escolher(int escolha, const std::function<void()>& emitir)
 {
     cargaEscolha& c = *m_escolhas.at(size_t(escolha));
-    c.tickets.inicio = m_conf->proximoTicket();
+    faixa f;
+    f.inicio = m_conf->proximoTicket();
     emitir();
-    c.tickets.fim = m_conf->proximoTicket();
+    f.fim = m_conf->proximoTicket();
+    c.tickets = {f};
     c.disse = false;
-    c.carregando = c.tickets.fim != c.tickets.inicio;
+    c.carregando = f.fim != f.inicio;
     c.falhou = !c.carregando;  // nothing went out: nothing will come
     if (c.carregando && limite() > 0)
         c.limite->start(limite());
@@ -539,11 +571,26 @@ void esperaAbertura::escolher(int escolha, const std::function<void()>& emitir)
     mostrarEscolha(c);
 }
 
+void esperaAbertura::pedirMais(int escolha, const std::function<void()>& emitir)
+{
+    cargaEscolha& c = *m_escolhas.at(size_t(escolha));
+    if (!c.carregando) {
+        escolher(escolha, emitir);
+        return;
+    }
+    faixa f;
+    f.inicio = m_conf->proximoTicket();
+    emitir();
+    f.fim = m_conf->proximoTicket();
+    if (f.fim != f.inicio)
+        c.tickets << f;
+}
+
 void esperaAbertura::livre(int escolha)
 {
     cargaEscolha& c = *m_escolhas.at(size_t(escolha));
     c.carregando = c.falhou = c.disse = false;
-    c.tickets = faixa();
+    c.tickets.clear();
     c.limite->stop();
     mostrarEscolha(c);
 }
@@ -551,7 +598,7 @@ void esperaAbertura::livre(int escolha)
 bool esperaAbertura::aceita(int escolha, uint16_t ticket) const
 {
     const cargaEscolha& c = *m_escolhas.at(size_t(escolha));
-    return c.carregando && c.tickets.contem(ticket) && m_janela->isVisible() && !m_falhou;
+    return c.carregando && c.contem(ticket) && m_janela->isVisible() && !m_falhou;
 }
 
 bool esperaAbertura::carregada(int escolha, uint16_t ticket)
@@ -625,7 +672,7 @@ void esperaAbertura::soltarEscolhas()
 {
     for (const auto& c : m_escolhas) {
         c->carregando = c->falhou = c->disse = false;
-        c->tickets = faixa();
+        c->tickets.clear();
         c->limite->stop();
         mostrarEscolha(*c);
     }

@@ -2,8 +2,9 @@
 // The one rule of a window that waits on the service: for the lists it asks when it opens, for
 // the answer it opens on (a report), and for the lists a choice made in it loads.
 //
-// abrir() shows the window at once, under a veil that says it is loading; its exits ("Fechar",
-// "Sair", the title bar's close, Escape) stay usable and nothing else takes input. Every request
+// abrir() shows the window at once, under a veil that says it is loading; its exits (the buttons
+// that close, accept or reject it: saidasJanela; the title bar's close, Escape) stay usable and
+// every other control is disabled (given back as the window left it when the veil lifts). Every request
 // the window sends until the veil lifts belongs to the opening, and so does every request the
 // opening call sent for the hub (which stores what they bring). The veil lifts when the
 // window's lists come (carregada, once per part the opening waits on); when the service refuses
@@ -14,7 +15,8 @@
 // connection) ends the opening and closes the window. Closing the window ends the opening:
 // nothing is said afterwards, and an answer that comes later is dropped (the store keeps what
 // the dispatcher wrote), so the window never comes back by itself. Opening again while the
-// first opening waits only brings the window forward: no second load is sent.
+// first opening waits only brings the window forward: no second load is sent. recarregar() is
+// the same wait for what a change of the window's own asks again: under the veil, in place.
 //
 // A catalogue the window only names things with (command groups, embedded actions) is asked
 // through catalogo(): the opening does not wait on it, and a refusal says what was not loaded
@@ -24,7 +26,8 @@
 // lists it fills (its areas) and the actions that need them; escolher() sends its requests. Its
 // areas show the loading sign and its actions are disabled until carregada; refused or past the
 // bound, one box names the window and the reason, the areas say that their list was not loaded
-// and the actions stay disabled until a later choice loads. A new choice drops the answers of the
+// and the actions stay disabled until a later choice loads. What the first answers of a load ask
+// in turn (a group's members) joins it through pedirMais. A new choice drops the answers of the
 // one before; a closed window drops them all.
 #include <QList>
 #include <QObject>
@@ -40,6 +43,7 @@
 
 class QTimer;
 class QWidget;
+class acoesTravadas;
 class cliConf;
 class veuCarregamento;
 
@@ -60,11 +64,15 @@ public:
     // ---- The opening
 
     // Starts an opening for the request `pedido` (what tells one request from another); false
-    // while one for the same request still waits (the window is brought forward and the caller
-    // sends nothing). While one for another request waits, this one replaces it: what the
+    // while one for the same request still waits, or a choice made in it still loads (the
+    // window is brought forward and the caller sends nothing). While one for another request waits, this one replaces it: what the
     // earlier asked is dropped when it comes (its refusal too, without a word), and the bound
     // starts again.
     bool abrir(const QVariant& pedido = QVariant());
+    // The window, open, asks its lists again after a change of its own: the same wait as an
+    // opening (parts, bound, one box), under the veil, in place; one still waiting is replaced.
+    // False when the window is not open (nothing to wait for).
+    bool recarregar();
     // The opening waits on `partes` answers (1 unless said), each ending with carregada.
     void esperarPartes(int partes);
     // Whether the answer `ticket` is to be shown: false for an answer of an earlier opening,
@@ -91,8 +99,8 @@ public:
     // failed with a word; the list tracker says nothing of its own then.
     bool fala() const;
     QWidget* veu() const;
-    // A control the veil leaves usable, beside the ones named or labelled "Fechar" or "Sair".
-    void manter(QWidget* saida);
+    // The exits the veil leaves usable, as read when it last covered the window.
+    QList<QWidget*> saidas() const;
     // What the veil of a failed opening says (the default speaks of the window's lists).
     void setTextoNaoCarregado(const QString& texto);
     void setLimiteMs(int ms);
@@ -117,6 +125,9 @@ public:
     // A new choice: every request `emitir` sends belongs to its load, and the earlier load's
     // answers are dropped.
     void escolher(int escolha, const std::function<void()>& emitir);
+    // More requests of the choice's load, asked by what its first answers brought; without a
+    // load under way they start one (the lists of the choice asked again).
+    void pedirMais(int escolha, const std::function<void()>& emitir);
     // Nothing to load for the choice (a new item, none chosen): its areas and actions are free.
     void livre(int escolha);
     bool aceita(int escolha, uint16_t ticket) const;
@@ -171,7 +182,8 @@ private:
         QList<QPointer<QWidget>> acoes;
         QList<QPointer<QWidget>> molduras;
         QTimer* limite = nullptr;
-        faixa tickets;
+        QList<faixa> tickets;  // the requests of its load
+        bool contem(uint16_t ticket) const;
         bool carregando = false;
         bool falhou = false;
         bool disse = false;
@@ -179,7 +191,8 @@ private:
 
     bool pertence(uint16_t ticket, const QObject* solicitante) const;
     bool eSaida(const QWidget* w) const;
-    QList<QWidget*> saidas() const;
+    void cobrir();
+    void comecar(const QVariant& pedido);
     int limite() const;
     void terminar(bool falhou);
     void esgotada();
@@ -193,8 +206,9 @@ private:
     QWidget* m_janela;
     cliConf* m_conf;
     veuCarregamento* m_veu;
+    acoesTravadas* m_travadas;
     QTimer* m_limite;
-    QList<QPointer<QWidget>> m_mantidas;
+    QList<QPointer<QWidget>> m_saidas;  // the exits, read when the veil last covered the window
     QList<catalogoPedido> m_catalogos;
     QStringList m_catalogosRecusados;  // what the next catalogues' box says
     QVariant m_pedido;                 // the request the last opening was for

@@ -41,6 +41,7 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnFechar, &QPushButton::clicked, this, &QWidget::close);
     setWindowTitle(tr("Cadastro de Grupos de Veículos"));
     m_cargaDisponiveis = {ui->tab_lista_veiculos, &m_disponiveis, new montadorItens(this), nullptr, false};
     m_cargaVinculados = {ui->tab_lista_veiculos_grupo, &m_vinculados, new montadorItens(this), nullptr, false};
@@ -509,8 +510,6 @@ void frmCadGrupoVeiculos::on_btnLimparFiltroVeiculoGrupo_clicked()
 
 void frmCadGrupoVeiculos::on_veiculosfiltro_returnPressed() { ui->btnFiltrarVeiculos->setFocus(); }
 void frmCadGrupoVeiculos::on_veiculosGrupofiltro_returnPressed() { ui->btnFiltrarVeiculosGrupo->setFocus(); }
-void frmCadGrupoVeiculos::on_btnFechar_clicked() { close(); }
-
 void frmCadGrupoVeiculos::on_btnVincular_clicked()
 {
     emit showCadLogin();

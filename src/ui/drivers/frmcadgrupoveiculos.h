@@ -60,7 +60,6 @@ private slots:
     void on_btnFiltrarVeiculosGrupo_clicked();
     void on_btnLimparFiltroVeiculoGrupo_clicked();
     void on_tabListaGrupos_currentItemChanged(QListWidgetItem* atual, QListWidgetItem* anterior);
-    void on_btnFechar_clicked();
     void on_btnExcluirGrupo_clicked();
     void on_btnEditarGrupo_clicked();
     void on_btnVincular_clicked();

@@ -17,6 +17,7 @@
 
 namespace {
 constexpr uint64_t kBitJanela = 1ull << 21;
+constexpr uint16_t kCodigoFiliais = 206;
 
 uint8_t letra(const QString& texto) { return texto.isEmpty() ? 0 : static_cast<uint8_t>(texto.at(0).toLatin1()); }
 }  // namespace
@@ -43,8 +44,10 @@ void frmCadMotorista::show()
         conf->getApresentador().critico(nullptr, tr("Restrição de acesso"), tr("Permissão negada!"));
         return;
     }
-    if (!esperaAbertura::de(this, conf)->abrir())
+    esperaAbertura* e = esperaAbertura::de(this, conf);
+    if (!e->abrir())
         return;
+    e->esperarPartes(3);  // the editor's branches and groups, and the list
     if (conf->isGerenciadora()) {
         ui->btnDuplicar->setVisible(true);
         ui->btnDuplicar->setToolTip(tr("Cadastra um motorista com base nos dados do motorista selecionado.\n "
@@ -82,6 +85,24 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstMotoristas, uin
     emit getMotoristas(this);  // the editor's checks read the store's copy
 }
 
+void frmCadMotorista::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
+{
+    if (nrComando == kCodigoFiliais && meu(nrTicket))
+        esperaAbertura::de(this, conf)->carregada(nrTicket);
+}
+
+void frmCadMotorista::grupoMotoristaOk(uint16_t, uint16_t nrTicket)
+{
+    if (meu(nrTicket))
+        esperaAbertura::de(this, conf)->carregada(nrTicket);
+}
+
+void frmCadMotorista::pedirLista()
+{
+    esperaAbertura::de(this, conf)->recarregar();
+    emit getListaMotoristas(this);
+}
+
 void frmCadMotorista::on_ledFiltroNome_textChanged(const QString& texto)
 {
     for (int i = 0; i < ui->lstwMotoristas->count(); ++i) {
@@ -94,13 +115,13 @@ void frmCadMotorista::on_ledFiltroNome_textChanged(const QString& texto)
 void frmCadMotorista::on_rbAtivo_clicked()
 {
     ui->rbInativo->setChecked(false);
-    emit getListaMotoristas(this);
+    pedirLista();
 }
 
 void frmCadMotorista::on_rbInativo_clicked()
 {
     ui->rbAtivo->setChecked(false);
-    emit getListaMotoristas(this);
+    pedirLista();
 }
 
 uint32_t frmCadMotorista::selecionado(const QString& texto)
@@ -190,7 +211,7 @@ void frmCadMotorista::editar(stMotorista& r, bool duplicar)
                                        r.motofilioid, r.motomogroid, r.motochaveirooid, r.motologin, r.motosenha,
                                        static_cast<uint32_t>(foto.size()), foto, r.motoGenerico, r.motopaisid,
                                        r.invalidacao);
-        emit getListaMotoristas(this);
+        pedirLista();
     }
     editor->deleteLater();
 }
@@ -198,7 +219,7 @@ void frmCadMotorista::editar(stMotorista& r, bool duplicar)
 void frmCadMotorista::inserirAtualizarMotoristaOk(uint32_t, uint16_t nrTicket)
 {
     if (meu(nrTicket))
-        emit getListaMotoristas(this);
+        pedirLista();
 }
 
 // The local copy goes at once, whatever the service answers; the list reload shows the service's.
@@ -213,7 +234,7 @@ void frmCadMotorista::on_btnExcluir_clicked()
     m_selecionado = id;
     conf->apagaMotorista(id);
     emit excluirCadastroMotorista(this, id);
-    emit getListaMotoristas(this);
+    pedirLista();
 }
 
 void frmCadMotorista::exibirSenhaMotoristaEditado(uint32_t motooid)

@@ -27,6 +27,9 @@ public slots:
     void show();  // rights, then branches, groups and the list asked for; shown with the list
     void getListaMotoristasOk(QList<QStringList> lstMotoristas, uint16_t nrTicket);
     void inserirAtualizarMotoristaOk(uint32_t motooid, uint16_t nrTicket);
+    // The branches (206, told as an accepted command) and the driver groups the editor offers.
+    void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
+    void grupoMotoristaOk(uint16_t nrComando, uint16_t nrTicket);
     void getDetalheMotoristaOk(uint16_t nrTicket, QString motonome, QString mototp_mot, QString motodt_contratacao,
                                QString mototp_chave, QString motochave, QString mototp_cnh, QString motodt_cnhvenc,
                                QString motofone, QString motocel, uint32_t motofilioid, uint32_t motomogroid,
@@ -67,6 +70,7 @@ private:
     uint32_t selecionado(const QString& texto);
     // Runs the editor on the record and, when it is accepted, sends it.
     void editar(stMotorista& registro, bool duplicar);
+    void pedirLista();  // the list asked again, under the veil
 
     std::unique_ptr<Ui::dlgCadMotorista> ui;
     cliConf* conf;

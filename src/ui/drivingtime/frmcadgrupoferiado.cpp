@@ -1,6 +1,7 @@
 #include "ui/drivingtime/frmcadgrupoferiado.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "core/cliconf.h"
@@ -26,6 +27,7 @@ frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget* parent, cliConf* conf)
     m_listas->declarar(kGrupos);
     m_listas->declarar(kFeriados);
     m_listas->proteger({ui->btnEditar, ui->twGrupos});
+    connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 frmCadGrupoFeriado::~frmCadGrupoFeriado() = default;
@@ -40,21 +42,23 @@ void frmCadGrupoFeriado::show()
 
 void frmCadGrupoFeriado::pedirListas()
 {
+    esperaAbertura::de(this, conf)->esperarPartes(2);
     for (const lista l : {kGrupos, kFeriados})
         m_listas->recomecar(l);
     m_listas->pedir(kGrupos, [this] { emit getGruposFeriados(this); });
     m_listas->pedir(kFeriados, [this] { emit getFeriados(this); });
 }
 
-void frmCadGrupoFeriado::getGrupoFeriadosOk(uint16_t ticket)
-{
-    m_listas->chegou(ticket);
-}
+void frmCadGrupoFeriado::getGrupoFeriadosOk(uint16_t ticket) { chegou(ticket); }
+void frmCadGrupoFeriado::getFeriadosOK(uint16_t ticket) { chegou(ticket); }
 
-void frmCadGrupoFeriado::getFeriadosOK(uint16_t ticket)
+// The tables are drawn once the window waits for nothing: the store then holds the last
+// answers of both lists, in whatever order they came.
+void frmCadGrupoFeriado::chegou(uint16_t ticket)
 {
     m_listas->chegou(ticket);
-    if (esperaAbertura::de(this, conf)->aplicar(ticket))
+    esperaAbertura* e = esperaAbertura::de(this, conf);
+    if (e->aplicar(ticket) && !e->aguardando())
         carregarGrupos();
 }
 
@@ -103,7 +107,7 @@ void frmCadGrupoFeriado::on_btnExcluir_clicked()
         emit insereAtualizaGrupoFeriado(this, excluir, item->data(Qt::UserRole).toInt(), QString(), nullptr);
 }
 
-// The list itself changes when the holidays asked for again arrive.
+// Tables and holidays are asked for again, under the veil until both are in.
 void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
 {
     const stComando c = conf->getComando(nrTicket);
@@ -111,10 +115,9 @@ void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
         return;
     const QString feito = c.dados.toInt() == excluir ? tr("Excluí­da") : tr("Salva");
     conf->getApresentador().informacao(this, tr("OK"), tr("Tabela de Feriados \"%1\" com Sucesso!").arg(feito));
-    pedirListas();
+    esperaAbertura::de(this, conf)->recarregar();
+    pedirListas();  // also when closed meanwhile: other windows read the tables from the store
 }
-
-void frmCadGrupoFeriado::on_btnFechar_clicked() { reject(); }
 
 void frmCadGrupoFeriado::closeEvent(QCloseEvent* e)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The client's holiday tables, kept on the service: the list of tables and adding, editing or
-// deleting one. The list is read from the store each time the holidays answer arrives; a
-// change of this window's own asks for tables and holidays again. A table is edited (its
+// deleting one. The window waits for both lists it asks, the tables and the holidays, as it
+// opens and after a change of its own, and shows the tables once both are in, whichever comes
+// last; a list another window asked for refreshes it while it is open. A table is edited (its
 // holidays read for the editor and sent back whole) only once the tables and holidays this
 // window asked for last are both in (listasCompletas).
 #include <QDialog>
@@ -28,7 +29,8 @@ public:
 public slots:
     void esvaziarSessao();  // the session ended: nothing of it stays
     void show();  // asks for tables, then holidays
-    void getFeriadosOK(uint16_t ticket);  // any asker's: the list follows the store
+    // Any asker's: the list follows the store.
+    void getFeriadosOK(uint16_t ticket);
     void getGrupoFeriadosOk(uint16_t ticket);
     void insereAtualizaGrupoFeriadoOK(uint16_t nrTicket);
 
@@ -44,7 +46,6 @@ protected:
 
 private slots:
     void on_btnAdicionar_clicked();
-    void on_btnFechar_clicked();
     void on_btnEditar_clicked();
     void on_btnExcluir_clicked();
     void on_twGrupos_doubleClicked(const QModelIndex& index);
@@ -53,6 +54,7 @@ private:
     void carregarGrupos();
     void abrirTabela(bool editar);
     void pedirListas();
+    void chegou(uint16_t ticket);
 
     enum lista { kGrupos, kFeriados };
     listasCompletas* m_listas = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/drivingtime/frmcadgrupotdparametros.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "core/cliconf.h"
@@ -20,6 +21,7 @@ frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     ui->lndRegraAtiva->setEnabled(false);
     setWindowTitle(tr("Tempo de Direção - Regras"));
     // A list refused or never sent: the buttons follow the rows shown.
@@ -175,11 +177,6 @@ void frmCadGrupoTDParametros::recarregarSeMeu(uint16_t ticket)
 void frmCadGrupoTDParametros::insereAtualizaRegraTempoDirecaoOK(uint16_t nrTicket) { recarregarSeMeu(nrTicket); }
 void frmCadGrupoTDParametros::atualizaRegraTempoDirecaoOK(uint16_t nrTicket) { recarregarSeMeu(nrTicket); }
 void frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtivaOK(uint16_t nrTicket) { recarregarSeMeu(nrTicket); }
-
-void frmCadGrupoTDParametros::on_btnFechar_clicked()
-{
-    reject();
-}
 
 void frmCadGrupoTDParametros::closeEvent(QCloseEvent* e)
 {

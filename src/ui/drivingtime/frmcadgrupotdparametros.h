@@ -47,7 +47,6 @@ private slots:
     void on_btnAdicionar_clicked();
     void on_btnEditar_clicked();
     void on_btnExcluir_clicked();
-    void on_btnFechar_clicked();
     void on_twRegras_doubleClicked(const QModelIndex& index);
     void on_twRegras_itemPressed(QTableWidgetItem* item);
 

@@ -1,6 +1,7 @@
 #include "ui/drivingtime/frmcadjustificativatempodirecao.h"
 
 #include <QListWidget>
+#include <QPushButton>
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
@@ -15,6 +16,7 @@ FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao(QWidget* parent
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnFechar, &QPushButton::clicked, this, &QWidget::close);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     connect(this, &FrmCadJustificativaTempoDirecao::carregarJustificativas, conf, &cliConf::carregarJustificativas);
     connect(conf, &cliConf::getJustificativaTempoDirecaoOk, this,
@@ -82,8 +84,6 @@ void FrmCadJustificativaTempoDirecao::on_btnExcluir_clicked()
     emit apagaJustificativas(this, item->data(Qt::UserRole).toInt());
     emit carregarJustificativas(this);
 }
-
-void FrmCadJustificativaTempoDirecao::on_btnFechar_clicked() { close(); }
 
 void FrmCadJustificativaTempoDirecao::esvaziarSessao()
 {

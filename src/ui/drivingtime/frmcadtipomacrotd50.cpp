@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
@@ -21,6 +22,7 @@ frmCadTipoMacroTd50::frmCadTipoMacroTd50(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnFechar_2, &QPushButton::clicked, this, &QDialog::reject);
     setWindowTitle(tr("Tempo de Direção - Configuração de Macros"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_td50.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -39,29 +41,34 @@ void frmCadTipoMacroTd50::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
-    if (!esperaAbertura::de(this, conf)->abrir())
+    esperaAbertura* e = esperaAbertura::de(this, conf);
+    if (!e->abrir())
         return;
+    e->esperarPartes(3);
     emit getSequenciaMacroTd50(this);
     emit getTiposTempoDirecao(this);
     emit getMacroTd50(this);
 }
 
-// The service's descriptions go through this window's translations too.
-void frmCadTipoMacroTd50::getTiposTempoDirecaoOk(uint16_t ticket)
+void frmCadTipoMacroTd50::getTiposTempoDirecaoOk(uint16_t ticket) { chegou(ticket); }
+void frmCadTipoMacroTd50::getMacroTd50Ok(uint16_t ticket) { chegou(ticket); }
+void frmCadTipoMacroTd50::getSequenciaMacroTd50Ok(uint16_t ticket) { chegou(ticket); }
+
+void frmCadTipoMacroTd50::chegou(uint16_t ticket)
 {
-    if (!meu(ticket))
-        return;
+    esperaAbertura* e = esperaAbertura::de(this, conf);
+    if (meu(ticket) && e->carregada(ticket) && !e->aguardando())
+        mostrar();
+}
+
+// The store then holds the last answers of the three, in whatever order they came. The
+// service's descriptions go through this window's translations too.
+void frmCadTipoMacroTd50::mostrar()
+{
     ui->comboBox->clear();
     ui->comboBox->addItem(tr("Selecione"), 0);
     for (const QStringList& t : conf->getTiposTempoDirecao())
         ui->comboBox->addItem(tr(t.value(1).toUtf8().constData()), t.value(0));
-}
-
-void frmCadTipoMacroTd50::getMacroTd50Ok(uint16_t ticket)
-{
-    if (!meu(ticket) || !esperaAbertura::de(this, conf)->carregada(ticket))
-        return;
-    SLOG(LOG_ES, " %s\n", "continuando (solicitante = esta janela)");
     ui->lstwLista_2->clear();
     for (const QStringList& m : conf->getMacroTd50()) {
         QString texto = m.value(1);
@@ -101,6 +108,7 @@ void frmCadTipoMacroTd50::on_btnSalvar_clicked()
     for (QListWidgetItem* item : ui->lstwLista_2->selectedItems())
         emit setTipoTempoDirecaoMacroTd50(this, static_cast<int>(item->data(Qt::UserRole).toUInt()), tipo);
     linhaSelecionada = ui->lstwLista_2->currentRow();
+    esperaAbertura::de(this, conf)->recarregar();
     emit getMacroTd50(this);
 }
 
@@ -109,8 +117,6 @@ void frmCadTipoMacroTd50::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
     if (nrComando == kCodigoTipoMacro && meu(nrTicket))
         conf->getApresentador().informacao(this, tr("Confirmação"), tr("Tipo salvo com sucesso!"));
 }
-
-void frmCadTipoMacroTd50::on_btnFechar_2_clicked() { reject(); }
 
 void frmCadTipoMacroTd50::esvaziarSessao()
 {

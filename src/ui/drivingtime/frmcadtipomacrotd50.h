@@ -20,8 +20,10 @@ public:
 public slots:
     void esvaziarSessao();  // the session ended: nothing of it stays
     void show();  // window right 12, then the three lists asked for
+    // The three lists, each counted for the wait; shown once it waits for none.
     void getMacroTd50Ok(uint16_t ticket);
     void getTiposTempoDirecaoOk(uint16_t ticket);
+    void getSequenciaMacroTd50Ok(uint16_t ticket);  // the sequences name the macros
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
     void setTipoItemAtual(QListWidgetItem* item);
 
@@ -34,10 +36,11 @@ signals:
 private slots:
     void on_lstwLista_2_currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
     void on_btnSalvar_clicked();
-    void on_btnFechar_2_clicked();
 
 private:
     bool meu(uint16_t ticket);
+    void chegou(uint16_t ticket);
+    void mostrar();
 
     std::unique_ptr<Ui::dlgCadTipoMacroTd50> ui;
     cliConf* conf;

@@ -25,13 +25,17 @@ frmRegrasXMotGrupo::frmRegrasXMotGrupo(QWidget* parent, cliConf* conf)
     m_listas->declarar(kEsquerda);
     m_listas->declarar(kDireita);
     m_listas->proteger({ui->btnVincularAdicionando, ui->btnVincularSubstituindo});
+    // ">>" links the left side's groups, "<<" the right side's.
+    m_espera = esperaAbertura::de(this, conf);
+    m_escolha[kEsquerda] = m_espera->escolha(ui->cbRegras, {ui->tbwGruposRegra1}, {ui->btnVincularAdicionando});
+    m_escolha[kDireita] = m_espera->escolha(ui->cbRegrasTo, {ui->tbwGruposRegra2}, {ui->btnVincularSubstituindo});
 }
 
 frmRegrasXMotGrupo::~frmRegrasXMotGrupo() = default;
 
 void frmRegrasXMotGrupo::mostra_janela()
 {
-    if (!esperaAbertura::de(this, conf)->abrir())
+    if (!m_espera->abrir())
         return;
     m_listas->abrir();
     emit getRegrasTD(this);
@@ -42,7 +46,7 @@ void frmRegrasXMotGrupo::mostra_janela()
 void frmRegrasXMotGrupo::getRegrasTDOk(uint16_t ticket, QList<stTempoDirecaoRegra>* lista)
 {
     const QObject* quem = conf->getComando(ticket).solicitante;
-    if ((quem && quem != this) || (quem == this && !esperaAbertura::de(this, conf)->carregada(ticket)))
+    if ((quem && quem != this) || (quem == this && !m_espera->carregada(ticket)))
         return;
     regras = lista ? *lista : QList<stTempoDirecaoRegra>();
     carregarCombos();
@@ -80,17 +84,20 @@ void frmRegrasXMotGrupo::on_cbRegras_currentIndexChanged(int index)
     enableDisableButtons();
 }
 
-// A side's list asked for again: until it is in, nothing is linked from or to it.
+// A side's list asked for again, under its loading sign: until it is in, nothing is linked
+// from or to it.
 void frmRegrasXMotGrupo::pedirGrupos(bool esquerda)
 {
     (esquerda ? ui->tbwGruposRegra1 : ui->tbwGruposRegra2)->clear();
     const int l = esquerda ? kEsquerda : kDireita;
     m_listas->recomecar(l);
-    m_listas->pedir(l, [&] {
-        if (esquerda)
-            emit carregarGrupoVeiculosRegra1(this, regraEscolhida(ui->cbRegras));
-        else
-            emit carregarGrupoVeiculosRegra2(this, regraEscolhida(ui->cbRegrasTo));
+    m_espera->escolher(m_escolha[l], [&] {
+        m_listas->pedir(l, [&] {
+            if (esquerda)
+                emit carregarGrupoVeiculosRegra1(this, regraEscolhida(ui->cbRegras));
+            else
+                emit carregarGrupoVeiculosRegra2(this, regraEscolhida(ui->cbRegrasTo));
+        });
     });
 }
 
@@ -102,21 +109,27 @@ void frmRegrasXMotGrupo::on_cbRegrasTo_currentIndexChanged(int index)
     enableDisableButtons();
 }
 
-void frmRegrasXMotGrupo::preencherGrupos(QListWidget* lista, uint16_t ticket, const QList<QStringList>& grupos)
+// Only the answer of the side's last choice is shown.
+bool frmRegrasXMotGrupo::preencherGrupos(int lado, uint16_t ticket, const QList<QStringList>& grupos)
 {
-    if (conf->getComando(ticket).solicitante != this || !m_listas->chegou(ticket))
-        return;
+    if (conf->getComando(ticket).solicitante != this || !m_espera->aceita(m_escolha[lado], ticket)
+        || !m_listas->chegou(ticket))
+        return false;
+    QListWidget* lista = lado == kEsquerda ? ui->tbwGruposRegra1 : ui->tbwGruposRegra2;
     lista->clear();
     for (const QStringList& g : grupos) {
         auto* item = new QListWidgetItem(g.value(1));
         item->setData(Qt::UserRole, g.value(0));
         lista->addItem(item);
     }
+    m_espera->carregada(m_escolha[lado]);
+    return true;
 }
 
 void frmRegrasXMotGrupo::carregarGrupoRegra1Ok(uint16_t ticket, const QList<QStringList>& lstGruposVeiculos)
 {
-    preencherGrupos(ui->tbwGruposRegra1, ticket, lstGruposVeiculos);
+    if (!preencherGrupos(kEsquerda, ticket, lstGruposVeiculos))
+        return;
     if (ui->tbwGruposRegra1->count() > 0)
         ui->tbwGruposRegra1->setCurrentRow(0);
     ui->tbwGruposRegra1->clearSelection();
@@ -124,8 +137,8 @@ void frmRegrasXMotGrupo::carregarGrupoRegra1Ok(uint16_t ticket, const QList<QStr
 
 void frmRegrasXMotGrupo::carregarGrupoRegra2Ok(uint16_t ticket, const QList<QStringList>& lstGruposVeiculos)
 {
-    preencherGrupos(ui->tbwGruposRegra2, ticket, lstGruposVeiculos);
-    ui->tbwGruposRegra2->clearSelection();
+    if (preencherGrupos(kDireita, ticket, lstGruposVeiculos))
+        ui->tbwGruposRegra2->clearSelection();
 }
 
 // One request per selected group, in the order the list reports its selection.

@@ -2,9 +2,10 @@
 // Driver groups and driving-time rules side by side: the groups of one rule on the left and
 // of another on the right ("Todos": every rule); the groups selected on one side are linked,
 // one request each, to the rule of the other side, and both lists are asked for again after
-// each accepted link. A link waits until both sides show the groups of the rules chosen now
-// (listasCompletas): a group picked from a list of the rule chosen before would be moved
-// under the wrong rule.
+// each accepted link. A side's list loads with its rule's choice (esperaAbertura: its loading
+// sign, one box naming the window when refused or not answered, "not loaded" in place after).
+// A link waits until both sides show the groups of the rules chosen now (listasCompletas): a
+// group picked from a list of the rule chosen before would be moved under the wrong rule.
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -16,6 +17,7 @@
 class QComboBox;
 class QListWidget;
 class cliConf;
+class esperaAbertura;
 class listasCompletas;
 namespace Ui { class dlgRegrasXMotGrupo; }
 
@@ -49,7 +51,7 @@ private slots:
 
 private:
     void carregarCombos();
-    void preencherGrupos(QListWidget* lista, uint16_t ticket, const QList<QStringList>& grupos);
+    bool preencherGrupos(int lado, uint16_t ticket, const QList<QStringList>& grupos);
     void vincular(QListWidget* de, QComboBox* regraDestino);
     static int32_t regraEscolhida(const QComboBox* combo);  // -1 for "Todos"
 
@@ -57,6 +59,8 @@ private:
 
     enum lista { kEsquerda, kDireita };
     listasCompletas* m_listas = nullptr;
+    esperaAbertura* m_espera = nullptr;
+    int m_escolha[2] = {-1, -1};  // each side's rule, by lista
     std::unique_ptr<Ui::dlgRegrasXMotGrupo> ui;
     cliConf* conf;
     QList<stTempoDirecaoRegra> regras;

@@ -27,6 +27,7 @@ frmRegrasxMotoristas::frmRegrasxMotoristas(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     proxima->setSingleShot(true);
     proxima->setInterval(0);
     connect(proxima, &QTimer::timeout, this, &frmRegrasxMotoristas::montarEscolhas);
@@ -116,8 +117,6 @@ void frmRegrasxMotoristas::on_btnSalvar_clicked()
     }
     close();
 }
-
-void frmRegrasxMotoristas::on_btnCancelar_clicked() { reject(); }
 
 void frmRegrasxMotoristas::esvaziarSessao()
 {

@@ -32,7 +32,6 @@ signals:
 
 private slots:
     void on_btnSalvar_clicked();
-    void on_btnCancelar_clicked();
 
 public:
     bool carregando() const;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QUrl>
 #include <algorithm>
@@ -51,6 +52,7 @@ frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget* parent, cliConf* conf)
     for (int c = 0; c < ui->twRelatorios->columnCount(); ++c)
         cabecalhos << ui->twRelatorios->horizontalHeaderItem(c)->text();
     connect(ui->twRelatorios, &QAbstractItemView::activated, this, &frmRelatoriosTDgerados::celulaAtivada);
+    connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 frmRelatoriosTDgerados::~frmRelatoriosTDgerados() = default;
@@ -64,8 +66,10 @@ QString frmRelatoriosTDgerados::textoLink(const stRelatoriosGerados& r)
 
 void frmRelatoriosTDgerados::show()
 {
-    if (!esperaAbertura::de(this, conf)->abrir())
+    esperaAbertura* e = esperaAbertura::de(this, conf);
+    if (!e->abrir())
         return;
+    e->esperarPartes(2);
     emit getGrupoMotoristas(this);
     emit getRelatoriosTDgerados(this);
 }
@@ -74,7 +78,22 @@ void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t ticket, QList<stR
 {
     if (!esperaAbertura::de(this, conf)->aplicar(ticket))
         return;
-    preencherTabela(lista ? *lista : QList<stRelatoriosGerados>());
+    recebidos = lista ? *lista : QList<stRelatoriosGerados>();
+    mostrarSeCompleta();
+}
+
+void frmRelatoriosTDgerados::grupoMotoristaOk(uint16_t, uint16_t ticket)
+{
+    if (esperaAbertura::de(this, conf)->aplicar(ticket))
+        mostrarSeCompleta();
+}
+
+// The rows are made once the window waits for nothing: the group names are then those of the
+// last answers, in whatever order they came.
+void frmRelatoriosTDgerados::mostrarSeCompleta()
+{
+    if (!esperaAbertura::de(this, conf)->aguardando())
+        preencherTabela(recebidos);
 }
 
 // Newest processing date first; equal dates by driver group, then client (managing companies
@@ -181,10 +200,9 @@ void frmRelatoriosTDgerados::abrirRelatorio(int linha)
     });
 }
 
-void frmRelatoriosTDgerados::on_btnFechar_clicked() { reject(); }
-
 void frmRelatoriosTDgerados::esvaziarSessao()
 {
     linhas.clear();
+    recebidos.clear();
     sobrasSessao::esvaziar({ui->twRelatorios});
 }

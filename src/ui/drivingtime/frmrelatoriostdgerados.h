@@ -1,5 +1,6 @@
 #pragma once
-// The reports the monthly routines produced on the service, newest first. A generated report's
+// The reports the monthly routines produced on the service, newest first, shown once the
+// driver groups that name them are in too. A generated report's
 // link opens its file's address in the desktop's browser and tells the service it was
 // downloaded; moving across the table tells it nothing.
 #include <QDialog>
@@ -28,7 +29,9 @@ public slots:
     void esvaziarSessao();  // the session ended: nothing of it stays
     void show();  // asks for the driver groups, then the reports
     void getRelatoriosTDgeradosOK(uint16_t ticket, QList<stRelatoriosGerados>* lista);  // any asker's
-    void on_btnFechar_clicked();
+    // The driver groups in the store, which name the rows: this window's count for its wait,
+    // another's names the rows anew.
+    void grupoMotoristaOk(uint16_t nrComando, uint16_t ticket);
 
 signals:
     void getRelatoriosTDgerados(QObject* solicitante);
@@ -37,6 +40,7 @@ signals:
 
 private:
     void preencherTabela(const QList<stRelatoriosGerados>& lista);
+    void mostrarSeCompleta();
     void abrirRelatorio(int linha);  // a link activated by click or Enter
     void celulaAtivada(const QModelIndex& indice);
 
@@ -44,4 +48,5 @@ private:
     cliConf* conf;
     QStringList cabecalhos;
     QList<stRelatoriosGerados> linhas;  // the reports in row order
+    QList<stRelatoriosGerados> recebidos;  // the last list received, shown once the groups are in too
 };

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "core/cliconf.h"
@@ -33,15 +34,18 @@ frmRotinasAgendadas::frmRotinasAgendadas(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 frmRotinasAgendadas::~frmRotinasAgendadas() = default;
 
-// The first two answers only refresh the store the editor reads.
+// The first two answers refresh the store the rows and the editor read.
 void frmRotinasAgendadas::show()
 {
-    if (!esperaAbertura::de(this, conf)->abrir())
+    esperaAbertura* e = esperaAbertura::de(this, conf);
+    if (!e->abrir())
         return;
+    e->esperarPartes(3);
     emit getGrupoMotoristas(this);
     emit getGruposFeriados(this);
     emit getRotinasAgendadasTD(this);
@@ -52,7 +56,27 @@ void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t ticket, QList<stRotin
     if (!esperaAbertura::de(this, conf)->aplicar(ticket))
         return;
     rotinas = lista ? *lista : QList<stRotinaAgendada>();
-    preencherTabela();
+    mostrarSeCompleta();
+}
+
+void frmRotinasAgendadas::grupoMotoristaOk(uint16_t, uint16_t ticket)
+{
+    if (esperaAbertura::de(this, conf)->aplicar(ticket))
+        mostrarSeCompleta();
+}
+
+void frmRotinasAgendadas::getGrupoFeriadosOk(uint16_t ticket)
+{
+    if (esperaAbertura::de(this, conf)->aplicar(ticket))
+        mostrarSeCompleta();
+}
+
+// The rows are made once the window waits for nothing: the names they show are then those of
+// the last answers, in whatever order they came.
+void frmRotinasAgendadas::mostrarSeCompleta()
+{
+    if (!esperaAbertura::de(this, conf)->aguardando())
+        preencherTabela();
 }
 
 // Rows end ordered by driver group, client, period and name (stable sorts, last key first).
@@ -135,10 +159,9 @@ void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t nrTicket)
     const int acao = c.dados.toInt();
     const QString feito = acao == inserir ? tr("Adicionado") : acao == atualizar ? tr("Atualizado") : tr("Excluí­do");
     conf->getApresentador().informacao(this, tr("OK"), tr("Agendamento %1 com Sucesso!").arg(feito));
+    esperaAbertura::de(this, conf)->recarregar();
     emit getRotinasAgendadasTD(this);
 }
-
-void frmRotinasAgendadas::on_btnFechar_clicked() { reject(); }
 
 void frmRotinasAgendadas::closeEvent(QCloseEvent* e)
 {

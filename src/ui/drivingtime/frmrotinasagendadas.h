@@ -1,7 +1,9 @@
 #pragma once
 // The client's monthly driving-time report routines, kept on the service: the list, and adding,
-// editing or deleting one through the routine editor. A change of this window's own asks for
-// the list again.
+// editing or deleting one through the routine editor. The window opens waiting for the driver
+// groups and holiday tables (which name the rows and feed the editor) and the routines, and
+// shows the routines once all three are in; a change of its own asks for the routines again,
+// under the same wait.
 #include <QDialog>
 #include <QList>
 #include <cstdint>
@@ -24,6 +26,10 @@ public slots:
     void esvaziarSessao();  // the session ended: nothing of it stays
     void show();  // driver groups, holiday tables, then the routines
     void getRotinasAgendadasTDok(uint16_t ticket, QList<stRotinaAgendada>* lista);  // any asker's
+    // The driver groups and holiday tables in the store: this window's count for its wait,
+    // another's names the rows anew.
+    void grupoMotoristaOk(uint16_t nrComando, uint16_t ticket);
+    void getGrupoFeriadosOk(uint16_t ticket);
     void insereAtualizaRotinaAgendadaOK(uint16_t nrTicket);
 
 signals:
@@ -41,11 +47,11 @@ private slots:
     void on_btnAdicionar_clicked();
     void on_btnEditar_clicked();
     void on_btnExcluir_clicked();
-    void on_btnFechar_clicked();
     void on_twRotinas_itemDoubleClicked(QTableWidgetItem* item);
 
 private:
     void preencherTabela();
+    void mostrarSeCompleta();
     bool editar(stRotinaAgendada* rotina);  // true when the editor saved
     int rotinaAtual() const;                // index in `rotinas` of the current row, or -1
 

@@ -38,6 +38,7 @@ const ligacao kLinhas[] = {
     {"frmCadTipoMacroTd50", SIGNAL(setTipoTempoDirecaoMacroTd50(QObject*, int, int)), "tcpClientPrincipal", SLOT(setTipoTempoDirecaoMacroTd50(QObject*, int, int))},
     {"comandos", SIGNAL(getMacroTd50Ok(uint16_t)), "frmCadTipoMacroTd50", SLOT(getMacroTd50Ok(uint16_t))},
     {"comandos", SIGNAL(getTiposTempoDirecaoOk(uint16_t)), "frmCadTipoMacroTd50", SLOT(getTiposTempoDirecaoOk(uint16_t))},
+    {"comandos", SIGNAL(getSequenciaMacroTd50Ok(uint16_t)), "frmCadTipoMacroTd50", SLOT(getSequenciaMacroTd50Ok(uint16_t))},
     {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmCadTipoMacroTd50", SLOT(comandoAceito(uint16_t, uint16_t))},
 
     // The driver groups the per-group window reads from the store, and the holiday tables and
@@ -54,19 +55,22 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getGrupoFeriadosOk(uint16_t)), "frmCadGrupoFeriado", SLOT(getGrupoFeriadosOk(uint16_t))},
     {"comandos", SIGNAL(insereAtualizaGrupoFeriadoOK(uint16_t)), "frmCadGrupoFeriado", SLOT(insereAtualizaGrupoFeriadoOK(uint16_t))},
 
-    // Monthly report routines; the first two answers only refresh the store.
+    // Monthly report routines; the driver groups and holiday tables refresh the store.
     {"frmRotinasAgendadas", SIGNAL(getGrupoMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getGrupoMotoristas(QObject*))},
     {"frmRotinasAgendadas", SIGNAL(getGruposFeriados(QObject*)), "tcpClientPrincipal", SLOT(getGruposFeriados(QObject*))},
     {"frmRotinasAgendadas", SIGNAL(getRotinasAgendadasTD(QObject*)), "tcpClientPrincipal", SLOT(getRotinasAgendadas(QObject*))},
     {"frmRotinasAgendadas", SIGNAL(inserirAtualizaRotinaAgendada(QObject*, int, stRotinaAgendada*)), "tcpClientPrincipal", SLOT(inserirAtualizaRotinaAgendada(QObject*, int, stRotinaAgendada*))},
     {"comandos", SIGNAL(getRotinasAgendadasOK(uint16_t, QList<stRotinaAgendada>*)), "frmRotinasAgendadas", SLOT(getRotinasAgendadasTDok(uint16_t, QList<stRotinaAgendada>*))},
     {"comandos", SIGNAL(inserirAtualizarRotinaAgendadaOK(uint16_t)), "frmRotinasAgendadas", SLOT(insereAtualizaRotinaAgendadaOK(uint16_t))},
+    {"comandos", SIGNAL(grupoMotoristaOk(uint16_t, uint16_t)), "frmRotinasAgendadas", SLOT(grupoMotoristaOk(uint16_t, uint16_t))},
+    {"comandos", SIGNAL(getGrupoFeriadosOk(uint16_t)), "frmRotinasAgendadas", SLOT(getGrupoFeriadosOk(uint16_t))},
 
     // The reports the monthly routines produced.
     {"frmRelatoriosTDgerados", SIGNAL(getGrupoMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getGrupoMotoristas(QObject*))},
     {"frmRelatoriosTDgerados", SIGNAL(getRelatoriosTDgerados(QObject*)), "tcpClientPrincipal", SLOT(getRelatoriosTDgerados(QObject*))},
     {"frmRelatoriosTDgerados", SIGNAL(logDtDownload(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(logDtDownload(QObject*, uint32_t))},
     {"comandos", SIGNAL(getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados>*)), "frmRelatoriosTDgerados", SLOT(getRelatoriosTDgeradosOK(uint16_t, QList<stRelatoriosGerados>*))},
+    {"comandos", SIGNAL(grupoMotoristaOk(uint16_t, uint16_t)), "frmRelatoriosTDgerados", SLOT(grupoMotoristaOk(uint16_t, uint16_t))},
 
     // The driving-time types for windows that ask through the session hub.
     {"cliConf", SIGNAL(getTiposTempoDirecao(QObject*)), "tcpClientPrincipal", SLOT(getTiposTempoDirecao(QObject*))},

@@ -130,6 +130,7 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(atualizarEventoOk(uint16_t)), "cliConf", SLOT(atualizarEventoOk(uint16_t))},
     {"comandos", SIGNAL(associarEventoVeiculoOk(uint16_t)), "cliConf", SLOT(associarEventoVeiculoOk(uint16_t))},
     {"comandos", SIGNAL(getAssociacaoEventoVeiculoOk(uint16_t)), "frmCadEvento", SLOT(getAssociacaoEventoVeiculoOk(uint16_t))},
+    {"comandos", SIGNAL(getEventosEntidadeOk(uint16_t)), "cliConf", SIGNAL(getEventosEntidadeOk(uint16_t))},
     {"tabelaMonitor", SIGNAL(getEventosEntidade(QObject*)), "tcpClientPrincipal", SLOT(getEventosEntidade(QObject*))},
     {"tabelaMonitor", SIGNAL(getEventosEntidadeMTC600(QObject*)), "tcpClientPrincipal", SLOT(getEventosEntidadeMTC600(QObject*))},
     {"tabelaMonitor", SIGNAL(getEventosEntidadeRvs(QObject*)), "tcpClientPrincipal", SLOT(getEventosEntidadeRvs(QObject*))},
@@ -412,6 +413,8 @@ const ligacao kLigacoes[] = {
     {"frmCadMotorista", SIGNAL(inserirAtualizarMotorista(QObject*, uint32_t, QString, uint8_t, QString, uint8_t, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray, uint8_t, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(inserirAtualizarMotorista(QObject*, uint32_t, QString, uint8_t, QString, uint8_t, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray, uint8_t, uint32_t, uint32_t))},
     {"comandos", SIGNAL(getListaMotoristasOk(QList<QStringList>, uint16_t)), "frmCadMotorista", SLOT(getListaMotoristasOk(QList<QStringList>, uint16_t))},
     {"comandos", SIGNAL(inserirAtualizarMotoristaOk(uint32_t, uint16_t)), "frmCadMotorista", SLOT(inserirAtualizarMotoristaOk(uint32_t, uint16_t))},
+    {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmCadMotorista", SLOT(comandoAceito(uint16_t, uint16_t))},
+    {"comandos", SIGNAL(grupoMotoristaOk(uint16_t, uint16_t)), "frmCadMotorista", SLOT(grupoMotoristaOk(uint16_t, uint16_t))},
     {"comandos", SIGNAL(getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t, QString)), "frmCadMotorista", SLOT(getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap, bool, uint32_t, QString))},
 
     // Boarding drivers on vehicles; the drivers' answer also replaces the store's register.

@@ -47,7 +47,6 @@ configGrupos::configGrupos(QWidget* parent, cliConf* conf, const tipo& t)
     botoes->addStretch();
     externo->addLayout(botoes);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    esperaAbertura::de(this, conf)->manter(cancelar);  // this window's "Fechar"
 }
 
 bool configGrupos::abrir()

@@ -138,6 +138,7 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget* parent, cliConf* conf)
     };
     executarEmbarque = [](QDialog* d) { d->exec(); };
     QMetaObject::connectSlotsByName(this);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     montaGridRotasEmbarcadas();
     desabilitaObjetos();
 }
@@ -517,9 +518,9 @@ void frmCadRotaEmbarcada::on_btnEmbarcar_clicked()
     exibirRotasEmbarcadas();
 }
 
-void frmCadRotaEmbarcada::on_btnFechar_clicked()
+void frmCadRotaEmbarcada::reject()
 {
-    reject();
+    QDialog::reject();
     btnExcluir->setText(tr("Excluir"));
 }
 

@@ -35,6 +35,7 @@ public:
 public slots:
     void esvaziarSessao();  // the session ended: nothing of it stays
     void exibir();
+    void reject() override;  // closing also ends a route being added
     void getRotasEmbarcadasOk(QList<DadosRotas>* ltDados);
     void delRotasEmbarcadasOk(uint32_t& retFrm);
     void setRotasEmbarcadasOk(uint32_t& retFrm);
@@ -46,7 +47,6 @@ public slots:
     void on_btnExcluir_clicked();
     void on_btnAbrirMapa_clicked();
     void on_btnEmbarcar_clicked();
-    void on_btnFechar_clicked();
     void on_lstwLayoutsCadRotaEmbarcada_clicked(const QModelIndex& index);
     void on_edtNome_textChanged(const QString& texto);
 

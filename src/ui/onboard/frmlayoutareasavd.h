@@ -20,6 +20,7 @@ public slots:
     {
         receberDetalhe(nrTicket, stlAreaAvdNome, lstAreaAvdId, lstGrupoId);
     }
+    void getAreasAvdOk(uint16_t ticket) { receberItens(ticket); }
     void getGrupoAreasAvdOk(uint16_t ticket, const QList<uint32_t>& gprareavdoids, const QStringList& gprareavdnomes)
     {
         receberGrupos(ticket, gprareavdoids, gprareavdnomes);

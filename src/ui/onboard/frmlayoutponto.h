@@ -20,6 +20,7 @@ public slots:
     {
         receberDetalhe(nrTicket, stlNomePonto, lstPontoId, lstGrupoId);
     }
+    void getPontosReferenciaOk(uint16_t ticket) { receberItens(ticket); }
     void getGrupoOk(uint16_t ticket, const QList<uint32_t>& grpooids, const QStringList& grponomes,
                     const QList<uint8_t>&);
     void getPontosGrupoOk(uint16_t ticket, const QList<uint32_t>& poreoids, const QStringList& porenomes,

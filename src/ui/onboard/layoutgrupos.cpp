@@ -227,6 +227,7 @@ void layoutGrupos::abrir()
         return;
     if (!m_abertura->abrir())
         return;
+    m_abertura->esperarPartes(3);  // the layouts, the items and their groups (the pick lists)
     const bool administrador = conf->getLoginAdministrador();
     for (QWidget* w : std::initializer_list<QWidget*>{cmbVeiculos, btnEmbarcar, btnDesembarcar})
         w->setVisible(!administrador);
@@ -260,10 +261,16 @@ void layoutGrupos::receberNomes(uint16_t ticket, const QStringList& nomes)
 
 void layoutGrupos::receberGrupos(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
 {
-    if (!meu(ticket))
+    if (!meu(ticket) || !m_abertura->carregada(ticket))
         return;
     m_idsGrupos = ids;
     m_nomesGrupos = nomes;
+}
+
+void layoutGrupos::receberItens(uint16_t ticket)
+{
+    if (meu(ticket))
+        m_abertura->carregada(ticket);
 }
 
 void layoutGrupos::receberLayouts(uint16_t ticket, const QStringList& nomes, const QList<uint32_t>& ids)
@@ -397,6 +404,7 @@ void layoutGrupos::excluirOuCancelar()
                                           tr("Tem certeza que deseja excluir o seguinte layout? ") + QLatin1Char('\n') +
                                               atual->text()))
         pedirExcluir(layoutAtual());
+    m_abertura->recarregar();
     pedirLayouts();
     QDialog::show();
 }
@@ -509,6 +517,7 @@ void layoutGrupos::salvar()
     }
     pedirSalvar(emEdicao ? layoutAtual() : 0, edtNome->text(), ids, grupos);
     voltarAVisualizacao();
+    m_abertura->recarregar();
     pedirLayouts();
     QDialog::show();
 }

@@ -91,6 +91,7 @@ protected:
     void abrir();
     void receberNomes(uint16_t ticket, const QStringList& nomes);
     void receberGrupos(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes);
+    void receberItens(uint16_t ticket);  // the items the pick list offers are in the store
     void receberLayouts(uint16_t ticket, const QStringList& nomes, const QList<uint32_t>& ids);
     void receberDetalhe(uint16_t ticket, const QStringList& nomes, const QList<uint32_t>& ids,
                         const QList<uint16_t>& grupos);

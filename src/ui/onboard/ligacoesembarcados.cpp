@@ -48,6 +48,7 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>)), "frmLayoutPonto", SLOT(getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>))},
     {"comandos", SIGNAL(getDetalheLayoutGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>, QList<uint16_t>)), "frmLayoutPonto", SLOT(getDetalheLayoutGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>, QList<uint16_t>))},
     {"comandos", SIGNAL(getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>)), "frmLayoutPonto", SLOT(getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>))},
+    {"comandos", SIGNAL(getPontosReferenciaOk(uint16_t)), "frmLayoutPonto", SLOT(getPontosReferenciaOk(uint16_t))},
     {"comandos", SIGNAL(getPontosGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList)), "frmLayoutPonto", SLOT(getPontosGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList, QStringList))},
     // frmCadGrupoAreasAVD
     {"frmCadGrupoAreasAVD", SIGNAL(getAreasAvd(QObject*)), "tcpClientPrincipal", SLOT(getAreasAvd(QObject*))},
@@ -76,6 +77,7 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getLayoutsGrupoAreasAvdOk(uint16_t, QStringList, QList<uint32_t>)), "frmLayoutAreasAvd", SLOT(getLayoutsGrupoAreasAvdOk(uint16_t, QStringList, QList<uint32_t>))},
     {"comandos", SIGNAL(getDetalheLayoutGrupoAreasAvdOk(uint16_t, QStringList, QList<uint32_t>, QList<uint16_t>)), "frmLayoutAreasAvd", SLOT(getDetalheLayoutGrupoAreasAvdOk(uint16_t, QStringList, QList<uint32_t>, QList<uint16_t>))},
     {"comandos", SIGNAL(getGrupoAreasAvdOk(uint16_t, QList<uint32_t>, QStringList)), "frmLayoutAreasAvd", SLOT(getGrupoAreasAvdOk(uint16_t, QList<uint32_t>, QStringList))},
+    {"comandos", SIGNAL(getAreasAvdOk(uint16_t)), "frmLayoutAreasAvd", SLOT(getAreasAvdOk(uint16_t))},
     {"comandos", SIGNAL(getAreasAvdGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList)), "frmLayoutAreasAvd", SLOT(getAreasAvdGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList))},
     // frmCadSequenciaPontos
     {"frmCadSequenciaPontos", SIGNAL(getLayoutsGrupoPonto(QObject*)), "tcpClientPrincipal", SLOT(getLayoutsGrupoPonto(QObject*))},

@@ -117,7 +117,7 @@ frmRelatorio::frmRelatorio(QByteArray buffer, int32_t tamanho, QWidget* parent, 
     actSalvarPdf->setVisible(permiteSalvarPdf());
     actSalvarPdf->setEnabled(permiteSalvarPdf());
 
-    connect(actFechar, &QAction::triggered, this, &frmRelatorio::actFechar_triggered);
+    connect(actFechar, &QAction::triggered, this, &QWidget::close);
     connect(actSalvarPdf, &QAction::triggered, this, &frmRelatorio::actSalvarPdf_triggered);
     connect(actPgAnt, &QAction::triggered, this, &frmRelatorio::actPgAnt_triggered);
     connect(actPgProx, &QAction::triggered, this, &frmRelatorio::actPgProx_triggered);
@@ -373,16 +373,10 @@ void frmRelatorio::actZoomMenos_triggered()
     m_pagina->zoomOut(1);
 }
 
-void frmRelatorio::actFechar_triggered()
-{
-    SLOG(LOG_ES, "actFechar_triggered()");
-    close();
-}
-
 void frmRelatorio::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_Escape)
-        actFechar_triggered();
+        close();
     else
         evento->ignore();
 }

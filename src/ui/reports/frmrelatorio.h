@@ -99,7 +99,6 @@ signals:
 
 public slots:
     void actSalvarPdf_triggered();
-    void actFechar_triggered();
     void actPgAnt_triggered();
     void actPgProx_triggered();
     void actPgIni_triggered();

@@ -1,6 +1,7 @@
 #include "ui/routeguide/frmcadfrase.h"
 
 #include <QListWidgetItem>
+#include <QPushButton>
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
@@ -19,6 +20,7 @@ const QString kPreDefinido = QStringLiteral("P");
 frmCadFrase::frmCadFrase(QWidget* parent, cliConf* conf) : QDialog(parent), ui(new Ui::frmCadFrase), conf(conf)
 {
     ui->setupUi(this);
+    connect(ui->btnFechar, &QPushButton::clicked, this, &QWidget::close);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     connect(conf, &cliConf::getFraseOk, this, &frmCadFrase::getFraseOk);
     connect(this, &frmCadFrase::carregaFrases, conf, &cliConf::carregaFrases);
@@ -136,8 +138,6 @@ void frmCadFrase::on_btnExcluir_clicked()
     emit apagaFrases(this, item->data(Qt::UserRole).toInt());
     recarregar();
 }
-
-void frmCadFrase::on_btnFechar_clicked() { close(); }
 
 // A title shows when it begins or ends with the filter, whatever the case.
 void frmCadFrase::on_lndFiltro_textChanged(const QString& filtro)

@@ -45,7 +45,6 @@ private slots:
     void on_btnAdicionar_clicked();
     void on_btnEditar_clicked();
     void on_btnExcluir_clicked();
-    void on_btnFechar_clicked();
     void on_lndFiltro_textChanged(const QString& filtro);
     void on_rdbAtivos_clicked();
     void on_rdbInativos_clicked();
