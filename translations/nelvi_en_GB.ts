@@ -12121,6 +12121,10 @@ The macro now has %2 lines</translation>
         <source>Nenhum layout TD50 embarcado no veículo </source>
         <translation>No TD50 layout on board vehicle </translation>
     </message>
+    <message>
+        <source>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</source>
+        <translation>No program on this computer opens .kml files. Install Google Earth to see the vehicles in it: the file %1 is ready.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

@@ -12121,6 +12121,10 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Nenhum layout TD50 embarcado no veículo </source>
         <translation>Ningún layout TD50 embarcado en el vehículo </translation>
     </message>
+    <message>
+        <source>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</source>
+        <translation>Ningún programa de esta computadora abre archivos .kml. Instale Google Earth para ver en él los vehículos: el archivo %1 ya está listo.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

@@ -12121,6 +12121,10 @@ Agora a macro está com %2 linhas</translation>
         <source>Nenhum layout TD50 embarcado no veículo </source>
         <translation>Nenhum layout TD50 embarcado no veículo </translation>
     </message>
+    <message>
+        <source>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</source>
+        <translation>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
