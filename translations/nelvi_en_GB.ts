@@ -365,6 +365,14 @@
         <source>Porta inválida: "%1" (aceita de %2 a %3).</source>
         <translation>Invalid port: "%1" (accepted from %2 to %3).</translation>
     </message>
+    <message>
+        <source>nenhum nome de arquivo</source>
+        <translation>no file name</translation>
+    </message>
+    <message>
+        <source>Erro %1 ao abrir "%2": %3</source>
+        <translation>Error %1 opening "%2": %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

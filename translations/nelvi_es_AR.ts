@@ -365,6 +365,14 @@
         <source>Porta inválida: "%1" (aceita de %2 a %3).</source>
         <translation>Puerto inválido: "%1" (se acepta de %2 a %3).</translation>
     </message>
+    <message>
+        <source>nenhum nome de arquivo</source>
+        <translation>ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Erro %1 ao abrir "%2": %3</source>
+        <translation>Error %1 al abrir "%2": %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

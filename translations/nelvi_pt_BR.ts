@@ -365,6 +365,14 @@
         <source>Porta inválida: "%1" (aceita de %2 a %3).</source>
         <translation>Porta inválida: "%1" (aceita de %2 a %3).</translation>
     </message>
+    <message>
+        <source>nenhum nome de arquivo</source>
+        <translation>nenhum nome de arquivo</translation>
+    </message>
+    <message>
+        <source>Erro %1 ao abrir "%2": %3</source>
+        <translation>Erro %1 ao abrir "%2": %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
