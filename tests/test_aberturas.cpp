@@ -292,6 +292,18 @@ class TestAberturas : public QObject
         return nullptr;
     }
 
+    // Starts the row's opening and lets the service serve it as ruled: the window, also one
+    // that shows only once the answers are in; nullptr when none, or when the link never idled.
+    QPointer<QWidget> abrirAteOcioso(const abertura& a)
+    {
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+        if (!ocioso())
+            return nullptr;
+        return janela ? janela : nova(antes);
+    }
+
     // Whether the window asked anything with the tickets from `primeiro` up to `ultimo` (to
     // the newest when not given).
     bool pediuDesde(uint16_t primeiro, const QWidget* janela, int ultimo = -1)
@@ -1365,12 +1377,7 @@ private slots:
         const abertura& a = m_aberturas.at(indice);
         const int desde = m_j->sim->recebidos().size();
         reter(uint16_t(codigo), modo);
-        QList<QWidget*> antes;
-        uint16_t primeiro = 0;
-        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
-        QVERIFY(ocioso());
-        if (!janela)
-            janela = nova(antes);
+        QPointer<QWidget> janela = abrirAteOcioso(a);
         QVERIFY(janela);
         QCoreApplication::processEvents();
         if (modo == recusadoSo) {
@@ -1396,60 +1403,89 @@ private slots:
         QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
     }
 
-    // A choice's load the same way: each of its requests (those its first answers ask in turn
-    // too) keeps the sign over its lists and its actions off until it is in; refused on its own,
-    // one box names the window and its lists say they were not loaded.
-    void escolhaUmPedido_data() { linhasEscolhas({{"last", retido}, {"refused alone", recusadoSo}}); }
+private:
+    // The requests one load of a choice sends (those its first answers ask in turn too), by
+    // code, learnt once by choosing with the service answering.
+    QList<int> codigosDaEscolha(int indice, int escolha)
+    {
+        const QString chave = QStringLiteral("%1 #%2").arg(m_aberturas.at(indice).nome).arg(escolha);
+        if (m_codigosEscolha.contains(chave))
+            return m_codigosEscolha.value(chave);
+        QList<int> codigos;
+        semRegras();
+        QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
+        const esperaAbertura* e = janela ? esperaAbertura::da(janela) : nullptr;
+        const uint16_t inicio = m_j->conf->proximoTicket();
+        if (e && escolherDeNovo(e->origem(escolha)) && ocioso()
+            && QTest::qWaitFor([&] { return !janela || !e->carregando(escolha); }, kEspera))
+            for (uint16_t t = inicio; t != m_j->conf->proximoTicket(); ++t)
+                if (m_j->conf->getComando(t).solicitante == janela && !codigos.contains(m_j->conf->getComando(t).comando))
+                    codigos << m_j->conf->getComando(t).comando;
+        fecharJanelas();
+        (void)ocioso();
+        m_j->caixas->caixas.clear();
+        m_codigosEscolha.insert(chave, codigos);
+        return codigos;
+    }
+    QMap<QString, QList<int>> m_codigosEscolha;
+
+private slots:
+    // A choice's load the same way: each of its requests keeps the sign over its lists and its
+    // actions off until it is in; refused on its own, one box names the window and its lists
+    // say they were not loaded.
+    void escolhaUmPedido_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("escolha");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<int>("modo");
+        for (int i : janelasQueEsperam()) {
+            const esperaAbertura* e = esperaAbertura::da(m_tardias.value(m_aberturas.at(i).nome).janela);
+            for (int c = 0; e && c < e->escolhas(); ++c) {
+                const QList<int> codigos = codigosDaEscolha(i, c);
+                if (codigos.size() < 2)
+                    continue;  // one request: the choice table has it
+                for (int codigo : codigos)
+                    for (const QPair<const char*, int>& m : QList<QPair<const char*, int>>{{"last", retido}, {"refused alone", recusadoSo}})
+                        QTest::newRow(qPrintable(QStringLiteral("%1 #%2 %3 %4").arg(m_aberturas.at(i).nome).arg(c).arg(codigo).arg(QLatin1String(m.first))))
+                            << i << c << codigo << m.second;
+            }
+        }
+    }
     void escolhaUmPedido()
     {
         QFETCH(int, indice);
         QFETCH(int, escolha);
+        QFETCH(int, codigo);
         QFETCH(int, modo);
         QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
-        if (!janela)
-            QSKIP("the chooser is not offered in this session");
+        QVERIFY(janela);
         QPointer<esperaAbertura> e = esperaAbertura::da(janela);
-        // The requests of one load, by code.
-        const uint16_t inicio = m_j->conf->proximoTicket();
-        if (!escolherDeNovo(e->origem(escolha)))
-            QSKIP("nothing to choose in this session");
+        m_j->caixas->caixas.clear();
+        const int desde = m_j->sim->recebidos().size();
+        reter(uint16_t(codigo), modo);
+        QVERIFY(escolherDeNovo(e->origem(escolha)));
         QVERIFY(ocioso());
-        QTRY_VERIFY(!e->carregando(escolha));
-        QList<int> codigos;
-        for (uint16_t t = inicio; t != m_j->conf->proximoTicket(); ++t)
-            if (m_j->conf->getComando(t).solicitante == janela && !codigos.contains(m_j->conf->getComando(t).comando))
-                codigos << m_j->conf->getComando(t).comando;
-        if (codigos.size() < 2)
-            QSKIP("one request: the choice table has it");
-        for (int c : qAsConst(codigos)) {
-            m_j->caixas->caixas.clear();
-            const int desde = m_j->sim->recebidos().size();
-            reter(uint16_t(c), modo);
-            QVERIFY(escolherDeNovo(e->origem(escolha)));
+        QCoreApplication::processEvents();
+        if (modo == recusadoSo) {
+            QTRY_VERIFY(e->falhou(escolha));
             QVERIFY(ocioso());
             QCoreApplication::processEvents();
-            const QString nome = QString::number(c);
-            if (modo == retido) {
-                QVERIFY2(e->carregando(escolha), qPrintable(nome + QStringLiteral(" is out, and the lists are shown")));
-                for (int k = 0; k < e->areas(escolha).size(); ++k)
-                    QVERIFY(e->veuDe(escolha, k)->isVisible() && !e->veuDe(escolha, k)->falhou());
-                QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
-                soltarRetidas(uint16_t(c), desde);
-                QVERIFY(ocioso());
-                QTRY_VERIFY(!e->carregando(escolha));
-                QVERIFY(!e->falhou(escolha));
-                QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
-            } else {
-                QTRY_VERIFY2(e->falhou(escolha), qPrintable(nome));
-                QVERIFY(ocioso());
-                QCoreApplication::processEvents();
-                QVERIFY2(umaRecusa(janela).isEmpty(), qPrintable(nome + QLatin1Char(' ') + umaRecusa(janela)));
-                for (int k = 0; k < e->areas(escolha).size(); ++k)
-                    QVERIFY(e->veuDe(escolha, k)->isVisible() && e->veuDe(escolha, k)->falhou());
-                QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
-                m_j->sim->roteiroLimpar(uint16_t(c));
-            }
+            QVERIFY2(umaRecusa(janela).isEmpty(), qPrintable(umaRecusa(janela)));
+            for (int k = 0; k < e->areas(escolha).size(); ++k)
+                QVERIFY(e->veuDe(escolha, k)->isVisible() && e->veuDe(escolha, k)->falhou());
+            QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
+            return;
         }
+        QVERIFY2(e->carregando(escolha), qPrintable(QStringLiteral("shown as loaded while %1 is out").arg(codigo)));
+        for (int k = 0; k < e->areas(escolha).size(); ++k)
+            QVERIFY(e->veuDe(escolha, k)->isVisible() && !e->veuDe(escolha, k)->falhou());
+        QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
+        soltarRetidas(uint16_t(codigo), desde);
+        QVERIFY(ocioso());
+        QTRY_VERIFY(!e->carregando(escolha));
+        QVERIFY(!e->falhou(escolha));
+        QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
     }
 
     // Every list or box of a waiting window that asks the service when something is chosen in
@@ -1523,13 +1559,7 @@ private:
     QPointer<QWidget> abrirCarregada(const abertura& a)
     {
         semRegras();
-        QList<QWidget*> antes;
-        uint16_t primeiro = 0;
-        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
-        if (!ocioso())
-            return nullptr;
-        if (!janela)
-            janela = nova(antes);
+        QPointer<QWidget> janela = abrirAteOcioso(a);
         if (janela)
             (void)QTest::qWaitFor([&janela] { return !janela || !aindaCarrega(janela); }, kEspera);
         return janela;
@@ -1646,7 +1676,9 @@ private slots:
         if (!m_saidas.contains(a.nome))
             m_saidas.insert(a.nome, saidasDe(a));
         const QStringList saidas = m_saidas.value(a.nome);
-        for (int k = 0; k < qMax(1, saidas.size()); ++k) {
+        // Each exit clicked under the veil closes the window; then, in one more opening, every
+        // exit is enabled and every other control disabled.
+        for (int k = 0; k <= saidas.size(); ++k) {
             semRegras();
             if (falha)
                 todos([this](uint16_t c) { m_j->sim->roteiroRecusar(c, QString::fromLatin1(kMotivo)); });
@@ -1664,6 +1696,15 @@ private slots:
                 QVERIFY(comVeu(janela));
             }
             QVERIFY(e->veu()->isVisible());
+            if (k < saidas.size()) {
+                QWidget* saida = noCaminho(janela, saidas.at(k));
+                QVERIFY(saida);
+                QTest::mouseClick(saida, Qt::LeftButton);
+                QVERIFY2(!janela->isVisible(), qPrintable(saidas.at(k) + QStringLiteral(" did not close the window")));
+                semRegras();
+                QVERIFY(ocioso());
+                continue;
+            }
             QStringList desligadas, ligadas;
             for (QWidget* w : janela->findChildren<QWidget*>()) {
                 if (w->window() != janela || !w->isVisible() || w == e->veu())
@@ -1680,18 +1721,9 @@ private slots:
                 if (!guarda && w->isEnabled())
                     ligadas << c;
             }
+            janela->close();
             QVERIFY2(desligadas.isEmpty(), qPrintable(QStringLiteral("exits disabled: ") + desligadas.join(QStringLiteral(", "))));
             QVERIFY2(ligadas.isEmpty(), qPrintable(QStringLiteral("enabled under the veil: ") + ligadas.join(QStringLiteral(", "))));
-            if (saidas.isEmpty()) {
-                janela->close();
-                break;
-            }
-            QWidget* saida = noCaminho(janela, saidas.at(k));
-            QVERIFY(saida);
-            QTest::mouseClick(saida, Qt::LeftButton);
-            QVERIFY2(!janela->isVisible(), qPrintable(saidas.at(k) + QStringLiteral(" did not close the window")));
-            semRegras();
-            QVERIFY(ocioso());
         }
     }
 

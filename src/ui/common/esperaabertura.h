@@ -3,20 +3,21 @@
 // the answer it opens on (a report), and for the lists a choice made in it loads.
 //
 // abrir() shows the window at once, under a veil that says it is loading; its exits (the buttons
-// that close, accept or reject it: saidasJanela; the title bar's close, Escape) stay usable and
-// every other control is disabled (given back as the window left it when the veil lifts). Every request
-// the window sends until the veil lifts belongs to the opening, and so does every request the
-// opening call sent for the hub (which stores what they bring). The veil lifts when the
-// window's lists come (carregada, once per part the opening waits on); when the service refuses
-// one of the opening's requests (one box per opening, naming the window and the service's
-// reason, instead of one box per request) or the bound passes (its message), the window stays
-// failed: the veil says that it was not loaded and only its exits are usable until an opening
-// loads it; what that opening asked and comes later is dropped. The session's end (logoff, lost
+// that close, accept or reject it, as saidasJanela reads them; the title bar's close, Escape)
+// stay usable and every other control is disabled (acoesTravadas: given back as the window
+// itself left it when the veil lifts). Every request the window sends until the veil lifts
+// belongs to the opening, and so does every request the opening call sent for the hub (which
+// stores what they bring). The veil lifts when every list the opening asked is in (carregada,
+// once per part it waits on: esperarPartes), whichever comes last; when the service refuses one
+// of the opening's requests (one box per opening, naming the window and the service's reason,
+// instead of one box per request) or the bound passes (its message), the window stays failed:
+// the veil says that it was not loaded and only its exits are usable until an opening loads
+// it; what that opening asked and comes later is dropped. The session's end (logoff, lost
 // connection) ends the opening and closes the window. Closing the window ends the opening:
 // nothing is said afterwards, and an answer that comes later is dropped (the store keeps what
 // the dispatcher wrote), so the window never comes back by itself. Opening again while the
-// first opening waits only brings the window forward: no second load is sent. recarregar() is
-// the same wait for what a change of the window's own asks again: under the veil, in place.
+// window still loads only brings it forward: no second load is sent. recarregar() is the same
+// wait for the lists a change of the window's own asks again: under the veil, in place.
 //
 // A catalogue the window only names things with (command groups, embedded actions) is asked
 // through catalogo(): the opening does not wait on it, and a refusal says what was not loaded
@@ -65,9 +66,9 @@ public:
 
     // Starts an opening for the request `pedido` (what tells one request from another); false
     // while one for the same request still waits, or a choice made in it still loads (the
-    // window is brought forward and the caller sends nothing). While one for another request waits, this one replaces it: what the
-    // earlier asked is dropped when it comes (its refusal too, without a word), and the bound
-    // starts again.
+    // window is brought forward and the caller sends nothing). While one for another request
+    // waits, this one replaces it: what the earlier asked is dropped when it comes (its refusal
+    // too, without a word), and the bound starts again.
     bool abrir(const QVariant& pedido = QVariant());
     // The window, open, asks its lists again after a change of its own: the same wait as an
     // opening (parts, bound, one box), under the veil, in place; one still waiting is replaced.

@@ -2,8 +2,8 @@
 // The sign of a window, or of one of its lists, that is loading or that failed to load: a grey
 // veil over it with "Carregando..." in its middle, or the text that says what was not loaded.
 // Over a whole window its exits are left out of it, so they look (and are) usable, and it lets
-// every click through to what lies below it: whoever shows it also keeps the input away from
-// what it covers. Over a list it takes the clicks meant for the list itself.
+// every click through to what lies below it: whoever shows it also disables what it covers
+// and keeps the input away from it. Over a list it takes the clicks meant for the list itself.
 #include <QList>
 #include <QPointer>
 #include <QWidget>
