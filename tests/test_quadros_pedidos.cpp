@@ -15,7 +15,9 @@
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -756,6 +758,70 @@ private slots:
             QCOMPARE(q.bruto.size(), 3 * tcpClient::kTamRegistroRota);
             QCOMPARE(c.sim.recebidos().size(), 1);
             QCOMPARE(t.state(), QAbstractSocket::ConnectedState);
+        }
+    }
+
+    // A long route is packed off the event loop: the call returns before a ticket is taken or
+    // a byte is written, then the request goes with its records as the service reads them
+    // (the text in Latin-1 cut at 511 bytes and zero-filled, the radius, the longitude and the
+    // latitude, little-endian). A frame written while the records are still being handed to
+    // the socket comes after them; a route whose connection goes while it is packed is not
+    // sent, and the operator is told.
+    void rotaLongaEmpacotadaForaDoTurno()
+    {
+        const auto le64 = [](char* destino, double v) {
+            quint64 bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            qToLittleEndian(bits, destino);
+        };
+        QList<ponto> pontos;
+        QByteArray esperado;
+        for (int i = 0; i < 20000; ++i) {
+            ponto p(-49 + i * 1e-5, -25 - i * 1e-5);
+            p.raio = uint32_t(i % 700);
+            p.descricao = i % 3 == 0 ? QString()
+                          : i % 3 == 1 ? QStringLiteral("Posto São João %1").arg(i)
+                                       : QString(600, QLatin1Char('x'));
+            pontos << p;
+            QByteArray r(tcpClient::kTamRegistroRota, '\0');
+            const QByteArray texto = p.descricao.toLatin1().left(511);
+            std::memcpy(r.data(), texto.constData(), size_t(texto.size()));
+            qToLittleEndian(qint32(p.raio), r.data() + 512);
+            le64(r.data() + 516, p.x);
+            le64(r.data() + 524, p.y);
+            esperado += r;
+        }
+        {
+            conexaoSim c;
+            tcpClient& t = *c.cliente.principal;
+            const int tickets = c.cliente.conf.quantidadeComandos();
+            bool depois = false;
+            QObject::connect(&t, &QIODevice::bytesWritten, [&] {
+                if (!depois && c.cliente.conf.quantidadeComandos() > tickets) {
+                    depois = true;
+                    t.excluirRota(nullptr, 9);  // while most of the records still wait
+                }
+            });
+            t.inserirRota2(nullptr, QStringLiteral("Longa"), 150, pontos, true);
+            QCOMPARE(c.cliente.conf.quantidadeComandos(), tickets);
+            QCOMPARE(t.bytesToWrite(), 0);
+            QVERIFY(c.esperarPedidos(25, 1));
+            const QList<simQuadro>& recebidos = c.sim.recebidos();
+            QCOMPARE(recebidos.size(), 2);
+            QCOMPARE(recebidos.at(0).codigo, uint16_t(268));
+            QVERIFY(recebidos.at(0).bruto == esperado);
+            QCOMPARE(recebidos.at(1).codigo, uint16_t(25));
+            QVERIFY(c.caixas->caixas.isEmpty());
+        }
+        {
+            conexaoSim c;
+            tcpClient& t = *c.cliente.principal;
+            t.inserirRota2(nullptr, QStringLiteral("Longa"), 150, pontos, true);
+            t.abort();
+            QTRY_COMPARE_WITH_TIMEOUT(c.caixas->caixas.size(), 1, kEspera);
+            QCOMPARE(c.caixas->caixas.first().texto,
+                     QStringLiteral("Não há conexão com o servidor: o pedido não foi enviado."));
+            QVERIFY(c.sim.recebidos().isEmpty());
         }
     }
 
