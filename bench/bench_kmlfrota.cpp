@@ -91,14 +91,7 @@ medida melhor(const std::function<void()>& preparar, const std::function<bool()>
 
 double melhorBase(const std::function<void()>& base)
 {
-    double m = 1e12;
-    for (int i = 0; i < kRodadas; ++i) {
-        QElapsedTimer t;
-        t.start();
-        base();
-        m = std::min(m, ms(t));
-    }
-    return m;
+    return melhorTempo(kRodadas, base);
 }
 
 void linha(const char* acao, const medida& m, const char* base, double tempoBase)
@@ -111,24 +104,6 @@ void linha(const char* acao, const medida& m, const char* base, double tempoBase
     std::printf("%s\n", m.ok ? "" : " NOT DONE");
     std::fflush(stdout);
 }
-
-// Every box with its default button (no restart after a login); the file dialogs answer
-// `arquivo`.
-struct apresentadorBench : apresentadorMudo {
-    QString arquivo;
-    QMessageBox::StandardButton mensagem(QMessageBox::Icon i, QWidget* p, const QString& titulo, const QString& texto,
-                                         QMessageBox::StandardButtons b, QMessageBox::StandardButton padrao) override
-    {
-        apresentadorMudo::mensagem(i, p, titulo, texto, b, padrao);
-        return texto.contains(QStringLiteral("reinicializar")) ? QMessageBox::No : padrao;
-    }
-    bool mensagemComMarca(const QPixmap&, QWidget*, const QString& titulo, const QString& texto, const QString&) override
-    {
-        textos << titulo + QStringLiteral(": ") + texto;
-        return false;
-    }
-    QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override { return arquivo; }
-};
 
 // A globe viewer: reads the link file given and polls the feed it names, reading the whole
 // answer; the bytes read, -1 when it could not connect.
@@ -233,16 +208,9 @@ int main(int argc, char** argv)
     QDir::setCurrent(pasta.path());  // the link and the feed files land here
 
     const servicoAParte servico(frotaDeBench(VEICULOS, OCORRENCIAS));
-    QTemporaryDir pastaConfig;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pastaConfig.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, pastaConfig.path());
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavrin"), QStringLiteral("nelvi"));
-        s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-        s.setValue(QStringLiteral("janConfig/porta"), servico.porta());
-    }
+    const configuracaoJanela configuracao(servico.porta());
     cliConf conf;
-    auto* caixas = new apresentadorBench;
+    auto* caixas = new apresentadorJanela;
     conf.setApresentador(std::unique_ptr<apresentador>(caixas));
     auto* visor = new visorGlobo;
     conf.setAreaTrabalho(std::unique_ptr<areaTrabalho>(visor));
