@@ -151,6 +151,8 @@ public:
             linha.join();
         linha = std::thread([this, link = endereco.toLocalFile()] { lidos = lerComoVisor(link); });
     }
+    // The desktop names a program for ".kml" files, whatever this machine has.
+    QString programaPara(const QString&) override { return QStringLiteral("visor.desktop"); }
     bool comoProcesso = true;
     std::atomic<qint64> lidos{-1};  // -1 until the viewer has read the feed
 
