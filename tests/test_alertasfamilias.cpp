@@ -333,7 +333,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         f->btnAtualizar->click();
-        QVERIFY(t.elapsed() < 1000);
+        QVERIFY(t.elapsed() < esperaResposta::kLimiteMs);  // not held until the wait's bound
         QVERIFY(caixaDeEspera());
         QVERIFY(caixaDeEspera()->botaoCancelar()->isVisible());
         QTRY_COMPARE(m_j->pedidos(), (QList<int>{150, 153, 410, 41, 129, 175, 151, 152}));
@@ -359,7 +359,6 @@ private slots:
         QVERIFY(m_j->entrar());
         auto* f = abrir<frmCadEventoMTC600>();
         QVERIFY(f);
-        f->aguardo()->setLimiteMs(1500);
         m_j->sim->roteiroSilenciar(152);
         int tiques = 0;
         QTimer relogio;
@@ -373,15 +372,22 @@ private slots:
         caixa->botaoCancelar()->click();
         QVERIFY(!caixaDeEspera());
         QVERIFY(m_j->caixas->caixas.isEmpty());
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        m_j->sim->limparRecebidos();
 
         f->btnAtualizar->click();  // shown again after a cancel
         QVERIFY(caixaDeEspera());
+        // The silenced request went out (the refresh's last): from now on its wait runs out.
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 152; }));
+        const int antes = tiques;
+        f->aguardo()->setLimiteMs(1500);
         QTRY_VERIFY_WITH_TIMEOUT(!caixaDeEspera(), kEspera);
         QCOMPARE(m_j->caixas->caixas.size(), 1);
         QCOMPARE(m_j->caixas->caixas.first().texto,
                  QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
         QCOMPARE(m_j->caixas->caixas.first().titulo, QStringLiteral("Cadastro de Alertas - AVD"));
-        QVERIFY(tiques >= 8);
+        QVERIFY(tiques > antes);  // the timer, due long before the bound, ticked under the box
+        f->aguardo()->setLimiteMs(esperaResposta::kLimiteMs);
 
         f->btnAtualizar->click();
         QVERIFY(caixaDeEspera());

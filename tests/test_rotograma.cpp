@@ -925,8 +925,10 @@ private slots:
 
         j.conf->setPermVisualizacao(todos);
         j.sim->roteiroSilenciar(395);
-        w->findChild<QTimer*>(QStringLiteral("esperaCarga"))->setInterval(300);
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        // The step seen waiting runs out from now; the steps before it came under the program's bound.
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 395; }));
+        w->findChild<QTimer*>(QStringLiteral("esperaCarga"))->setInterval(300);
         QTRY_VERIFY_WITH_TIMEOUT(!j.caixas->caixas.isEmpty() && j.caixas->caixas.last().titulo == QStringLiteral("Rotograma Falado"), kEspera);
         QCOMPARE(j.caixas->caixas.last().texto,
                  QStringLiteral("Não foi possível carregar o Rotograma Falado: o servidor não respondeu."));
