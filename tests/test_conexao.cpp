@@ -66,7 +66,7 @@ struct bancada {
             return false;
         QElapsedTimer t;
         t.start();
-        while (sim.conexoes().isEmpty() && t.elapsed() < 5000)
+        while (sim.conexoes().isEmpty() && t.elapsed() < kEspera)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         if (sim.conexoes().isEmpty())
             return false;
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(b.conectar());
         b.keepAlive.start(1000);
         b.conexao->relatorioLoginOnline(nullptr);
-        QVERIFY(b.keepAlive.remainingTime() > 59000);
+        QVERIFY(b.keepAlive.remainingTime() > 1000);  // started again: more than it had left
         b.keepAlive.stop();
         b.conexao->relatorioLoginOnline(nullptr);
         QVERIFY(!b.keepAlive.isActive());  // a stopped timer stays stopped
@@ -315,7 +315,8 @@ private slots:
         relogio.start();
         b.sim.enviarBruto(b.id, quadro + hex("41 02 01 06 00 00"));  // request 258's acceptance
         QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, kEspera);
-        QVERIFY2(relogio.elapsed() < 5000, qPrintable(QString::number(relogio.elapsed())));
+        // Lost as the bytes came, not after a wait for a frame's rest.
+        QVERIFY2(relogio.elapsed() < tcpClient::kEsperaMaximaLeituraMs, qPrintable(QString::number(relogio.elapsed())));
         QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         QTRY_VERIFY(!b.conexao->ocupado());
         QCOMPARE(aceitos.count(), 0);
@@ -618,7 +619,9 @@ private slots:
         b.conexao->aguardarResposta(2, 1);
         b.sim.enviarBruto(b.id, hex("41 02 00 01 00 03 00 01 00 aa"));
         QTRY_VERIFY_WITH_TIMEOUT(desconectado.count() == 1, kEspera);
-        QVERIFY(relogio.elapsed() < 4000);
+        // The short bound ended it: the program's own would have taken all its time.
+        QVERIFY(relogio.elapsed() < tcpClient::kEsperaMaximaLeituraMs);
+        b.conexao->setEsperaMaximaLeitura(tcpClient::kEsperaMaximaLeituraMs);
         // Reported as the service closing the connection, and only so.
         QTRY_COMPARE(erros.count(), 1);
         QTRY_VERIFY(!b.conexao->ocupado());

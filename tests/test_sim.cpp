@@ -38,8 +38,8 @@ public:
         s.write(b);
         s.flush();
     }
-    // Waits for exactly n more bytes (or gives what came by the time limit).
-    QByteArray ler(int n, int ms = 3000)
+    // Waits for exactly n more bytes (or gives what came by the tests' bound).
+    QByteArray ler(int n, int ms = kEspera)
     {
         QElapsedTimer t;
         t.start();
@@ -71,7 +71,7 @@ QList<simcodec::elemento> listaDaResposta(cliente& c, QByteArray* cab)
     QList<simcodec::elemento> els;
     int fim = 0;
     while (simcodec::lerLista(corpo, 0, &els, &fim) != simcodec::leitura::ok) {
-        const QByteArray mais = c.ler(1, 1000);
+        const QByteArray mais = c.ler(1);
         if (mais.isEmpty())
             return {};
         corpo += mais;

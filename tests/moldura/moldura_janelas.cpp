@@ -44,6 +44,7 @@
 #include "simfrota.h"
 #include "store/dadosveiculo.h"
 #include "ui/commands/smenudefuncoes.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/common/veucarregamento.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
@@ -65,11 +66,12 @@ QString idioma()
     return l.isEmpty() ? QStringLiteral("pt_BR") : l;
 }
 
-// A window's loads (the answers it waits on) end within kCarregar, and it settles (framed where
-// it fits, its columns measured) within kAssentar of their end: one that does not is a finding
-// under its name, not a wait to the program's time-out.
-constexpr int kCarregar = 30000;
-constexpr int kAssentar = 15000;
+// A window's loads (the answers it waits on) end within kCarregar, the program's own bound, and
+// it settles (framed where it fits, its columns measured) within kAssentar of their end, the
+// tests' bound of a wait for a condition: one that does not is a finding under its name, not a
+// wait to the program's time-out.
+constexpr int kCarregar = esperaResposta::kLimiteMs;
+constexpr int kAssentar = kEspera;
 
 // The frame the window manager drew around `w`, measured on the X server apart from what the
 // program reads: the window it put ours in, the child of the root that holds it. Null while
