@@ -66,12 +66,15 @@ QString idioma()
     return l.isEmpty() ? QStringLiteral("pt_BR") : l;
 }
 
-// A window's loads (the answers it waits on) end within kCarregar, the program's own bound, and
-// it settles (framed where it fits, its columns measured) within kAssentar of their end, the
-// tests' bound of a wait for a condition: one that does not is a finding under its name, not a
-// wait to the program's time-out.
-constexpr int kCarregar = esperaResposta::kLimiteMs;
+// A window's loads (the answers it waits on) end by their answers or by the program's own bound,
+// which a loaded machine may reach (the sign then says the list was not loaded, an end as good as
+// another here); one still loading the tests' bound past the program's never ends. A window
+// settles (framed where it fits, its columns measured) within kAssentar of their end. One that
+// does not is a finding under its name, not a wait to the program's time-out.
+constexpr int kCarregar = esperaResposta::kLimiteMs + kEspera;
 constexpr int kAssentar = kEspera;
+// How long a window shown may take until it is checked, one way or the other.
+constexpr int kChecada = kCarregar + kAssentar + kEspera;
 
 // The frame the window manager drew around `w`, measured on the X server apart from what the
 // program reads: the window it put ours in, the child of the root that holds it. Null while
@@ -286,7 +289,7 @@ private:
             // loads (the answers it waits on, lists filled on a worker) are bound apart.
             const auto carregando = [w] {
                 for (const veuCarregamento* v : w->findChildren<veuCarregamento*>())
-                    if (v->isVisible())
+                    if (v->isVisible() && !v->falhou())
                         return true;
                 for (const sFrameEvento* e : w->findChildren<sFrameEvento*>())
                     if (e->carregando())
@@ -370,7 +373,7 @@ class TestMolduras : public QObject
     // Closes every window but the main one, waiting until each has been checked.
     bool fecharTodas()
     {
-        const bool checadas = QTest::qWaitFor([this] { return !m_vigia->pendente(); }, 2 * kEspera);
+        const bool checadas = QTest::qWaitFor([this] { return !m_vigia->pendente(); }, kChecada);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != janela() && ehJanela(w))
                 w->close();
@@ -597,7 +600,7 @@ private slots:
             const QByteArray classe = w->metaObject()->className();
             m_vigia->esquecer(classe.constData());
             w->show();
-            QVERIFY2(QTest::qWaitFor([&] { return m_vigia->vista(classe.constData()); }, 2 * kEspera), classe.constData());
+            QVERIFY2(QTest::qWaitFor([&] { return m_vigia->vista(classe.constData()); }, kChecada), classe.constData());
             w->close();
         }
         QVERIFY(fecharTodas());
