@@ -449,7 +449,7 @@ private slots:
         caixas().respostas << QMessageBox::No;
         const int antes25 = pedidos(25).size();
         l->excluir();
-        QVERIFY(sim().esperarQuadro([](const simQuadro&) { return false; }, 100) == false);
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));  // whatever the client wrote has been read
         QCOMPARE(pedidos(25).size(), antes25);
         caixas().respostas << QMessageBox::Yes;
         l->excluir();

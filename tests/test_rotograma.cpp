@@ -414,14 +414,14 @@ private slots:
         QVERIFY(c.pedido(397).codigo == 397);
         c.cliente.principal->iuLayoutRotograma(nullptr, 398, 4, QString());  // its answer follows the short one
         QVERIFY(c.pedido(398).codigo == 398);
-        QTest::qWait(300);
+        QVERIFY(esperarOcioso(c.sim, c.cliente.raiz.get()));  // both answers read
         QVERIFY(r.layoutsSalvos.isEmpty());
 
         // A truncated list delivers nothing.
         c.sim.roteiroResponder(394, [](const simQuadro&) { return QByteArray(1, 1); });
         c.cliente.principal->getInfoSemParametro(nullptr, 394);
         QVERIFY(c.pedido(394).codigo == 394);
-        QTest::qWait(300);
+        QVERIFY(esperarOcioso(c.sim, c.cliente.raiz.get()));  // its answer read
         QCOMPARE(r.listas, 0);
     }
 
