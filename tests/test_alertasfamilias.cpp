@@ -38,6 +38,13 @@ using simcodec::construtor;
 
 namespace {
 
+// The alerts' list read again with `n` entries: the entry "*novo" of an alert being saved
+// counts before the answer does.
+bool listaRelida(const frmCadEventoBase* f, int n)
+{
+    return f->lstEventos->count() == n && f->lstEventos->findItems(QStringLiteral("*novo"), Qt::MatchExactly).isEmpty();
+}
+
 QStringList textos(const QComboBox* c)
 {
     QStringList r;
@@ -254,7 +261,7 @@ private slots:
         const simQuadro insercao = m_j->sim->recebidos().at(0);
         QCOMPARE(simcodec::latin1(insercao.elementos.value(0)), QStringLiteral("56 > 4.5|2"));
         QCOMPARE(simcodec::latin1(insercao.elementos.value(1)), QStringLiteral("538 i 0,1,5,1,1,1 515 I 120"));
-        QTRY_COMPARE(f->lstEventos->count(), 4);
+        QTRY_VERIFY(listaRelida(f, 4));
         QCOMPARE(baseTeste::valor(QStringLiteral("select count(*) from evento where evetpequipamento = 2")).toInt(), 4);
     }
 
@@ -492,7 +499,7 @@ private slots:
         f->btnSalvar->click();
         QTRY_COMPARE(m_j->pedidos(), (QList<int>{281, 285, 286}));
         QCOMPARE(simcodec::latin1(m_j->sim->recebidos().at(0).elementos.value(1)), QString());
-        QTRY_COMPARE(f->lstEventos->count(), antes + 1);
+        QTRY_VERIFY(listaRelida(f, antes + 1));
         QTRY_COMPARE(baseTeste::valor(QStringLiteral("select count(*) from evento where evetpequipamento = 7")).toInt(), antes + 1);
 
         auto* rvs = abrir<frmCadEventoRvs>();

@@ -745,8 +745,12 @@ private slots:
         deixarCorrer(10);
         QCOMPARE(f.html().size(), feito);
 
-        // While the document is laid out on the worker.
+        // While the document is laid out on the worker. A short one shows the drop as well: a
+        // long one dropped would hold the worker, and the next report, for as long as its layout
+        // takes on a loaded machine.
         f.show();
+        s.conf.limparRelatorioPosicoes();
+        guardarPosicoes(s, 5);
         f.fatiaMs = 60000;
         f.gerarRelatorioPosicoes();
         QVERIFY(f.html().endsWith(QStringLiteral("</html>")));

@@ -52,7 +52,12 @@
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/common/textosinteiros.h"
+#include "ui/drivers/frmconfigurariconeveiculo.h"
+#include "ui/drivers/frmembarquemultiplosmotoristas.h"
+#include "ui/drivers/frmrelgruposveiculos.h"
+#include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/reports/frmrelatorioposicoes.h"
+#include "ui/routeguide/frmrelembarquerotograma.h"
 #include "ui/vehicle/frmveiculo.h"
 #include "ui/vehicle/sframeevento.h"
 
@@ -75,6 +80,22 @@ constexpr int kCarregar = esperaResposta::kLimiteMs + kEspera;
 constexpr int kAssentar = kEspera;
 // How long a window shown may take until it is checked, one way or the other.
 constexpr int kChecada = kCarregar + kAssentar + kEspera;
+
+// A window's loads of its own, apart from its sign: the fleet read and narrowed on a worker.
+// Its lists, and so its width, are not in until they end.
+template <typename J>
+bool carrega(const QWidget* w)
+{
+    const auto* j = qobject_cast<const J*>(w);
+    return j && j->carregando();
+}
+
+bool carregaAParte(const QWidget* w)
+{
+    return carrega<frmEmbarqueMultiplosMotoristas>(w) || carrega<frmRelEmbarqueRotograma>(w)
+           || carrega<frmConfigurarIconeVeiculo>(w) || carrega<FrmRelGruposVeiculos>(w)
+           || carrega<frmSelecionarVeiculos>(w);
+}
 
 // The frame the window manager drew around `w`, measured on the X server apart from what the
 // program reads: the window it put ours in, the child of the root that holds it. Null while
@@ -294,7 +315,7 @@ private:
                 for (const sFrameEvento* e : w->findChildren<sFrameEvento*>())
                     if (e->carregando())
                         return true;
-                return false;
+                return carregaAParte(w);
             };
             pendente_& p = m_pendentes[i];
             const bool carrega = carregando();
@@ -324,7 +345,14 @@ private:
                                      .arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height())
                                      .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(kAssentar / 1000));
             const QVariant fechada = w->property("testeFechada");
-            if (q.isNull() || w->isMaximized()) {
+            // A load the program's bound ended left its lists empty: its size says nothing of
+            // the next opening's, nor the next of its.
+            const QList<veuCarregamento*> sinais = w->findChildren<veuCarregamento*>();
+            const bool semCarga = std::any_of(sinais.cbegin(), sinais.cend(),
+                                              [](const veuCarregamento* v) { return v->falhou(); });
+            if (semCarga)
+                w->setProperty("testeFechada", QVariant());
+            if (q.isNull() || w->isMaximized() || semCarga) {
             } else if (!fechada.isValid() || w->property("testeTitulo").toString() != w->windowTitle()) {
                 // The first opening, or one window serving another report (its title says which):
                 // compared with its own next opening.
