@@ -181,15 +181,24 @@ private slots:
         QCOMPARE(aceitos[1][0].value<uint16_t>(), uint16_t(3));
         QCOMPARE(aceitos[1][1].value<uint16_t>(), uint16_t(2));
 
-        // A refusal in 3-byte slices, 20 ms apart; timers keep running meanwhile.
-        int tiques = 0;
+        // A refusal in 3-byte slices, each sent by a timer once it ticked twice after the one
+        // before: the frame comes whole only if timers keep running while the client waits for
+        // its rest, however slow the machine.
+        const QByteArray recusa = hex("4e 02 00 05 00 01 00 0a 00") + "sem sinal.";
+        int tiques = 0, enviado = 0, ultimo = 0;
         QTimer relogio;
-        connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+        connect(&relogio, &QTimer::timeout, [&] {
+            ++tiques;
+            if (enviado < recusa.size() && tiques >= ultimo + 2) {
+                QVERIFY(recusados.isEmpty());
+                b.sim.enviarBruto(b.id, recusa.mid(enviado, 3));
+                enviado += 3;
+                ultimo = tiques;
+            }
+        });
         relogio.start(5);
-        b.sim.enviarFatiado(b.id, hex("4e 02 00 05 00 01 00 0a 00") + "sem sinal.", 3, 20);
-        QVERIFY(recusados.wait(kEspera));
+        QTRY_COMPARE(recusados.count(), 1);
         QCOMPARE(recusados[0][2].toString(), QStringLiteral("sem sinal."));
-        QVERIFY(tiques > 3);
     }
 
     // Bytes that cannot start a frame (an unknown type, or a code its type has no frames
@@ -849,18 +858,21 @@ private slots:
         QVERIFY(b.conectar());
         QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
         QPointer<tcpClient> conexao(b.conexao);
-        // The deletion is asked for once the client is inside the frame, however slow the machine.
+        // The deletion is asked for once the client is inside the frame, and the rest of the
+        // frame sent only then, however slow the machine.
+        const QByteArray quadro = hex("41 02 00 01 00 02 00 01 00 aa 01 01 00 bb");
         QTimer vigia;
         vigia.setInterval(1);
         connect(&vigia, &QTimer::timeout, [&] {
             if (conexao && conexao->ocupado()) {
                 vigia.stop();
                 conexao->deleteLater();
+                b.sim.enviarBruto(b.id, quadro.mid(9));
             }
         });
         vigia.start();
         b.conexao->aguardarResposta(2, 1);
-        b.sim.enviarFatiado(b.id, hex("41 02 00 01 00 02 00 01 00 aa 01 01 00 bb"), 4, 30);
+        b.sim.enviarBruto(b.id, quadro.left(9));
         QVERIFY(aceitos.wait(kEspera));
         QTRY_VERIFY(conexao.isNull());
         b.conexao = nullptr;

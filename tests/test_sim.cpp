@@ -639,7 +639,20 @@ void TestSim::fluxoDeEventos()
     sim.pararEventos();
     QTest::qWait(60);
     const int enviados = sim.eventosEnviados();
-    QByteArray todos = eventos.tudo(100);
+    // Read until as many whole frames as were sent are in, however late they come.
+    QByteArray todos;
+    const auto inteiros = [&todos] {
+        int n = 0, pos = 0, fim = 0;
+        QList<simcodec::elemento> els;
+        while (pos + 5 <= todos.size() && simcodec::lerLista(todos, pos + 5, &els, &fim) == simcodec::leitura::ok) {
+            els.clear();
+            pos = fim;
+            ++n;
+        }
+        return n;
+    };
+    QVERIFY(QTest::qWaitFor([&] { todos += eventos.tudo(0); return inteiros() >= enviados; }, kEspera));
+    todos += eventos.tudo(0);
     QCOMPARE(principal.tudo(0), QByteArray());
     // Every event is a whole frame: a position with 56 values or an occurrence with 9.
     int n = 0, pos = 0, ocorrencias = 0;
