@@ -1259,8 +1259,10 @@ private slots:
         QTRY_COMPARE(pedidos(), (QList<int>{17, 21, 22}));
         QCOMPARE(simcodec::latin1(m_sim->recebidos().at(0).elementos.value(0)), QStringLiteral("102 > 95"));
         QCOMPARE(simcodec::latin1(m_sim->recebidos().at(0).elementos.value(1)), QStringLiteral("0 E 1"));
-        QTRY_COMPARE(f->lstEventos->count(), 4);
-        QCOMPARE(f->lstEventos->item(0)->text(), QStringLiteral("teste: Velocidade máxima > 95 _>>_ Todos os sensores INIBIR"));
+        // The list read again after the answer (the entry "*novo" made the count before it).
+        const auto primeiro = [f] { return f->lstEventos->count() ? f->lstEventos->item(0)->text() : QString(); };
+        QTRY_COMPARE(primeiro(), QStringLiteral("teste: Velocidade máxima > 95 _>>_ Todos os sensores INIBIR"));
+        QCOMPARE(f->lstEventos->count(), 4);
         QCOMPARE(baseTeste::valor(QStringLiteral("select evetimezone from evento where eveevento = '102 > 95'")).toString(),
                  QStringLiteral("America/Sao_Paulo"));
         QVERIFY(f->btnAdicionar->isEnabled() && f->scrollEventos->isHidden());

@@ -768,14 +768,14 @@ private slots:
         QCOMPARE(numero(pedidos(319).first(), 1), uint64_t(3));
         QCOMPARE(w<QTextEdit>("edtSenhaMotoristaPadrao")->toPlainText().split(QLatin1Char('\n')).size(), 3);
 
-        // A decode asked for this vehicle, answered while another is shown.
-        sim->roteiroLimpar(201);
-        sim->roteiroAtrasar(201, 400);
+        // A decode asked for this vehicle, answered (as the service would) once another is shown.
+        sim->roteiroSilenciar(201);
         w<QPushButton>("btnValidarSenha600")->click();
         QVERIFY(esperarPedido(201, 2));
         QVERIFY(abrir(novo(e)));
-        QVERIFY(esperarOcioso(*sim, janela.get()));
         sim->roteiroLimpar(201);
+        sim->responderEmbutido(pedidos(201).last());
+        QVERIFY(esperarOcioso(*sim, janela.get()));
         QVERIFY(w<QLineEdit>("edtDataPosicao")->text().isEmpty());
         QVERIFY(w<QLineEdit>("edtLatitudePosicao")->text().isEmpty());
     }

@@ -369,6 +369,7 @@ private slots:
             const int id = principal ? m_sim->conexaoPrincipal() : m_sim->conexaoEventos();
             m_sim->enviarBruto(id, QByteArray::fromHex(principal ? "41 7d 00 00 00 01" : "45 05 00 01 00 01 00"));
             QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 0, kEspera);
+            conexao->setEsperaMaximaLeitura(tcpClient::kEsperaMaximaLeituraMs);  // the logins that follow
             QVERIFY(log(*j).contains(QStringLiteral("Conexão encerrada pelo servidor.")));
             // The lost connection is all that is said: the half-read frame is no unexpected answer.
             j->mostrarPopup();

@@ -44,6 +44,7 @@
 #include "simfrota.h"
 #include "store/dadosveiculo.h"
 #include "ui/commands/smenudefuncoes.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/common/veucarregamento.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
@@ -51,7 +52,12 @@
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/common/textosinteiros.h"
+#include "ui/drivers/frmconfigurariconeveiculo.h"
+#include "ui/drivers/frmembarquemultiplosmotoristas.h"
+#include "ui/drivers/frmrelgruposveiculos.h"
+#include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/reports/frmrelatorioposicoes.h"
+#include "ui/routeguide/frmrelembarquerotograma.h"
 #include "ui/vehicle/frmveiculo.h"
 #include "ui/vehicle/sframeevento.h"
 
@@ -65,11 +71,31 @@ QString idioma()
     return l.isEmpty() ? QStringLiteral("pt_BR") : l;
 }
 
-// A window's loads (the answers it waits on) end within kCarregar, and it settles (framed where
-// it fits, its columns measured) within kAssentar of their end: one that does not is a finding
-// under its name, not a wait to the program's time-out.
-constexpr int kCarregar = 30000;
-constexpr int kAssentar = 15000;
+// A window's loads (the answers it waits on) end by their answers or by the program's own bound,
+// which a loaded machine may reach (the sign then says the list was not loaded, an end as good as
+// another here); one still loading the tests' bound past the program's never ends. A window
+// settles (framed where it fits, its columns measured) within kAssentar of their end. One that
+// does not is a finding under its name, not a wait to the program's time-out.
+constexpr int kCarregar = esperaResposta::kLimiteMs + kEspera;
+constexpr int kAssentar = kEspera;
+// How long a window shown may take until it is checked, one way or the other.
+constexpr int kChecada = kCarregar + kAssentar + kEspera;
+
+// A window's loads of its own, apart from its sign: the fleet read and narrowed on a worker.
+// Its lists, and so its width, are not in until they end.
+template <typename J>
+bool carrega(const QWidget* w)
+{
+    const auto* j = qobject_cast<const J*>(w);
+    return j && j->carregando();
+}
+
+bool carregaAParte(const QWidget* w)
+{
+    return carrega<frmEmbarqueMultiplosMotoristas>(w) || carrega<frmRelEmbarqueRotograma>(w)
+           || carrega<frmConfigurarIconeVeiculo>(w) || carrega<FrmRelGruposVeiculos>(w)
+           || carrega<frmSelecionarVeiculos>(w);
+}
 
 // The frame the window manager drew around `w`, measured on the X server apart from what the
 // program reads: the window it put ours in, the child of the root that holds it. Null while
@@ -284,12 +310,12 @@ private:
             // loads (the answers it waits on, lists filled on a worker) are bound apart.
             const auto carregando = [w] {
                 for (const veuCarregamento* v : w->findChildren<veuCarregamento*>())
-                    if (v->isVisible())
+                    if (v->isVisible() && !v->falhou())
                         return true;
                 for (const sFrameEvento* e : w->findChildren<sFrameEvento*>())
                     if (e->carregando())
                         return true;
-                return false;
+                return carregaAParte(w);
             };
             pendente_& p = m_pendentes[i];
             const bool carrega = carregando();
@@ -319,7 +345,14 @@ private:
                                      .arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height())
                                      .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(kAssentar / 1000));
             const QVariant fechada = w->property("testeFechada");
-            if (q.isNull() || w->isMaximized()) {
+            // A load the program's bound ended left its lists empty: its size says nothing of
+            // the next opening's, nor the next of its.
+            const QList<veuCarregamento*> sinais = w->findChildren<veuCarregamento*>();
+            const bool semCarga = std::any_of(sinais.cbegin(), sinais.cend(),
+                                              [](const veuCarregamento* v) { return v->falhou(); });
+            if (semCarga)
+                w->setProperty("testeFechada", QVariant());
+            if (q.isNull() || w->isMaximized() || semCarga) {
             } else if (!fechada.isValid() || w->property("testeTitulo").toString() != w->windowTitle()) {
                 // The first opening, or one window serving another report (its title says which):
                 // compared with its own next opening.
@@ -368,7 +401,7 @@ class TestMolduras : public QObject
     // Closes every window but the main one, waiting until each has been checked.
     bool fecharTodas()
     {
-        const bool checadas = QTest::qWaitFor([this] { return !m_vigia->pendente(); }, 2 * kEspera);
+        const bool checadas = QTest::qWaitFor([this] { return !m_vigia->pendente(); }, kChecada);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != janela() && ehJanela(w))
                 w->close();
@@ -595,7 +628,7 @@ private slots:
             const QByteArray classe = w->metaObject()->className();
             m_vigia->esquecer(classe.constData());
             w->show();
-            QVERIFY2(QTest::qWaitFor([&] { return m_vigia->vista(classe.constData()); }, 2 * kEspera), classe.constData());
+            QVERIFY2(QTest::qWaitFor([&] { return m_vigia->vista(classe.constData()); }, kChecada), classe.constData());
             w->close();
         }
         QVERIFY(fecharTodas());

@@ -360,7 +360,8 @@ void frmCadEventoBase::montarTextosLista(bool primeiroTurno)
         if (esta != m_geracaoLista)
             return;  // a store error's box let a newer read start, which goes on by itself
         m_textosLista << texto;
-        if (turno.esgotado()) {
+        // The last text made, the list is put in place now, whatever the turn has left.
+        if (m_textosLista.size() + 1 < m_eventosLidos.size() && turno.esgotado()) {
             m_fatiaLista->start();
             return;
         }
