@@ -14152,6 +14152,69 @@ Nearby vehicles:
     </message>
 </context>
 <context>
+    <name>referenciaGuardada</name>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Reference points not loaded</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Keypad messages not loaded</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Embedded actions not loaded</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Command groups not loaded</translation>
+    </message>
+    <message>
+        <source>Layouts TD50 não carregados</source>
+        <translation>TD50 layouts not loaded</translation>
+    </message>
+    <message>
+        <source>Layouts de ações embarcadas não carregados</source>
+        <translation>Embedded action layouts not loaded</translation>
+    </message>
+    <message>
+        <source>Layouts de grupos de pontos não carregados</source>
+        <translation>Point group layouts not loaded</translation>
+    </message>
+    <message>
+        <source>Áreas AVD não carregadas</source>
+        <translation>AVD areas not loaded</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>AVD audio messages not loaded</translation>
+    </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Drivers not loaded</translation>
+    </message>
+    <message>
+        <source>Layouts TMS3 não carregados</source>
+        <translation>TMS3 layouts not loaded</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>TD50 macros not loaded</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Areas not loaded</translation>
+    </message>
+    <message>
+        <source>Lista %1 não carregada</source>
+        <translation>List %1 not loaded</translation>
+    </message>
+    <message>
+        <source>[não carregado]</source>
+        <translation>[not loaded]</translation>
+    </message>
+</context>
+<context>
     <name>relatorioTexto</name>
     <message>
         <source>Data</source>

@@ -14152,6 +14152,69 @@ Vehículos cercanos:
     </message>
 </context>
 <context>
+    <name>referenciaGuardada</name>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Puntos de referencia no cargados</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Mensajes de teclado no cargados</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Acciones embarcadas no cargadas</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Grupos de comandos no cargados</translation>
+    </message>
+    <message>
+        <source>Layouts TD50 não carregados</source>
+        <translation>Layouts TD50 no cargados</translation>
+    </message>
+    <message>
+        <source>Layouts de ações embarcadas não carregados</source>
+        <translation>Layouts de acciones embarcadas no cargados</translation>
+    </message>
+    <message>
+        <source>Layouts de grupos de pontos não carregados</source>
+        <translation>Layouts de grupos de puntos no cargados</translation>
+    </message>
+    <message>
+        <source>Áreas AVD não carregadas</source>
+        <translation>Áreas AVD no cargadas</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>Mensajes de audio AVD no cargados</translation>
+    </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Conductores no cargados</translation>
+    </message>
+    <message>
+        <source>Layouts TMS3 não carregados</source>
+        <translation>Layouts TMS3 no cargados</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>Macros TD50 no cargadas</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Áreas no cargadas</translation>
+    </message>
+    <message>
+        <source>Lista %1 não carregada</source>
+        <translation>Lista %1 no cargada</translation>
+    </message>
+    <message>
+        <source>[não carregado]</source>
+        <translation>[no cargado]</translation>
+    </message>
+</context>
+<context>
     <name>relatorioTexto</name>
     <message>
         <source>Data</source>

@@ -5,11 +5,13 @@
 #include "core/cliconf.h"
 #include "store/listacentral.h"
 #include "ui/common/combomedido.h"
+#include "ui/common/referenciaguardada.h"
 #include "ui/alerts/sframeeventoitemavd.h"
 
 namespace {
 constexpr uint8_t kAvd = 2, kAvdEClassico = 3;
 constexpr int kMensagensTD50 = 2;
+constexpr uint16_t kListaTD50 = 153, kPontosAvd = 219, kAreas = 410;
 }  // namespace
 
 const politicaAlerta& frmCadEventoMTC600::politicaAvd()
@@ -67,14 +69,16 @@ QList<QStringList> frmCadEventoMTC600::catalogoCondicao()
     for (char letra : {'E', 'S', 'O', '<', 'I', 'c'})
         ler(letra, kAvd);
     ler('F', kAvdEClassico);
+    // A list not loaded takes nothing out (see frmCadEventoBase::catalogoCondicao).
     m_areas = areasDoCatalogo();
-    if (!m_areas->entradas.isEmpty())
+    if (!m_areas->entradas.isEmpty() || !referenciaGuardada::carregada(conf, kAreas))
         ler('r', kAvd);
     // Two rows tell: the table may hold thousands.
     if (conf->getListaDepois(listaCentral::pontosEmbarcadosAvd, QLatin1String(""), std::numeric_limits<qint64>::min(), 2)
-            .size() > 1)
+                .size() > 1
+        || !referenciaGuardada::carregada(conf, kPontosAvd))
         ler('p', kAvdEClassico);
-    if (conf->getMensagensTeclado(kMensagensTD50).size() > 1)
+    if (conf->getMensagensTeclado(kMensagensTD50).size() > 1 || !referenciaGuardada::carregada(conf, kListaTD50))
         ler('M', kAvd);
     ler('R', kAvd);
     for (const QStringList& l : conf->getAtuadores('2', kAvdEClassico)) {
