@@ -105,18 +105,18 @@ void frmCadEventoMTC600::pedirListas(momento m)
     if (m == momento::salvar || m == momento::excluir)
         conf->remEventoTodos();
     // Catalogues the rows offer or name: the form does not fail for want of one.
-    pedirCatalogo(tr("Mensagens de teclado não carregadas"), [this] { emit getMensagensTD50(conf); });
-    pedirCatalogo(tr("Áreas não carregadas"), [this] { emit getAreasMTC600(this); });
-    pedirCatalogo(tr("Pontos de referência não carregados"), [this, m] {
+    pedirCatalogo(referenciaGuardada::naoCarregada(kListaTD50), [this] { emit getMensagensTD50(conf); });
+    pedirCatalogo(referenciaGuardada::naoCarregada(kAreas), [this] { emit getAreasMTC600(this); });
+    pedirCatalogo(referenciaGuardada::naoCarregada(kPontosAvd), [this, m] {
         if (m == momento::salvar)
             emit getPontosReferenciaEmbarcadosAvd(this);
         emit getPontosReferenciaMTC600(this);
         if (m == momento::abrir)
             emit getPontosReferenciaEmbarcadosAvd(this);
     });
-    pedirCatalogo(tr("Grupos de comandos não carregados"),
+    pedirCatalogo(referenciaGuardada::naoCarregada(129),
                   [this] { emit getGrupoComandoMTC600(this, conf->getGrupoComandoUltimo()); });
-    pedirCatalogo(tr("Layouts de ações embarcadas não carregados"),
+    pedirCatalogo(referenciaGuardada::naoCarregada(175),
                   [this] { emit getLayoutAcaoEmbarcadaMTC600(this); });
     pedir("getEventosEntidade");
     pedirAssociacoes(m == momento::abrir);
