@@ -24,7 +24,11 @@
 #include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"
 #include "ui/actions/frmcadacaoembarcadamtc600.h"
 #include "ui/alerts/frmcadevento.h"
+#include "ui/alerts/frmcadeventomirabecklight.h"
+#include "ui/alerts/frmcadeventomotos.h"
 #include "ui/alerts/frmcadeventomtc600.h"
+#include "ui/alerts/frmcadeventorondavelia.h"
+#include "ui/alerts/frmcadeventorvs.h"
 #include "ui/alerts/frmcadeventotavrincaminhoneiro.h"
 #include "ui/alerts/sframeeventoitemabstract.h"
 #include "ui/common/esperaabertura.h"
@@ -33,7 +37,18 @@
 
 namespace {
 
-enum editor { alertaClassico = 1, alertaAvd = 2, alertaCaminhoneiro = 10, acaoAvd = 100, layoutTd50 };
+// The alert editors by their family's equipment type.
+enum editor {
+    alertaClassico = 1,
+    alertaAvd = 2,
+    alertaRvs = 4,
+    alertaMotos = 7,
+    alertaRondavelia = 8,
+    alertaMirabeck = 9,
+    alertaCaminhoneiro = 10,
+    acaoAvd = 100,
+    layoutTd50
+};
 
 // An AVD action item of letter T other than 536, which the AVD form does not offer: the fleet's
 // catalogue has none, the rows that take a layout of embedded actions get one.
@@ -46,11 +61,15 @@ QPushButton* botao(QWidget* janela, const char* nome)
 
 frmCadEventoBase* formulario(frmMain* m, int tipo)
 {
-    if (tipo == alertaClassico)
-        return m->findChild<frmCadEvento*>();
-    if (tipo == alertaAvd)
-        return m->findChild<frmCadEventoMTC600*>();
-    return m->findChild<frmCadEventoTavrinCaminhoneiro*>();
+    switch (tipo) {
+    case alertaClassico: return m->findChild<frmCadEvento*>();
+    case alertaAvd: return m->findChild<frmCadEventoMTC600*>();
+    case alertaRvs: return m->findChild<frmCadEventoRvs*>();
+    case alertaMotos: return m->findChild<frmCadEventoMotos*>();
+    case alertaRondavelia: return m->findChild<frmCadEventoRondavelia*>();
+    case alertaMirabeck: return m->findChild<frmCadEventoMirabeckLight*>();
+    default: return m->findChild<frmCadEventoTavrinCaminhoneiro*>();
+    }
 }
 
 void escolher(sFrameEventoItemAbstract* l, int codigo)
@@ -112,6 +131,16 @@ private slots:
         QTest::newRow("caminhoneiro: macro TMS3") << int(alertaCaminhoneiro) << 353
                                                   << QStringLiteral("673 M 4&2&17&Parada^programada")
                                                   << QStringLiteral("240 I 1") << QString();
+        // The other families ask for none of these lists: a stored area, point or message is
+        // all the same kept while no window loaded its list.
+        QTest::newRow("RVS: área central") << int(alertaRvs) << 410 << area << sirene << QString();
+        QTest::newRow("RVS: ponto embarcado") << int(alertaRvs) << 41 << ponto << sirene << QString();
+        QTest::newRow("motos: ponto embarcado") << int(alertaMotos) << 41 << ponto << sirene << QString();
+        QTest::newRow("Rondavelia: área central") << int(alertaRondavelia) << 410 << area << QStringLiteral("3 I 1")
+                                                  << QString();
+        QTest::newRow("MirabeckLight: mensagem TD50") << int(alertaMirabeck) << 153
+                                                      << QStringLiteral("537 M Fim^de^jornada")
+                                                      << QStringLiteral("232 I 1") << QString();
         const QString porta = QStringLiteral("47 E 1 0"), saida = QStringLiteral("45 S 1 1");
         QTest::newRow("ação AVD: motorista") << int(acaoAvd) << 317 << porta + QStringLiteral(" 557 m 12 0") << saida
                                              << QString();
