@@ -275,8 +275,9 @@ private slots:
         QCOMPARE(m_conf->getSenha(), QStringLiteral("errada"));
     }
 
-    // A refused connection shows one box per attempt, also on the second attempt in a row, and
-    // leaves the window ready to log in again.
+    // A refused connection shows one box and writes one pair of lines per attempt (the socket
+    // and the failed connect both report it), also on the second attempt in a row, and leaves
+    // the window ready to log in again.
     void conexaoRecusadaDuasVezes()
     {
         apontarPara(portaFechada(), true);
@@ -291,8 +292,9 @@ private slots:
             QCOMPARE(c.texto, QStringLiteral("Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos."));
             QCOMPARE(j->getEstadoLogin(), 0);
             QVERIFY(!j->janProgresso->isVisible());
+            QCOMPARE(log(*j).count(QStringLiteral("Falha na conexão.")), tentativa);
+            QCOMPARE(log(*j).count(QStringLiteral("Conexão recusada pelo servidor.")), tentativa);
         }
-        QVERIFY(log(*j).contains(QStringLiteral("Falha na conexão.")));
         QVERIFY(!log(*j).contains(QStringLiteral("Login cancelado")));
         // The disconnect log keeps the first failure: refused, 4; its name stays in this folder.
         const QString nome = arquivoDesconexao::nomeArquivo(QStringLiteral("maria/../x"));
