@@ -1098,6 +1098,32 @@ private slots:
         QVERIFY(docaMudadaVolta(*j, docas.first()));
     }
 
+    // The login's progress box keeps the size it opened with while its texts change: it
+    // never wants more room than it has.
+    void progressoDoLoginNaoMudaDeTamanho()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        QSize primeira;
+        QStringList textos, faltas;
+        // After the main window's own slot has set the text.
+        connect(j->comandosServidor, &comandos::loginProgresso, this, [&](int, int, const QString& texto) {
+            const frmProgresso* p = j->janProgresso;
+            if (!primeira.isValid())
+                primeira = p->size();
+            textos << texto;
+            const QSize quer = p->sizeHint();
+            if (p->size() != primeira || quer.width() > p->width() || quer.height() > p->height())
+                faltas << QStringLiteral("\"%1\": %2x%3, wants %4x%5, was %6x%7")
+                              .arg(texto).arg(p->width()).arg(p->height()).arg(quer.width()).arg(quer.height())
+                              .arg(primeira.width()).arg(primeira.height());
+        });
+        respostasDoLogin();
+        logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        QVERIFY2(textos.contains(QStringLiteral("Obtendo dados: últimas posições dos veículos")), qPrintable(textos.join('|')));
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join('\n')));
+    }
+
     // The main connection's wait runs queued slices in the login's own pass of the loop: what
     // the login spent before it (here a slow progress window) leaves them only the rest.
     void esperaDaConexaoNoPasseDoLogin()
