@@ -136,6 +136,13 @@ void simAlertas::semearFamilia(uint8_t tipo, const QList<alerta>& iniciais, bool
     }
 }
 
+uint32_t simAlertas::guardar(uint8_t tipo, const alerta& a)
+{
+    const uint32_t id = m_proximoId++;
+    m_livros[tipo].alertas.insert(id, a);
+    return id;
+}
+
 void simAlertas::inserir(const simQuadro& q, uint8_t tipo)
 {
     const simLogin* quem = srv.usuarioSessao();

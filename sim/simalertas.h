@@ -33,6 +33,8 @@ public:
         return m_livros.value(tipo).veiculos.value(alerta);
     }
     static QStringList mensagensTD50();
+    // One more alert of a family, as its form writes it, on no vehicle yet; its id.
+    uint32_t guardar(uint8_t tipo, const alerta& a);
 
 private:
     struct livro {

@@ -223,6 +223,7 @@ class TestAberturas : public QObject
     std::vector<std::unique_ptr<sMenuDeFuncoes>> m_menus;  // the grid's, whose entries are openings
     QList<abertura> m_aberturas;
     QMap<QString, vista> m_tardias;  // the late pass, which tells the windows that wait
+    QList<QPointer<esperaAbertura>> m_encurtadas;  // the waits a row lets run out
 
     frmMain& principal() { return *m_j->janela; }
 
@@ -267,6 +268,26 @@ class TestAberturas : public QObject
             else
                 m_j->sim->roteiroAtrasar(c, modo == fechada ? kAtraso + 3 * kLimiteCurto : kAtraso);
         });
+    }
+
+    // The window's waits under way run out after the short bound from now on (the row's end
+    // gives the program's own back). Called once the row saw what shows while they wait, and
+    // with nothing that turns the event loop between it and what must come before the bound
+    // (a close, a logoff): the program's bound covers every look and every answer expected.
+    void encurtar(QWidget* janela)
+    {
+        if (esperaAbertura* e = esperaAbertura::da(janela)) {
+            e->setLimiteMs(kLimiteCurto);
+            m_encurtadas << e;
+        }
+    }
+
+    void restaurarLimites()
+    {
+        for (const QPointer<esperaAbertura>& e : qAsConst(m_encurtadas))
+            if (e)
+                e->setLimiteMs(-1);
+        m_encurtadas.clear();
     }
 
     // Starts the row's opening; the window it showed, if any, after one turn of the loop, and
@@ -618,6 +639,7 @@ private slots:
         mostrarNotas();  // a row's notes are said in that row
         m_modais.respostas = false;
         esperaAbertura::setLimitePadraoMs(esperaResposta::kLimiteMs);
+        restaurarLimites();
         for (listasCompletas* l : listasCompletas::todas())
             l->setLimiteMs(esperaResposta::kLimiteMs);
         semRegras();
@@ -696,12 +718,12 @@ private slots:
     void fechadaEsperando()
     {
         QFETCH(int, indice);
-        esperaAbertura::setLimitePadraoMs(kLimiteCurto);
         todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso + 3 * kLimiteCurto); });
         QList<QWidget*> antes;
         uint16_t primeiro = 0;
         QPointer<QWidget> janela = abrirUmaVolta(m_aberturas.at(indice), &antes, &primeiro);
         QVERIFY2(janela, "not on screen within one turn");
+        encurtar(janela);
         const QList<QAbstractButton*> fechar = botoesFechar(janela);
         if (fechar.isEmpty())
             janela->close();
@@ -926,8 +948,6 @@ private slots:
             umaVez = linhasDasListas(janela);
         }
         m_j->caixas->caixas.clear();
-        if (modo == silenciosa || modo == fechada || modo == saida)
-            esperaAbertura::setLimitePadraoMs(kLimiteCurto);
         servirNoModo(modo);
         if (!escolherDeNovo(e->origem(escolha)))
             QSKIP("nothing to choose in this session");
@@ -935,6 +955,8 @@ private slots:
             QSKIP("the chosen item loads nothing");
         QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
         const QString titulo = janela->windowTitle();
+        if (modo == silenciosa)
+            encurtar(janela);
         switch (modo) {
         case tardia:
             for (int a = 0; a < e->areas(escolha).size(); ++a)
@@ -961,6 +983,7 @@ private slots:
                 QVERIFY(e->veuDe(escolha, a)->isVisible() && e->veuDe(escolha, a)->falhou());
             QVERIFY(fecharUtilizavel(janela));
             semRegras();
+            restaurarLimites();
             QVERIFY(escolherDeNovo(e->origem(escolha)));
             QTRY_VERIFY(!e->carregando(escolha));
             QVERIFY(!e->falhou(escolha));
@@ -972,6 +995,7 @@ private slots:
             break;
         }
         QMap<QString, int> aoFechar;
+        encurtar(janela);
         if (modo == fechada) {
             const QList<QAbstractButton*> fechar = botoesFechar(janela);
             if (fechar.isEmpty())
@@ -1092,8 +1116,6 @@ private slots:
         const abertura& a = m_aberturas.at(indice);
         m_modais.respostas = true;
         m_modais.mostradas.clear();
-        if (modo == silenciosa || modo == fechada)
-            esperaAbertura::setLimitePadraoMs(kLimiteCurto);
         servirNoModo(modo);
         QList<QWidget*> antes;
         uint16_t primeiro = 0;
@@ -1102,6 +1124,8 @@ private slots:
         QVERIFY2(comVeu(janela), "no loading sign");
         QVERIFY2(fecharUtilizavel(janela), "\"Fechar\" disabled while loading");
         QCOMPARE(pedidosDaGrade(primeiro), 1);
+        if (modo == silenciosa)
+            encurtar(janela);
         const QString titulo = janela->windowTitle();
         const auto nomeia = [&titulo](const caixaGravada& c) { return c.titulo == titulo || c.texto.contains(titulo); };
         switch (modo) {
@@ -1218,6 +1242,7 @@ private slots:
         case saida: {
             if (modo == fechada) {
                 QVERIFY(!botoesFechar(janela).isEmpty());
+                encurtar(janela);
                 botoesFechar(janela).first()->click();
                 QVERIFY2(!janela->isVisible(), "\"Fechar\" did not close it");
                 // The late answer comes after the bound: once it is in, the bound has passed too.

@@ -101,6 +101,9 @@ void catalogo(cliConf& c)
     c.inserirLayoutMacroTMS3(12, QStringLiteral("Portas"), QStringLiteral("teste"));
     c.inserirDetalheMacroTMS3(12, 1, 1, QStringLiteral("Fechar"));
     c.inserirDetalheMacroTMS3(12, 3, 4, QStringLiteral("Abrir^porta"));
+    // As their answers would have left them: read in this session.
+    for (uint16_t lista : {41, 79, 88, 113, 129, 353, 354, 410})
+        c.setListaLida(lista);
 }
 
 // The AVD entries (mask 2): every letter its rows know, the codes they treat apart, and the
@@ -129,6 +132,8 @@ void catalogoAvd(cliConf& c)
     c.insGrupoComando(6, QStringLiteral("Sirene"), QString());
     c.insLayoutAcaoEmbarcadaMTC600(9, QStringLiteral("Layout carga"));
     c.insAcaoEmbarcada(7, QStringLiteral("Corte"), QString());
+    for (uint16_t lista : {88, 129, 153, 175, 219, 410})
+        c.setListaLida(lista);
 }
 
 // A row of `tipoLinha` of the grammar's class offering its whole catalogue; action rows begin
@@ -1259,8 +1264,10 @@ private slots:
         QTRY_COMPARE(pedidos(), (QList<int>{17, 21, 22}));
         QCOMPARE(simcodec::latin1(m_sim->recebidos().at(0).elementos.value(0)), QStringLiteral("102 > 95"));
         QCOMPARE(simcodec::latin1(m_sim->recebidos().at(0).elementos.value(1)), QStringLiteral("0 E 1"));
-        QTRY_COMPARE(f->lstEventos->count(), 4);
-        QCOMPARE(f->lstEventos->item(0)->text(), QStringLiteral("teste: Velocidade máxima > 95 _>>_ Todos os sensores INIBIR"));
+        // The list read again after the answer (the entry "*novo" made the count before it).
+        const auto primeiro = [f] { return f->lstEventos->count() ? f->lstEventos->item(0)->text() : QString(); };
+        QTRY_COMPARE(primeiro(), QStringLiteral("teste: Velocidade máxima > 95 _>>_ Todos os sensores INIBIR"));
+        QCOMPARE(f->lstEventos->count(), 4);
         QCOMPARE(baseTeste::valor(QStringLiteral("select evetimezone from evento where eveevento = '102 > 95'")).toString(),
                  QStringLiteral("America/Sao_Paulo"));
         QVERIFY(f->btnAdicionar->isEnabled() && f->scrollEventos->isHidden());

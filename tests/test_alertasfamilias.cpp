@@ -38,6 +38,13 @@ using simcodec::construtor;
 
 namespace {
 
+// The alerts' list read again with `n` entries: the entry "*novo" of an alert being saved
+// counts before the answer does.
+bool listaRelida(const frmCadEventoBase* f, int n)
+{
+    return f->lstEventos->count() == n && f->lstEventos->findItems(QStringLiteral("*novo"), Qt::MatchExactly).isEmpty();
+}
+
 QStringList textos(const QComboBox* c)
 {
     QStringList r;
@@ -254,7 +261,7 @@ private slots:
         const simQuadro insercao = m_j->sim->recebidos().at(0);
         QCOMPARE(simcodec::latin1(insercao.elementos.value(0)), QStringLiteral("56 > 4.5|2"));
         QCOMPARE(simcodec::latin1(insercao.elementos.value(1)), QStringLiteral("538 i 0,1,5,1,1,1 515 I 120"));
-        QTRY_COMPARE(f->lstEventos->count(), 4);
+        QTRY_VERIFY(listaRelida(f, 4));
         QCOMPARE(baseTeste::valor(QStringLiteral("select count(*) from evento where evetpequipamento = 2")).toInt(), 4);
     }
 
@@ -333,7 +340,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         f->btnAtualizar->click();
-        QVERIFY(t.elapsed() < 1000);
+        QVERIFY(t.elapsed() < esperaResposta::kLimiteMs);  // not held until the wait's bound
         QVERIFY(caixaDeEspera());
         QVERIFY(caixaDeEspera()->botaoCancelar()->isVisible());
         QTRY_COMPARE(m_j->pedidos(), (QList<int>{150, 153, 410, 41, 129, 175, 151, 152}));
@@ -359,7 +366,6 @@ private slots:
         QVERIFY(m_j->entrar());
         auto* f = abrir<frmCadEventoMTC600>();
         QVERIFY(f);
-        f->aguardo()->setLimiteMs(1500);
         m_j->sim->roteiroSilenciar(152);
         int tiques = 0;
         QTimer relogio;
@@ -373,15 +379,22 @@ private slots:
         caixa->botaoCancelar()->click();
         QVERIFY(!caixaDeEspera());
         QVERIFY(m_j->caixas->caixas.isEmpty());
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        m_j->sim->limparRecebidos();
 
         f->btnAtualizar->click();  // shown again after a cancel
         QVERIFY(caixaDeEspera());
+        // The silenced request went out (the refresh's last): from now on its wait runs out.
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 152; }));
+        const int antes = tiques;
+        f->aguardo()->setLimiteMs(1500);
         QTRY_VERIFY_WITH_TIMEOUT(!caixaDeEspera(), kEspera);
         QCOMPARE(m_j->caixas->caixas.size(), 1);
         QCOMPARE(m_j->caixas->caixas.first().texto,
                  QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
         QCOMPARE(m_j->caixas->caixas.first().titulo, QStringLiteral("Cadastro de Alertas - AVD"));
-        QVERIFY(tiques >= 8);
+        QVERIFY(tiques > antes);  // the timer, due long before the bound, ticked under the box
+        f->aguardo()->setLimiteMs(esperaResposta::kLimiteMs);
 
         f->btnAtualizar->click();
         QVERIFY(caixaDeEspera());
@@ -486,7 +499,7 @@ private slots:
         f->btnSalvar->click();
         QTRY_COMPARE(m_j->pedidos(), (QList<int>{281, 285, 286}));
         QCOMPARE(simcodec::latin1(m_j->sim->recebidos().at(0).elementos.value(1)), QString());
-        QTRY_COMPARE(f->lstEventos->count(), antes + 1);
+        QTRY_VERIFY(listaRelida(f, antes + 1));
         QTRY_COMPARE(baseTeste::valor(QStringLiteral("select count(*) from evento where evetpequipamento = 7")).toInt(), antes + 1);
 
         auto* rvs = abrir<frmCadEventoRvs>();

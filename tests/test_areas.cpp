@@ -29,6 +29,7 @@
 #include "carregamento.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
+#include "modal.h"
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
 #include "dispatch/comandos.h"
@@ -68,29 +69,6 @@ T* filho(QObject* janela, const char* nome)
     if (!w)
         qFatal("no widget %s", nome);
     return w;
-}
-
-// Runs `f` on the first modal dialog of type T as soon as its modal loop starts.
-template <class T>
-void noModal(std::function<void(T*)> f)
-{
-    auto* vezes = new int(0);
-    auto* t = new QTimer;
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, vezes, f] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            t->stop();
-            t->deleteLater();
-            delete vezes;
-            f(d);
-        } else if (++*vezes > 250) {
-            t->stop();
-            t->deleteLater();
-            delete vezes;
-            qWarning("no modal dialog came");
-        }
-    });
-    t->start();
 }
 
 // The simulated areas as they were: a test that deletes puts them back.
@@ -471,7 +449,7 @@ private slots:
         caixas().respostas << QMessageBox::No;
         const int antes25 = pedidos(25).size();
         l->excluir();
-        QVERIFY(sim().esperarQuadro([](const simQuadro&) { return false; }, 100) == false);
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));  // whatever the client wrote has been read
         QCOMPARE(pedidos(25).size(), antes25);
         caixas().respostas << QMessageBox::Yes;
         l->excluir();

@@ -19,6 +19,7 @@
 #include <sys/sysmacros.h>
 
 #include "ambienteteste.h"
+#include "modal.h"
 #include "sessaoteste.h"
 #include "vigialaco.h"
 #include "core/stmotorista.h"
@@ -42,22 +43,6 @@ T* filho(QObject* janela, const QString& nome)
     if (!w)
         qFatal("no widget %s", qPrintable(nome));
     return w;
-}
-
-// Runs `f` on the first modal dialog of type T once its loop turns.
-template <class T>
-void noModal(std::function<void(T*)> f)
-{
-    auto* t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, f] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            t->stop();
-            t->deleteLater();
-            f(d);
-        }
-    });
-    t->start();
 }
 
 // One way the operator chooses a file: `abrir` builds its window on the session and gives the

@@ -24,6 +24,7 @@
 #include "base/sdebug.h"
 #include "core/stmotorista.h"
 #include "ligacaonome.h"
+#include "modal.h"
 #include "sessaoteste.h"
 #include "simcodec.h"
 #include "simmotoristas.h"
@@ -453,11 +454,9 @@ private slots:
 
         // Edit: the editor shows the service's record; the name changes and is sent.
         escolher(original.nome);
+        // The editor opens once the service's record is read.
         const auto noEditor = [&](std::function<void(editor)> faca) {
-            QTimer::singleShot(50, [faca] {
-                if (auto* ed = qobject_cast<frmMotorista*>(QApplication::activeModalWidget()))
-                    faca(editor{ed});
-            });
+            noModal<frmMotorista>([faca](frmMotorista* ed) { faca(editor{ed}); });
         };
         QString nomeNoEditor;
         noEditor([&](editor e) {

@@ -9,6 +9,7 @@
 #include "baseteste.h"
 #include "base/sdebug.h"
 #include "dispatch/linhaservidor.h"
+#include "ocioso.h"
 #include "sessaosim.h"
 #include "simcodec.h"
 #include "simfrota.h"
@@ -214,11 +215,11 @@ private slots:
             return construtor().u16(77).texto("oi").u64(1).u64(2).u64(3).u32(4).u32(5).bytes();
         });
         clienteHeadless c(sim.porta());
-        QVERIFY(!c.logar(QStringLiteral("teste"), QStringLiteral("teste"), 5000));
+        QVERIFY(!c.logar(QStringLiteral("teste"), QStringLiteral("teste")));
         QVERIFY(c.finalizado);
         QCOMPARE(c.conf.getPid(), uint16_t(0));
         QCOMPARE(c.conf.perm_visualizacao, uint64_t(0));
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(sim, c.raiz.get()));  // whatever the client sent has been read
         for (const simQuadro& q : sim.recebidos())
             QVERIFY(q.tipo != 'C');  // the chain never started
     }

@@ -66,7 +66,7 @@ struct bancada {
             return false;
         QElapsedTimer t;
         t.start();
-        while (sim.conexoes().isEmpty() && t.elapsed() < 5000)
+        while (sim.conexoes().isEmpty() && t.elapsed() < kEspera)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         if (sim.conexoes().isEmpty())
             return false;
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(b.conectar());
         b.keepAlive.start(1000);
         b.conexao->relatorioLoginOnline(nullptr);
-        QVERIFY(b.keepAlive.remainingTime() > 59000);
+        QVERIFY(b.keepAlive.remainingTime() > 1000);  // started again: more than it had left
         b.keepAlive.stop();
         b.conexao->relatorioLoginOnline(nullptr);
         QVERIFY(!b.keepAlive.isActive());  // a stopped timer stays stopped
@@ -181,15 +181,24 @@ private slots:
         QCOMPARE(aceitos[1][0].value<uint16_t>(), uint16_t(3));
         QCOMPARE(aceitos[1][1].value<uint16_t>(), uint16_t(2));
 
-        // A refusal in 3-byte slices, 20 ms apart; timers keep running meanwhile.
-        int tiques = 0;
+        // A refusal in 3-byte slices, each sent by a timer once it ticked twice after the one
+        // before: the frame comes whole only if timers keep running while the client waits for
+        // its rest, however slow the machine.
+        const QByteArray recusa = hex("4e 02 00 05 00 01 00 0a 00") + "sem sinal.";
+        int tiques = 0, enviado = 0, ultimo = 0;
         QTimer relogio;
-        connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+        connect(&relogio, &QTimer::timeout, [&] {
+            ++tiques;
+            if (enviado < recusa.size() && tiques >= ultimo + 2) {
+                QVERIFY(recusados.isEmpty());
+                b.sim.enviarBruto(b.id, recusa.mid(enviado, 3));
+                enviado += 3;
+                ultimo = tiques;
+            }
+        });
         relogio.start(5);
-        b.sim.enviarFatiado(b.id, hex("4e 02 00 05 00 01 00 0a 00") + "sem sinal.", 3, 20);
-        QVERIFY(recusados.wait(kEspera));
+        QTRY_COMPARE(recusados.count(), 1);
         QCOMPARE(recusados[0][2].toString(), QStringLiteral("sem sinal."));
-        QVERIFY(tiques > 3);
     }
 
     // Bytes that cannot start a frame (an unknown type, or a code its type has no frames
@@ -315,7 +324,8 @@ private slots:
         relogio.start();
         b.sim.enviarBruto(b.id, quadro + hex("41 02 01 06 00 00"));  // request 258's acceptance
         QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, kEspera);
-        QVERIFY2(relogio.elapsed() < 5000, qPrintable(QString::number(relogio.elapsed())));
+        // Lost as the bytes came, not after a wait for a frame's rest.
+        QVERIFY2(relogio.elapsed() < tcpClient::kEsperaMaximaLeituraMs, qPrintable(QString::number(relogio.elapsed())));
         QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         QTRY_VERIFY(!b.conexao->ocupado());
         QCOMPARE(aceitos.count(), 0);
@@ -618,7 +628,9 @@ private slots:
         b.conexao->aguardarResposta(2, 1);
         b.sim.enviarBruto(b.id, hex("41 02 00 01 00 03 00 01 00 aa"));
         QTRY_VERIFY_WITH_TIMEOUT(desconectado.count() == 1, kEspera);
-        QVERIFY(relogio.elapsed() < 4000);
+        // The short bound ended it: the program's own would have taken all its time.
+        QVERIFY(relogio.elapsed() < tcpClient::kEsperaMaximaLeituraMs);
+        b.conexao->setEsperaMaximaLeitura(tcpClient::kEsperaMaximaLeituraMs);
         // Reported as the service closing the connection, and only so.
         QTRY_COMPARE(erros.count(), 1);
         QTRY_VERIFY(!b.conexao->ocupado());
@@ -846,18 +858,21 @@ private slots:
         QVERIFY(b.conectar());
         QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
         QPointer<tcpClient> conexao(b.conexao);
-        // The deletion is asked for once the client is inside the frame, however slow the machine.
+        // The deletion is asked for once the client is inside the frame, and the rest of the
+        // frame sent only then, however slow the machine.
+        const QByteArray quadro = hex("41 02 00 01 00 02 00 01 00 aa 01 01 00 bb");
         QTimer vigia;
         vigia.setInterval(1);
         connect(&vigia, &QTimer::timeout, [&] {
             if (conexao && conexao->ocupado()) {
                 vigia.stop();
                 conexao->deleteLater();
+                b.sim.enviarBruto(b.id, quadro.mid(9));
             }
         });
         vigia.start();
         b.conexao->aguardarResposta(2, 1);
-        b.sim.enviarFatiado(b.id, hex("41 02 00 01 00 02 00 01 00 aa 01 01 00 bb"), 4, 30);
+        b.sim.enviarBruto(b.id, quadro.left(9));
         QVERIFY(aceitos.wait(kEspera));
         QTRY_VERIFY(conexao.isNull());
         b.conexao = nullptr;

@@ -832,11 +832,13 @@ private slots:
         novoSimulador(cfg);
         auto j = janela(QStringLiteral("teste"), QStringLiteral("teste"));
         frmConfig* d = dialogoDe(*j);
-        d->findChild<esperaResposta*>()->setLimiteMs(1000);
-        if (recusa)
+        esperaResposta* espera = d->findChild<esperaResposta*>();
+        if (recusa) {
             m_sim->roteiroRecusar(125, QStringLiteral("Sem acesso à configuração"));
-        else
+        } else {
             m_sim->roteiroSilenciar(125);
+            espera->setLimiteMs(1000);  // the silence runs out; a refusal comes within the program's bound
+        }
         m_caixas->caixas.clear();
         acionarConfigurar(*j);
         QTRY_VERIFY_WITH_TIMEOUT(d->isVisible(), kEspera);
@@ -858,6 +860,7 @@ private slots:
             QVERIFY(q.codigo != 126);
 
         // Answered again, the page is back.
+        espera->setLimiteMs(esperaResposta::kLimiteMs);
         m_sim->roteiroLimpar(125);
         QVERIFY(abrirLogado(*j));
         QVERIFY(campo<QGroupBox>(*d, "grbTempoExp")->isEnabled());

@@ -649,7 +649,8 @@ private slots:
         QVERIFY(j->isVisible() && carregando(j.get()));
         QCOMPARE(layouts->count(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!carregando(j.get()), kEspera);
-        QCOMPARE(ultimaCaixa(), QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
+        // Said a turn after the wait ended.
+        QTRY_COMPARE(ultimaCaixa(), QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
         s->sim.roteiroLimpar(lista);
     }
 

@@ -18,6 +18,7 @@
 #include "carregamento.h"
 #include "base/sdebug.h"
 #include "ligacaonome.h"
+#include "ocioso.h"
 #include "sessaosim.h"
 #include "sessaoteste.h"
 #include "simcodec.h"
@@ -138,6 +139,17 @@ class TestEmbarque : public QObject
                 return v;
         return dadosVeiculo();
     }
+    // Nothing asked of the service (of `codigo` alone, when given) since the records were
+    // cleared: whatever the client wrote has been read first.
+    bool nadaPedido(uint16_t codigo = 0)
+    {
+        if (!esperarOcioso(s->sim, s->cliente.raiz.get()))
+            return false;
+        for (const simQuadro& q : s->sim.recebidos())
+            if (q.tipo == 'C' && (codigo == 0 || q.codigo == codigo))
+                return false;
+        return true;
+    }
     simQuadro esperar(uint16_t codigo)
     {
         simQuadro achado;
@@ -205,7 +217,7 @@ private slots:
         s->sim.limparRecebidos();
         e.j->show();
         QCOMPARE(caixas()->textos, QStringList{"Restrição: Permissão negada!"});
-        QVERIFY(!s->sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 317; }, 200));
+        QVERIFY(nadaPedido(317));
         QVERIFY(!e.j->isVisible());
     }
 
@@ -281,7 +293,7 @@ private slots:
         e.clicar("btnEmbarcarAdicionando");
         QCOMPARE(caixas()->textos.last(),
                  QStringLiteral("Embarque de Motoristas: Embarque já enviado.\nAcompanhe a execução através do relatório de comandos!"));
-        QVERIFY(!s->sim.esperarQuadro([](const simQuadro& q) { return q.tipo == 'C'; }, 300));
+        QVERIFY(nadaPedido());
 
         e.clicar("btnEmbarcarSubistituindo");
         QCOMPARE(idsArray(esperar(180).elementos.value(1)), (QList<uint32_t>{5, 9}));
@@ -321,7 +333,7 @@ private slots:
         const uint16_t meu = s->cliente.conf.novoComando(222, 7u, e.j);
         for (uint16_t t : {alheio, meu})
             e.j->getMotoristasEmbarcadosOk(t, {1}, {}, {}, {}, {}, 'E', QString());
-        QVERIFY(!s->sim.esperarQuadro([](const simQuadro& q) { return q.tipo == 'C'; }, 300));
+        QVERIFY(nadaPedido());
     }
 
     // Verdicts gather in the status line; a refusal paints its vehicle and drops its selection;

@@ -244,7 +244,7 @@ private slots:
         const int antes = listas.size();
         p->carregaFrases(nullptr, QStringLiteral("A"));
         QVERIFY(c.esperarPedidos(446, 7));
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(c.sim, c.cliente.raiz.get()));  // its answer read
         QCOMPARE(listas.size(), antes);
     }
 
@@ -269,7 +269,7 @@ private slots:
         c.sim.roteiroResponder(459, [](const simQuadro&) { return QByteArray(); });
         c.cliente.principal->getLayoutRotograma(nullptr, 1, 0);
         QVERIFY(c.esperarPedidos(459, 3));
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(c.sim, c.cliente.raiz.get()));  // its answer read
         QCOMPARE(respostas.size(), 2);
     }
 

@@ -19,6 +19,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <functional>
@@ -45,6 +48,8 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "platform/areatela.h"
+#include "ui/common/textosinteiros.h"
 #include "ui/grid/colunasmonitor.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
@@ -328,6 +333,68 @@ private slots:
         janela.reset();
         sim.reset();
     }
+
+    // One size whatever vehicles came before: a TAVMDT terminal's security tab, its
+    // counter-password group shown by a decoded password, leaves no wider window for the next
+    // vehicle, and the group does not widen it while shown. (First: the window has not been
+    // fitted yet, and the screen leaves it room to grow.)
+    void mesmoTamanhoParaCadaVeiculo()
+    {
+        areaTela::fixar(QRect(0, 0, 1920, 1080));
+        const auto fim = qScopeGuard([] { areaTela::fixar(QRect()); });
+        equipamento teclado;
+        teclado.serial0 = 235;
+        equipamento tavmdt;
+        tavmdt.serial1 = 202;
+        QMap<QString, QSize> tamanhos;
+        // Settled: the page in view shows its form whole across, as the window grows to do.
+        const auto medir = [&](const QString& quando) {
+            const QScrollArea* area = abas()->currentWidget()->findChild<QScrollArea*>();
+            QVERIFY(area);
+            QVERIFY2(QTest::qWaitFor([&] { return !textosInteiros::ajustandoEm(vei) && area->horizontalScrollBar()->maximum() == 0; },
+                                     kEspera),
+                     qPrintable(quando));
+            tamanhos.insert(quando, vei->size());
+        };
+        QVERIFY(abrir(novo(teclado)));
+        medir(QStringLiteral("1 before"));
+        const uint32_t comTavmdt = novo(tavmdt);
+        QVERIFY(abrir(comTavmdt));
+        medir(QStringLiteral("2 TAVMDT"));
+        // Decoded with no alarm: the groups of the inputs and outputs to release, each with a
+        // device, beside the password.
+        sim->roteiroResponder(369, [](const simQuadro&) {
+            construtor c;
+            c.u8(4).texto(QStringLiteral("10:30")).f64(-25.5387512).f64(-49.2).u8(0);
+            for (int v : {243, -240, 0, 0, 0, 0, 0, 0})
+                c.i32(v);
+            for (int v : {245, 0, 0, 0, 0})
+                c.i32(v);
+            return c.bytes();
+        });
+        const auto fimRoteiro = qScopeGuard([this] { sim->roteiroLimpar(369); });
+        abas()->setCurrentWidget(w<QWidget>("tabSegurancaTavmdt"));
+        w<QLineEdit>("ledtSenhaTavmdt")->setText(QStringLiteral("ABCDE-FGHIJ-KLMNO"));
+        w<QPushButton>("btnValidarSenhaTavmdt")->click();
+        QVERIFY(QTest::qWaitFor([&] { return visivel("gbContraSenhaTavmdt") && visivel("gbLiberarSegurancaTAVMDT"); }, kEspera));
+        medir(QStringLiteral("3 TAVMDT, password decoded"));
+        // Whatever the fonts: that page asks no more room across than the data page.
+        const auto minimo = [this](const char* aba) {
+            return w<QWidget>(aba)->findChild<QScrollArea*>()->widget()->minimumSizeHint().width();
+        };
+        QVERIFY2(minimo("tabSegurancaTavmdt") <= minimo("tabDados"),
+                 qPrintable(QStringLiteral("%1 against %2").arg(minimo("tabSegurancaTavmdt")).arg(minimo("tabDados"))));
+        QVERIFY(abrir(novo(teclado)));
+        medir(QStringLiteral("4 after"));
+        QStringList vistos;
+        bool iguais = true;
+        for (auto t = tamanhos.cbegin(); t != tamanhos.cend(); ++t) {
+            vistos << QStringLiteral("%1: %2x%3").arg(t.key()).arg(t.value().width()).arg(t.value().height());
+            iguais = iguais && t.value() == tamanhos.first();
+        }
+        QVERIFY2(iguais, qPrintable(vistos.join(QStringLiteral("; "))));
+    }
+
 
     // A double click on the grid opens the window at once, titled with the plate, loading
     // until the service's answer (asked through the hub), then on the data tab.
@@ -768,14 +835,14 @@ private slots:
         QCOMPARE(numero(pedidos(319).first(), 1), uint64_t(3));
         QCOMPARE(w<QTextEdit>("edtSenhaMotoristaPadrao")->toPlainText().split(QLatin1Char('\n')).size(), 3);
 
-        // A decode asked for this vehicle, answered while another is shown.
-        sim->roteiroLimpar(201);
-        sim->roteiroAtrasar(201, 400);
+        // A decode asked for this vehicle, answered (as the service would) once another is shown.
+        sim->roteiroSilenciar(201);
         w<QPushButton>("btnValidarSenha600")->click();
         QVERIFY(esperarPedido(201, 2));
         QVERIFY(abrir(novo(e)));
-        QVERIFY(esperarOcioso(*sim, janela.get()));
         sim->roteiroLimpar(201);
+        sim->responderEmbutido(pedidos(201).last());
+        QVERIFY(esperarOcioso(*sim, janela.get()));
         QVERIFY(w<QLineEdit>("edtDataPosicao")->text().isEmpty());
         QVERIFY(w<QLineEdit>("edtLatitudePosicao")->text().isEmpty());
     }

@@ -837,11 +837,13 @@ private slots:
 
         // A cut rule list announces nothing and is reported as an unexpected answer.
         QSignalSpy completa(s.c.cliente.cmds, &comandos::getRegrasTempoDirecaoOk);
+        QSignalSpy relatadas(s.c.cliente.principal, &tcpClient::novoEvento);
+        QSignalSpy perdida(s.c.cliente.principal, &QAbstractSocket::errorOccurred);
         s.c.sim.roteiroResponder(420, [](const simQuadro&) { return QByteArray(1, '\x01'); });
         s.c.cliente.principal->setEsperaMaximaLeitura(200);
         s.c.cliente.principal->getTempoDirecaoRegras(&s.dono);
         QVERIFY(s.esperar(420, 1));
-        QTest::qWait(200);
+        QTRY_VERIFY(relatadas.count() + perdida.count() > 0);  // the cut answer's read ended
         QCOMPARE(completa.count(), 0);
     }
 

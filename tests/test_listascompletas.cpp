@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QtEndian>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBox>
 #include <QTabWidget>
@@ -35,6 +36,7 @@
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/frmcadeventobase.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperaresposta.h"
 #include "core/familiaalerta.h"
 #include "simrotograma.h"
 #include "simagendamentos.h"
@@ -161,12 +163,51 @@ T* achar(const QObject* o, const char* nome)
 
 QListWidget* listaDe(QWidget* w, const char* nome) { return filho<QListWidget>(w, nome); }
 
-// Waits for a list of the window to fill and be usable, then makes row `linha` current.
-void escolherLinha(QWidget* w, const char* lista, int linha, int minimo = 1)
+// While alive, the waits of a window under way (its opening's, its lists' parts, the route
+// guide's step of its load) run out after one short bound from now on: whichever runs out
+// first, one box says it. Then the program's bounds are back.
+class limitesCurtos
+{
+public:
+    explicit limitesCurtos(QWidget* w) : m_janela(w), m_passo(w->findChild<QTimer*>(QStringLiteral("esperaCarga")))
+    {
+        definir(kLimiteMs, kLimiteMs, kLimiteMs);
+    }
+    ~limitesCurtos() { definir(-1, esperaResposta::kLimiteMs, m_intervaloPasso); }
+    limitesCurtos(const limitesCurtos&) = delete;
+    limitesCurtos& operator=(const limitesCurtos&) = delete;
+
+private:
+    static constexpr int kLimiteMs = 1000;
+    void definir(int abertura, int listas, int passo)
+    {
+        if (!m_janela)
+            return;
+        if (esperaAbertura* e = esperaAbertura::da(m_janela))
+            e->setLimiteMs(abertura);
+        for (listasCompletas* l : m_janela->findChildren<listasCompletas*>(QString(), Qt::FindDirectChildrenOnly))
+            l->setLimiteMs(listas);
+        if (m_passo)
+            m_passo->setInterval(passo);
+    }
+    QPointer<QWidget> m_janela;
+    QPointer<QTimer> m_passo;
+    const int m_intervaloPasso = m_passo ? m_passo->interval() : 0;
+};
+
+// Waits for a list of the window to fill and be usable, then makes row `linha` current. An item
+// the window chose by itself as it opened keeps the list disabled while its load waits: held
+// back by the test (nothing else in flight), that wait is let run out first.
+void escolherLinha(janelaSim& j, QWidget* w, const char* lista, int linha, int minimo = 1)
 {
     QListWidget* l = listaDe(w, lista);
-    if (!QTest::qWaitFor([&] { return l->isEnabled() && l->count() >= minimo; }, kEspera))
+    if (!QTest::qWaitFor([&] { return l->count() >= minimo; }, kEspera))
         qWarning("list %s never filled", lista);
+    if (!l->isEnabled() && esperarOcioso(*j.sim, j.janela.get()) && !l->isEnabled()) {
+        const limitesCurtos curtos(w);
+        if (!QTest::qWaitFor([&] { return l->isEnabled(); }, kEspera))
+            qWarning("list %s never usable", lista);
+    }
     l->setCurrentRow(-1);
     l->setCurrentRow(qMin(linha, l->count() - 1));
 }
@@ -248,7 +289,7 @@ casoEnvio casoLayoutGrupos(uint16_t detalhe, uint16_t salvar, bool pontos, const
             [lista](janelaSim& j, QWidget* w) {
                 // The layouts of this opening: those shown before its names came are dropped.
                 esperarOcioso(*j.sim, j.janela.get());
-                escolherLinha(w, lista, 0);
+                escolherLinha(j, w, lista, 0);
                 filho<QAbstractButton>(w, "btnEditar")->click();
             },
             {detalhe},
@@ -319,7 +360,7 @@ const QHash<QByteArray, casoEnvio>& casos()
         QHash<QByteArray, casoEnvio> t;
         t.insert("frmCadLogin",
                  {"show",
-                  [](janelaSim&, QWidget* w) { escolherLinha(w, "lstwLogins", 3, 4); },  // not the row it opens on
+                  [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "lstwLogins", 3, 4); },  // not the row it opens on
                   {62, 257, 68, 401, 402, 404},
                   1,
                   "btnAtualizar",
@@ -333,7 +374,7 @@ const QHash<QByteArray, casoEnvio>& casos()
                   }});
         t.insert("frmCadGrupoVeiculos",
                  {"show",
-                  [](janelaSim&, QWidget* w) { escolherLinha(w, "tabListaGrupos", 1, 2); },
+                  [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "tabListaGrupos", 1, 2); },
                   {388, 389, 391},
                   1,
                   "btnAtualizar",
@@ -356,7 +397,7 @@ const QHash<QByteArray, casoEnvio>& casos()
         t.insert("frmLayoutAreasAvd", casoLayoutGrupos(229, 231, false, "lstwLayoutsAreasAvd", "btnExcluirAreaAvd"));
         t.insert("frmCadLayoutAcaoEmbarcadaMTC600",
                  {"show",
-                  [](janelaSim&, QWidget* w) { escolherLinha(w, "lstwLayouts", 0); },
+                  [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "lstwLayouts", 0); },
                   {168, 177},
                   0,
                   "btnSalvar",
@@ -372,7 +413,7 @@ const QHash<QByteArray, casoEnvio>& casos()
                   }});
         t.insert("frmCadGrupoComando",
                  {"show",
-                  [](janelaSim&, QWidget* w) { escolherLinha(w, "lstwGrupoComando", 0); },
+                  [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "lstwGrupoComando", 0); },
                   {88, 129},
                   2,
                   "btnSalvar",
@@ -394,7 +435,7 @@ const QHash<QByteArray, casoEnvio>& casos()
                   }});
         t.insert("frmCadGrupo",
                  {"show",
-                  [](janelaSim&, QWidget* w) { escolherLinha(w, "lstGrupos", 0); },
+                  [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "lstGrupos", 0); },
                   {46, 41, 47},
                   1,
                   "btnSalvar",
@@ -410,7 +451,7 @@ const QHash<QByteArray, casoEnvio>& casos()
                   [](janelaSim&, QWidget* w, QStringList& e) { moverUm(w, "lstFora", "btnParaDentro", "lstDentro", "btnParaFora", e); }});
         t.insert("frmCadGrupoAreasAVD",
                  {"show",
-                  [](janelaSim&, QWidget* w) { escolherLinha(w, "lstwGrupoAreasAvd", 0); },
+                  [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "lstwGrupoAreasAvd", 0); },
                   {193, 190, 195},
                   1,
                   "btnSalvar",
@@ -428,7 +469,7 @@ const QHash<QByteArray, casoEnvio>& casos()
                   }});
         t.insert("frmCadLayoutAvl",
                  {"show",
-                  [](janelaSim&, QWidget* w) { escolherLinha(w, "lstLayouts", 0); },
+                  [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "lstLayouts", 0); },
                   {118},
                   0,
                   "btnSalvar",
@@ -449,7 +490,7 @@ const QHash<QByteArray, casoEnvio>& casos()
                   }});
         t.insert("frmCadLayoutTeclado",
                  {"show",
-                  [](janelaSim&, QWidget* w) { escolherLinha(w, "lstLayouts", 0); },
+                  [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "lstLayouts", 0); },
                   {55},
                   0,
                   "btnSalvar",
@@ -494,7 +535,7 @@ const QHash<QByteArray, casoEnvio>& casos()
                   [](janelaSim&, QWidget* w) { aceitarDialogo(w, "btnEditar"); }});
         t.insert("frmRotogramaFalado",
                  {"exibir",
-                  [](janelaSim&, QWidget* w) { filho<QTimer>(w, "esperaCarga")->setInterval(1000); },
+                  [](janelaSim&, QWidget*) {},
                   {394, 399, 395, 41, 190, 410, 411, 414},
                   0,
                   "btnEditarGrupo",
@@ -516,7 +557,7 @@ const QHash<QByteArray, casoEnvio>& casos()
                   [](janelaSim&, QWidget* w) { aceitarDialogo(w, "btnEditarGrupo"); }});
         t.insert("frmCadLayoutMacro",
                  {"show",
-                  [](janelaSim&, QWidget* w) { escolherLinha(w, "lstwLayoutMacro", 0); },
+                  [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "lstwLayoutMacro", 0); },
                   {100},
                   0,
                   "btnSalvar",
@@ -531,7 +572,7 @@ const QHash<QByteArray, casoEnvio>& casos()
                   [](const simQuadro& q) { return macrosDe(simcodec::latin1(q.elementos.value(2))); }});
         t.insert("frmCadTecladoTMS3",
                  {"show",
-                  [](janelaSim&, QWidget* w) { escolherLinha(w, "ListaLayouts", 0); },
+                  [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "ListaLayouts", 0); },
                   {354},
                   0,
                   "Salvar",
@@ -557,7 +598,7 @@ const QHash<QByteArray, casoEnvio>& casos()
     return c;
 }
 
-// The main window logged in with a short bound on every window's lists.
+// The main window logged in; a window's waits are let run out one at a time (encurtar).
 struct sessao {
     janelaSim j;
     explicit sessao(int veiculos = 300) : j(configuracao(veiculos)) {}
@@ -567,19 +608,10 @@ struct sessao {
         c.veiculos = veiculos;
         return c;
     }
-    bool entrar()
-    {
-        // Openings and lists on one short bound: whichever runs out first, one box says it.
-        esperaAbertura::setLimitePadraoMs(kLimiteMs);
-        if (!j.entrar())
-            return false;
-        for (listasCompletas* l : listasCompletas::todas())
-            l->setLimiteMs(kLimiteMs);
-        return true;
-    }
+    bool entrar() { return j.entrar(); }
     bool ocioso() { return esperarOcioso(*j.sim, j.janela.get()); }
-    static constexpr int kLimiteMs = 1000;
 };
+
 
 }  // namespace
 
@@ -818,8 +850,11 @@ private slots:
             j.sim->roteiroSilenciar(codigo);
             reabrir(!antes);
             QVERIFY(j.sim->esperarQuadro([&](const simQuadro& q) { return q.codigo == codigo; }, kEspera));
-            QTRY_VERIFY_WITH_TIMEOUT(perdidas.count() > 0 || !j.caixas->caixas.isEmpty(), kEspera);
-            QTRY_VERIFY2_WITH_TIMEOUT(!w->isVisible() || !j.caixas->caixas.isEmpty(), nome + " lost", kEspera);
+            {
+                const limitesCurtos curtos(w);
+                QTRY_VERIFY_WITH_TIMEOUT(perdidas.count() > 0 || !j.caixas->caixas.isEmpty(), kEspera);
+                QTRY_VERIFY2_WITH_TIMEOUT(!w->isVisible() || !j.caixas->caixas.isEmpty(), nome + " lost", kEspera);
+            }
             QVERIFY(s.ocioso());
             QVERIFY2(!enviar->isEnabled(), nome + " lost");
             j.sim->roteiroRecusar(codigo, QStringLiteral("Recusado"));

@@ -408,7 +408,7 @@ private slots:
         relogio.start();
         s.sim.enviarBruto(eventos, fluxo);
         QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, kEspera);
-        QVERIFY(relogio.elapsed() < 5000);
+        QVERIFY(relogio.elapsed() < tcpClient::kEsperaMaximaLeituraMs);  // not after a wait for a frame's rest
         QTRY_VERIFY(!s.cliente.eventos->ocupado());
         QTRY_VERIFY(!fechada.isEmpty());  // what the client wrote before has been read
         for (const simQuadro& q : s.sim.recebidos())

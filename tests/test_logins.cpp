@@ -515,13 +515,13 @@ private slots:
     {
         janelaLogins t(kTudo);
         QVERIFY(t.abrir());
-        t.j.listas()->setLimiteMs(1000);
         const int b = t.linhaDoLogin(QStringLiteral("bruno.lima"));
         t.c.caixas->caixas.clear();
         t.c.sim.roteiroSilenciar(404);
         t.logins()->setCurrentRow(b);
         QTRY_VERIFY(!t.logins()->isEnabled());
         QVERIFY(t.j.isVisible() && botao(&t.j, "btnFechar")->isEnabled());
+        t.j.listas()->setLimiteMs(1000);  // the load seen waiting runs out; the next ones get the program's bound
         QTRY_VERIFY_WITH_TIMEOUT(t.logins()->isEnabled(), kEspera);
         QCOMPARE(t.c.caixas->caixas.size(), 1);
         QCOMPARE(t.c.caixas->caixas.first().texto, QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
@@ -532,6 +532,7 @@ private slots:
         for (const char* b : {"btnAtualizar", "btnSelecionar", "btnDesselecionar", "btnGrpSelecionar"})
             QVERIFY2(!botao(&t.j, b)->isEnabled(), b);
 
+        t.j.listas()->setLimiteMs(esperaResposta::kLimiteMs);
         t.c.sim.roteiroLimpar(404);
         t.logins()->setCurrentRow(b);
         QVERIFY(t.carregado());

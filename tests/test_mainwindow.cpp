@@ -275,8 +275,9 @@ private slots:
         QCOMPARE(m_conf->getSenha(), QStringLiteral("errada"));
     }
 
-    // A refused connection shows one box per attempt, also on the second attempt in a row, and
-    // leaves the window ready to log in again.
+    // A refused connection shows one box and writes one pair of lines per attempt (the socket
+    // and the failed connect both report it), also on the second attempt in a row, and leaves
+    // the window ready to log in again.
     void conexaoRecusadaDuasVezes()
     {
         apontarPara(portaFechada(), true);
@@ -291,8 +292,9 @@ private slots:
             QCOMPARE(c.texto, QStringLiteral("Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos."));
             QCOMPARE(j->getEstadoLogin(), 0);
             QVERIFY(!j->janProgresso->isVisible());
+            QCOMPARE(log(*j).count(QStringLiteral("Falha na conexão.")), tentativa);
+            QCOMPARE(log(*j).count(QStringLiteral("Conexão recusada pelo servidor.")), tentativa);
         }
-        QVERIFY(log(*j).contains(QStringLiteral("Falha na conexão.")));
         QVERIFY(!log(*j).contains(QStringLiteral("Login cancelado")));
         // The disconnect log keeps the first failure: refused, 4; its name stays in this folder.
         const QString nome = arquivoDesconexao::nomeArquivo(QStringLiteral("maria/../x"));
@@ -369,6 +371,7 @@ private slots:
             const int id = principal ? m_sim->conexaoPrincipal() : m_sim->conexaoEventos();
             m_sim->enviarBruto(id, QByteArray::fromHex(principal ? "41 7d 00 00 00 01" : "45 05 00 01 00 01 00"));
             QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 0, kEspera);
+            conexao->setEsperaMaximaLeitura(tcpClient::kEsperaMaximaLeituraMs);  // the logins that follow
             QVERIFY(log(*j).contains(QStringLiteral("Conexão encerrada pelo servidor.")));
             // The lost connection is all that is said: the half-read frame is no unexpected answer.
             j->mostrarPopup();
@@ -1094,6 +1097,32 @@ private slots:
         contar(QStringLiteral("0"));
         j->configuracoes->layoutAssentado();
         QVERIFY(docaMudadaVolta(*j, docas.first()));
+    }
+
+    // The login's progress box keeps the size it opened with while its texts change: it
+    // never wants more room than it has.
+    void progressoDoLoginNaoMudaDeTamanho()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        QSize primeira;
+        QStringList textos, faltas;
+        // After the main window's own slot has set the text.
+        connect(j->comandosServidor, &comandos::loginProgresso, this, [&](int, int, const QString& texto) {
+            const frmProgresso* p = j->janProgresso;
+            if (!primeira.isValid())
+                primeira = p->size();
+            textos << texto;
+            const QSize quer = p->sizeHint();
+            if (p->size() != primeira || quer.width() > p->width() || quer.height() > p->height())
+                faltas << QStringLiteral("\"%1\": %2x%3, wants %4x%5, was %6x%7")
+                              .arg(texto).arg(p->width()).arg(p->height()).arg(quer.width()).arg(quer.height())
+                              .arg(primeira.width()).arg(primeira.height());
+        });
+        respostasDoLogin();
+        logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        QVERIFY2(textos.contains(QStringLiteral("Obtendo dados: últimas posições dos veículos")), qPrintable(textos.join('|')));
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join('\n')));
     }
 
     // The main connection's wait runs queued slices in the login's own pass of the loop: what

@@ -1817,6 +1817,10 @@ private slots:
         QCOMPARE(extra->barraFerramentas->parentWidget(), janela);
         m_sim->enviarEvento(m_sim->conexaoEventos(), 5, 901,
                             simFrota::linhaPosicao(m_sim->frota().mover(0, QDateTime::currentDateTimeUtc())));
+        // The client took the position (its acknowledgement came), then a silence for the maps.
+        QVERIFY(m_sim->esperarQuadro([this](const simQuadro& a) {
+            return a.conexao == m_sim->conexaoEventos() && a.tipo == 'A' && a.codigo == 5 && a.ticket == 901;
+        }));
         QTest::qWait(100);
         QVERIFY(extra->veiculos.isEmpty());
 

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -49,14 +50,14 @@ T* filho(QObject* janela, const char* nome)
 
 // Runs `f` on the modal dialog of type T as soon as its loop starts; it is rejected after
 // unless `f` closed it.
-// (Waits for it: events may run before its loop starts.)
+// (Waits for it, within the tests' bound: events may run before its loop starts.)
 template <class T>
-void quandoModal(std::function<void(T*)> f, int tentativas = 300)
+void quandoModal(std::function<void(T*)> f, QDeadlineTimer prazo = QDeadlineTimer(kEspera), int passoMs = 0)
 {
-    QTimer::singleShot(tentativas == 300 ? 0 : 10, [f, tentativas] {
+    QTimer::singleShot(passoMs, [f, prazo] {
         auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d && tentativas > 0)
-            return quandoModal<T>(f, tentativas - 1);
+        if (!d && !prazo.hasExpired())
+            return quandoModal<T>(f, prazo, 10);
         if (!d)
             qFatal("no modal %s", T::staticMetaObject.className());
         f(d);
@@ -298,7 +299,6 @@ private slots:
             else
                 s.c.sim.roteiroAtrasar(codigo, 150);
         }
-        esperaAbertura::setLimitePadraoMs(caso == 1 ? 100 : 30000);
         const QDate hoje = QDate::currentDate();
         std::unique_ptr<QDialog> janela;
         if (manutencao)
@@ -307,8 +307,9 @@ private slots:
         else
             janela = std::make_unique<frmListaAusencia>(nullptr, int32_t(kMotorista), hoje.addDays(-7), hoje,
                                                         QStringLiteral("Silvio Prado"), &s.conf);
-        esperaAbertura::setLimitePadraoMs(30000);
         QVERIFY(janela->isVisible() && carregando(janela.get()));
+        if (caso == 1)
+            esperaAbertura::da(janela.get())->setLimiteMs(100);  // the wait seen begin runs out from now
         auto* ausencias = filho<QTableWidget>(janela.get(), "lstAusencia");
         if (caso == 0) {
             QTRY_VERIFY(carregada(janela.get()));
@@ -438,11 +439,10 @@ private slots:
         {
             pontoSim s;
             s.c.sim.roteiroSilenciar(362);
-            esperaAbertura::setLimitePadraoMs(100);
             frmFiltroAjusteTempoDirecao filtro(nullptr, &s.conf);
-            esperaAbertura::setLimitePadraoMs(30000);
             QVERIFY(filtro.isVisible() && carregando(&filtro));
             QVERIFY(filho<QPushButton>(&filtro, "btnFechar")->isEnabled());
+            esperaAbertura::da(&filtro)->setLimiteMs(100);  // the wait seen begin runs out from now
             QTRY_VERIFY(!s.c.caixas->caixas.isEmpty());
             QCOMPARE(textos(s.c.caixas->caixas), QStringList{"O servidor não respondeu em 1 segundos. Tente novamente."});
             QVERIFY(carregada(&filtro));

@@ -1628,8 +1628,10 @@ private slots:
         QSignalSpy refazer(visor, &visorDocumento::refazer);
         const QTextDocument* primeiro = visor->document();
         const QFont fonte = primeiro->defaultFont();
+        // A pass of the layout here redraws it; the size the worker's pass reports late, once the
+        // page is here, is no pass.
         int refeito = 0;
-        connect(primeiro->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, [&] { ++refeito; });
+        connect(primeiro->documentLayout(), &QAbstractTextDocumentLayout::update, [&] { ++refeito; });
         v->actZoomMais_triggered();
         QCOMPARE(visor->document(), primeiro);
         QCOMPARE(primeiro->defaultFont(), fonte);

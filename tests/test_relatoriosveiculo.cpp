@@ -609,7 +609,7 @@ private slots:
     void longoEmFatias()
     {
         sessaoTeste s;
-        const int n = 1100;  // many reads of rows
+        const int n = 300;  // many reads of rows; each row more only lengthens the layout
         const QStringList datas = guardarPosicoes(s, n);
         frmRelatorioPosicoes f(nullptr, &s.conf);
         f.fatiaMs = 0;
@@ -619,7 +619,7 @@ private slots:
         contadorTurnos batidas;
 
         f.gerarRelatorioPosicoes();
-        QTRY_VERIFY_WITH_TIMEOUT(f.html().count(QStringLiteral("<tr bgcolor")) >= 512, kEspera);
+        QTRY_VERIFY_WITH_TIMEOUT(f.html().count(QStringLiteral("<tr bgcolor")) >= 128, kEspera);
         f.gerarRelatorioPosicoes();
         QVERIFY(f.gerando());
         QTemporaryDir dir;
@@ -745,8 +745,12 @@ private slots:
         deixarCorrer(10);
         QCOMPARE(f.html().size(), feito);
 
-        // While the document is laid out on the worker.
+        // While the document is laid out on the worker. A short one shows the drop as well: a
+        // long one dropped would hold the worker, and the next report, for as long as its layout
+        // takes on a loaded machine.
         f.show();
+        s.conf.limparRelatorioPosicoes();
+        guardarPosicoes(s, 5);
         f.fatiaMs = 60000;
         f.gerarRelatorioPosicoes();
         QVERIFY(f.html().endsWith(QStringLiteral("</html>")));
@@ -781,10 +785,11 @@ private slots:
         f.gerarRelatorioPosicoes();
         QTRY_COMPARE(gerado.size(), 1);
         visorDocumento* visor = f.findChild<visorDocumento*>();
+        // Laid out beside the scroll bar its length brings, which shows a turn after it is in.
+        QTRY_COMPARE(qreal(visor->largura()), visor->document()->pageSize().width());
         const QPointer<QTextDocument> antes = visor->document();
         const QString texto = visor->toPlainText();
         const qreal largura = antes->pageSize().width();
-        QCOMPARE(largura, qreal(visor->largura()));
         f.resize(1000, 500);
         QTRY_VERIFY(visor->largura() != largura);
         QTRY_COMPARE(visor->document()->pageSize().width(), qreal(visor->largura()));

@@ -414,14 +414,14 @@ private slots:
         QVERIFY(c.pedido(397).codigo == 397);
         c.cliente.principal->iuLayoutRotograma(nullptr, 398, 4, QString());  // its answer follows the short one
         QVERIFY(c.pedido(398).codigo == 398);
-        QTest::qWait(300);
+        QVERIFY(esperarOcioso(c.sim, c.cliente.raiz.get()));  // both answers read
         QVERIFY(r.layoutsSalvos.isEmpty());
 
         // A truncated list delivers nothing.
         c.sim.roteiroResponder(394, [](const simQuadro&) { return QByteArray(1, 1); });
         c.cliente.principal->getInfoSemParametro(nullptr, 394);
         QVERIFY(c.pedido(394).codigo == 394);
-        QTest::qWait(300);
+        QVERIFY(esperarOcioso(c.sim, c.cliente.raiz.get()));  // its answer read
         QCOMPARE(r.listas, 0);
     }
 
@@ -925,8 +925,10 @@ private slots:
 
         j.conf->setPermVisualizacao(todos);
         j.sim->roteiroSilenciar(395);
-        w->findChild<QTimer*>(QStringLiteral("esperaCarga"))->setInterval(300);
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        // The step seen waiting runs out from now; the steps before it came under the program's bound.
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 395; }));
+        w->findChild<QTimer*>(QStringLiteral("esperaCarga"))->setInterval(300);
         QTRY_VERIFY_WITH_TIMEOUT(!j.caixas->caixas.isEmpty() && j.caixas->caixas.last().titulo == QStringLiteral("Rotograma Falado"), kEspera);
         QCOMPARE(j.caixas->caixas.last().texto,
                  QStringLiteral("Não foi possível carregar o Rotograma Falado: o servidor não respondeu."));

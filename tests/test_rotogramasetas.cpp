@@ -20,6 +20,7 @@
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
 #include "janelasim.h"
+#include "modal.h"
 #include "paginagravadora.h"
 #include "tocadorlistagravador.h"
 #include "core/cliconf.h"
@@ -125,22 +126,6 @@ uint64_t valor(const simQuadro& q, int tag)
 {
     const int i = q.tags.indexOf(uint8_t(tag));
     return i < 0 ? ~0ull : simcodec::numero(q.elementos[i]);
-}
-
-// Runs `f` on the arrow window once it is the modal window; `f` closes it.
-void aoAbrirSetas(std::function<void(janelaSetas*)> f)
-{
-    auto* t = new QTimer;
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, f] {
-        auto* w = qobject_cast<janelaSetas*>(QApplication::activeModalWidget());
-        if (!w)
-            return;
-        t->stop();
-        t->deleteLater();
-        f(w);
-    });
-    t->start();
 }
 
 }  // namespace
@@ -524,7 +509,7 @@ private slots:
         pagina1->setCurrentRow(0);
         j.sim->limparRecebidos();
         QUrl endereco;
-        aoAbrirSetas([&endereco](janelaSetas* s) {
+        noModal<janelaSetas>([&endereco](janelaSetas* s) {
             endereco = paginaGravadora::criadas().last()->carregados.value(0);
             celula<QLineEdit>(s, "gridLayoutSairSeco", 1, 2)->setText(QStringLiteral("44 seg"));
             filho<QPushButton>(s, "btnSalvar")->click();
@@ -575,7 +560,7 @@ private slots:
         tb->setCurrentIndex(1);
         qobject_cast<QListWidget*>(tb->widget(1))->setCurrentRow(0);
         QUrl endereco;
-        aoAbrirSetas([&endereco](janelaSetas* s) {
+        noModal<janelaSetas>([&endereco](janelaSetas* s) {
             endereco = paginaGravadora::criadas().last()->carregados.value(0);
             s->reject();
         });

@@ -475,8 +475,10 @@ private slots:
                 oferecidos->item(i)->setSelected(true);
             filho<QPushButton>(seletor, "btnSelecionar")->click();
         };
+        // Usable once the chosen sequence's details are in.
+        QTRY_VERIFY(filho<QPushButton>(f, "btnSelecionarVeiculos")->isEnabled());
         filho<QPushButton>(f, "btnSelecionarVeiculos")->click();
-        QTRY_VERIFY(seletor->isVisible());
+        QVERIFY(seletor->isVisible());
         escolherTodos();
         const QList<uint32_t> escolhidos = seletor->getVeiculosSelecionados();
         QVERIFY(!escolhidos.isEmpty());

@@ -38,8 +38,8 @@ public:
         s.write(b);
         s.flush();
     }
-    // Waits for exactly n more bytes (or gives what came by the time limit).
-    QByteArray ler(int n, int ms = 3000)
+    // Waits for exactly n more bytes (or gives what came by the tests' bound).
+    QByteArray ler(int n, int ms = kEspera)
     {
         QElapsedTimer t;
         t.start();
@@ -71,7 +71,7 @@ QList<simcodec::elemento> listaDaResposta(cliente& c, QByteArray* cab)
     QList<simcodec::elemento> els;
     int fim = 0;
     while (simcodec::lerLista(corpo, 0, &els, &fim) != simcodec::leitura::ok) {
-        const QByteArray mais = c.ler(1, 1000);
+        const QByteArray mais = c.ler(1);
         if (mais.isEmpty())
             return {};
         corpo += mais;
@@ -639,7 +639,20 @@ void TestSim::fluxoDeEventos()
     sim.pararEventos();
     QTest::qWait(60);
     const int enviados = sim.eventosEnviados();
-    QByteArray todos = eventos.tudo(100);
+    // Read until as many whole frames as were sent are in, however late they come.
+    QByteArray todos;
+    const auto inteiros = [&todos] {
+        int n = 0, pos = 0, fim = 0;
+        QList<simcodec::elemento> els;
+        while (pos + 5 <= todos.size() && simcodec::lerLista(todos, pos + 5, &els, &fim) == simcodec::leitura::ok) {
+            els.clear();
+            pos = fim;
+            ++n;
+        }
+        return n;
+    };
+    QVERIFY(QTest::qWaitFor([&] { todos += eventos.tudo(0); return inteiros() >= enviados; }, kEspera));
+    todos += eventos.tudo(0);
     QCOMPARE(principal.tudo(0), QByteArray());
     // Every event is a whole frame: a position with 56 values or an occurrence with 9.
     int n = 0, pos = 0, ocorrencias = 0;

@@ -26,6 +26,7 @@
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "ocioso.h"
 #include "platform/apresentadoradiado.h"
 #include "platform/areatrabalho.h"
 #include "platform/associacoesmime.h"
@@ -481,7 +482,7 @@ private slots:
         h->btnPesquisar->click();
         QVERIFY(n.s.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 377; }));
         QCOMPARE(n.s.sim.recebidos().last().elementos.value(2), QByteArray());
-        QTest::qWait(50);
+        QVERIFY(esperarOcioso(n.s.sim, n.s.cliente.raiz.get()));  // the refusal read
         QCOMPARE(h->arvore()->topLevelItemCount(), 0);
     }
 
@@ -951,7 +952,7 @@ private slots:
         s->ledtRepitaSenha->setText(QStringLiteral("quarta"));
         s->btnOk->click();
         QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 60 && q.elementos.value(1) == "quarta"; }));
-        QTest::qWait(100);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));  // the refusal read
         QCOMPARE(m_conf->getSenha(), QStringLiteral("terceira"));
 
         m_caixas->respostas << QMessageBox::Yes;

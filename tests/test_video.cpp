@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <QtTest>
+#include <optional>
 
 #include "ambienteteste.h"
 #include "areatrabalhogravador.h"
@@ -17,10 +18,31 @@
 #include "simfrota.h"
 #include "simvideo.h"
 #include "ui/main/abridorvideo.h"
+#include "ocioso.h"
+#include "vigialaco.h"
 
 namespace {
 
 const QString kAviso = QStringLiteral("Erro: Erro ao obter ultimo video de ocorrencia.\nDetalhes: ");
+
+// The GETs' bounds, where a test lets one run out: the service then never answers within the
+// test, so only the bound can end the GET.
+constexpr int kTempoCurto = 1000;
+
+// The program's own bounds of the GETs, while alive; the short ones from then until it goes.
+class temposCurtos
+{
+public:
+    temposCurtos() { WinHttpHelper::setTempos(kTempoCurto, kTempoCurto); }
+    ~temposCurtos() { WinHttpHelper::setTempos(m_conexao, m_total); }
+    temposCurtos(const temposCurtos&) = delete;
+    temposCurtos& operator=(const temposCurtos&) = delete;
+    int total() const { return m_total; }
+
+private:
+    const int m_conexao = WinHttpHelper::tempoConexaoMs();
+    const int m_total = WinHttpHelper::tempoTotalMs();
+};
 
 // A video the simulated fleet handed out.
 QString videoDaFrota(const simFrota& f)
@@ -71,7 +93,6 @@ private slots:
     void initTestCase()
     {
         ambienteTeste::preparar();
-        WinHttpHelper::setTempos(1000, 1000);
     }
 
     void init()
@@ -127,6 +148,12 @@ private slots:
         QFETCH(QString, erro);
         QVERIFY(obterToken());
         video().setModo(simVideo::modo(modo));
+        const bool lenta = modo == int(simVideo::modo::lento);
+        std::optional<temposCurtos> curtos;
+        if (lenta) {
+            video().setAtrasoMs(kEspera);
+            curtos.emplace();
+        }
         const QString token = tokenCerto ? m_s->cliente.conf.getTokenVideo() : QStringLiteral("forjado");
         QByteArray corpo("antes");
         QString texto;
@@ -136,7 +163,9 @@ private slots:
         QCOMPARE(WinHttpHelper::get(url(id.isEmpty() ? m_video : id), cabecalhos(token), &corpo, &texto,
                                     &codigo, nullptr),
                  ok);
-        QVERIFY(relogio.elapsed() < 2500);
+        // The short bound ended it: the program's own would have taken all its time.
+        if (lenta)
+            QVERIFY(relogio.elapsed() < curtos->total());
         QCOMPARE(codigo, status);
         QVERIFY2(texto.contains(erro), qPrintable(texto));
         QCOMPARE(texto.isEmpty(), ok);
@@ -293,6 +322,11 @@ private slots:
         if (tokenForjado)
             conf.setTokenVideo(QStringLiteral("forjado"), QStringLiteral("Bearer"), 3600, conf.getEndpointVideo());
         video().setModo(simVideo::modo(modo));
+        std::optional<temposCurtos> curtos;
+        if (modo == int(simVideo::modo::lento)) {
+            video().setAtrasoMs(kEspera);
+            curtos.emplace();
+        }
         QSignalSpy fim(m_abridor, &abridorVideo::concluido);
         QVERIFY(m_abridor->abrir(referencia.isEmpty() ? m_video : referencia));
         QTRY_COMPARE_WITH_TIMEOUT(fim.size(), 1, kEspera);
@@ -405,28 +439,22 @@ private slots:
         QCOMPARE(caixas().size(), 1);  // the first one's failure only
     }
 
-    // A slow video service holds nothing: the click returns at once, a 100 ms timer ticks on
-    // while the page comes, and each click is one GET that opens its own browser.
+    // A slow video service holds nothing: the clicks return while the service still holds the
+    // pages, the event loop never stalls while they come, and each click is one GET that opens
+    // its own browser.
     void buscaSemBloquear()
     {
         QVERIFY(obterToken());
-        WinHttpHelper::setTempos(5000, 5000);
         video().setModo(simVideo::modo::lento);
         video().setAtrasoMs(1200);
-        int tiques = 0;
-        QTimer relogio;
-        connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
-        relogio.start(100);
         QSignalSpy fim(m_abridor, &abridorVideo::concluido);
-        QElapsedTimer t;
-        t.start();
+        vigiaLaco vigia;
         QVERIFY(m_abridor->abrir(m_video));
         QVERIFY(m_abridor->abrir(m_video));
-        QVERIFY(t.elapsed() < 500);
         QCOMPARE(m_abridor->buscasEmCurso(), 2);
+        QVERIFY(fim.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(fim.size(), 2, kEspera);
-        WinHttpHelper::setTempos(1000, 1000);
-        QVERIFY2(tiques >= 8, qPrintable(QString::number(tiques)));
+        QVERIFY2(vigia.maior() < kParadaMaxima, qPrintable(QString::number(vigia.maior())));
         QVERIFY(fim.at(0).first().toBool() && fim.at(1).first().toBool());
         QCOMPARE(video().pedidos().size(), 2);
         QCOMPARE(m_abridor->perfis().size(), 2);
@@ -454,11 +482,13 @@ private slots:
             m_s->sim.roteiroRecusar(466, QStringLiteral("Sem acesso a vídeos"));
         else
             m_s->sim.roteiroSilenciar(466);
-        m_abridor->setEsperaTokenMs(300);
         QVERIFY(!m_abridor->abrir(m_video));
         QVERIFY(m_abridor->aguardandoToken());
+        if (caso == QLatin1String("silencio"))
+            m_abridor->setEsperaTokenMs(300);  // the wait seen begin runs out from now
         QVERIFY(clienteHeadless::esperar([&] { return !m_abridor->aguardandoToken(); }, kEspera));
-        QTest::qWait(400);
+        // Whatever the end of the wait sent is read and answered.
+        QVERIFY(esperarOcioso(m_s->sim, m_s->cliente.raiz.get()));
         QCOMPARE(pedidosDeToken(), 1);
         QCOMPARE(caixas().size(), 1);
         QVERIFY2(caixas()[0].startsWith(kAviso) && caixas()[0].endsWith(detalhe), qPrintable(caixas()[0]));

@@ -6220,34 +6220,6 @@ The area drawn has %2 m²</translation>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation>Are you sure you want to delete this embedded action?</translation>
     </message>
-    <message>
-        <source>Motoristas não carregados</source>
-        <translation>Drivers not loaded</translation>
-    </message>
-    <message>
-        <source>Áreas AVD não carregadas</source>
-        <translation>AVD areas not loaded</translation>
-    </message>
-    <message>
-        <source>Pontos de referência não carregados</source>
-        <translation>Reference points not loaded</translation>
-    </message>
-    <message>
-        <source>Layouts de grupos de pontos não carregados</source>
-        <translation>Point group layouts not loaded</translation>
-    </message>
-    <message>
-        <source>Layouts TD50 não carregados</source>
-        <translation>TD50 layouts not loaded</translation>
-    </message>
-    <message>
-        <source>Macros TD50 não carregadas</source>
-        <translation>TD50 macros not loaded</translation>
-    </message>
-    <message>
-        <source>Mensagens de áudio AVD não carregadas</source>
-        <translation>AVD audio messages not loaded</translation>
-    </message>
 </context>
 <context>
     <name>frmCadArea</name>
@@ -6441,26 +6413,6 @@ Once it is added, search again with the interval you want to see it!</translatio
         <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
-    <message>
-        <source>Mensagens de teclado não carregadas</source>
-        <translation>Keypad messages not loaded</translation>
-    </message>
-    <message>
-        <source>Áreas não carregadas</source>
-        <translation>Areas not loaded</translation>
-    </message>
-    <message>
-        <source>Pontos de referência não carregados</source>
-        <translation>Reference points not loaded</translation>
-    </message>
-    <message>
-        <source>Grupos de comandos não carregados</source>
-        <translation>Command groups not loaded</translation>
-    </message>
-    <message>
-        <source>Ações embarcadas não carregadas</source>
-        <translation>Embedded actions not loaded</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoBase</name>
@@ -6603,26 +6555,6 @@ Once it is added, search again with the interval you want to see it!</translatio
         <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
-    <message>
-        <source>Mensagens de teclado não carregadas</source>
-        <translation>Keypad messages not loaded</translation>
-    </message>
-    <message>
-        <source>Áreas não carregadas</source>
-        <translation>Areas not loaded</translation>
-    </message>
-    <message>
-        <source>Pontos de referência não carregados</source>
-        <translation>Reference points not loaded</translation>
-    </message>
-    <message>
-        <source>Grupos de comandos não carregados</source>
-        <translation>Command groups not loaded</translation>
-    </message>
-    <message>
-        <source>Layouts de ações embarcadas não carregados</source>
-        <translation>Embedded action layouts not loaded</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoMirabeckLight</name>
@@ -6677,14 +6609,6 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
-    </message>
-    <message>
-        <source>Mensagens de teclado não carregadas</source>
-        <translation>Keypad messages not loaded</translation>
-    </message>
-    <message>
-        <source>Layouts TMS3 não carregados</source>
-        <translation>TMS3 layouts not loaded</translation>
     </message>
 </context>
 <context>
@@ -14161,6 +14085,69 @@ Nearby vehicles:
     <message>
         <source>A prévia de áudio não está disponível neste computador.</source>
         <translation>Audio preview is not available on this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>referenciaGuardada</name>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Reference points not loaded</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Keypad messages not loaded</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Embedded actions not loaded</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Command groups not loaded</translation>
+    </message>
+    <message>
+        <source>Layouts TD50 não carregados</source>
+        <translation>TD50 layouts not loaded</translation>
+    </message>
+    <message>
+        <source>Layouts de ações embarcadas não carregados</source>
+        <translation>Embedded action layouts not loaded</translation>
+    </message>
+    <message>
+        <source>Layouts de grupos de pontos não carregados</source>
+        <translation>Point group layouts not loaded</translation>
+    </message>
+    <message>
+        <source>Áreas AVD não carregadas</source>
+        <translation>AVD areas not loaded</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>AVD audio messages not loaded</translation>
+    </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Drivers not loaded</translation>
+    </message>
+    <message>
+        <source>Layouts TMS3 não carregados</source>
+        <translation>TMS3 layouts not loaded</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>TD50 macros not loaded</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Areas not loaded</translation>
+    </message>
+    <message>
+        <source>Lista %1 não carregada</source>
+        <translation>List %1 not loaded</translation>
+    </message>
+    <message>
+        <source>[não carregado]</source>
+        <translation>[not loaded]</translation>
     </message>
 </context>
 <context>

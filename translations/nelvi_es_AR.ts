@@ -6220,34 +6220,6 @@ El área dibujada tiene %2 m²</translation>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
     </message>
-    <message>
-        <source>Motoristas não carregados</source>
-        <translation>Conductores no cargados</translation>
-    </message>
-    <message>
-        <source>Áreas AVD não carregadas</source>
-        <translation>Áreas AVD no cargadas</translation>
-    </message>
-    <message>
-        <source>Pontos de referência não carregados</source>
-        <translation>Puntos de referencia no cargados</translation>
-    </message>
-    <message>
-        <source>Layouts de grupos de pontos não carregados</source>
-        <translation>Layouts de grupos de puntos no cargados</translation>
-    </message>
-    <message>
-        <source>Layouts TD50 não carregados</source>
-        <translation>Layouts TD50 no cargados</translation>
-    </message>
-    <message>
-        <source>Macros TD50 não carregadas</source>
-        <translation>Macros TD50 no cargadas</translation>
-    </message>
-    <message>
-        <source>Mensagens de áudio AVD não carregadas</source>
-        <translation>Mensajes de audio AVD no cargados</translation>
-    </message>
 </context>
 <context>
     <name>frmCadArea</name>
@@ -6441,26 +6413,6 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
-    <message>
-        <source>Mensagens de teclado não carregadas</source>
-        <translation>Mensajes de teclado no cargados</translation>
-    </message>
-    <message>
-        <source>Áreas não carregadas</source>
-        <translation>Áreas no cargadas</translation>
-    </message>
-    <message>
-        <source>Pontos de referência não carregados</source>
-        <translation>Puntos de referencia no cargados</translation>
-    </message>
-    <message>
-        <source>Grupos de comandos não carregados</source>
-        <translation>Grupos de comandos no cargados</translation>
-    </message>
-    <message>
-        <source>Ações embarcadas não carregadas</source>
-        <translation>Acciones embarcadas no cargadas</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoBase</name>
@@ -6603,26 +6555,6 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
-    <message>
-        <source>Mensagens de teclado não carregadas</source>
-        <translation>Mensajes de teclado no cargados</translation>
-    </message>
-    <message>
-        <source>Áreas não carregadas</source>
-        <translation>Áreas no cargadas</translation>
-    </message>
-    <message>
-        <source>Pontos de referência não carregados</source>
-        <translation>Puntos de referencia no cargados</translation>
-    </message>
-    <message>
-        <source>Grupos de comandos não carregados</source>
-        <translation>Grupos de comandos no cargados</translation>
-    </message>
-    <message>
-        <source>Layouts de ações embarcadas não carregados</source>
-        <translation>Layouts de acciones embarcadas no cargados</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoMirabeckLight</name>
@@ -6677,14 +6609,6 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
-    </message>
-    <message>
-        <source>Mensagens de teclado não carregadas</source>
-        <translation>Mensajes de teclado no cargados</translation>
-    </message>
-    <message>
-        <source>Layouts TMS3 não carregados</source>
-        <translation>Layouts TMS3 no cargados</translation>
     </message>
 </context>
 <context>
@@ -14161,6 +14085,69 @@ Vehículos cercanos:
     <message>
         <source>A prévia de áudio não está disponível neste computador.</source>
         <translation>La vista previa de audio no está disponible en esta computadora.</translation>
+    </message>
+</context>
+<context>
+    <name>referenciaGuardada</name>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Puntos de referencia no cargados</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Mensajes de teclado no cargados</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Acciones embarcadas no cargadas</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Grupos de comandos no cargados</translation>
+    </message>
+    <message>
+        <source>Layouts TD50 não carregados</source>
+        <translation>Layouts TD50 no cargados</translation>
+    </message>
+    <message>
+        <source>Layouts de ações embarcadas não carregados</source>
+        <translation>Layouts de acciones embarcadas no cargados</translation>
+    </message>
+    <message>
+        <source>Layouts de grupos de pontos não carregados</source>
+        <translation>Layouts de grupos de puntos no cargados</translation>
+    </message>
+    <message>
+        <source>Áreas AVD não carregadas</source>
+        <translation>Áreas AVD no cargadas</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>Mensajes de audio AVD no cargados</translation>
+    </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Conductores no cargados</translation>
+    </message>
+    <message>
+        <source>Layouts TMS3 não carregados</source>
+        <translation>Layouts TMS3 no cargados</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>Macros TD50 no cargadas</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Áreas no cargadas</translation>
+    </message>
+    <message>
+        <source>Lista %1 não carregada</source>
+        <translation>Lista %1 no cargada</translation>
+    </message>
+    <message>
+        <source>[não carregado]</source>
+        <translation>[no cargado]</translation>
     </message>
 </context>
 <context>

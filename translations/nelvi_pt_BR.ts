@@ -6220,34 +6220,6 @@ A área desenhada possui %2 m²</translation>
         <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation>Tem certeza que deseja excluir esta ação embarcada?</translation>
     </message>
-    <message>
-        <source>Motoristas não carregados</source>
-        <translation>Motoristas não carregados</translation>
-    </message>
-    <message>
-        <source>Áreas AVD não carregadas</source>
-        <translation>Áreas AVD não carregadas</translation>
-    </message>
-    <message>
-        <source>Pontos de referência não carregados</source>
-        <translation>Pontos de referência não carregados</translation>
-    </message>
-    <message>
-        <source>Layouts de grupos de pontos não carregados</source>
-        <translation>Layouts de grupos de pontos não carregados</translation>
-    </message>
-    <message>
-        <source>Layouts TD50 não carregados</source>
-        <translation>Layouts TD50 não carregados</translation>
-    </message>
-    <message>
-        <source>Macros TD50 não carregadas</source>
-        <translation>Macros TD50 não carregadas</translation>
-    </message>
-    <message>
-        <source>Mensagens de áudio AVD não carregadas</source>
-        <translation>Mensagens de áudio AVD não carregadas</translation>
-    </message>
 </context>
 <context>
     <name>frmCadArea</name>
@@ -6441,26 +6413,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Veí­culos com o alerta:</source>
         <translation>Veí­culos com o alerta:</translation>
     </message>
-    <message>
-        <source>Mensagens de teclado não carregadas</source>
-        <translation>Mensagens de teclado não carregadas</translation>
-    </message>
-    <message>
-        <source>Áreas não carregadas</source>
-        <translation>Áreas não carregadas</translation>
-    </message>
-    <message>
-        <source>Pontos de referência não carregados</source>
-        <translation>Pontos de referência não carregados</translation>
-    </message>
-    <message>
-        <source>Grupos de comandos não carregados</source>
-        <translation>Grupos de comandos não carregados</translation>
-    </message>
-    <message>
-        <source>Ações embarcadas não carregadas</source>
-        <translation>Ações embarcadas não carregadas</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoBase</name>
@@ -6603,26 +6555,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Veí­culos com o alerta:</source>
         <translation>Veí­culos com o alerta:</translation>
     </message>
-    <message>
-        <source>Mensagens de teclado não carregadas</source>
-        <translation>Mensagens de teclado não carregadas</translation>
-    </message>
-    <message>
-        <source>Áreas não carregadas</source>
-        <translation>Áreas não carregadas</translation>
-    </message>
-    <message>
-        <source>Pontos de referência não carregados</source>
-        <translation>Pontos de referência não carregados</translation>
-    </message>
-    <message>
-        <source>Grupos de comandos não carregados</source>
-        <translation>Grupos de comandos não carregados</translation>
-    </message>
-    <message>
-        <source>Layouts de ações embarcadas não carregados</source>
-        <translation>Layouts de ações embarcadas não carregados</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoMirabeckLight</name>
@@ -6677,14 +6609,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Veí­culos com o alerta:</source>
         <translation>Veí­culos com o alerta:</translation>
-    </message>
-    <message>
-        <source>Mensagens de teclado não carregadas</source>
-        <translation>Mensagens de teclado não carregadas</translation>
-    </message>
-    <message>
-        <source>Layouts TMS3 não carregados</source>
-        <translation>Layouts TMS3 não carregados</translation>
     </message>
 </context>
 <context>
@@ -14160,6 +14084,69 @@ Veí­culos Próximos:
     <message>
         <source>A prévia de áudio não está disponível neste computador.</source>
         <translation>A prévia de áudio não está disponível neste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>referenciaGuardada</name>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Pontos de referência não carregados</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado não carregadas</source>
+        <translation>Mensagens de teclado não carregadas</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Ações embarcadas não carregadas</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Grupos de comandos não carregados</translation>
+    </message>
+    <message>
+        <source>Layouts TD50 não carregados</source>
+        <translation>Layouts TD50 não carregados</translation>
+    </message>
+    <message>
+        <source>Layouts de ações embarcadas não carregados</source>
+        <translation>Layouts de ações embarcadas não carregados</translation>
+    </message>
+    <message>
+        <source>Layouts de grupos de pontos não carregados</source>
+        <translation>Layouts de grupos de pontos não carregados</translation>
+    </message>
+    <message>
+        <source>Áreas AVD não carregadas</source>
+        <translation>Áreas AVD não carregadas</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>Mensagens de áudio AVD não carregadas</translation>
+    </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Motoristas não carregados</translation>
+    </message>
+    <message>
+        <source>Layouts TMS3 não carregados</source>
+        <translation>Layouts TMS3 não carregados</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>Macros TD50 não carregadas</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Áreas não carregadas</translation>
+    </message>
+    <message>
+        <source>Lista %1 não carregada</source>
+        <translation>Lista %1 não carregada</translation>
+    </message>
+    <message>
+        <source>[não carregado]</source>
+        <translation>[não carregado]</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@ public:
     enum class catalogoNomes { gruposComando, acoesEmbarcadas };
     void setCatalogoLido(catalogoNomes c);
     bool catalogoLido(catalogoNomes c) const;
+    // The lists read in this session, by the code of the request whose answer brought them (the
+    // dispatcher marks every answer it read whole); emptied when the session's store goes.
+    void setListaLida(uint16_t codigo);
+    bool listaLida(uint16_t codigo) const;
     // The command group the login asks for: always 0, so every group comes and replaces the table.
     QVariant getGrupoComandoUltimo();
 
@@ -593,8 +597,7 @@ private:
     QHash<uint16_t, dadosAtuador> m_cacheAtuadores;
     QHash<uint32_t, QStringList> m_cacheGrupos;
     QHash<uint32_t, QStringList> m_cacheAcoes;
-    bool m_gruposLidos = false;
-    bool m_acoesLidas = false;
+    QSet<uint16_t> m_listasLidas;
     void esquecerNomes();
     template <typename K, typename V, typename F>
     V lembrar(QHash<K, V>& cache, K chave, F ler);

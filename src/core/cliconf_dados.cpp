@@ -95,7 +95,7 @@ void cliConf::finalizarBd()
     m_cacheClientes.clear();
     m_cacheVeiculos.clear();
     esquecerNomes();
-    m_gruposLidos = m_acoesLidas = false;
+    m_listasLidas.clear();
     m_tokenVideo.clear();
     m_tipoTokenVideo.clear();
     m_expiraTokenVideo = 0;

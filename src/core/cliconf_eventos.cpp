@@ -73,7 +73,7 @@ dadosAtuador cliConf::getAtuador(uint16_t atuoid)
 
 QStringList cliConf::getGrupoComando(uint32_t grcooid)
 {
-    if (!m_gruposLidos) {
+    if (!catalogoLido(catalogoNomes::gruposComando)) {
         LER_BD({}, getGrupoComando(grcooid, false))
     }
     return lembrar(m_cacheGrupos, grcooid, [grcooid](dados& d) { return d.getGrupoComando(grcooid); });
@@ -81,21 +81,38 @@ QStringList cliConf::getGrupoComando(uint32_t grcooid)
 
 QStringList cliConf::getAcaoEmbarcada(uint32_t acemoid)
 {
-    if (!m_acoesLidas) {
+    if (!catalogoLido(catalogoNomes::acoesEmbarcadas)) {
         LER_BD({}, getAcaoEmbarcada(acemoid, false))
     }
     return lembrar(m_cacheAcoes, acemoid, [acemoid](dados& d) { return d.getAcaoEmbarcada(acemoid); });
 }
 
+namespace {
+uint16_t codigoCatalogo(cliConf::catalogoNomes c)
+{
+    return c == cliConf::catalogoNomes::gruposComando ? 129 : 88;
+}
+}  // namespace
+
 void cliConf::setCatalogoLido(catalogoNomes c)
 {
-    (c == catalogoNomes::gruposComando ? m_gruposLidos : m_acoesLidas) = true;
+    setListaLida(codigoCatalogo(c));
     esquecerNomes();
 }
 
 bool cliConf::catalogoLido(catalogoNomes c) const
 {
-    return c == catalogoNomes::gruposComando ? m_gruposLidos : m_acoesLidas;
+    return listaLida(codigoCatalogo(c));
+}
+
+void cliConf::setListaLida(uint16_t codigo)
+{
+    m_listasLidas.insert(codigo);
+}
+
+bool cliConf::listaLida(uint16_t codigo) const
+{
+    return m_listasLidas.contains(codigo);
 }
 
 void cliConf::esquecerNomes()

@@ -353,10 +353,15 @@ void comandos::registrarTratadores()
     }
 }
 
+// An answer read whole marks its list read for the session: the editors tell a reference of a
+// list not loaded from one its list no longer holds.
 int comandos::tratarResposta(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
 {
     const tratadorComando t = nrComando < kCodigos ? tabelaAck[nrComando] : &comandos::stub_comando;
-    return (this->*t)(conexao, nrComando, nrTicket);
+    const int r = (this->*t)(conexao, nrComando, nrTicket);
+    if (r == 0)
+        m_conf->setListaLida(nrComando);
+    return r;
 }
 
 int comandos::tratarRecusa(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)

@@ -61,6 +61,8 @@ public:
 
     // The translated description of a request code (the default text for codes without one).
     static QString descricaoComando(uint16_t nrComando);
+    // Every text the login's progress shows at its loads, translated: its box is sized for all.
+    static QStringList textosProgressoLogin();
     // The handler a table holds for a code, by name ("stub_comando" outside the table); "?" for
     // a handler that the name list (comandos_nomes.cpp) lacks.
     enum class tabelaTratadores { resposta, recusa, evento };

@@ -21,6 +21,16 @@ namespace {
 
 constexpr int kPassosLogin = 7;
 
+// What the login's progress says at each load, in the order of the chain.
+enum passoCarga { pClientes, pAtuadores, pVeiculos, pPosicoes, pOcorrencias, pRelatorios };
+const char* const kTextosPassos[] = {
+    QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Clientes"),
+    QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Atuadores"),
+    QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Veículos"),
+    QT_TRANSLATE_NOOP("comandos", "Obtendo dados: últimas posições dos veículos"),
+    QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Ocorrências pendentes"),
+    QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Cadastro de relatórios")};
+
 void perfil(const char* evento, const QString& detalhe = QString(), int64_t quantidade = -1)
 {
     perfilLogin::instancia().registrar(QLatin1String(evento), detalhe, quantidade);
@@ -37,6 +47,14 @@ bool comandos::lerQuantidadeArrays(tcpClient* conexao, uint8_t* quantidade)
         return true;
     SLOG(LOG_REDE, " Erro ao obter quantidade de arrays.");
     return false;
+}
+
+QStringList comandos::textosProgressoLogin()
+{
+    QStringList textos;
+    for (const char* t : kTextosPassos)
+        textos << tr(t);
+    return textos;
 }
 
 void comandos::passo(const char* texto)
@@ -141,7 +159,7 @@ int comandos::ack_getClientes(tcpClient* conexao, uint16_t, uint16_t)
     // An array is written once it was read whole: a row refused stores none of it.
     QList<std::function<void()>> pendentes;
     const int r = lerEtapa(conexao, l,
-                           {"ack_getClientes", QT_TR_NOOP("Obtendo dados: Clientes"), {},
+                           {"ack_getClientes", kTextosPassos[pClientes], {},
                             [&] {
                                 pendentes << [c = m_conf, id = l.clioid, nome = l.t(l.nome), telefone = l.t(l.telefone),
                                               endereco = l.t(l.endereco)] { c->insCliente(id, nome, telefone, endereco); };
@@ -161,7 +179,7 @@ int comandos::ack_getAtuadores(tcpClient* conexao, uint16_t, uint16_t)
     int linhas = 0;
     const int r = lerEtapa(
         conexao, l,
-        {"ack_getAtuadores", QT_TR_NOOP("Obtendo dados: Atuadores"), {},
+        {"ack_getAtuadores", kTextosPassos[pAtuadores], {},
          [&] { lista << dadosAtuador(l.atuoid, l.t(l.descricao), l.tipo, l.equipamento); },
          [&] { return gravarEmTransacao(m_conf, lista, [&](const dadosAtuador& a) { m_conf->insAtuador(a); }); }},
         &linhas);
@@ -178,7 +196,7 @@ int comandos::ack_getVeiculos(tcpClient* conexao, uint16_t, uint16_t)
     int linhas = 0;
     const int r = lerEtapa(
         conexao, l,
-        {"ack_getVeiculos", QT_TR_NOOP("Obtendo dados: Veículos"),
+        {"ack_getVeiculos", kTextosPassos[pVeiculos],
          [&] { m_conf->apagarTabela(QStringLiteral("veiculo")); },  // and the vehicle cache
          [&] { lista << l.registro(); },
          [&] { return gravarEmTransacao(m_conf, lista, [&](const dadosVeiculo& v) { m_conf->insVeiculo(v); }); }},
@@ -209,7 +227,7 @@ int comandos::ack_getLastVeiculos(tcpClient* conexao, uint16_t, uint16_t)
         return t.elapsed();
     };
     const int r = lerEtapa(conexao, l,
-                           {"ack_getLastVeiculos", QT_TR_NOOP("Obtendo dados: últimas posições dos veículos"),
+                           {"ack_getLastVeiculos", kTextosPassos[pPosicoes],
                             {}, [&] { lista << l.registro(); }, gravar},
                            &linhas);
     if (r == 0)
@@ -246,7 +264,7 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* conexao, uint16_t, uint16_t
     const bool primeira = !m_conf->getOcorrenciasCarregadas();
     perfil("ack_getOcorrenciasPendentes.begin", QStringLiteral("load_occurrences=%1").arg(int(carregar)));
     if (primeira)
-        passo(QT_TR_NOOP("Obtendo dados: Ocorrências pendentes"));
+        passo(kTextosPassos[pOcorrencias]);
     uint8_t arrays = 0;
     if (!lerQuantidadeArrays(conexao, &arrays))
         return 1;
@@ -307,7 +325,7 @@ int comandos::ack_getRelatorios2(tcpClient* conexao, uint16_t, uint16_t)
     int linhas = 0;
     QList<std::function<void()>> pendentes;
     const int r = lerEtapa(conexao, l,
-                           {"ack_getRelatorios2", QT_TR_NOOP("Obtendo dados: Cadastro de relatórios"), {},
+                           {"ack_getRelatorios2", kTextosPassos[pRelatorios], {},
                             [&] {
                                 pendentes << [c = m_conf, id = static_cast<int32_t>(l.reloid), nome = l.t(l.nome),
                                               parametros = l.t(l.parametros), icone = l.t(l.icone), tipo = l.tipo,

@@ -49,6 +49,8 @@ public:
     static constexpr int kTamBuffer = 65536;
     static constexpr int kCodigos = 693;
     static constexpr int kEsperaConexaoMs = 10000;
+    // The longest a frame's rest may keep from arriving (see setEsperaMaximaLeitura).
+    static constexpr int kEsperaMaximaLeituraMs = 30000;
     static constexpr int kKeepAliveMs = 60000;
     // Bytes read ahead of the handlers at most; the longest the reading loop keeps the other
     // events waiting, and the longest it stays away from the event loop itself.
@@ -725,7 +727,7 @@ private:
     bool m_lendo = false;         // inside receberPacote
     bool m_continuacaoAgendada = false;
     bool m_excluirDepois = false;  // deleteLater() that arrived while busy
-    int m_esperaMaximaMs = 30000;
+    int m_esperaMaximaMs = kEsperaMaximaLeituraMs;
     int m_fatiaMs = kFatiaLeituraMs;
     loteLeitura* m_lote = nullptr;  // the store batch of the frames being read, if any
     QElapsedTimer m_fatia;          // since the reading last let the event loop run

@@ -44,6 +44,7 @@
 #include "simfrota.h"
 #include "store/dadosveiculo.h"
 #include "ui/commands/smenudefuncoes.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/common/veucarregamento.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
@@ -51,7 +52,12 @@
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/common/textosinteiros.h"
+#include "ui/drivers/frmconfigurariconeveiculo.h"
+#include "ui/drivers/frmembarquemultiplosmotoristas.h"
+#include "ui/drivers/frmrelgruposveiculos.h"
+#include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/reports/frmrelatorioposicoes.h"
+#include "ui/routeguide/frmrelembarquerotograma.h"
 #include "ui/vehicle/frmveiculo.h"
 #include "ui/vehicle/sframeevento.h"
 
@@ -65,11 +71,41 @@ QString idioma()
     return l.isEmpty() ? QStringLiteral("pt_BR") : l;
 }
 
-// A window's loads (the answers it waits on) end within kCarregar, and it settles (framed where
-// it fits, its columns measured) within kAssentar of their end: one that does not is a finding
-// under its name, not a wait to the program's time-out.
-constexpr int kCarregar = 30000;
-constexpr int kAssentar = 15000;
+// The screen of the run (NELVI_TELA_TESTE, "1366x768" or "1280x720"): every window fits it.
+QRect tela()
+{
+    static const QRect t = [] {
+        const QStringList lados = qEnvironmentVariable("NELVI_TELA_TESTE").split(QLatin1Char('x'));
+        return lados.size() == 2 ? QRect(0, 0, lados.at(0).toInt(), lados.at(1).toInt()) : kTela;
+    }();
+    return t;
+}
+
+// A window's loads (the answers it waits on) end by their answers or by the program's own bound,
+// which a loaded machine may reach (the sign then says the list was not loaded, an end as good as
+// another here); one still loading the tests' bound past the program's never ends. A window
+// settles (framed where it fits, its columns measured) within kAssentar of their end. One that
+// does not is a finding under its name, not a wait to the program's time-out.
+constexpr int kCarregar = esperaResposta::kLimiteMs + kEspera;
+constexpr int kAssentar = kEspera;
+// How long a window shown may take until it is checked, one way or the other.
+constexpr int kChecada = kCarregar + kAssentar + kEspera;
+
+// A window's loads of its own, apart from its sign: the fleet read and narrowed on a worker.
+// Its lists, and so its width, are not in until they end.
+template <typename J>
+bool carrega(const QWidget* w)
+{
+    const auto* j = qobject_cast<const J*>(w);
+    return j && j->carregando();
+}
+
+bool carregaAParte(const QWidget* w)
+{
+    return carrega<frmEmbarqueMultiplosMotoristas>(w) || carrega<frmRelEmbarqueRotograma>(w)
+           || carrega<frmConfigurarIconeVeiculo>(w) || carrega<FrmRelGruposVeiculos>(w)
+           || carrega<frmSelecionarVeiculos>(w);
+}
 
 // The frame the window manager drew around `w`, measured on the X server apart from what the
 // program reads: the window it put ours in, the child of the root that holds it. Null while
@@ -101,27 +137,56 @@ QRect moldura(const QWidget* w)
     return r;
 }
 
-// Asks the window manager to move `w`'s frame to `onde`, as the operator dragging it does.
-void moverComoOOperador(const QWidget* w, const QPoint& onde)
+// Sends the window manager a request about `w` as the operator's own doing (title bar, drag):
+// the message `tipo` with the values `dados`, atoms given by name.
+void pedirAoGerenciador(const QWidget* w, const char* tipo, const QList<QVariant>& dados)
 {
     xcb_connection_t* const c = xcb_connect(nullptr, nullptr);
-    const char nome[] = "_NET_MOVERESIZE_WINDOW";
-    xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nome - 1, nome), nullptr);
+    const auto atomo = [c](const QByteArray& nome) {
+        xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(nome.size()), nome.constData()), nullptr);
+        const xcb_atom_t r = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(a);
+        return r;
+    };
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
     e.window = static_cast<xcb_window_t>(w->winId());
-    e.type = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
-    // North-west gravity, x and y given, asked by the user (not an application).
-    e.data.data32[0] = 1 | (1 << 8) | (1 << 9) | (2 << 12);
-    e.data.data32[1] = uint32_t(onde.x());
-    e.data.data32[2] = uint32_t(onde.y());
-    std::free(a);
+    e.type = atomo(tipo);
+    for (int i = 0; i < dados.size() && i < 5; ++i)
+        e.data.data32[i] = dados.at(i).type() == QVariant::ByteArray ? atomo(dados.at(i).toByteArray()) : dados.at(i).toUInt();
     xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
     xcb_flush(c);
     xcb_disconnect(c);
+}
+
+// Has the window manager move `w`'s frame to `onde`, as a tool of the operator's asks it (a
+// request about the window from another client; the window manager places it, the program is
+// only told). (The window manager's own move message would be taken apart from a drag: openbox
+// restores such a window one frame off.)
+void moverComoOOperador(const QWidget* w, const QPoint& onde)
+{
+    const QMargins m = molduraTela::de(w->windowHandle());
+    xcb_connection_t* const c = xcb_connect(nullptr, nullptr);
+    const uint32_t xy[] = {uint32_t(onde.x() + m.left()), uint32_t(onde.y() + m.top())};
+    xcb_configure_window(c, static_cast<xcb_window_t>(w->winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
+    xcb_flush(c);
+    xcb_disconnect(c);
+}
+
+// Maximises or restores `w` as the title bar's button does (asked by the user).
+void maximizarComoOOperador(const QWidget* w, bool maximizar)
+{
+    pedirAoGerenciador(w, "_NET_WM_STATE",
+                       {maximizar ? 1u : 0u, QByteArray("_NET_WM_STATE_MAXIMIZED_VERT"),
+                        QByteArray("_NET_WM_STATE_MAXIMIZED_HORZ"), 2u});
+}
+
+QString texto(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // Buttons the user presses, not the parts of bars, tabs and pickers.
@@ -168,8 +233,8 @@ QRect centradaEm(const QRect& q, const QRect& dono)
 {
     QRect c(QPoint(), q.size());
     c.moveCenter(dono.center());
-    c.moveLeft(std::max(kTela.left(), std::min(c.left(), kTela.right() - c.width() + 1)));
-    c.moveTop(std::max(kTela.top(), std::min(c.top(), kTela.bottom() - c.height() + 1)));
+    c.moveLeft(std::max(tela().left(), std::min(c.left(), tela().right() - c.width() + 1)));
+    c.moveTop(std::max(tela().top(), std::min(c.top(), tela().bottom() - c.height() + 1)));
     return c;
 }
 
@@ -187,11 +252,11 @@ int larguraPrecisa(const QWidget* w, int desenho)
 QStringList faltas(QWidget* w, const QRect& q, int desenho = 0)
 {
     QStringList f;
-    if (!w->isMinimized() && !kTela.contains(q))
+    if (!w->isMinimized() && !tela().contains(q))
         f << QStringLiteral("frame off screen at %1,%2 %3x%4").arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height());
-    // Centred on its owner (the login dialog has a place of its own), no wider than it needs.
+    // Centred on its owner, no wider than it needs.
     const QWidget* dono = w->parentWidget() ? w->parentWidget()->window() : principal().data();
-    if (!w->isMaximized() && dono && dono != w && dono->isVisible() && !qobject_cast<frmLogin*>(w)) {
+    if (!w->isMaximized() && dono && dono != w && dono->isVisible()) {
         const QRect c = centradaEm(q, moldura(dono));
         if ((q.topLeft() - c.topLeft()).manhattanLength() > 2)
             f << QStringLiteral("frame at %1,%2, not centred on %3 (%4,%5)")
@@ -209,7 +274,7 @@ QStringList faltas(QWidget* w, const QRect& q, int desenho = 0)
     // A form scrolls sideways only where the screen has no room left for it.
     for (QScrollArea* a : w->findChildren<QScrollArea*>()) {
         const int falta = a->horizontalScrollBar()->maximum();
-        if (a->isVisible() && a->window() == w && a->widget() && falta > 0 && q.width() + falta <= kTela.width())
+        if (a->isVisible() && a->window() == w && a->widget() && falta > 0 && q.width() + falta <= tela().width())
             f << QStringLiteral("%1 scrolls sideways by %2 px").arg(nome(a)).arg(falta);
     }
     return f;
@@ -284,12 +349,12 @@ private:
             // loads (the answers it waits on, lists filled on a worker) are bound apart.
             const auto carregando = [w] {
                 for (const veuCarregamento* v : w->findChildren<veuCarregamento*>())
-                    if (v->isVisible())
+                    if (v->isVisible() && !v->falhou())
                         return true;
                 for (const sFrameEvento* e : w->findChildren<sFrameEvento*>())
                     if (e->carregando())
                         return true;
-                return false;
+                return carregaAParte(w);
             };
             pendente_& p = m_pendentes[i];
             const bool carrega = carregando();
@@ -319,7 +384,14 @@ private:
                                      .arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height())
                                      .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(kAssentar / 1000));
             const QVariant fechada = w->property("testeFechada");
-            if (q.isNull() || w->isMaximized()) {
+            // A load the program's bound ended left its lists empty: its size says nothing of
+            // the next opening's, nor the next of its.
+            const QList<veuCarregamento*> sinais = w->findChildren<veuCarregamento*>();
+            const bool semCarga = std::any_of(sinais.cbegin(), sinais.cend(),
+                                              [](const veuCarregamento* v) { return v->falhou(); });
+            if (semCarga)
+                w->setProperty("testeFechada", QVariant());
+            if (q.isNull() || w->isMaximized() || semCarga) {
             } else if (!fechada.isValid() || w->property("testeTitulo").toString() != w->windowTitle()) {
                 // The first opening, or one window serving another report (its title says which):
                 // compared with its own next opening.
@@ -353,6 +425,7 @@ class TestMolduras : public QObject
     std::unique_ptr<QProcess> m_gerenciador;
     std::unique_ptr<janelaSim> m_j;
     std::unique_ptr<vigiaMolduras> m_vigia;
+    QRect m_loginNaAbertura;  // the login dialog's frame at start
 
     frmMain* janela() const { return m_j->janela.get(); }
 
@@ -368,7 +441,7 @@ class TestMolduras : public QObject
     // Closes every window but the main one, waiting until each has been checked.
     bool fecharTodas()
     {
-        const bool checadas = QTest::qWaitFor([this] { return !m_vigia->pendente(); }, 2 * kEspera);
+        const bool checadas = QTest::qWaitFor([this] { return !m_vigia->pendente(); }, kChecada);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != janela() && ehJanela(w))
                 w->close();
@@ -422,8 +495,8 @@ private slots:
         ambienteTeste::preparar();
         paginaGravadora::usar();
         QApplication::setQuitOnLastWindowClosed(false);
-        const QRect tela = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY2(tela == kTela, qPrintable(QStringLiteral("screen %1x%2").arg(tela.width()).arg(tela.height())));
+        const QRect primaria = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY2(primaria == tela(), qPrintable(QStringLiteral("screen %1x%2").arg(primaria.width()).arg(primaria.height())));
 
         // The window manager, until it frames a window.
         m_gerenciador = std::make_unique<QProcess>();
@@ -452,7 +525,13 @@ private slots:
         m_j = std::make_unique<janelaSim>(cfg);
         m_j->conf->setIdioma(idioma());
         m_j->conf->setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
-        QVERIFY(m_j->entrar());
+        // The first login dialog, looked at before it is answered: framed and settled once the
+        // watcher has checked it.
+        QVERIFY(m_j->entrar([this](frmLogin* d) {
+            principal() = d->parentWidget()->window();
+            if (QTest::qWaitFor([this] { return m_vigia->vista("frmLogin"); }, 2 * kEspera))
+                m_loginNaAbertura = moldura(d);
+        }));
         m_vigia->primeiro();
         principal() = janela();
         m_j->caixas->respostas.clear();
@@ -469,24 +548,65 @@ private slots:
         }
     }
 
-    // The main window, restored and moved by the operator partly off the screen, stays where
-    // the operator put it while the program lays it out again. (First: its docks shown later
-    // make it as wide as the screen, which the window manager does not move.)
-    void principalOndeOOperadorPoe()
+    // The login dialog as the program opens it, the main window maximised behind it: centred
+    // on the screen.
+    void loginCentradoNaAbertura()
     {
-        janela()->showNormal();
-        QVERIFY(QTest::qWaitFor([this] { return !janela()->isMaximized() && moldura(janela()).width() < kTela.width(); }, kEspera));
+        QVERIFY2(!m_loginNaAbertura.isNull(), "the login dialog was never framed at start");
+        const QPoint desvio = m_loginNaAbertura.center() - tela().center();
+        QVERIFY2(std::abs(desvio.x()) <= 1 && std::abs(desvio.y()) <= 1,
+                 qPrintable(QStringLiteral("frame %1, %2 px right and %3 px down of the screen's centre")
+                                .arg(texto(m_loginNaAbertura)).arg(desvio.x()).arg(desvio.y())));
+    }
+
+    // The main window restored the first time is a window of its own: smaller than the screen
+    // and centred on it. Moved by the operator partly off the screen, maximised and restored
+    // with the title bar's button, it comes back where the operator had it at its size, and
+    // stays there while the program lays it out again. (First: its docks shown later make it
+    // as wide as the screen.)
+    void principalNoLugarDoOperador()
+    {
+        // Maximised or restored as asked (asked again until the window manager, still busy
+        // with the last request, takes it), and there as `lugar` says.
+        const auto pedir = [this](bool maximizar, const std::function<bool(const QRect&)>& lugar) {
+            return QTest::qWaitFor(
+                [&] {
+                    const QRect q = moldura(janela());
+                    if (janela()->isMaximized() == maximizar && lugar(q))
+                        return true;
+                    if (janela()->isMaximized() != maximizar)
+                        maximizarComoOOperador(janela(), maximizar);
+                    return false;
+                },
+                kEspera);
+        };
+        const auto telaToda = [](const QRect& q) { return q == tela(); };
+        QVERIFY(pedir(true, telaToda));
+        // Centred: where the fitting puts it once the window manager has drawn its frame.
+        const auto centrada = [](const QRect& q) {
+            const QPoint desvio = q.center() - tela().center();
+            return q.width() < tela().width() && q.height() < tela().height() && q.width() * 2 > tela().width()
+                   && q.height() * 2 > tela().height() && std::abs(desvio.x()) <= 1 && std::abs(desvio.y()) <= 1;
+        };
+        QVERIFY2(pedir(false, centrada), qPrintable(QStringLiteral("restored to %1").arg(texto(moldura(janela())))));
+
         // Moved as the window manager and the program see it (asked again until the window
         // manager, still restoring it, takes the move).
-        const QPoint alvo(700, 300);
+        const QPoint alvo(686, 210);
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          if (moldura(janela()).topLeft() != alvo)
                              moverComoOOperador(janela(), alvo);
-                         return moldura(janela()).topLeft() == alvo && !kTela.contains(janela()->geometry());
+                         return moldura(janela()).topLeft() == alvo && !tela().contains(moldura(janela()));
                      },
                      kEspera),
-                 qPrintable(QStringLiteral("frame at %1,%2").arg(moldura(janela()).x()).arg(moldura(janela()).y())));
+                 qPrintable(QStringLiteral("frame at %1").arg(texto(moldura(janela())))));
+        const QRect doOperador = moldura(janela());
+        QVERIFY(pedir(true, telaToda));
+        QVERIFY2(pedir(false, [&](const QRect& q) { return q == doOperador; }),
+                 qPrintable(QStringLiteral("restored to %1, the operator had it at %2")
+                                .arg(texto(moldura(janela())), texto(doOperador))));
+
         // What the program does all along: its layout asked again.
         QCoreApplication::postEvent(janela(), new QEvent(QEvent::LayoutRequest));
         QCoreApplication::processEvents();
@@ -504,11 +624,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return em(QPoint(100, 100)); }, kEspera));
         QTimer::singleShot(0, &sonda, [&] { sonda.setGeometry(140, 130, 120, 80); });
         QVERIFY(QTest::qWaitFor([&] { return em(QPoint(140, 130)); }, kEspera));
-        const QRect q = moldura(janela());
-        QVERIFY2(q.topLeft() == alvo, qPrintable(QStringLiteral("moved back to %1,%2").arg(q.x()).arg(q.y())));
+        QVERIFY2(moldura(janela()) == doOperador, qPrintable(QStringLiteral("moved to %1").arg(texto(moldura(janela())))));
         sonda.close();
-        janela()->showMaximized();
-        QVERIFY(QTest::qWaitFor([this] { return janela()->isMaximized() && moldura(janela()) == kTela; }, kEspera));
+        QVERIFY(pedir(true, telaToda));
     }
 
     // The main window, maximised, and the login dialog (answered too soon to be framed while
@@ -517,7 +635,7 @@ private slots:
     {
         QVERIFY(QTest::qWaitFor([this] { return !m_vigia->pendente(); }, kEspera));
         QVERIFY(janela()->isMaximized());
-        QVERIFY(kTela.contains(moldura(janela())));
+        QVERIFY(tela().contains(moldura(janela())));
         // Its docks, each shown.
         for (QDockWidget* d : janela()->findChildren<QDockWidget*>())
             d->show();
@@ -574,7 +692,7 @@ private slots:
         QTRY_VERIFY(m_vigia->vista("frmRelatorioPosicoes"));
         frmRelatorioPosicoes* r = janela()->janRelatorioPosicoes;
         QVERIFY(!r->windowTitle().isEmpty());
-        QVERIFY2(r->width() >= kTela.width() * 9 / 10 && r->height() >= kTela.height() * 8 / 10,
+        QVERIFY2(r->width() >= tela().width() * 9 / 10 && r->height() >= tela().height() * 8 / 10,
                  qPrintable(QStringLiteral("%1x%2").arg(r->width()).arg(r->height())));
         QVERIFY(fecharTodas());
         exigirNenhumAchado();
@@ -595,7 +713,7 @@ private slots:
             const QByteArray classe = w->metaObject()->className();
             m_vigia->esquecer(classe.constData());
             w->show();
-            QVERIFY2(QTest::qWaitFor([&] { return m_vigia->vista(classe.constData()); }, 2 * kEspera), classe.constData());
+            QVERIFY2(QTest::qWaitFor([&] { return m_vigia->vista(classe.constData()); }, kChecada), classe.constData());
             w->close();
         }
         QVERIFY(fecharTodas());

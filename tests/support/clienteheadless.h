@@ -90,7 +90,7 @@ public:
 
     // Connects, sends the login and runs the event loop until the events connection's login
     // answer finishes it (true) or it fails or times out (false).
-    bool logar(const QString& usuario, const QString& senha, int ms = 30000)
+    bool logar(const QString& usuario, const QString& senha, int ms = kEspera)
     {
         conf.setUsuario(usuario);
         conf.setLogin(usuario);

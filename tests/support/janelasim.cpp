@@ -39,10 +39,10 @@ janelaSim::~janelaSim()
     conf.reset();
 }
 
-bool janelaSim::entrar()
+bool janelaSim::entrar(std::function<void(frmLogin*)> naAbertura)
 {
     caixas->respostas << QMessageBox::No;
-    responderLogin();
+    responderLogin(true, std::move(naAbertura));
     // Generous: a loaded machine (parallel ctest, builds) can take well over 10 s to log in.
     janela = std::make_unique<frmMain>(conf.get(), qApp);
     const bool logado = QTest::qWaitFor([this] { return janela->getEstadoLogin() == 1; }, kEspera);

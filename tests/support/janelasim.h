@@ -4,12 +4,14 @@
 // the settings pointed at the simulator, and a login of the test user (the restart question a foreign zone asks is answered "Não").
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "simservidor.h"
 
 class apresentadorGravador;
 class cliConf;
+class frmLogin;
 class frmMain;
 
 class janelaSim
@@ -22,7 +24,8 @@ public:
 
     // Builds the main window and logs in; false when the login does not finish in time. The
     // requests that follow a login are waited out; its boxes and scripted answers forgotten.
-    bool entrar();
+    // `naAbertura` runs with the first login dialog open, before it is answered.
+    bool entrar(std::function<void(frmLogin*)> naAbertura = {});
     // The request codes the main connection sent since the recording was emptied.
     QList<int> pedidos() const;
     // Prints the recorded boxes (for a failed test).

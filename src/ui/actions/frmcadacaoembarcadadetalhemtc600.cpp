@@ -17,6 +17,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/referenciaguardada.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosareaavd.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr int kLinhaModulo = 0;
 constexpr int kLinhaAtuacao = 8;
 constexpr int kGruposPonto = 15;
+constexpr uint16_t kLayoutsTd50 = 138, kMacrosTd50 = 363;
 
 struct catalogoLinha {
     const char* letras;
@@ -475,6 +477,14 @@ void frmCadAcaoEmbarcadaDetalheMTC600::preencherMacros(QComboBox* macros, uint32
         }
     }
     macros->setCurrentIndex(selecionado);
+    // Without the macros' names, or the layouts the store keeps a layout's keys under, the
+    // stored macro is not offered: it stays as it came.
+    if (selecionado == 0 && macroPendente != 0
+        && !(referenciaGuardada::carregada(conf, kMacrosTd50) && referenciaGuardada::carregada(conf, kLayoutsTd50))) {
+        referenciaGuardada::manter(macros, macroPendente, QString(), QString());
+        macroPendente = 0;
+        layoutPendente = 0;
+    }
 }
 
 // Every opening fills these choosers again (exec(), through limpar()).

@@ -17,6 +17,7 @@
 #include "store/dadosareaavd.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"
+#include "ui/common/referenciaguardada.h"
 #include "ui/alerts/sframeeventoitemacaoavd.h"
 
 namespace {
@@ -42,15 +43,20 @@ struct frmCadAcaoEmbarcadaDetalheMTC600::itemAba {
     const char* campo;
     const char* segundo = nullptr;  // macro: the macro combo; par: the second combo; local: its text
     uint32_t seletor = 0;
+    // The list the reference comes from (valor: the combo's; macro: the layouts; local: the
+    // places): a reference of one not loaded is kept as it came.
+    uint16_t lista = 0;
 };
 
 namespace {
 
 using item = frmCadAcaoEmbarcadaDetalheMTC600::itemAba;
 
+constexpr uint16_t kPontos = 41, kLayoutsTd50 = 138, kAreasAvd = 190, kAudios = 210, kMotoristas = 317;
+
 const item condicoes[] = {
     {556, "@", forma::indice, "cmbItemOperacao"},
-    {557, "m", forma::valor, "cmbItemIdentificacao"},
+    {557, "m", forma::valor, "cmbItemIdentificacao", nullptr, 0, kMotoristas},
     {558, "K", forma::marcado, "rbtnItemLogin"},
     {559, "K", forma::marcado, "rbtnItemLogoff"},
     {560, "K", forma::marcado, "rbtnItemManobra"},
@@ -63,7 +69,7 @@ const item condicoes[] = {
     {566, "U", forma::odometro, "dspntemOdometro"},
     {567, "U", forma::hora, "tedtItemHorarioInicial"},
     {568, "U", forma::hora, "tedtItemHorarioFinal"},
-    {537, "m", forma::macro, "cmbItemLayout", "cmbItemMacro"},
+    {537, "m", forma::macro, "cmbItemLayout", "cmbItemMacro", 0, kLayoutsTd50},
     {571, "Z", forma::indice, "cmbItemDesengate"},
     {573, "Z", forma::indice, "cmbItemSensorPortaMotorista"},
     {572, "Z", forma::indice, "cmbItemSensorPortas"},
@@ -79,8 +85,8 @@ const item condicoes[] = {
     {585, "Z", forma::indice, "cmbItemSirene"},
     {581, "Z", forma::indice, "cmbItemBuzzer"},
     {582, "Z", forma::indice, "cmbItemPisca"},
-    {553, "r", forma::local, "cmbItemArea", "ledtItemArea"},
-    {554, "r", forma::local, "cmbItemPontos", "ledtItemPontos"},
+    {553, "r", forma::local, "cmbItemArea", "ledtItemArea", 0, kAreasAvd},
+    {554, "r", forma::local, "cmbItemPontos", "ledtItemPontos", 0, kPontos},
     {555, "r", forma::local, "cmbItemGrupoPontos", "ledtItemGrupoPontos"},
     {590, "K", forma::marcado, "chkItemFalhaPressaoOleo"},
     {597, "K", forma::marcado, "chkItemIgnicaoSemGiro"},
@@ -128,8 +134,8 @@ const item acoes[] = {
     {640, "Z", forma::indice, "cmbAcaoBuzzer"},
     {641, "Z", forma::indice, "cmbAcaoPisca"},
     {621, "K", forma::marcado, "chkAcaoLogoff"},
-    {605, "m", forma::macro, "cmbAcaoLayout", "cmbAcaoMacro"},
-    {615, "a", forma::valor, "cmbAcaoDispararAudio"},
+    {605, "m", forma::macro, "cmbAcaoLayout", "cmbAcaoMacro", 0, kLayoutsTd50},
+    {615, "a", forma::valor, "cmbAcaoDispararAudio", nullptr, 0, kAudios},
     {617, "f", forma::par, "cmbAcaoControleImagem", "cmbAcaoCameras"},
     {649, "U", forma::numero, "spnAcaoIntervaloImagens"},
     {650, "U", forma::numero, "spnAcaoQuantidadeImagens"},
@@ -348,7 +354,10 @@ void frmCadAcaoEmbarcadaDetalheMTC600::aplicarItem(const itemAba* tabela, int n,
             campo<QComboBox>(e.campo)->setCurrentIndex(limitado(p1));
             break;
         case forma::valor:
-            selecionarValor(campo<QComboBox>(e.campo), 0, p1);
+            if (e.lista != 0)
+                referenciaGuardada::selecionar(campo<QComboBox>(e.campo), QString::number(p1), conf, e.lista);
+            else
+                selecionarValor(campo<QComboBox>(e.campo), 0, p1);
             break;
         case forma::marcado:
             if (auto* r = campo<QRadioButton>(e.campo)) {
@@ -370,7 +379,7 @@ void frmCadAcaoEmbarcadaDetalheMTC600::aplicarItem(const itemAba* tabela, int n,
             break;
         case forma::macro:
             (codigo == 537 ? macroItemPendente : macroAcaoPendente) = p1;
-            selecionarValor(campo<QComboBox>(e.campo), 1, p2);
+            referenciaGuardada::selecionar(campo<QComboBox>(e.campo), p2, conf, e.lista, QString(), QString(), 1);
             break;
         case forma::par:
             campo<QComboBox>(e.campo)->setCurrentIndex(limitado(p1));
@@ -379,6 +388,10 @@ void frmCadAcaoEmbarcadaDetalheMTC600::aplicarItem(const itemAba* tabela, int n,
         case forma::local:
             aplicarLocal(codigo, p1, p2);
             selecionarValor(campo<QComboBox>(e.campo), 0, p1);
+            // Its place's name is not known while its list is not loaded: the ids stay.
+            if (QLineEdit* nome = campo<QLineEdit>(e.segundo);
+                nome->text().isEmpty() && e.lista != 0 && !referenciaGuardada::carregada(conf, e.lista))
+                nome->setText(referenciaGuardada::rotulo(QString::number(p2)));
             break;
         }
         return;

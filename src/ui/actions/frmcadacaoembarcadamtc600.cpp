@@ -4,6 +4,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/referenciaguardada.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"
@@ -45,16 +46,16 @@ void frmCadAcaoEmbarcadaMTC600::show()
     limpar();
     emit getAcaoEmbarcadaMTC600(this);
     // What the editor offers: catalogues the window does not fail for.
-    const auto catalogo = [this](const QString& naoCarregado, void (frmCadAcaoEmbarcadaMTC600::*pedido)(QObject*)) {
-        m_espera->catalogo(naoCarregado, [this, pedido] { emit(this->*pedido)(this); });
+    const auto catalogo = [this](uint16_t lista, void (frmCadAcaoEmbarcadaMTC600::*pedido)(QObject*)) {
+        m_espera->catalogo(referenciaGuardada::naoCarregada(lista), [this, pedido] { emit(this->*pedido)(this); });
     };
-    catalogo(tr("Motoristas não carregados"), &frmCadAcaoEmbarcadaMTC600::getMotoristas);
-    catalogo(tr("Áreas AVD não carregadas"), &frmCadAcaoEmbarcadaMTC600::getAreasAvd);
-    catalogo(tr("Pontos de referência não carregados"), &frmCadAcaoEmbarcadaMTC600::getPontosReferencia);
-    catalogo(tr("Layouts de grupos de pontos não carregados"), &frmCadAcaoEmbarcadaMTC600::getLayoutsGrupoPonto);
-    catalogo(tr("Layouts TD50 não carregados"), &frmCadAcaoEmbarcadaMTC600::getLayoutTd50);
-    catalogo(tr("Macros TD50 não carregadas"), &frmCadAcaoEmbarcadaMTC600::getMacroTd50);
-    catalogo(tr("Mensagens de áudio AVD não carregadas"), &frmCadAcaoEmbarcadaMTC600::getMensagemAudioAvd);
+    catalogo(317, &frmCadAcaoEmbarcadaMTC600::getMotoristas);
+    catalogo(190, &frmCadAcaoEmbarcadaMTC600::getAreasAvd);
+    catalogo(41, &frmCadAcaoEmbarcadaMTC600::getPontosReferencia);
+    catalogo(184, &frmCadAcaoEmbarcadaMTC600::getLayoutsGrupoPonto);
+    catalogo(138, &frmCadAcaoEmbarcadaMTC600::getLayoutTd50);
+    catalogo(363, &frmCadAcaoEmbarcadaMTC600::getMacroTd50);
+    catalogo(210, &frmCadAcaoEmbarcadaMTC600::getMensagemAudioAvd);
 }
 
 void frmCadAcaoEmbarcadaMTC600::limpar()

@@ -1,6 +1,7 @@
 #include "ui/alerts/frmcadevento.h"
 
 #include "core/cliconf.h"
+#include "ui/common/referenciaguardada.h"
 
 const politicaAlerta& frmCadEvento::politicaClassica()
 {
@@ -36,13 +37,13 @@ frmCadEvento::frmCadEvento(QWidget* parent, cliConf* conf)
 // Each is a catalogue the rows offer or name: the form does not fail for want of one.
 void frmCadEvento::pedirCatalogos()
 {
-    pedirCatalogo(tr("Mensagens de teclado não carregadas"), [this] {
+    pedirCatalogo(referenciaGuardada::naoCarregada(79), [this] {
         emit getMensagensTD40(conf);
         emit getMensagensTMCD(conf);
     });
-    pedirCatalogo(tr("Áreas não carregadas"), [this] { emit getAreas(this); });
-    pedirCatalogo(tr("Pontos de referência não carregados"), [this] { emit getPontosReferencia(this); });
-    pedirCatalogo(tr("Grupos de comandos não carregados"),
+    pedirCatalogo(referenciaGuardada::naoCarregada(410), [this] { emit getAreas(this); });
+    pedirCatalogo(referenciaGuardada::naoCarregada(41), [this] { emit getPontosReferencia(this); });
+    pedirCatalogo(referenciaGuardada::naoCarregada(129),
                   [this] { emit getGrupoComando(this, conf->getGrupoComandoUltimo()); });
-    pedirCatalogo(tr("Ações embarcadas não carregadas"), [this] { emit getAcaoEmbarcada(this); });
+    pedirCatalogo(referenciaGuardada::naoCarregada(88), [this] { emit getAcaoEmbarcada(this); });
 }

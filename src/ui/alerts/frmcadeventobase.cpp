@@ -35,6 +35,7 @@
 #include "ui/common/esperaresposta.h"
 #include "ui/alerts/leitorveiculosalerta.h"
 #include "ui/common/listascompletas.h"
+#include "ui/common/referenciaguardada.h"
 #include "ui/alerts/modelolistaveiculos.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/main/slinhahorizontal.h"
@@ -43,6 +44,8 @@ namespace {
 
 constexpr int kBytesAcao = 4096;  // the service gives an action string back in this buffer
 constexpr int kMensagensTD40 = 0, kMensagensTMCD = 1;
+// The lists of the condition letters that depend on one.
+constexpr uint16_t kPontos = 41, kListaTD40 = 79, kListaTMCD = 113, kAreas = 410;
 constexpr qint64 kTurnoListaNs = 10 * 1000 * 1000;  // the alert list's texts made per turn
 
 QPushButton* botao(const QString& texto, const char* icone, QWidget* pai)
@@ -383,7 +386,8 @@ void frmCadEventoBase::montarTextosLista(bool primeiroTurno)
         if (esta != m_geracaoLista)
             return;  // a store error's box let a newer read start, which goes on by itself
         m_textosLista << texto;
-        if (turno.esgotado()) {
+        // The last text made, the list is put in place now, whatever the turn has left.
+        if (m_textosLista.size() + 1 < m_eventosLidos.size() && turno.esgotado()) {
             m_fatiaLista->start();
             return;
         }
@@ -653,22 +657,27 @@ QList<QStringList> frmCadEventoBase::catalogoCondicao()
             itens += conf->getAtuadores(letra, politica.mascara);
             continue;
         }
+        // A list not loaded takes nothing out: a stored condition of it still loads and keeps
+        // its reference, and a new one is refused on save (referenciaGuardada).
         if (letra == 'r') {
             // The rows offer the areas read here: the table is read once.
             m_areas = areasDoCatalogo();
-            if (m_areas->entradas.isEmpty())
+            if (m_areas->entradas.isEmpty() && referenciaGuardada::carregada(conf, kAreas))
                 continue;
         }
-        if (letra == 'p' && !conf->existePontosReferenciaEmb())
+        if (letra == 'p' && !conf->existePontosReferenciaEmb() && referenciaGuardada::carregada(conf, kPontos))
             continue;
         const QList<QStringList> entradas = conf->getAtuadores(letra, politica.mascara);
         if (letra != 'M') {
             itens += entradas;
             continue;
         }
-        if (conf->getMensagensTeclado(kMensagensTD40).size() >= 2 && entradas.size() > 0)
+        const auto oferecer = [&](int tipo, uint16_t lista) {
+            return conf->getMensagensTeclado(tipo).size() >= 2 || !referenciaGuardada::carregada(conf, lista);
+        };
+        if (oferecer(kMensagensTD40, kListaTD40) && entradas.size() > 0)
             itens << entradas.at(0);
-        if (conf->getMensagensTeclado(kMensagensTMCD).size() >= 2 && entradas.size() > 1)
+        if (oferecer(kMensagensTMCD, kListaTMCD) && entradas.size() > 1)
             itens << entradas.at(1);
     }
     return itens;
@@ -842,6 +851,19 @@ bool frmCadEventoBase::valoresCompletos()
     return true;
 }
 
+// A row whose reference chooser holds nothing of a list not loaded cannot be written: the
+// save is refused, naming the lists.
+bool frmCadEventoBase::referenciasConhecidas()
+{
+    QList<uint16_t> faltam;
+    QList<sFrameEventoItemAbstract*> todas = linhasEvento();
+    todas += linhasAcao();
+    for (const sFrameEventoItemAbstract* l : qAsConst(todas))
+        if (const uint16_t lista = l->listaFaltante())
+            faltam << lista;
+    return !referenciaGuardada::recusar(conf, this, faltam);
+}
+
 bool frmCadEventoBase::condicoesValidas()
 {
     if (politica.maxCondicoes > 0) {
@@ -872,6 +894,8 @@ void frmCadEventoBase::salvar()
         mensagem(tr("Não há nenhum alerta!"), true);
         return;
     }
+    if (!referenciasConhecidas())
+        return;
     const QString evento = montarDescricaoEvento();
     if (linhasAcao().isEmpty()) {
         mensagem(tr("Não há nenhuma ação!"), true);

@@ -114,6 +114,7 @@ protected:
     // Whether the rows may be saved; shows its own box when not.
     virtual bool condicoesValidas();
     bool valoresCompletos();
+    bool referenciasConhecidas();
 
     // The family's association list has been stored: reload, select, empty, stop waiting. Only
     // the answer of the last request counts; that of a closed form is only stored.

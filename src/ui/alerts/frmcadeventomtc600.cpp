@@ -5,11 +5,13 @@
 #include "core/cliconf.h"
 #include "store/listacentral.h"
 #include "ui/common/combomedido.h"
+#include "ui/common/referenciaguardada.h"
 #include "ui/alerts/sframeeventoitemavd.h"
 
 namespace {
 constexpr uint8_t kAvd = 2, kAvdEClassico = 3;
 constexpr int kMensagensTD50 = 2;
+constexpr uint16_t kListaTD50 = 153, kPontosAvd = 219, kAreas = 410;
 }  // namespace
 
 const politicaAlerta& frmCadEventoMTC600::politicaAvd()
@@ -67,14 +69,16 @@ QList<QStringList> frmCadEventoMTC600::catalogoCondicao()
     for (char letra : {'E', 'S', 'O', '<', 'I', 'c'})
         ler(letra, kAvd);
     ler('F', kAvdEClassico);
+    // A list not loaded takes nothing out (see frmCadEventoBase::catalogoCondicao).
     m_areas = areasDoCatalogo();
-    if (!m_areas->entradas.isEmpty())
+    if (!m_areas->entradas.isEmpty() || !referenciaGuardada::carregada(conf, kAreas))
         ler('r', kAvd);
     // Two rows tell: the table may hold thousands.
     if (conf->getListaDepois(listaCentral::pontosEmbarcadosAvd, QLatin1String(""), std::numeric_limits<qint64>::min(), 2)
-            .size() > 1)
+                .size() > 1
+        || !referenciaGuardada::carregada(conf, kPontosAvd))
         ler('p', kAvdEClassico);
-    if (conf->getMensagensTeclado(kMensagensTD50).size() > 1)
+    if (conf->getMensagensTeclado(kMensagensTD50).size() > 1 || !referenciaGuardada::carregada(conf, kListaTD50))
         ler('M', kAvd);
     ler('R', kAvd);
     for (const QStringList& l : conf->getAtuadores('2', kAvdEClassico)) {
@@ -101,18 +105,18 @@ void frmCadEventoMTC600::pedirListas(momento m)
     if (m == momento::salvar || m == momento::excluir)
         conf->remEventoTodos();
     // Catalogues the rows offer or name: the form does not fail for want of one.
-    pedirCatalogo(tr("Mensagens de teclado não carregadas"), [this] { emit getMensagensTD50(conf); });
-    pedirCatalogo(tr("Áreas não carregadas"), [this] { emit getAreasMTC600(this); });
-    pedirCatalogo(tr("Pontos de referência não carregados"), [this, m] {
+    pedirCatalogo(referenciaGuardada::naoCarregada(kListaTD50), [this] { emit getMensagensTD50(conf); });
+    pedirCatalogo(referenciaGuardada::naoCarregada(kAreas), [this] { emit getAreasMTC600(this); });
+    pedirCatalogo(referenciaGuardada::naoCarregada(kPontosAvd), [this, m] {
         if (m == momento::salvar)
             emit getPontosReferenciaEmbarcadosAvd(this);
         emit getPontosReferenciaMTC600(this);
         if (m == momento::abrir)
             emit getPontosReferenciaEmbarcadosAvd(this);
     });
-    pedirCatalogo(tr("Grupos de comandos não carregados"),
+    pedirCatalogo(referenciaGuardada::naoCarregada(129),
                   [this] { emit getGrupoComandoMTC600(this, conf->getGrupoComandoUltimo()); });
-    pedirCatalogo(tr("Layouts de ações embarcadas não carregados"),
+    pedirCatalogo(referenciaGuardada::naoCarregada(175),
                   [this] { emit getLayoutAcaoEmbarcadaMTC600(this); });
     pedirEventos();
     pedirAssociacoes(m == momento::abrir);

@@ -1,6 +1,7 @@
 #include "ui/alerts/frmcadeventotavrincaminhoneiro.h"
 
 #include "core/cliconf.h"
+#include "ui/common/referenciaguardada.h"
 
 // Every letter read every time; only the codes of the line are offered. An administrator
 // login keeps the vehicle panel.
@@ -38,8 +39,8 @@ frmCadEventoTavrinCaminhoneiro::frmCadEventoTavrinCaminhoneiro(QWidget* parent, 
 // The TD50 messages are the hub's to store. Both are catalogues the rows offer.
 void frmCadEventoTavrinCaminhoneiro::pedirCatalogos()
 {
-    pedirCatalogo(tr("Mensagens de teclado não carregadas"), [this] { emit getMensagensTD50(conf); });
-    pedirCatalogo(tr("Layouts TMS3 não carregados"), [this] { emit getLayoutTMS3(this); });
+    pedirCatalogo(referenciaGuardada::naoCarregada(153), [this] { emit getMensagensTD50(conf); });
+    pedirCatalogo(referenciaGuardada::naoCarregada(353), [this] { emit getLayoutTMS3(this); });
 }
 
 void frmCadEventoTavrinCaminhoneiro::getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& acemoids,
@@ -47,7 +48,7 @@ void frmCadEventoTavrinCaminhoneiro::getLayoutTMS3Ok(uint16_t ticket, const QLis
 {
     if (conf->getComando(ticket).solicitante != this)
         return;
-    pedirCatalogo(tr("Layouts TMS3 não carregados"), [&] {
+    pedirCatalogo(referenciaGuardada::naoCarregada(354), [&] {
         for (int i = 0; i < acemoids.size(); ++i)
             emit getDetalhesLayoutTMS3(this, acemoids.at(i), acemnomes.value(i));
     });

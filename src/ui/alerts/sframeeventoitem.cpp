@@ -15,6 +15,16 @@
 
 using namespace auxiliaresLinha;
 
+namespace {
+// The lists the references of a classic row come from.
+constexpr uint16_t kPontos = 41, kAcoesEmbarcadas = 88, kGruposComando = 129, kAreas = 410;
+
+uint16_t listaMensagens(int codigo)
+{
+    return codigo == 508 ? 79 : codigo == 531 ? 113 : codigo == 537 ? 153 : 0;
+}
+}  // namespace
+
 sFrameEventoItem::sFrameEventoItem(QWidget* parent, cliConf* conf, int tipoLinha, uint8_t reservado)
     : sFrameEventoItemAbstract(parent, conf, tipoLinha, reservado),
       m_validadorHora(new QRegularExpressionValidator(
@@ -110,12 +120,14 @@ void sFrameEventoItem::prepararLetra(char letra, int codigo, const QString& desl
         edtValor->setValidator(m_validadorInteiro);
         break;
     case 'r': {
+        usarLista(kAreas);
         preencherAreas(QStringLiteral("r,"));
         dentroFora("r", "R");
         break;
     }
     case 'p': {
         SLOG(LOG_ES, "popula combo com pontos embarcados");
+        usarLista(kPontos);
         if (m_pontosEmbarcados) {
             preencherOperador(*m_pontosEmbarcados, QStringLiteral("p,"));
         } else {
@@ -131,6 +143,7 @@ void sFrameEventoItem::prepararLetra(char letra, int codigo, const QString& desl
         break;
     }
     case 'M':
+        usarLista(listaMensagens(codigo));
         if (codigo == 673) {
             cboOperador->addItem(QString(), QStringLiteral("M"));
             cboOperador->hide();
@@ -146,11 +159,13 @@ void sFrameEventoItem::prepararLetra(char letra, int codigo, const QString& desl
         }
         break;
     case 'T':
+        usarLista(kAcoesEmbarcadas);
         cboOperador->addItem(tr("Desembarcar"), 0);
         for (const QStringList& l : conf->getAcaoEmbarcada())
             cboOperador->addItem(l.value(1), l.value(0));
         break;
     case 'y':
+        usarLista(kGruposComando);
         for (const QStringList& l : conf->getGrupoComando())
             cboOperador->addItem(l.value(1), l.value(0));
         break;
@@ -188,33 +203,40 @@ void sFrameEventoItem::aplicar(char letra, int codigo, const QString& operador,
     case 'E': case 'L': case 'N': case 'O': case 'S': case 'n': case 'c':
         selecionar(cboOperador, valor.toInt());
         break;
-    case 'r':
+    case 'r': {
         if (operador == QLatin1String("R"))
             cboValor->setCurrentIndex(1);
-        selecionar(cboOperador, acharDado(cboOperador, QStringLiteral("r") + valor.mid(valor.lastIndexOf(QLatin1Char(','))), Qt::CaseInsensitive));
+        const int virgula = valor.lastIndexOf(QLatin1Char(','));
+        const QString dado = QStringLiteral("r") + valor.mid(virgula);
+        escolherReferencia(cboOperador, acharDado(cboOperador, dado, Qt::CaseInsensitive), dado,
+                           comEspacos(valor.left(virgula)), valor);
         break;
-    case 'p':
+    }
+    case 'p': {
         if (operador == QLatin1String("P"))
             cboValor->setCurrentIndex(1);
-        selecionar(cboOperador, acharDado(cboOperador, QStringLiteral("p,") + valor.section(QLatin1Char(','), 0, 0), Qt::CaseInsensitive));
+        const QString dado = QStringLiteral("p,") + valor.section(QLatin1Char(','), 0, 0);
+        escolherReferencia(cboOperador, acharDado(cboOperador, dado, Qt::CaseInsensitive), dado,
+                           comEspacos(valor.section(QLatin1Char(','), 1)), valor);
         break;
+    }
     case 'M':
         if (codigo == 673) {
             const QStringList campos = valor.split(QLatin1Char('&'));
             const int layout = campos.size() >= 3 ? acharDado(cboLayoutTMS3, campos.at(0), Qt::CaseInsensitive) : -1;
-            cboLayoutTMS3->setCurrentIndex(layout >= 0 ? layout : 0);
+            escolherReferencia(cboLayoutTMS3, layout, campos.value(0), QString(), valor);
             preencherMacrosTMS3(cboLayoutTMS3->currentData().toString());
-            const int macro = campos.size() >= 3
-                                  ? acharDado(cboMacroTMS3, campos.at(1) + QLatin1Char('&') + campos.at(2), Qt::CaseInsensitive)
-                                  : -1;
-            cboMacroTMS3->setCurrentIndex(macro >= 0 ? macro : 0);
+            const QString tecla = campos.value(1) + QLatin1Char('&') + campos.value(2);
+            const int macro = campos.size() >= 3 ? acharDado(cboMacroTMS3, tecla, Qt::CaseInsensitive) : -1;
+            escolherReferencia(cboMacroTMS3, macro, tecla, comEspacos(campos.value(2)), valor);
         } else {
-            selecionar(cboOperador, acharTexto(cboOperador, comEspacos(valor), Qt::CaseInsensitive));
+            escolherReferencia(cboOperador, acharTexto(cboOperador, comEspacos(valor), Qt::CaseInsensitive),
+                               QStringLiteral("M"), comEspacos(valor), valor);
         }
         break;
     case 'T':
     case 'y':
-        selecionar(cboOperador, acharDado(cboOperador, valor, Qt::CaseInsensitive));
+        escolherReferencia(cboOperador, acharDado(cboOperador, valor, Qt::CaseInsensitive), valor, QString(), valor);
         break;
     default:
         break;

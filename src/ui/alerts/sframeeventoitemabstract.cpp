@@ -12,6 +12,7 @@
 #include "store/dadosatuador.h"
 #include "ui/alerts/auxiliareslinha.h"
 #include "ui/common/combomedido.h"
+#include "ui/common/referenciaguardada.h"
 
 using namespace auxiliaresLinha;
 
@@ -30,6 +31,37 @@ int sFrameEventoItemAbstract::indiceOperador() const { return cboOperador->curre
 QString sFrameEventoItemAbstract::dadoValor() const { return cboValor->currentData().toString(); }
 bool sFrameEventoItemAbstract::valorVisivel() const { return !edtValor->isHidden(); }
 QString sFrameEventoItemAbstract::textoValor() const { return edtValor->text(); }
+
+QString sFrameEventoItemAbstract::valorGuardado() const
+{
+    for (const QComboBox* c : {cboOperador, cboLayoutTMS3, cboMacroTMS3})
+        if (c && !c->isHidden() && !referenciaGuardada::guardado(c).isNull())
+            return referenciaGuardada::guardado(c);
+    return QString();
+}
+
+// The TMS3 layouts and each one's keys come in lists of their own.
+uint16_t sFrameEventoItemAbstract::listaDe(const QComboBox* c) const
+{
+    return c == cboOperador ? m_lista : c == cboLayoutTMS3 ? 353 : c == cboMacroTMS3 ? 354 : 0;
+}
+
+uint16_t sFrameEventoItemAbstract::listaFaltante() const
+{
+    for (const QComboBox* c : {cboOperador, cboLayoutTMS3, cboMacroTMS3})
+        if (c && !c->isHidden() && c->currentIndex() < 0 && listaDe(c) != 0)
+            return listaDe(c);
+    return 0;
+}
+
+void sFrameEventoItemAbstract::escolherReferencia(QComboBox* c, int i, const QVariant& dado, const QString& nome,
+                                                  const QString& valor)
+{
+    if (i >= 0 && i < c->count())
+        c->setCurrentIndex(i);
+    else if (listaDe(c) != 0 && !referenciaGuardada::carregada(conf, listaDe(c)))
+        referenciaGuardada::manter(c, dado, nome, valor);
+}
 
 void sFrameEventoItemAbstract::adicionarItens(const QList<QStringList>& catalogo,
                                               const QVector<int>& excluidos)
@@ -121,6 +153,7 @@ void sFrameEventoItemAbstract::rotularFuso()
 dadosAtuador sFrameEventoItemAbstract::entradaDeAlerta(int index, QString& desliga, QString& liga)
 {
     lblNome->setText(cboEvento->currentText());
+    m_lista = 0;
     cboOperador->clear();
     cboValor->clear();
     cboValor->hide();

@@ -20,6 +20,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <cstdint>
 #include <memory>
@@ -65,6 +66,12 @@ public:
     QString dadoValor() const;       // data of the chosen value-combo entry
     bool valorVisivel() const;       // whether the value field is offered
     QString textoValor() const;      // the value field as typed
+    // The stored value token while the row shows a reference its list, not loaded, could not
+    // offer (ui/common/referenciaguardada.h): written back as it came. Null otherwise.
+    QString valorGuardado() const;
+    // The list the chosen entry's reference is taken from, while its chooser holds none (a save
+    // cannot write it); 0 when there is nothing missing.
+    uint16_t listaFaltante() const;
 
     // The widgets (created by the concrete row).
     QLabel* lblNome = nullptr;       // the entry's name; shown on kind 7 only
@@ -103,6 +110,14 @@ protected:
     // state words. An action row's sensor entry (letter E, or the data 0) reads as code 0.
     dadosAtuador entradaDeAlerta(int index, QString& desliga, QString& liga);
 
+    // The list the chosen entry's references come from (the code of the request that loads
+    // it), set while the row is set up for an entry; 0 for an entry that takes none.
+    void usarLista(uint16_t lista) { m_lista = lista; }
+    // Entry `i` of `c` becomes current; when there is none and the entry's list is not loaded,
+    // the stored `valor` is kept under `dado`, shown as `nome`.
+    void escolherReferencia(QComboBox* c, int i, const QVariant& dado, const QString& nome, const QString& valor);
+    uint16_t listaDe(const QComboBox* c) const;  // the list a chooser of the row offers
+
     // The areas into the operator combo, each entry's data `prefixo` and the area's id.
     void preencherAreas(const QString& prefixo);
     // Entries into the operator combo in one insertion, their widest text measured once.
@@ -115,4 +130,5 @@ protected:
     QString tipo;
     int tipoLinha;
     QString m_fuso;
+    uint16_t m_lista = 0;
 };

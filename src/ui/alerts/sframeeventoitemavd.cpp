@@ -24,6 +24,8 @@ QValidator* expressao(const char* padrao, QObject* pai)
 }
 
 constexpr int kCamera = 538, kParado = 510, kUnicaEntrada = 245;
+// The lists the references of an AVD row come from.
+constexpr uint16_t kGruposComando = 129, kMensagensTD50 = 153, kLayoutsAcao = 175, kPontosAvd = 219, kAreas = 410;
 
 }  // namespace
 
@@ -126,17 +128,20 @@ void sFrameEventoItemAvd::prepararLetra(char letra, int codigo, const QString& d
         break;
     case 'M':
         if (codigo == 537) {
+            usarLista(kMensagensTD50);
             for (const QString& m : conf->getMensagensTeclado(2))
                 cboOperador->addItem(m, QStringLiteral("M"));
         }
         break;
     case 'r': {
+        usarLista(kAreas);
         preencherAreas(QStringLiteral("r,"));
         dentroFora("r", "R");
         break;
     }
     case 'p':
         SLOG(LOG_ES, "popula combo com pontos embarcados");
+        usarLista(kPontosAvd);
         {
             listaCombo lista;
             for (const QStringList& p : conf->getPontosReferenciaEmbarcadosAvd())
@@ -154,10 +159,12 @@ void sFrameEventoItemAvd::prepararLetra(char letra, int codigo, const QString& d
         cboValor->show();
         break;
     case 'y':
+        usarLista(kGruposComando);
         for (const QStringList& l : conf->getGrupoComando())
             cboOperador->addItem(l.value(1), l.value(0));
         break;
     case 'T':
+        usarLista(kLayoutsAcao);
         cboOperador->addItem(tr("Desembarcar"), 0);
         for (const QStringList& l : conf->getLayoutAcaoEmbarcadaMTC600())
             cboOperador->addItem(l.value(1), l.value(0));
@@ -193,26 +200,33 @@ void sFrameEventoItemAvd::aplicar(char letra, int codigo, const QString& operado
         selecionar(cboOperador, valor.toInt() - (codigo == kUnicaEntrada ? 1 : 0));
         break;
     case 'M':
-        selecionar(cboOperador, acharTexto(cboOperador, comEspacos(valor), Qt::CaseSensitive));
+        escolherReferencia(cboOperador, acharTexto(cboOperador, comEspacos(valor), Qt::CaseSensitive),
+                           QStringLiteral("M"), comEspacos(valor), valor);
         break;
-    case 'r':
+    case 'r': {
         if (operador == QLatin1String("R"))
             cboValor->setCurrentIndex(1);
-        selecionar(cboOperador, acharDado(cboOperador, QStringLiteral("r") + valor.mid(valor.lastIndexOf(QLatin1Char(','))),
-                                          Qt::CaseSensitive));
+        const int virgula = valor.lastIndexOf(QLatin1Char(','));
+        const QString dado = QStringLiteral("r") + valor.mid(virgula);
+        escolherReferencia(cboOperador, acharDado(cboOperador, dado, Qt::CaseSensitive), dado,
+                           comEspacos(valor.left(virgula)), valor);
         break;
-    case 'p':
+    }
+    case 'p': {
         if (operador == QLatin1String("P"))
             cboValor->setCurrentIndex(1);
-        selecionar(cboOperador, acharDado(cboOperador, QStringLiteral("p,") + valor.section(QLatin1Char(','), 0, 0),
-                                          Qt::CaseSensitive));
+        const QString dado = QStringLiteral("p,") + valor.section(QLatin1Char(','), 0, 0);
+        escolherReferencia(cboOperador, acharDado(cboOperador, dado, Qt::CaseSensitive), dado,
+                           comEspacos(valor.section(QLatin1Char(','), 1)), valor);
         break;
+    }
     case 'y':
-    case 'T':
+    case 'T': {
         // Only the group (534) and layout (536) actions carry the id last; others carry it first.
-        selecionar(cboOperador, acharDado(cboOperador, codigo == 534 || codigo == 536 ? valor : operador,
-                                          Qt::CaseSensitive));
+        const QString id = codigo == 534 || codigo == 536 ? valor : operador;
+        escolherReferencia(cboOperador, acharDado(cboOperador, id, Qt::CaseSensitive), id, QString(), valor);
         break;
+    }
     default:
         break;
     }

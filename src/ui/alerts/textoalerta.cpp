@@ -23,6 +23,8 @@ void separar(QString& s)
 // Layout id, key & macro, and the macro's text; an empty combo leaves its fields empty.
 QString valorTMS3(const sFrameEventoItemAbstract* l)
 {
+    if (const QString g = l->valorGuardado(); !g.isNull())
+        return g;
     const QComboBox* layout = l->cboLayoutTMS3;
     const QComboBox* macro = l->cboMacroTMS3;
     QString s = layout ? layout->currentData().toString() : QString();
@@ -61,8 +63,11 @@ QString condicao(const QList<sFrameEventoItemAbstract*>& linhas, gramatica g)
         else
             s += d;
         s += QLatin1Char(' ');
+        const QString guardado = l->valorGuardado();
         if (l->valorVisivel())
             s += semEspacos(l->textoValor());
+        else if (!guardado.isNull())
+            s += guardado;
         else if (inicio == QLatin1Char('r'))
             s += semEspacos(l->textoOperador()) + QLatin1Char(',') + d.mid(2);
         else if (inicio == QLatin1Char('p'))
@@ -98,7 +103,9 @@ QString acao(const QList<sFrameEventoItemAbstract*>& linhas, const QList<minimo>
         s += (codigo == 534 ? QStringLiteral("121") : codigo == 536 ? QStringLiteral("84")
                                                                    : l->dadoOperador())
              + QLatin1Char(' ');
-        if (codigo == 534 || codigo == 536) {
+        if (const QString guardado = l->valorGuardado(); !guardado.isNull()) {
+            s += guardado;
+        } else if (codigo == 534 || codigo == 536) {
             s += QString::number(l->dadoOperador().toUInt());
         } else if (l->valorVisivel()) {
             const QString valor = l->textoValor().trimmed();

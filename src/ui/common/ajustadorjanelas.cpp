@@ -31,10 +31,15 @@ const char* const kDoOperador = "nelviJanelaDoOperador";
 const char* const kEmVoo = "nelviJanelaEmVoo";
 // Placed with a guessed frame: placed again once the window manager has framed it.
 const char* const kMolduraPendente = "nelviMolduraPendente";
+// Opened maximised: where it goes when first restored, placed with a guessed frame.
+const char* const kRestaurada = "nelviJanelaRestaurada";
 // A frame side wider than this is a window system's slip, not a frame.
 constexpr int kMaiorLado = 100;
 // Room beside the title for the window's icon and buttons.
 constexpr int kMargemTitulo = 110;
+// Tenths of the screen's free area, each way, a window restored from its first maximised
+// opening takes: clearly a window of its own, not the whole screen again.
+constexpr int kParteRestaurada = 8;
 
 // The last frame seen on a window of ours. The first guess is a plain title bar and borders:
 // a little more than most window managers draw, so the first window fits before it is known.
@@ -257,6 +262,34 @@ void ajustar(QWidget* janela, bool primeira)
     colocar(janela, destino(janela, limitado(janela, t)));
 }
 
+// Where a window opened maximised goes when restored, until the operator places it: its
+// contents at a share of the screen's free area (at least its least size), the frame centred.
+QRect lugarRestaurado(const QWidget* janela)
+{
+    const QRect area = areaTela::disponivel(janela);
+    const QMargins m = ajustadorJanelas::moldura(janela);
+    const QSize cabe = area.size() - lados(m);
+    const QSize minimo = janela->minimumSizeHint().expandedTo(janela->minimumSize());
+    const QSize t = (cabe * kParteRestaurada / 10).expandedTo(minimo).boundedTo(cabe);
+    QRect f(QPoint(), t + lados(m));
+    f.moveCenter(area.center());
+    return f.marginsRemoved(m);
+}
+
+// A window opened maximised, restored where it was put before its frame was known: centred
+// again with the frame the window manager drew (once; a place the operator gives is theirs).
+void restaurada(QWidget* w)
+{
+    const QRect pedido = w->property(kRestaurada).toRect();
+    if (!pedido.isValid() || maximizada(w) || !w->isVisible() || w->geometry() != pedido
+        || molduraConhecida(w).isNull())
+        return;
+    w->setProperty(kRestaurada, QVariant());
+    const QRect g = lugarRestaurado(w);
+    if (g != pedido)
+        colocar(w, g);
+}
+
 // Once the window manager has framed a window placed with a guessed frame: its frame becomes
 // the guess for the next windows, and the window is placed again with it where the guess was
 // wrong. The place the fitting gave it counts, not what the toolkit reads back meanwhile.
@@ -303,9 +336,12 @@ QMargins ajustadorJanelas::moldura(const QWidget* janela)
 
 void ajustadorJanelas::suporMoldura(const QMargins& moldura) { molduraVista() = moldura; }
 
-QRect ajustadorJanelas::areaConteudo(const QWidget* janela)
+void ajustadorJanelas::mostrarMaximizada(QWidget* janela)
 {
-    return areaTela::disponivel(janela).marginsRemoved(moldura(janela));
+    const QRect g = lugarRestaurado(janela);
+    janela->setGeometry(g);
+    janela->setProperty(kRestaurada, g);
+    janela->showMaximized();
 }
 
 void ajustadorJanelas::caber(QWidget* janela)
@@ -336,6 +372,12 @@ void ajustadorJanelas::crescer(QWidget* janela, const QSize& tamanho)
 bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::WindowStateChange) {
+        // Restored: the window manager may have put it back before it says so.
+        if (objeto->isWidgetType())
+            restaurada(static_cast<QWidget*>(objeto));
+        return false;
+    }
     if (tipo == QEvent::Expose) {
         // Shown and framed by the window manager.
         if (objeto->isWindowType())
@@ -355,6 +397,7 @@ bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
         if (!w->isVisible())
             return false;
         informada(w);
+        restaurada(w);
         if (tipo == QEvent::Move)
             conferirMoldura(w);
         return false;

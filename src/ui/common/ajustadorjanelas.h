@@ -40,8 +40,10 @@ public:
     // The frame around `janela`'s contents: the window manager's where it is known, else the
     // last one seen on a window of this program (a guess before the first one is mapped).
     static QMargins moldura(const QWidget* janela);
-    // The contents' rectangle of a window whose frame fills the screen's free area.
-    static QRect areaConteudo(const QWidget* janela);
+    // Shows `janela` maximised. Restored before the operator places it, it is a window of its
+    // own: a share of the screen's free area (at least its least size), its frame centred,
+    // placed again with the real frame once the window manager has drawn it.
+    static void mostrarMaximizada(QWidget* janela);
     // The frame guessed for a window not framed yet, until one is seen (tests start from theirs).
     static void suporMoldura(const QMargins& moldura);
 

@@ -144,6 +144,15 @@ void esperaAbertura::setTextoNaoCarregado(const QString& texto)
 void esperaAbertura::setLimiteMs(int ms)
 {
     m_limiteMs = ms;
+    const auto deAgora = [this](QTimer* t) {
+        if (t->isActive() && limite() > 0)
+            t->start(limite());
+        else
+            t->stop();
+    };
+    deAgora(m_limite);
+    for (const auto& c : m_escolhas)
+        deAgora(c->limite);
 }
 
 void esperaAbertura::setLimitePadraoMs(int ms)

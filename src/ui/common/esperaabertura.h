@@ -104,6 +104,8 @@ public:
     QList<QWidget*> saidas() const;
     // What the veil of a failed opening says (the default speaks of the window's lists).
     void setTextoNaoCarregado(const QString& texto);
+    // The bound of this window's waits (-1: the default below). A wait under way takes it from
+    // now on, so a test shortens only a wait it has already seen begin.
     void setLimiteMs(int ms);
     // The bound every opening and choice made from now on starts with (tests shorten it).
     static void setLimitePadraoMs(int ms);

@@ -189,6 +189,10 @@ bool listasCompletas::falhou(int lista) const
 void listasCompletas::setLimiteMs(int ms)
 {
     m_limiteMs = ms;
+    const qint64 prazo = m_relogio->elapsed() + ms;
+    for (auto p = m_prazo.begin(); p != m_prazo.end(); ++p)
+        p.value() = prazo;
+    prazos();
 }
 
 void listasCompletas::falhar(const QList<int>& listas, bool avisar)

@@ -62,7 +62,8 @@ public:
     bool completa(int lista) const;
     bool completas(const QList<int>& listas = {}) const;
     bool falhou(int lista) const;
-    // A part's bound (tests shorten it); past it the list fails and the window says so.
+    // A part's bound (tests shorten it); past it the list fails and the window says so. The
+    // parts under way take it from now on, so a test shortens only a wait it has seen begin.
     void setLimiteMs(int ms);
     int limiteMs() const { return m_limiteMs; }
 

@@ -12,6 +12,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/referenciaguardada.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
@@ -24,6 +25,7 @@ constexpr uint64_t kBitJanela = 0x2000;
 constexpr uint64_t kBitBloqueio = 1ull << 32;
 constexpr uint16_t kAcessorioMotorista = 224;
 constexpr uint8_t kTela = 255;
+constexpr uint16_t kMacrosTd50 = 363;
 constexpr int kRaizOculta = 11;
 // Vehicle classes whose terminals take no TD50 layout.
 const uint32_t kClassesExcluidas[] = {107, 108, 140, 161, 172, 173, 390, 391, 398, 399, 400, 401};
@@ -236,6 +238,9 @@ void frmCadLayoutMacroTd50::on_btnSalvar_clicked()
 {
     SLOG(LOG_ES, " %s\n", "on_btnSalvar_clicked()");
     if (!ui->lstwLayoutMacroTd50->currentItem())
+        return;
+    // A layout is its macros' screens: without their list, what would go is not what it holds.
+    if (referenciaGuardada::recusar(conf, this, {kMacrosTd50}))
         return;
     const QString nome = ui->ledtNome->text().simplified();
     if (nome.isEmpty()) {

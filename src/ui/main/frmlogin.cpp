@@ -1,8 +1,5 @@
 #include "ui/main/frmlogin.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "ui_frmlogin.h"
@@ -11,13 +8,8 @@ frmLogin::frmLogin(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(std::make_unique<Ui::dlgLogin>()), conf(conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
-    // Placed from the size the dialog has before its contents exist; the settings resize it later.
-    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
-        const QRect g = tela->geometry();
-        const int w = width(), h = height();
-        move(qMax(g.left(), g.left() + g.width() / 2 - w - w / 2),
-             qMax(g.top(), g.top() + g.height() / 2 - 4 * h));
-    }
+    // Not placed here: a place taken from the size it has before its contents exist lies off
+    // centre once it grows. The window fitting centres it on the main window as it opens.
     ui->setupUi(this);
     ledtUsuario = ui->ledtUsuario;
     ledtLogin = ui->ledtLogin;

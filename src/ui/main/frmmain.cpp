@@ -128,10 +128,9 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     mapa->setEnabled(false);
     for (QAction* a : {actJanelaMapa, actGoogleEarth, actVinculoMotoristasGrupo, actLogins, actAlterarSenha})
         habilitar(a, false);
-    // The whole free area of the screen with the frame, also where nothing maximises (no window
-    // manager) and once the user restores it.
-    setGeometry(ajustadorJanelas::areaConteudo(this));
-    showMaximized();
+    // Maximised; restored, a window smaller than the screen, centred, until the operator
+    // places it.
+    ajustadorJanelas::mostrarMaximizada(this);
     if (primeiroInicio)
         QTimer::singleShot(0, this, &frmMain::repartirDocas);
     logar();

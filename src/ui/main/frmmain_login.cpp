@@ -265,12 +265,14 @@ QString frmMain::textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* c
 void frmMain::loginErro(QAbstractSocket::SocketError socketError)
 {
     SLOG(LOG_TESTE, " %s\n", "loginErro()");
-    mensagemNova(tr("Falha na conexão."), true);
     const QString texto = textoErroSocket(socketError, tcpClientPrincipal, 1, 2, 4);
-    mensagemNova(textoXml::escapar(texto), true);
+    // A connection that fails while connecting is reported twice (the socket's signal and the
+    // failed connect): the attempt it ended says so once.
     if (errosLogin != 0)
         return;
     errosLogin = 1;
+    mensagemNova(tr("Falha na conexão."), true);
+    mensagemNova(textoXml::escapar(texto), true);
     conf->getApresentador().critico(this, tr("Falha na conexão"), texto);
     cancelarLogin(true);
 }
@@ -278,8 +280,12 @@ void frmMain::loginErro(QAbstractSocket::SocketError socketError)
 void frmMain::loginErroRec(QAbstractSocket::SocketError socketError)
 {
     SLOG(LOG_TESTE, " %s\n", "loginErroRec()");
+    const QString texto = textoErroSocket(socketError, tcpClientEventos, 16, 32, 64);
+    // The second report of one failure finds its session ended already.
+    if (loginCancelado)
+        return;
     mensagemNova(tr("Falha na segunda conexão."), true);
-    mensagemNova(textoXml::escapar(textoErroSocket(socketError, tcpClientEventos, 16, 32, 64)), true);
+    mensagemNova(textoXml::escapar(texto), true);
     cancelarLogin(true);
 }
 

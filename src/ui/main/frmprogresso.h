@@ -1,8 +1,10 @@
 #pragma once
-// The progress dialog of one login attempt; the main window drives its bar.
+// The progress dialog of one login attempt; the main window drives its bar. It opens wide
+// enough for every text the loads show, so it keeps its size while they change.
 #include <QProgressDialog>
 #include <QString>
 
+class QStringList;
 class cliConf;
 
 class frmProgresso : public QProgressDialog
@@ -10,6 +12,9 @@ class frmProgresso : public QProgressDialog
     Q_OBJECT
 public:
     frmProgresso(QWidget* parent, cliConf* conf);
+
+    // At least as wide as the dialog is with each of `textos` as its label.
+    void reservarTextos(const QStringList& textos);
 
 private:
     QString nomeClasse = QStringLiteral("frmProgresso");

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTime>
@@ -14,6 +15,8 @@
 #include <algorithm>
 
 #include "core/cliconf.h"
+#include "platform/areatela.h"
+#include "ui/common/ajustadorjanelas.h"
 #include "ui/grid/tabelamonitor.h"
 
 namespace {
@@ -63,7 +66,13 @@ int opcoesJornada::montar(QWidget* pai, QGridLayout* grade, int r, cliConf* conf
     if (m_reloid == 47 || m_reloid == 48 || m_reloid == 50)
         grade->addWidget(grupoParametrizacao(pai, conf), r + 4, 0, 6, 4);
     if (m_reloid == 48) {
-        grade->addWidget(grupoColunas(pai), 20, 0, 2, 4);
+        // As wide as the screen lets the window be: the boxes wrap only where it has no room
+        // (a window that low has little height to give).
+        int esquerda = 0, direita = 0;
+        grade->getContentsMargins(&esquerda, nullptr, &direita, nullptr);
+        const QMargins moldura = ajustadorJanelas::moldura(pai->window());
+        const int largura = areaTela::disponivel(pai).width() - moldura.left() - moldura.right() - esquerda - direita;
+        grade->addWidget(grupoColunas(pai, largura), 20, 0, 2, 4);
         return 20;
     }
     return m_reloid == 43 || m_reloid == 45 ? 1 : 8;
@@ -124,21 +133,44 @@ QWidget* opcoesJornada::grupoParametrizacao(QWidget* pai, cliConf* conf)
     return grupo;
 }
 
-QWidget* opcoesJornada::grupoColunas(QWidget* pai)
+QWidget* opcoesJornada::grupoColunas(QWidget* pai, int largura)
 {
     auto* grupo = new QGroupBox(tabelaMonitor::tr("Colunas opcionais do relatório"), pai);
     auto* linhas = new QVBoxLayout(grupo);
+    // Each row of boxes goes on as many lines as the window's width asks (long texts, a small
+    // screen): one grid for both rows, so their columns line up, and a stretch after them.
+    auto* caixas = new QGridLayout;
+    linhas->addLayout(caixas);
+    QList<QList<QCheckBox*>> fileiras;
+    int porLinha = 1;
     for (const auto& textos : kColunasOpcionais) {
-        auto* linha = new QHBoxLayout;
+        QList<QCheckBox*> fileira;
         for (const char* texto : textos) {
             if (!texto)
                 continue;
-            m_colunas << caixa(texto, grupo);
-            linha->addWidget(m_colunas.last());
+            fileira << caixa(texto, grupo);
+            m_colunas << fileira.last();
         }
-        linha->addStretch();
-        linhas->addLayout(linha);
+        porLinha = std::max(porLinha, int(fileira.size()));
+        fileiras << fileira;
     }
+    const auto dispor = [&](int n) {
+        while (QLayoutItem* i = caixas->takeAt(0))
+            delete i;
+        for (int c = 0; c < caixas->columnCount(); ++c)
+            caixas->setColumnStretch(c, 0);
+        int linha = 0;
+        for (const QList<QCheckBox*>& fileira : qAsConst(fileiras)) {
+            for (int i = 0; i < fileira.size(); ++i)
+                caixas->addWidget(fileira.at(i), linha + i / n, i % n);
+            linha += (int(fileira.size()) + n - 1) / n;
+        }
+        caixas->setColumnStretch(n, 1);
+        linhas->invalidate();
+    };
+    for (dispor(porLinha); porLinha > 1 && grupo->sizeHint().width() > largura;)
+        dispor(--porLinha);
+
     auto* botoes = new QHBoxLayout;
     const QList<QCheckBox*> colunas = m_colunas;
     const auto botao = [&](const char* texto, auto acao) {

@@ -39,7 +39,8 @@ private:
     opcoesJornada(uint32_t reloid, bool gerenciadora) : m_reloid(reloid), m_gerenciadora(gerenciadora) {}
     QWidget* grupoInformacoes(QWidget* pai, bool assinatura);
     QWidget* grupoParametrizacao(QWidget* pai, cliConf* conf);
-    QWidget* grupoColunas(QWidget* pai);
+    // Its boxes wrap to `largura`.
+    QWidget* grupoColunas(QWidget* pai, int largura);
     static QString marcado(const QCheckBox* c);
 
     uint32_t m_reloid;

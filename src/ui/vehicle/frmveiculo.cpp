@@ -73,8 +73,11 @@ void frmVeiculo::ajustarTamanhos()
     // The security groups share the width instead of leaving it to the trailing spacer.
     ui->gridLayout_2->setColumnStretch(0, 2);
     ui->gridLayout_2->setColumnStretch(1, 1);
+    // The TAVMDT counter-password group shows once a password is decoded: beside the password
+    // it made the window wider than every other page asks, while shown and for every vehicle
+    // after. Under the password, the page is no wider than the others.
+    ui->widget->layout()->addWidget(ui->gbContraSenhaTavmdt);
     ui->gridLayout_8->setColumnStretch(0, 1);
-    ui->gridLayout_8->setColumnStretch(1, 1);
     for (QWidget* aba : {ui->tabDados, ui->tabImagem, ui->tabSegurancaAtuacao, ui->tabSegurancaTavmdt})
         areaRolavel::envolver(aba);
     const int largura = ui->ledtLatitude->fontMetrics().horizontalAdvance(formatarLongitudeGms(-179.999999))

@@ -1,0 +1,345 @@
+// Editors and the lists their references are chosen from. With one list refused from the login
+// on (as `nelvi-sim --refuse` does), "Editar" then "Salvar" unchanged sends the stored rule
+// byte for byte, its reference kept and shown as not loaded; where the save would have to write
+// a reference of that list it does not know, it is refused with one box naming the list and
+// sends nothing. One row per editor and list.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "ambienteteste.h"
+#include "apresentadorgravador.h"
+#include "core/cliconf.h"
+#include "core/familiaalerta.h"
+#include "janelasim.h"
+#include "ocioso.h"
+#include "simacoes.h"
+#include "simalertas.h"
+#include "simcodec.h"
+#include "store/dadosatuador.h"
+#include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"
+#include "ui/actions/frmcadacaoembarcadamtc600.h"
+#include "ui/alerts/frmcadevento.h"
+#include "ui/alerts/frmcadeventomirabecklight.h"
+#include "ui/alerts/frmcadeventomotos.h"
+#include "ui/alerts/frmcadeventomtc600.h"
+#include "ui/alerts/frmcadeventorondavelia.h"
+#include "ui/alerts/frmcadeventorvs.h"
+#include "ui/alerts/frmcadeventotavrincaminhoneiro.h"
+#include "ui/alerts/sframeeventoitemabstract.h"
+#include "ui/common/esperaabertura.h"
+#include "ui/macros/frmcadlayoutmacrotd50.h"
+#include "ui/main/frmmain.h"
+
+namespace {
+
+// The alert editors by their family's equipment type.
+enum editor {
+    alertaClassico = 1,
+    alertaAvd = 2,
+    alertaRvs = 4,
+    alertaMotos = 7,
+    alertaRondavelia = 8,
+    alertaMirabeck = 9,
+    alertaCaminhoneiro = 10,
+    acaoAvd = 100,
+    layoutTd50
+};
+
+// An AVD action item of letter T other than 536, which the AVD form does not offer: the fleet's
+// catalogue has none, the rows that take a layout of embedded actions get one.
+constexpr uint16_t kLayoutEmbarcado = 990;
+
+QPushButton* botao(QWidget* janela, const char* nome)
+{
+    return janela->findChild<QPushButton*>(QLatin1String(nome));
+}
+
+frmCadEventoBase* formulario(frmMain* m, int tipo)
+{
+    switch (tipo) {
+    case alertaClassico: return m->findChild<frmCadEvento*>();
+    case alertaAvd: return m->findChild<frmCadEventoMTC600*>();
+    case alertaRvs: return m->findChild<frmCadEventoRvs*>();
+    case alertaMotos: return m->findChild<frmCadEventoMotos*>();
+    case alertaRondavelia: return m->findChild<frmCadEventoRondavelia*>();
+    case alertaMirabeck: return m->findChild<frmCadEventoMirabeckLight*>();
+    default: return m->findChild<frmCadEventoTavrinCaminhoneiro*>();
+    }
+}
+
+void escolher(sFrameEventoItemAbstract* l, int codigo)
+{
+    const int i = l->cboEvento->findData(QString::number(codigo));
+    QVERIFY2(i >= 0, qPrintable(QString::number(codigo)));
+    l->cboEvento->setCurrentIndex(i);
+    emit l->cboEvento->activated(i);
+}
+
+}  // namespace
+
+class TestReferencias : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<janelaSim> m_j;
+    int m_caixas = 0;
+    int m_tickets = 0;
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void cleanup() { m_j.reset(); }
+
+    // The stored rule goes back as it came, or the save names the list and sends nothing.
+    void editarESalvarSemALista_data()
+    {
+        QTest::addColumn<int>("janela");
+        QTest::addColumn<int>("lista");
+        QTest::addColumn<QString>("condicao");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("recusa");  // empty: sent byte for byte
+        const QString ignicao = QStringLiteral("14 O 1"), sirene = QStringLiteral("2 I 1");
+        const QString area = QStringLiteral("35 R Pátio^central,10"), ponto = QStringLiteral("36 P 3,Base^Sul");
+        QTest::newRow("alerta: grupo de comandos") << int(alertaClassico) << 129 << ignicao << QStringLiteral("534 121 5") << QString();
+        QTest::newRow("alerta: ação embarcada") << int(alertaClassico) << 88 << ignicao << QStringLiteral("536 84 7") << QString();
+        QTest::newRow("alerta: área central") << int(alertaClassico) << 410 << area << sirene << QString();
+        QTest::newRow("alerta: ponto embarcado") << int(alertaClassico) << 41 << ponto << sirene << QString();
+        QTest::newRow("alerta: mensagem TD40") << int(alertaClassico) << 79 << QStringLiteral("508 M Chegada^ao^cliente")
+                                               << sirene << QString();
+        QTest::newRow("alerta: mensagem TMCD") << int(alertaClassico) << 113 << QStringLiteral("531 M Pronto") << sirene
+                                               << QString();
+        QTest::newRow("AVD: grupo de comandos") << int(alertaAvd) << 129 << ignicao << QStringLiteral("534 121 5") << QString();
+        QTest::newRow("AVD: layout de ações embarcadas") << int(alertaAvd) << 175 << ignicao << QStringLiteral("990 9 3")
+                                                         << QString();
+        QTest::newRow("AVD: área central") << int(alertaAvd) << 410 << area + QStringLiteral(" 516 > 22:00") << sirene
+                                           << QString();
+        QTest::newRow("AVD: ponto embarcado") << int(alertaAvd) << 219 << ponto << sirene << QString();
+        QTest::newRow("AVD: mensagem TD50") << int(alertaAvd) << 153 << QStringLiteral("537 M Fim^de^jornada") << sirene
+                                            << QString();
+        QTest::newRow("caminhoneiro: mensagem TD50") << int(alertaCaminhoneiro) << 153
+                                                     << QStringLiteral("537 M Fim^de^jornada") << QStringLiteral("240 I 1")
+                                                     << QString();
+        QTest::newRow("caminhoneiro: macro TMS3") << int(alertaCaminhoneiro) << 353
+                                                  << QStringLiteral("673 M 4&2&17&Parada^programada")
+                                                  << QStringLiteral("240 I 1") << QString();
+        // The other families ask for none of these lists: a stored area, point or message is
+        // all the same kept while no window loaded its list.
+        QTest::newRow("RVS: área central") << int(alertaRvs) << 410 << area << sirene << QString();
+        QTest::newRow("RVS: ponto embarcado") << int(alertaRvs) << 41 << ponto << sirene << QString();
+        QTest::newRow("motos: ponto embarcado") << int(alertaMotos) << 41 << ponto << sirene << QString();
+        QTest::newRow("Rondavelia: área central") << int(alertaRondavelia) << 410 << area << QStringLiteral("3 I 1")
+                                                  << QString();
+        QTest::newRow("MirabeckLight: mensagem TD50") << int(alertaMirabeck) << 153
+                                                      << QStringLiteral("537 M Fim^de^jornada")
+                                                      << QStringLiteral("232 I 1") << QString();
+        const QString porta = QStringLiteral("47 E 1 0"), saida = QStringLiteral("45 S 1 1");
+        QTest::newRow("ação AVD: motorista") << int(acaoAvd) << 317 << porta + QStringLiteral(" 557 m 12 0") << saida
+                                             << QString();
+        QTest::newRow("ação AVD: layout TD50") << int(acaoAvd) << 138 << porta + QStringLiteral(" 537 m 23 21") << saida
+                                               << QString();
+        QTest::newRow("ação AVD: macro TD50") << int(acaoAvd) << 363 << porta + QStringLiteral(" 537 m 23 21") << saida
+                                              << QString();
+        QTest::newRow("ação AVD: mensagem de áudio") << int(acaoAvd) << 210 << porta << saida + QStringLiteral(" 615 a 2 0")
+                                                     << QString();
+        QTest::newRow("ação AVD: área AVD") << int(acaoAvd) << 190 << porta + QStringLiteral(" 553 r 1 7") << saida
+                                            << QString();
+        // A point the grid asked for by itself is named without the list: this one it did not.
+        QTest::newRow("ação AVD: ponto de referência") << int(acaoAvd) << 41 << porta + QStringLiteral(" 554 r 2 900")
+                                                       << saida << QString();
+        QTest::newRow("layout TD50: macros") << int(layoutTd50) << 363 << QString() << QString()
+                                             << QStringLiteral("Macros TD50 não carregadas");
+    }
+    void editarESalvarSemALista()
+    {
+        QFETCH(int, janela);
+        QFETCH(int, lista);
+        QFETCH(QString, condicao);
+        QFETCH(QString, acao);
+        QFETCH(QString, recusa);
+        entrar(uint16_t(lista), janela, condicao, acao);
+        if (janela == acaoAvd)
+            salvarAcaoAvd(condicao, acao);
+        else if (janela == layoutTd50)
+            salvarLayoutTd50(recusa);
+        else
+            salvarAlerta(janela, condicao, acao);
+    }
+
+    // A reference chosen anew from a list that is not loaded cannot be written: one box names
+    // the list, nothing is sent and the rows stay.
+    void novaReferenciaSemALista_data()
+    {
+        QTest::addColumn<int>("janela");
+        QTest::addColumn<int>("lista");
+        QTest::addColumn<bool>("naAcao");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("alerta: grupo de comandos") << int(alertaClassico) << 129 << true << 534
+                                                   << QStringLiteral("Grupos de comandos não carregados");
+        QTest::newRow("AVD: área central") << int(alertaAvd) << 410 << false << 35 << QStringLiteral("Áreas não carregadas");
+        QTest::newRow("caminhoneiro: macro TMS3") << int(alertaCaminhoneiro) << 353 << false << 673
+                                                  << QStringLiteral("Layouts TMS3 não carregados");
+    }
+    void novaReferenciaSemALista()
+    {
+        QFETCH(int, janela);
+        QFETCH(int, lista);
+        QFETCH(bool, naAcao);
+        QFETCH(int, codigo);
+        QFETCH(QString, recusa);
+        entrar(uint16_t(lista), janela, QString(), QString());
+        frmCadEventoBase* f = abrirAlertas(janela);
+        QVERIFY(f);
+        f->btnAdicionar->click();
+        QTRY_VERIFY(f->btnSalvar->isEnabled() && !f->linhasAcao().isEmpty());
+        sFrameEventoItemAbstract* l = naAcao ? f->linhasAcao().first() : f->linhasEvento().first();
+        escolher(l, codigo);
+        clicarSalvar(f->btnSalvar);
+        recusado(recusa);
+        QCOMPARE(f->linhasEvento().size() + f->linhasAcao().size(), 2);
+        QVERIFY(f->btnSalvar->isEnabled());
+    }
+
+private:
+    // The list refused from the login on, the stored rule in the simulator, logged in.
+    void entrar(uint16_t lista, int janela, const QString& condicao, const QString& acao)
+    {
+        simConfig cfg;
+        cfg.veiculos = 40;
+        cfg.mensagemLogin.clear();
+        m_j = std::make_unique<janelaSim>(cfg);
+        m_j->sim->roteiroRecusar(lista, QStringLiteral("Recusado pelo teste"));
+        m_idAlerta = 0;
+        if (janela == acaoAvd)
+            m_j->sim->modulo<simAcoes>()->acoesAvd[50] = {QStringLiteral("Regra com referências"), 0, condicao, acao};
+        else if (janela < acaoAvd && !condicao.isEmpty())
+            m_idAlerta = m_j->sim->modulo<simAlertas>()->guardar(
+                uint8_t(janela), {condicao, acao, QStringLiteral("teste"), QStringLiteral("America/Sao_Paulo")});
+        QVERIFY(m_j->entrar());
+        QVERIFY(!m_j->conf->listaLida(lista));
+        m_j->conf->insAtuador(dadosAtuador(kLayoutEmbarcado, QStringLiteral("Layout de ação embarcada"), 'T', 2));
+    }
+
+    frmCadEventoBase* abrirAlertas(int tipo)
+    {
+        frmCadEventoBase* f = formulario(m_j->janela.get(), tipo);
+        f->show();
+        if (!QTest::qWaitFor([f] { return !esperaAbertura::da(f)->aguardando() && !f->carregandoVeiculos(); }, kEspera)
+            || !esperarOcioso(*m_j->sim, m_j->janela.get()))
+            return nullptr;
+        return f->isVisible() ? f : nullptr;
+    }
+
+    void salvarAlerta(int tipo, const QString& condicao, const QString& acao)
+    {
+        frmCadEventoBase* f = abrirAlertas(tipo);
+        QVERIFY(f);
+        for (int i = 0; i < f->lstEventos->count(); ++i)
+            if (f->lstEventos->item(i)->data(Qt::UserRole).toUInt() == m_idAlerta)
+                f->lstEventos->setCurrentRow(i);
+        QVERIFY(f->lstEventos->currentItem());
+        f->btnEditar->click();
+        QTRY_VERIFY(f->btnSalvar->isEnabled());
+        clicarSalvar(f->btnSalvar);
+        simQuadro q;
+        QVERIFY(quadro(familiasAlerta::porTipo(uint8_t(tipo))->atualizar, &q));
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), quint64(m_idAlerta));
+        QCOMPARE(simcodec::latin1(q.elementos.value(1)), condicao);
+        QCOMPARE(simcodec::latin1(q.elementos.value(2)), acao);
+    }
+
+    // The stored action 50 opened in its modal editor and saved as it loaded.
+    void salvarAcaoAvd(const QString& condicao, const QString& acao)
+    {
+        auto* lista = m_j->janela->findChild<frmCadAcaoEmbarcadaMTC600*>();
+        auto* editor = m_j->janela->findChild<frmCadAcaoEmbarcadaDetalheMTC600*>();
+        auto* acoes = lista->findChild<QListWidget*>(QStringLiteral("lstwAcoes"));
+        lista->show();
+        QTRY_VERIFY(acoes->count() > 0);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        for (int i = 0; i < acoes->count(); ++i)
+            if (acoes->item(i)->data(Qt::UserRole).toUInt() == 50)
+                acoes->setCurrentRow(i);
+        QTRY_VERIFY(botao(lista, "btnEditar")->isEnabled());
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        bool salvo = false;
+        QTimer::singleShot(0, this, [&] {
+            QPushButton* salvar = botao(editor, "btnSalvar");
+            // The TD50 layout's macros load as a choice of their own.
+            if (QTest::qWaitFor([&] { return editor->isVisible() && salvar->isEnabled(); }, kEspera)
+                && esperarOcioso(*m_j->sim, m_j->janela.get())) {
+                m_j->sim->limparRecebidos();
+                salvar->click();
+                salvo = true;
+            }
+            if (editor->isVisible())
+                editor->reject();
+        });
+        botao(lista, "btnEditar")->click();
+        QVERIFY(salvo);
+        simQuadro q;
+        QVERIFY(quadro(166, &q));
+        QCOMPARE(simcodec::latin1(q.elementos.value(3)), condicao);
+        QCOMPARE(simcodec::latin1(q.elementos.value(4)), acao);
+    }
+
+    void salvarLayoutTd50(const QString& recusa)
+    {
+        auto* f = m_j->janela->findChild<frmCadLayoutMacroTd50*>();
+        f->show();
+        auto* layouts = f->findChild<QListWidget*>(QStringLiteral("lstwLayoutMacroTd50"));
+        QTRY_VERIFY(layouts->currentItem());
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 139; }, kEspera));
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QTRY_VERIFY(botao(f, "btnSalvar")->isEnabled());
+        clicarSalvar(botao(f, "btnSalvar"));
+        recusado(recusa);
+    }
+
+    void clicarSalvar(QPushButton* salvar)
+    {
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        m_caixas = m_j->caixas->caixas.size();
+        m_tickets = m_j->conf->quantidadeComandos();
+        m_j->sim->limparRecebidos();
+        salvar->click();
+    }
+
+    // One box, the list's name, and no request.
+    void recusado(const QString& texto)
+    {
+        QCOMPARE(m_j->caixas->caixas.size(), m_caixas + 1);
+        QCOMPARE(m_j->caixas->caixas.last().texto, texto);
+        QCOMPARE(m_j->conf->quantidadeComandos(), m_tickets);
+    }
+
+    // The last request `codigo` sent since the recording was emptied.
+    bool quadro(uint16_t codigo, simQuadro* achado)
+    {
+        const bool chegou = m_j->sim->esperarQuadro(
+            [&](const simQuadro& q) {
+                if (q.tipo != 'C' || q.codigo != codigo)
+                    return false;
+                *achado = q;
+                return true;
+            },
+            kEspera);
+        if (!chegou)
+            m_j->mostrarCaixas();
+        return chegou;
+    }
+
+    uint32_t m_idAlerta = 0;
+};
+
+QTEST_MAIN(TestReferencias)
+#include "test_referencias.moc"
