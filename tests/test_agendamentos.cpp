@@ -24,6 +24,7 @@
 #include "simagendamentos.h"
 #include "simcodec.h"
 #include "simservidor.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/drivingtime/frmcadferiados.h"
 #include "ui/drivingtime/frmcadgrupoferiado.h"
 #include "ui/drivingtime/frmeditarrotinatd.h"
@@ -749,6 +750,7 @@ private slots:
         QCOMPARE(valor(q, 1), 1ull);
         QCOMPARE(valor(q, 28), 7ull);
         QVERIFY(s.esperar(367, 2));
+        QTRY_VERIFY(!esperaAbertura::da(&j)->aguardando());  // the list asked again is in
 
         // Closing the list ends an open editor as cancelled: nothing is sent.
         noDialogo<frmEditarRotinaTD>([&j](frmEditarRotinaTD*) { j.close(); });

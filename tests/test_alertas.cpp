@@ -56,15 +56,19 @@ using textoAlerta::gramatica;
 
 namespace {
 
-// The form's association request answered, as the connection and the dispatcher would: the
-// request takes its ticket and the answer names it.
+// The form's alert list and association requests answered, as the connection and the
+// dispatcher would: each request takes its ticket and its answer names it.
 void associacoesRecebidas(frmCadEvento& f, cliConf& conf)
 {
-    uint16_t ticket = 0;
+    uint16_t ticket = 0, eventos = 0;
     const auto pedido = QObject::connect(&f, &frmCadEvento::getAssociacaoEventoVeiculo, &f,
                                          [&](QObject* quem) { ticket = conf.novoComando(18, {}, quem); });
+    const auto lista = QObject::connect(&f, &frmCadEvento::getEventosEntidade, &f,
+                                        [&](QObject* quem) { eventos = conf.novoComando(21, {}, quem); });
     f.show();
     QObject::disconnect(pedido);
+    QObject::disconnect(lista);
+    emit conf.getEventosEntidadeOk(eventos);  // the alerts as the store holds them
     f.getAssociacaoEventoVeiculoOk(ticket);
 }
 

@@ -782,13 +782,21 @@ private slots:
         frmCadTipoMacroTd50 j(nullptr, &s.conf);
         QSignalSpy pedidos(&j, &frmCadTipoMacroTd50::getMacroTd50);
         QSignalSpy tipos(&j, &frmCadTipoMacroTd50::setTipoTempoDirecaoMacroTd50);
+        // Each request of the opening gets a ticket of its own, answered below.
+        uint16_t sequencias = 0, tiposPedido = 0, macros = 0;
+        connect(&j, &frmCadTipoMacroTd50::getSequenciaMacroTd50, &j,
+                [&](QObject* quem) { sequencias = s.conf.novoComando(261, QVariant(), quem); });
+        connect(&j, &frmCadTipoMacroTd50::getTiposTempoDirecao, &j,
+                [&](QObject* quem) { tiposPedido = s.conf.novoComando(362, QVariant(), quem); });
+        connect(&j, &frmCadTipoMacroTd50::getMacroTd50, &j,
+                [&](QObject* quem) { macros = s.conf.novoComando(363, QVariant(), quem); });
         j.show();
         QCOMPARE(pedidos.count(), 1);
-        const uint16_t ticket = s.conf.novoComando(363, QVariant(), &j);
         s.conf.insTipoMacroTempoDirecao(QStringLiteral("1"), QStringLiteral("Início de Direção"));
         s.conf.insMacroTd50(30, QStringLiteral("Sem tipo conhecido"), QString(), QString(), true, 77, 9);
-        j.getTiposTempoDirecaoOk(ticket);
-        j.getMacroTd50Ok(ticket);
+        j.getSequenciaMacroTd50Ok(sequencias);
+        j.getTiposTempoDirecaoOk(tiposPedido);
+        j.getMacroTd50Ok(macros);
         QListWidget* lista = filho<QListWidget>(&j, "lstwLista_2");
         QCOMPARE(itens(lista), QStringList{"Sem tipo conhecido ()"});
         QCOMPARE(filho<QComboBox>(&j, "comboBox")->currentIndex(), -1);

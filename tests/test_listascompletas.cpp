@@ -437,7 +437,7 @@ const QHash<QByteArray, casoEnvio>& casos()
                  {"show",
                   [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "lstGrupos", 0); },
                   {46, 41, 47},
-                  1,
+                  2,
                   "btnSalvar",
                   111,
                   [](janelaSim& j, QWidget* w) {

@@ -40,7 +40,7 @@
 #include "ui/admin/direitoslogin.h"
 #include "ui/admin/frameiprestricao.h"
 #include "ui/admin/frmcadlogin.h"
-#include "ui/common/esperaresposta.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/common/listascompletas.h"
 #include "ui/admin/frmcadlogindetalhe.h"
 #include "ui/admin/frmconfig.h"
@@ -521,7 +521,8 @@ private slots:
         t.logins()->setCurrentRow(b);
         QTRY_VERIFY(!t.logins()->isEnabled());
         QVERIFY(t.j.isVisible() && botao(&t.j, "btnFechar")->isEnabled());
-        t.j.listas()->setLimiteMs(1000);  // the load seen waiting runs out; the next ones get the program's bound
+        // The choice's load seen waiting runs out; the later ones get the program's bound.
+        esperaAbertura::da(&t.j)->setLimiteMs(1000);
         QTRY_VERIFY_WITH_TIMEOUT(t.logins()->isEnabled(), kEspera);
         QCOMPARE(t.c.caixas->caixas.size(), 1);
         QCOMPARE(t.c.caixas->caixas.first().texto, QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
@@ -532,7 +533,7 @@ private slots:
         for (const char* b : {"btnAtualizar", "btnSelecionar", "btnDesselecionar", "btnGrpSelecionar"})
             QVERIFY2(!botao(&t.j, b)->isEnabled(), b);
 
-        t.j.listas()->setLimiteMs(esperaResposta::kLimiteMs);
+        esperaAbertura::da(&t.j)->setLimiteMs(-1);
         t.c.sim.roteiroLimpar(404);
         t.logins()->setCurrentRow(b);
         QVERIFY(t.carregado());
