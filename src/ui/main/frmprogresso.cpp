@@ -9,3 +9,8 @@ frmProgresso::frmProgresso(QWidget* parent, cliConf* conf) : QProgressDialog(par
     Ui::dlgProgresso ui;
     ui.setupUi(this);
 }
+
+void frmProgresso::reject()
+{
+    emit canceled();
+}

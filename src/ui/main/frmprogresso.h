@@ -11,6 +11,10 @@ class frmProgresso : public QProgressDialog
 public:
     frmProgresso(QWidget* parent, cliConf* conf);
 
+public slots:
+    // Escape cancels the login as "Cancelar" does; a plain dialog would only hide.
+    void reject() override;
+
 private:
     QString nomeClasse = QStringLiteral("frmProgresso");
     cliConf* conf;
