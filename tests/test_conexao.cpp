@@ -593,9 +593,8 @@ private slots:
         bancada b;
         QVERIFY(b.conectar());
         QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
-        // 35: no handler of its own; its list is passed over, so the stream stays in step.
         b.conexao->aguardarResposta(35, 1);
-        b.sim.enviarBruto(b.id, hex("41 23 00 01 00 | 01 00 01 00 aa"));
+        b.sim.enviarBruto(b.id, hex("41 23 00 01 00"));  // 35: no handler of its own
         QVERIFY(eventos.wait(kEspera));
         QCOMPARE(eventos[0][0].value<uint16_t>(), uint16_t(8));
         const QVariantList textos = eventos[0][1].toList();
@@ -606,7 +605,7 @@ private slots:
         // A refusal without its text fails too; a failure on code 0 is only logged.
         b.conexao->aguardarResposta(2, 1);
         b.conexao->aguardarResposta(0, 2);
-        b.sim.enviarBruto(b.id, hex("4e 02 00 01 00 00 | 41 00 00 02 00 00"));
+        b.sim.enviarBruto(b.id, hex("4e 02 00 01 00 00 | 41 00 00 02 00"));
         QVERIFY(eventos.wait(kEspera));
         QTest::qWait(50);
         QCOMPARE(eventos.count(), 2);

@@ -2322,6 +2322,10 @@ Details: </translation>
         <source>Nenhum layout AVL embarcado.</source>
         <translation>No AVL layout on board.</translation>
     </message>
+    <message>
+        <source>Obtendo dados: Autorização do chat</source>
+        <translation>Fetching data: Chat authorisation</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -12120,6 +12124,14 @@ The macro now has %2 lines</translation>
     <message>
         <source>Nenhum layout TD50 embarcado no veículo </source>
         <translation>No TD50 layout on board vehicle </translation>
+    </message>
+    <message>
+        <source>Login interrompido</source>
+        <translation>Login interrupted</translation>
+    </message>
+    <message>
+        <source>O login parou em "%1": %2</source>
+        <translation>The login stopped at "%1": %2</translation>
     </message>
 </context>
 <context>

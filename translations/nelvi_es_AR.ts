@@ -2322,6 +2322,10 @@ Detalles: </translation>
         <source>Nenhum layout AVL embarcado.</source>
         <translation>Ningún layout AVL embarcado.</translation>
     </message>
+    <message>
+        <source>Obtendo dados: Autorização do chat</source>
+        <translation>Obteniendo datos: Autorización del chat</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -12120,6 +12124,14 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Nenhum layout TD50 embarcado no veículo </source>
         <translation>Ningún layout TD50 embarcado en el vehículo </translation>
+    </message>
+    <message>
+        <source>Login interrompido</source>
+        <translation>Inicio de sesión interrumpido</translation>
+    </message>
+    <message>
+        <source>O login parou em "%1": %2</source>
+        <translation>El inicio de sesión se detuvo en "%1": %2</translation>
     </message>
 </context>
 <context>

@@ -2322,6 +2322,10 @@ Detalhes: </translation>
         <source>Nenhum layout AVL embarcado.</source>
         <translation>Nenhum layout AVL embarcado.</translation>
     </message>
+    <message>
+        <source>Obtendo dados: Autorização do chat</source>
+        <translation>Obtendo dados: Autorização do chat</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -12120,6 +12124,14 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Nenhum layout TD50 embarcado no veículo </source>
         <translation>Nenhum layout TD50 embarcado no veículo </translation>
+    </message>
+    <message>
+        <source>Login interrompido</source>
+        <translation>Login interrompido</translation>
+    </message>
+    <message>
+        <source>O login parou em "%1": %2</source>
+        <translation>O login parou em "%1": %2</translation>
     </message>
 </context>
 <context>

@@ -647,7 +647,7 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
         m_leitor->iniciarCorpo(formaCorpo());
     else if (m_cmds && tipo == 'A' && codigo < kCodigos)
         m_leitor->iniciarCorpo(m_cmds->formaResposta(codigo));
-    m_respondePedido = false;
+    m_respondePedido = m_avulsa = false;
     switch (tipo) {
     case 'A':
     case 'N':
@@ -657,6 +657,7 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
             if (d == respostasAguardadas::destino::ninguem)
                 return respostaNaoPedida(tipo, codigo, ticket);
             m_respondePedido = d == respostasAguardadas::destino::pedido;
+            m_avulsa = d == respostasAguardadas::destino::avulsa;
         }
         if (m_cmds && codigo < kCodigos && tipo == 'A')
             return concluir(m_cmds->tratarResposta(this, codigo, ticket), codigo, ticket, "PKT_ACK ok");
@@ -699,9 +700,9 @@ void tcpClient::respostaNaoPedida(uint8_t tipo, uint16_t codigo, uint16_t ticket
 
 void tcpClient::concluir(int resultado, uint16_t codigo, uint16_t ticket, const char* textoOk)
 {
-    // What a handler left of a frame it could not take is passed over, so the stream stays in
-    // step (a code whose handler reads nothing, a list short of values).
-    if (resultado != 0 && !m_leitor->falhou())
+    // A code of no request, taken under a waiting ticket, was once passed over whole in its
+    // code's form: what its handler could not take (the stub reads nothing) still is.
+    if (resultado != 0 && m_avulsa && !m_leitor->falhou())
         m_leitor->passarResto();
     // A frame cut short by a closed connection is not handled, whatever the handler says. The
     // main and events connections report their loss themselves, and that is all the operator

@@ -708,6 +708,7 @@ private:
     int m_tipo;
     uint16_t m_ultimoCodigo = 0;
     bool m_respondePedido = false;
+    bool m_avulsa = false;  // the frame is a code of no request, under a ticket that waits on
     cliConf* m_conf;
     QString m_servidor;
     uint16_t m_porta = 0;
