@@ -2330,6 +2330,10 @@ Details: </translation>
         <source>Nenhum layout AVL embarcado.</source>
         <translation>No AVL layout on board.</translation>
     </message>
+    <message>
+        <source>Obtendo dados: Autorização do chat</source>
+        <translation>Fetching data: Chat authorisation</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -12056,6 +12060,14 @@ The macro now has %2 lines</translation>
     <message>
         <source>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</source>
         <translation>No program on this computer opens .kml files. Install Google Earth to see the vehicles in it: the file %1 is ready.</translation>
+    </message>
+    <message>
+        <source>Login interrompido</source>
+        <translation>Login interrupted</translation>
+    </message>
+    <message>
+        <source>O login parou em "%1": %2</source>
+        <translation>The login stopped at "%1": %2</translation>
     </message>
 </context>
 <context>

@@ -2330,6 +2330,10 @@ Detalles: </translation>
         <source>Nenhum layout AVL embarcado.</source>
         <translation>Ningún layout AVL embarcado.</translation>
     </message>
+    <message>
+        <source>Obtendo dados: Autorização do chat</source>
+        <translation>Obteniendo datos: Autorización del chat</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -12056,6 +12060,14 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</source>
         <translation>Ningún programa de esta computadora abre archivos .kml. Instale Google Earth para ver en él los vehículos: el archivo %1 ya está listo.</translation>
+    </message>
+    <message>
+        <source>Login interrompido</source>
+        <translation>Inicio de sesión interrumpido</translation>
+    </message>
+    <message>
+        <source>O login parou em "%1": %2</source>
+        <translation>El inicio de sesión se detuvo en "%1": %2</translation>
     </message>
 </context>
 <context>

@@ -2330,6 +2330,10 @@ Detalhes: </translation>
         <source>Nenhum layout AVL embarcado.</source>
         <translation>Nenhum layout AVL embarcado.</translation>
     </message>
+    <message>
+        <source>Obtendo dados: Autorização do chat</source>
+        <translation>Obtendo dados: Autorização do chat</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -12056,6 +12060,14 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</source>
         <translation>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</translation>
+    </message>
+    <message>
+        <source>Login interrompido</source>
+        <translation>Login interrompido</translation>
+    </message>
+    <message>
+        <source>O login parou em "%1": %2</source>
+        <translation>O login parou em "%1": %2</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,7 @@ public slots:
     void loginProgresso(int bytesRead, int totalBytes, const QString& sLabel);
     void loginAceito(uint16_t pid, const QString& mensagem);
     void loginRecusado(const QString& mensagem);
+    void loginInterrompido(const QString& etapa, const QString& motivo);
     void loginVeiculosOk(QObject* parent);
     void iniciarSegundaConexao();
     void loginFinalizado(bool error);

@@ -243,6 +243,24 @@ void frmMain::loginRecusado(const QString& mensagem)
     conf->getApresentador().aviso(this, windowTitle(), mensagem);
 }
 
+// A step of the chain refused or unreadable sends no next request: the login ends there, said
+// once, and the login dialog comes back with what was typed.
+void frmMain::loginInterrompido(const QString& etapa, const QString& motivo)
+{
+    SLOG(LOG_TESTE, " %s\n", "loginInterrompido()");
+    if (estadoLogin != 2)
+        return;
+    mensagemNova(tr("Login interrompido"));
+    perfil().finalizar(QStringLiteral("login.failed"), QStringLiteral("step_failed=1"));
+    cancelarLogin(true);
+    conf->getApresentador().aviso(this, tr("Login interrompido"),
+                                  tr("O login parou em \"%1\": %2").arg(etapa, motivo));
+    apresentadorAdiado::depoisDaLeitura(this, [this] {
+        if (estadoLogin == 0)
+            logar();
+    });
+}
+
 QString frmMain::textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* conexao,
                                  uint32_t pesoFechada, uint32_t pesoNaoEncontrado, uint32_t pesoRecusada)
 {
