@@ -424,7 +424,28 @@ int comandos::nack_generico(tcpClient* conexao, uint16_t nrComando, uint16_t nrT
     if (!lerTextoRecusa(conexao, buf, "nack_generico"))
         return -1;
     emit comandoRecusado(nrComando, nrTicket, QString::fromLatin1(buf));
+    if (m_conf->getComando(nrTicket).solicitante == this)
+        seguirCadeiaLogin(nrComando);
     return 0;
+}
+
+// A list of the login chain the service refused (said as any refusal, by what was not loaded):
+// the chain goes on without it, or the login would never end. Its other refusals end the login.
+void comandos::seguirCadeiaLogin(uint16_t nrComando)
+{
+    switch (nrComando) {
+    case 123:  // report definitions: none
+        emit loginAutorizacaoChat(this);
+        break;
+    case 345:  // the chat: not authorised
+        m_conf->setAutorizacaoChat(false);
+        emit habilitarChat(false);
+        emit enableUpdateGrid();
+        emit iniciarSegundaConexao();
+        break;
+    default:
+        break;
+    }
 }
 
 int comandos::nack_generico_erro_traduzido(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)

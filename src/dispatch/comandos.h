@@ -410,6 +410,7 @@ private:
     int ack_generico(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int ack_report(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int nack_generico(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    void seguirCadeiaLogin(uint16_t nrComando);
     int nack_generico_erro_traduzido(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int nack_login(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int nack_processaLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

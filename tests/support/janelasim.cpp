@@ -39,7 +39,7 @@ janelaSim::~janelaSim()
     conf.reset();
 }
 
-bool janelaSim::entrar()
+bool janelaSim::entrar(bool guardarCaixas)
 {
     caixas->respostas << QMessageBox::No;
     responderLogin();
@@ -53,7 +53,8 @@ bool janelaSim::entrar()
     else
         qInfo() << "login not finished: state" << janela->getEstadoLogin() << "frames received" << sim->recebidos().size(),
             mostrarCaixas();
-    caixas->caixas.clear();
+    if (!guardarCaixas)
+        caixas->caixas.clear();
     caixas->respostas.clear();
     return logado;
 }
