@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the simulator with a generated fleet and the client
-# against it. Without a display it runs both under Xvfb.
+# against it. The simulator's routing responder listens one port above the service's, where the
+# client looks for it. Without a display (a server, a container) the client runs on a virtual
+# screen of its own (Xvfb), and the script says which one and how to look at it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${NELVI_BUILD_DIR:-$top/build}
@@ -50,7 +52,22 @@ if [ -x "$build/sim/nelvi-sim" ]; then
   echo "Log in to the simulator with user \"teste\", login \"teste\", password \"teste\"."
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1600x1000x24" "$build/src/nelvi" -p "$port" "$@"
+  # Nobody sees this screen: say which it is, and how to take a picture of it or use it.
+  auth=$(mktemp /tmp/nelvi-xauth.XXXXXX)
+  trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null; rm -f "$auth"' EXIT
+  xvfb-run -a -f "$auth" -s "-screen 0 1600x1000x24" sh -c '
+    auth=$1; shift
+    cat <<FIM
+No display here: the client runs on the virtual screen $DISPLAY (Xvfb, 1600x1000), which
+nothing shows. This is for trying it on a machine without a desktop. To look at it:
+  a picture (ImageMagick):  DISPLAY=$DISPLAY XAUTHORITY=$auth import -window root nelvi.png
+  to see and use it (x11vnc and a VNC viewer):
+                            x11vnc -display $DISPLAY -auth $auth -localhost -forever
+                            then connect a VNC viewer to localhost:5900
+  to type into it (xdotool): DISPLAY=$DISPLAY XAUTHORITY=$auth xdotool type teste
+Ctrl+C here ends the client and the simulator.
+FIM
+    exec "$@"' sh "$auth" "$build/src/nelvi" -p "$port" "$@"
 else
   "$build/src/nelvi" -p "$port" "$@"
 fi

@@ -5,8 +5,13 @@
 #   2. logs off (Ctrl+L, yes) and logs in as another login, teste/semcomandos;
 #   3. chooses English in the settings (Ctrl+O, "Região e Idioma") and takes the restart the
 #      program offers: it builds its windows again in that language;
-#   4. logs in again and quits (Ctrl+Q, yes).
-# It passes when every step is seen, the client exits 0 and no sanitizer reported anything.
+#   4. logs in again; hands the globe viewer's link (Ctrl+P) and the support chat to the
+#      desktop, whose opener holds as one running a browser in the foreground does, opens the
+#      manual's box, and quits (Ctrl+Q, yes) while the openers still run.
+# It passes when every step is seen, the client exits 0, no sanitizer reported anything and the
+# openers still run after the client ended (leaving never kills a browser). The machine needs no
+# browser: the desktop's opener is a stand-in in the session's folder, and a program for .kml
+# files is declared in the session's own data folder.
 #   bash scripts/sessao-sanitizada.sh [build folder, default build-asan]
 # Needs xvfb-run, openbox and xdotool. Exit 0 on a clean session; the logs stay in the folder
 # printed.
@@ -23,14 +28,25 @@ fi
 
 pasta=$(mktemp -d /tmp/nelvi-sessao.XXXXXX)
 echo "sessao-sanitizada: logs in $pasta"
-mkdir -p "$pasta/config" "$pasta/run" && chmod 700 "$pasta/run"
-export XDG_CONFIG_HOME=$pasta/config XDG_RUNTIME_DIR=$pasta/run
+mkdir -p "$pasta/config" "$pasta/run" "$pasta/bin" "$pasta/data/applications" && chmod 700 "$pasta/run"
+export XDG_CONFIG_HOME=$pasta/config XDG_RUNTIME_DIR=$pasta/run XDG_DATA_HOME=$pasta/data
 export QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none TZ=America/Sao_Paulo
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
 
+# The desktop's opener: it notes its process and what it was given, and holds until released.
+cat >"$pasta/bin/xdg-open" <<FIM
+#!/bin/sh
+echo "\$\$ \$*" >>"$pasta/abridores"
+while [ ! -f "$pasta/soltar" ]; do sleep 0.2; done
+FIM
+chmod +x "$pasta/bin/xdg-open"
+printf '[Desktop Entry]\nType=Application\nName=Globo\nExec=globo %%f\nMimeType=application/vnd.google-earth.kml+xml;\n' \
+  >"$pasta/data/applications/globo.desktop"
+
 sim_pid="" cliente_pid="" gerente_pid=""
 fim() {
+  touch "$pasta/soltar"
   for p in "$cliente_pid" "$sim_pid" "$gerente_pid"; do
     [ -n "$p" ] && kill "$p" 2>/dev/null || true
   done
@@ -64,7 +80,7 @@ esperar 30 grep -q "listening on" "$pasta/sim.out" || falhou "the simulator did 
 porta=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$pasta/sim.out")
 
 # The log file gets the "-d 8" lines: the end of each login is one of them.
-"$build/src/nelvi" -p "$porta" -d 40 -a "$pasta/nelvi.log" >"$pasta/nelvi.out" 2>"$pasta/nelvi.err" &
+PATH="$pasta/bin:$PATH" "$build/src/nelvi" -p "$porta" -d 40 -a "$pasta/nelvi.log" >"$pasta/nelvi.out" 2>"$pasta/nelvi.err" &
 cliente_pid=$!
 
 vivo() { kill -0 "$cliente_pid" 2>/dev/null || falhou "the client ended"; }
@@ -148,6 +164,24 @@ passo "chose English and restarted"
 # The same process, its windows built again in English.
 entrar ulp teste semcomandos teste
 
+# The desktop's programs, still running when the program quits: the globe viewer's link, the
+# chat (Alt alone reaches the menu bar; its item is the one before "Help", the last) and the
+# manual's box.
+abertos() { cat "$pasta/abridores" 2>/dev/null | grep -c "$1" || true; }
+principal
+xdotool key --clearmodifiers ctrl+p
+esperar 60 eval '[ "$(abertos posicao_veiculos.kml)" -ge 1 ]' || falhou "Ctrl+P handed nothing to the desktop"
+principal
+xdotool key --clearmodifiers alt
+xdotool key Left Left Return
+esperar 60 eval '[ "$(abertos https://)" -ge 1 ]' || falhou "the chat handed nothing to the desktop"
+principal
+xdotool key --clearmodifiers alt+h m
+ativar "^NELVI user manual$"
+xdotool key Return
+esperar 60 fechada "^NELVI user manual$" || falhou "the manual's box stayed open"
+passo "handed the globe viewer and the chat to the desktop and opened the manual"
+
 principal
 xdotool key --clearmodifiers ctrl+q
 sim "exit"
@@ -162,4 +196,8 @@ if grep -qE "runtime error|ERROR: AddressSanitizer|ERROR: LeakSanitizer|SUMMARY:
 fi
 [ "$codigo" -eq 0 ] || falhou "the client exited $codigo"
 [ "$(logins)" -eq 3 ] || falhou "$(logins) logins in the log, not 3"
+while read -r pid _; do
+  kill -0 "$pid" 2>/dev/null || falhou "an opener ended with the client"
+done <"$pasta/abridores"
+touch "$pasta/soltar"
 echo "sessao-sanitizada: a whole session, the restart included, ended cleanly"

@@ -128,8 +128,9 @@ int main(int argc, char** argv)
                  QStringLiteral("Refuse these requests, e.g. 150,278 (codes)."),
                  QStringLiteral("LIST")});
     p.addOption({QStringLiteral("routing-port"),
-                 QStringLiteral("Port of the routing service's responder (0 = any free)."),
-                 QStringLiteral("N"), QStringLiteral("8516")});
+                 QStringLiteral("Port of the routing service's responder (default one above --port, 8516, "
+                                "where the client looks for it; 0 = any free)."),
+                 QStringLiteral("N")});
     p.addOption({QStringLiteral("welcome"),
                  QStringLiteral("Message of the login answer (%1 = user; default none)."),
                  QStringLiteral("text")});
@@ -159,7 +160,10 @@ int main(int argc, char** argv)
     cfg.mensagemLogin = p.value(QStringLiteral("welcome"));
     const uint porta = numeroOpcao(p, QStringLiteral("port"), 65535);
     const uint taxa = numeroOpcao(p, QStringLiteral("rate"), 100000);
-    const uint portaRotas = numeroOpcao(p, QStringLiteral("routing-port"), 65535);
+    // The client looks for the routing responder one port above the service's.
+    const uint portaRotas = p.isSet(QStringLiteral("routing-port"))
+                                ? numeroOpcao(p, QStringLiteral("routing-port"), 65535)
+                                : (porta == 0 || porta == 65535 ? 0 : porta + 1);
     roteiro regras;
     if (!lerRoteiros(p.value(QStringLiteral("delay")), p.value(QStringLiteral("refuse")), &regras))
         return 1;

@@ -1224,13 +1224,29 @@ private slots:
         QCOMPARE(resposta.count("<Placemark>"), m_sim->frota().veiculos().size());
         QVERIFY(m_caixas->caixas.isEmpty());
 
-        // No program for ".kml" files: the file is written and the operator is told.
+        // A program that then fails to open the file: the operator is told.
         m_desktop->abreUrls = false;
         j->actGoogleEarth->trigger();
         m_desktop->abreUrls = true;
         QCOMPARE(m_caixas->caixas.size(), 1);
         QCOMPARE(m_caixas->caixas[0].texto,
                  QStringLiteral("Não foi possível abrir o arquivo: %1").arg(QDir::toNativeSeparators(arquivo)));
+        QVERIFY(QFile::exists(arquivo));
+
+        // No program for ".kml" files at all: said at once, in one box, and nothing is handed
+        // to the desktop; the file is written for when one is installed.
+        m_caixas->caixas.clear();
+        QFile::remove(arquivo);
+        const int entregues = m_desktop->abertos.size();
+        m_desktop->temProgramas = false;
+        j->actGoogleEarth->trigger();
+        m_desktop->temProgramas = true;
+        QCOMPARE(m_desktop->abertos.size(), entregues);
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas[0].titulo, QStringLiteral("Google Earth"));
+        QCOMPARE(m_caixas->caixas[0].texto,
+                 QStringLiteral("Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver "
+                                "nele os veículos: o arquivo %1 já está pronto.").arg(QDir::toNativeSeparators(arquivo)));
         QVERIFY(QFile::exists(arquivo));
     }
 

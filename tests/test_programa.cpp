@@ -4,11 +4,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ambienteteste.h"
 #include "simfrota.h"
+#include "ui/onboard/enderecosroteamento.h"
 
 class TestPrograma : public QObject
 {
@@ -65,12 +67,16 @@ private slots:
         }
     }
 
+    // Every spelling of an option is listed; the soft hyphen the text keeps for laid-out
+    // texts, which a terminal would show, is left out.
     void ajuda()
     {
         const saida s = rodar({"-h"});
         QCOMPARE(s.codigo, 0);
-        QVERIFY(s.erro.startsWith(QStringLiteral(" -h, --help\tExibe a ajuda\n -v, --versao\tExibe a versão\n").toUtf8()));
-        QVERIFY(s.erro.contains(QStringLiteral("\t(1): Entrada e saí\u00ADda dos métodos e funções\n").toUtf8()));
+        QVERIFY(s.erro.startsWith(
+            QStringLiteral(" -h, --help\tExibe a ajuda\n -v, --versao,\n     --version\tExibe a versão\n").toUtf8()));
+        QVERIFY(s.erro.contains(QStringLiteral("\t(1): Entrada e saída dos métodos e funções\n").toUtf8()));
+        QVERIFY(!s.erro.contains(QStringLiteral("\u00AD").toUtf8()));
         QVERIFY(s.erro.endsWith("\t(64): Escrever na tela\n\n"));
         QCOMPARE(s.tela, QByteArray());
     }
@@ -86,8 +92,8 @@ private slots:
         QVERIFY(h.erro.startsWith(QStringLiteral(" -h, --help\tExibe a ajuda\n").toUtf8()));
     }
 
-    // Under a Latin-1 locale the texts come in Latin-1, the soft hyphen too. The locale is made
-    // for the test from the system's definition of pt_BR.
+    // Under a Latin-1 locale the texts come in Latin-1, still without the soft hyphen. The
+    // locale is made for the test from the system's definition of pt_BR.
     void textosNumTerminalLatin1()
     {
         const QString locais = m_tmp.filePath(QStringLiteral("locales"));
@@ -104,7 +110,7 @@ private slots:
         QCOMPARE(v.codigo, 0);
         QCOMPARE(v.erro, QByteArray("nelvi vers\xe3o 4.32.0\n"));
         const saida h = rodar({"-h"}, ambienteTeste::executavel(), latin1);
-        QVERIFY(h.erro.contains("\t(1): Entrada e sa\xed\xad" "da dos m\xe9todos e fun\xe7\xf5" "es\n"));
+        QVERIFY(h.erro.contains("\t(1): Entrada e sa\xed" "da dos m\xe9todos e fun\xe7\xf5" "es\n"));
     }
 
     // A port that is none is refused at once, with the reason, never taken as port 0.
@@ -162,6 +168,35 @@ private slots:
                      qPrintable(f + QStringLiteral(" in ") + ajuda));
     }
 
+    // Moved to another port, the simulator's routing responder goes one port above it, where
+    // the client's drawing window looks for it when no address is saved.
+    void roteamentoAoLadoDoServico()
+    {
+        quint16 porta = 0;
+        for (int i = 0; i < 50 && porta == 0; ++i) {
+            QTcpServer servico, rotas;
+            if (servico.listen(QHostAddress::LocalHost, 0) && servico.serverPort() < 65535
+                && rotas.listen(QHostAddress::LocalHost, servico.serverPort() + 1))
+                porta = servico.serverPort();
+        }
+        QVERIFY(porta != 0);
+        QProcess sim;
+        sim.start(ambienteTeste::simulador(), {QStringLiteral("--port"), QString::number(porta)});
+        QByteArray saidaSim;
+        const QByteArray linha = "routing service on ";
+        QVERIFY(QTest::qWaitFor([&] {
+            saidaSim += sim.readAllStandardOutput();
+            return saidaSim.contains(linha) && saidaSim.indexOf('\n', saidaSim.indexOf(linha)) > 0;
+        }, kEspera));
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(kEspera));
+        const int inicio = saidaSim.indexOf(linha) + linha.size();
+        const QUrl anunciado(QString::fromUtf8(saidaSim.mid(inicio, saidaSim.indexOf('\n', inicio) - inicio)));
+        QCOMPARE(anunciado.port(), porta + 1);
+        QCOMPARE(enderecosRoteamento::servico(0, porta), anunciado);
+        QCOMPARE(enderecosRoteamento::pagina(2, porta), anunciado);
+    }
+
     void debugInvalido_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -180,16 +215,25 @@ private slots:
         QCOMPARE(s.tela, QByteArray());
     }
 
+    // The message, then the file's error number with the file and what went wrong: never a
+    // bare number on a line of its own.
+    void arquivoInvalido_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("segunda");
+        QTest::newRow("missing folder") << QStringList{"-a", "/nao/existe/pasta/x.log"}
+                                        << "Erro 5 ao abrir \"/nao/existe/pasta/x.log\": No such file or directory";
+        QTest::newRow("no name") << QStringList{"-a"} << "Erro 5 ao abrir \"\": nenhum nome de arquivo";
+    }
     void arquivoInvalido()
     {
-        for (const QStringList& args : {QStringList{"-a", "/nao/existe/pasta/x.log"}, QStringList{"-a"}}) {
-            const saida s = rodar(args);
-            QCOMPARE(s.codigo, 1);
-            const QList<QByteArray> linhas = s.erro.split('\n');
-            QCOMPARE(linhas.value(0), QStringLiteral("Arquivo inválido.").toUtf8());
-            bool numero = false;
-            QVERIFY(linhas.value(1).toInt(&numero) > 0 && numero);
-        }
+        QFETCH(QStringList, args);
+        QFETCH(QString, segunda);
+        QProcessEnvironment ambiente = terminalUtf8();
+        ambiente.insert(QStringLiteral("LANGUAGE"), QStringLiteral("C"));  // the system's reason in English
+        const saida s = rodar(args, ambienteTeste::executavel(), ambiente);
+        QCOMPARE(s.codigo, 1);
+        QCOMPARE(QString::fromUtf8(s.erro), QStringLiteral("Arquivo inválido.\n") + segunda + QLatin1Char('\n'));
     }
 
     void rodaComNivelEArquivo()

@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -26,6 +28,7 @@
 #include "net/tcpclient.h"
 #include "platform/apresentadoradiado.h"
 #include "platform/areatrabalho.h"
+#include "platform/associacoesmime.h"
 #include "sessaosim.h"
 #include "sessaoteste.h"
 #include "simadministracao.h"
@@ -50,6 +53,51 @@ bool escreverPrograma(const QTemporaryDir& pasta, const QString& nome, const QSt
     f.close();
     return f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
 }
+
+// The desktop's settings and data folders moved into a temporary folder for one test: config,
+// etc, local and usr stand for the user's and the system's, and the desktop is named "teste".
+// The system's MIME database stays reachable, its applications do not.
+class desktopDeTeste
+{
+public:
+    desktopDeTeste()
+    {
+        QDir().mkpath(m_raiz.filePath(QStringLiteral("sistema")));
+        QFile::link(QStringLiteral("/usr/share/mime"), m_raiz.filePath(QStringLiteral("sistema/mime")));
+        const QString r = m_raiz.path() + QLatin1Char('/');
+        fixar("XDG_CONFIG_HOME", r + QStringLiteral("config"));
+        fixar("XDG_CONFIG_DIRS", r + QStringLiteral("etc"));
+        fixar("XDG_DATA_HOME", r + QStringLiteral("local"));
+        fixar("XDG_DATA_DIRS", r + QStringLiteral("usr:") + r + QStringLiteral("sistema"));
+        fixar("XDG_CURRENT_DESKTOP", QStringLiteral("TESTE"));
+    }
+    ~desktopDeTeste()
+    {
+        for (const antes& a : m_antes)
+            a.havia ? qputenv(a.nome, a.valor) : qunsetenv(a.nome);
+    }
+    bool escrever(const QString& caminho, const QString& texto)
+    {
+        const QString completo = m_raiz.filePath(caminho);
+        QDir().mkpath(QFileInfo(completo).path());
+        QFile f(completo);
+        return f.open(QIODevice::WriteOnly) && f.write(texto.toUtf8()) == texto.toUtf8().size();
+    }
+
+private:
+    void fixar(const char* nome, const QString& valor)
+    {
+        m_antes.append({nome, qEnvironmentVariableIsSet(nome), qgetenv(nome)});
+        qputenv(nome, valor.toUtf8());
+    }
+    struct antes {
+        const char* nome;
+        bool havia;
+        QByteArray valor;
+    };
+    QTemporaryDir m_raiz;
+    QList<antes> m_antes;
+};
 
 // Groups as "type Total=n: id,id", in tree order.
 QString textoArvore(const FrameNotificacaoTavrin* f)
@@ -712,6 +760,141 @@ private slots:
             QTRY_VERIFY(QFile::exists(pasta.filePath(QStringLiteral("pedido"))));
         QTRY_COMPARE(falhas, falhou ? 1 : 0);
         QCOMPARE(inicios.size(), 1);
+    }
+
+    // Which program the desktop gives a type to, from its own association files: a default (the
+    // desktop's own list first), an association the user added, or an entry that says it opens
+    // the type (in its folder's cache, or in the entry itself where the folder has none); none
+    // when the association was removed, or the entry is missing, hidden or opens only another
+    // type.
+    void programaDoTipo_data()
+    {
+        QTest::addColumn<QStringList>("arquivos");  // "path under the folder|content"
+        QTest::addColumn<QString>("programa");
+        const QString kml = QStringLiteral("application/vnd.google-earth.kml+xml");
+        const auto entrada = [](const QString& caminho, const QString& tipos, const QString& mais = QString()) {
+            return caminho + QStringLiteral("|[Desktop Entry]\nType=Application\nName=X\nExec=x %f\nMimeType=")
+                   + tipos + QStringLiteral("\n") + mais;
+        };
+        const QString globo = entrada(QStringLiteral("usr/applications/globo.desktop"), kml + ';');
+        const QString mapa = entrada(QStringLiteral("usr/applications/mapa.desktop"), kml + ';');
+        const auto lista = [&](const QString& caminho, const QString& grupo, const QString& ids) {
+            return caminho + QStringLiteral("|[%1]\n%2=%3\n").arg(grupo, kml, ids);
+        };
+        QTest::newRow("nothing") << QStringList() << QString();
+        QTest::newRow("an entry for the type") << QStringList{globo} << "globo.desktop";
+        QTest::newRow("in a subfolder of the user's")
+            << QStringList{entrada(QStringLiteral("local/applications/geo/globo.desktop"), kml)} << "geo-globo.desktop";
+        QTest::newRow("the default first")
+            << QStringList{globo, mapa, lista(QStringLiteral("config/mimeapps.list"), "Default Applications", "mapa.desktop")}
+            << "mapa.desktop";
+        QTest::newRow("the desktop's own default first")
+            << QStringList{globo, mapa, lista(QStringLiteral("config/mimeapps.list"), "Default Applications", "mapa.desktop"),
+                           lista(QStringLiteral("config/teste-mimeapps.list"), "Default Applications", "globo.desktop;")}
+            << "globo.desktop";
+        QTest::newRow("a default not installed")
+            << QStringList{globo, lista(QStringLiteral("config/mimeapps.list"), "Default Applications", "sumiu.desktop")}
+            << "globo.desktop";
+        QTest::newRow("an added association")
+            << QStringList{entrada(QStringLiteral("usr/applications/globo.desktop"), QStringLiteral("text/plain;")),
+                           lista(QStringLiteral("config/mimeapps.list"), "Added Associations", "globo.desktop")}
+            << "globo.desktop";
+        QTest::newRow("a removed association")
+            << QStringList{globo, lista(QStringLiteral("config/mimeapps.list"), "Removed Associations", "globo.desktop")}
+            << QString();
+        QTest::newRow("the folder's cache")
+            << QStringList{entrada(QStringLiteral("usr/applications/globo.desktop"), QString()),
+                           lista(QStringLiteral("usr/applications/mimeinfo.cache"), "MIME Cache", "globo.desktop;")}
+            << "globo.desktop";
+        QTest::newRow("a cache naming what is not installed")
+            << QStringList{lista(QStringLiteral("usr/applications/mimeinfo.cache"), "MIME Cache", "sumiu.desktop;")}
+            << QString();
+        QTest::newRow("a hidden entry")
+            << QStringList{entrada(QStringLiteral("usr/applications/globo.desktop"), kml, QStringLiteral("Hidden=true\n"))}
+            << QString();
+        QTest::newRow("only the parent type")
+            << QStringList{entrada(QStringLiteral("usr/applications/editor.desktop"), QStringLiteral("application/xml;text/xml;"))}
+            << QString();
+    }
+    void programaDoTipo()
+    {
+        QFETCH(QStringList, arquivos);
+        QFETCH(QString, programa);
+        desktopDeTeste desktop;
+        for (const QString& a : arquivos)
+            QVERIFY(desktop.escrever(a.section('|', 0, 0), a.section('|', 1)));
+        QCOMPARE(associacoesMime::tipoDoArquivo(QStringLiteral("posicao_veiculos.kml")),
+                 QStringLiteral("application/vnd.google-earth.kml+xml"));
+        QCOMPARE(associacoesMime::programaPara(QStringLiteral("application/vnd.google-earth.kml+xml")), programa);
+    }
+
+    // A file goes to xdg-open only when the desktop has a program for its type: without one
+    // the answer is no, at once.
+    void arquivoSoComPrograma()
+    {
+        desktopDeTeste associacoes;
+        QTemporaryDir pasta;
+        QVERIFY(escreverPrograma(pasta, QStringLiteral("xdg-open"),
+                                 QStringLiteral("echo \"$@\" >> '%1/pedido'\n").arg(pasta.path())));
+        const QByteArray caminho = qgetenv("PATH");
+        qputenv("PATH", pasta.path().toUtf8() + ':' + caminho);
+        areaTrabalho desktop;
+        QObject contexto;
+        int falhas = 0;
+        const QString arquivo = pasta.filePath(QStringLiteral("posicao_veiculos.kml"));
+        const bool semPrograma = desktop.abrirArquivoAvisando(arquivo, &contexto, [&] { ++falhas; });
+        QVERIFY(associacoes.escrever(QStringLiteral("usr/applications/globo.desktop"),
+                                     QStringLiteral("[Desktop Entry]\nType=Application\nName=Globo\nExec=globo %f\n"
+                                                    "MimeType=application/vnd.google-earth.kml+xml;\n")));
+        const bool comPrograma = desktop.abrirArquivoAvisando(arquivo, &contexto, [&] { ++falhas; });
+        qputenv("PATH", caminho);
+        QVERIFY(!semPrograma);
+        QVERIFY(comPrograma);
+        const auto pedido = [&] {
+            QFile f(pasta.filePath(QStringLiteral("pedido")));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QTRY_VERIFY(pedido().endsWith('\n'));
+        QCOMPARE(pedido(), QUrl::fromLocalFile(arquivo).toEncoded() + '\n');
+        QCOMPARE(falhas, 0);
+    }
+
+    // An opener or a browser still running when the desktop layer goes (the program quits)
+    // runs on, never killed, and nothing of the layer watches it any more: its end, an error
+    // here, is heard by nobody. (Under the sanitizers the layer's objects are then released.)
+    void abridorSegueSozinho_data()
+    {
+        QTest::addColumn<bool>("pelaUrl");  // xdg-open with an address, or a program started
+        QTest::newRow("xdg-open") << true;
+        QTest::newRow("browser") << false;
+    }
+    void abridorSegueSozinho()
+    {
+        QFETCH(bool, pelaUrl);
+        QTemporaryDir pasta;
+        const QString nome = pelaUrl ? QStringLiteral("xdg-open") : QStringLiteral("navegador");
+        QVERIFY(escreverPrograma(pasta, nome,
+                                 QStringLiteral("echo rodando > '%1/rodando.tmp' && mv '%1/rodando.tmp' '%1/rodando'\n"
+                                                "while [ ! -f '%1/solta' ]; do sleep 0.02; done\n"
+                                                "echo fim > '%1/fim.tmp' && mv '%1/fim.tmp' '%1/fim'\nexit 3\n")
+                                     .arg(pasta.path())));
+        const QByteArray caminho = qgetenv("PATH");
+        qputenv("PATH", pasta.path().toUtf8() + ':' + caminho);
+        auto desktop = std::make_unique<areaTrabalho>();
+        QObject contexto;
+        int avisos = 0;
+        if (pelaUrl)
+            desktop->abrirUrlAvisando(QUrl(QStringLiteral("https://localhost/")), &contexto, [&] { ++avisos; });
+        else
+            desktop->iniciarAvisando(pasta.filePath(nome), {}, &contexto, [](bool) {}, [&] { ++avisos; });
+        qputenv("PATH", caminho);
+        QTRY_VERIFY(QFile::exists(pasta.filePath(QStringLiteral("rodando"))));
+        desktop.reset();
+        QFile solta(pasta.filePath(QStringLiteral("solta")));
+        QVERIFY(solta.open(QIODevice::WriteOnly));
+        QTRY_VERIFY(QFile::exists(pasta.filePath(QStringLiteral("fim"))));  // it ran on
+        QTest::qWait(300);  // nothing is to come: a short window of its own
+        QCOMPARE(avisos, 0);
     }
 
     // A login ends with "Chat-Online" only when the service authorised it; the authorisation

@@ -365,6 +365,14 @@
         <source>Porta inválida: "%1" (aceita de %2 a %3).</source>
         <translation>Invalid port: "%1" (accepted from %2 to %3).</translation>
     </message>
+    <message>
+        <source>nenhum nome de arquivo</source>
+        <translation>no file name</translation>
+    </message>
+    <message>
+        <source>Erro %1 ao abrir "%2": %3</source>
+        <translation>Error %1 opening "%2": %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12116,6 +12124,10 @@ The macro now has %2 lines</translation>
     <message>
         <source>Nenhum layout TD50 embarcado no veículo </source>
         <translation>No TD50 layout on board vehicle </translation>
+    </message>
+    <message>
+        <source>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</source>
+        <translation>No program on this computer opens .kml files. Install Google Earth to see the vehicles in it: the file %1 is ready.</translation>
     </message>
     <message>
         <source>a conexão com o servidor caiu antes da resposta.</source>

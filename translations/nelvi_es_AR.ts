@@ -365,6 +365,14 @@
         <source>Porta inválida: "%1" (aceita de %2 a %3).</source>
         <translation>Puerto inválido: "%1" (se acepta de %2 a %3).</translation>
     </message>
+    <message>
+        <source>nenhum nome de arquivo</source>
+        <translation>ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Erro %1 ao abrir "%2": %3</source>
+        <translation>Error %1 al abrir "%2": %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12116,6 +12124,10 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Nenhum layout TD50 embarcado no veículo </source>
         <translation>Ningún layout TD50 embarcado en el vehículo </translation>
+    </message>
+    <message>
+        <source>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</source>
+        <translation>Ningún programa de esta computadora abre archivos .kml. Instale Google Earth para ver en él los vehículos: el archivo %1 ya está listo.</translation>
     </message>
     <message>
         <source>a conexão com o servidor caiu antes da resposta.</source>

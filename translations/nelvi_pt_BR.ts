@@ -365,6 +365,14 @@
         <source>Porta inválida: "%1" (aceita de %2 a %3).</source>
         <translation>Porta inválida: "%1" (aceita de %2 a %3).</translation>
     </message>
+    <message>
+        <source>nenhum nome de arquivo</source>
+        <translation>nenhum nome de arquivo</translation>
+    </message>
+    <message>
+        <source>Erro %1 ao abrir "%2": %3</source>
+        <translation>Erro %1 ao abrir "%2": %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12116,6 +12124,10 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Nenhum layout TD50 embarcado no veículo </source>
         <translation>Nenhum layout TD50 embarcado no veículo </translation>
+    </message>
+    <message>
+        <source>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</source>
+        <translation>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</translation>
     </message>
     <message>
         <source>a conexão com o servidor caiu antes da resposta.</source>

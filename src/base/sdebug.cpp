@@ -152,10 +152,11 @@ void SDebug::escreverArquivo(uint8_t nivel, const QString& texto)
 }
 
 // In the terminal's own encoding (UTF-8 on a usual desktop, where Latin-1 bytes show as "?";
-// Latin-1 under a Latin-1 locale).
+// Latin-1 under a Latin-1 locale). A soft hyphen marks where a word may break in a laid-out
+// text; a terminal breaks nothing and shows it as a hyphen or a blank, so it is left out.
 void SDebug::escreverClog(const QString& texto)
 {
-    const QByteArray b = codecDoTerminal()->fromUnicode(texto);
+    const QByteArray b = codecDoTerminal()->fromUnicode(QString(texto).remove(QChar(0x00AD)));
     std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);

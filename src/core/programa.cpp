@@ -36,7 +36,7 @@ QString valorOpcao(const QStringList& args, int pos)
 QString textoAjuda()
 {
     return QStringLiteral(" -h, --help\t") + QApplication::tr("Exibe a ajuda")
-        + QStringLiteral("\n -v, --versao\t") + QApplication::tr("Exibe a versão")
+        + QStringLiteral("\n -v, --versao,\n     --version\t") + QApplication::tr("Exibe a versão")
         + QStringLiteral("\n -a, --arquivo\t") + QApplication::tr("Arquivo a ser usado para escrever o log")
         + QStringLiteral("\n -p, --porta\t") + QApplication::tr("Porta de conexão no servidor")
         + QStringLiteral("\n -d, --debug\t")
@@ -92,8 +92,12 @@ int lerLinhaComando(const QStringList& args, cliConf& conf, opcoesPrograma& opco
         // An empty name cannot be opened; Qt would only add a warning of its own.
         const bool aberto = !opcoes.arquivoLog.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Text);
         if (!aberto) {
+            // The file's error number on the next line, with what it means: a bare number says
+            // nothing to whoever reads it.
+            const int erro = opcoes.arquivoLog.isEmpty() ? QFileDevice::OpenError : f.error();
+            const QString motivo = opcoes.arquivoLog.isEmpty() ? QApplication::tr("nenhum nome de arquivo") : f.errorString();
             SDebug::escreverClog(QApplication::tr("Arquivo inválido."));
-            SDebug::escreverClog(QString::number(opcoes.arquivoLog.isEmpty() ? QFileDevice::OpenError : f.error()));
+            SDebug::escreverClog(QApplication::tr("Erro %1 ao abrir \"%2\": %3").arg(erro).arg(opcoes.arquivoLog, motivo));
             return 1;
         }
         f.close();

@@ -1,6 +1,7 @@
 #include "platform/areatrabalho.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QList>
 #include <QPointer>
 #include <QProcess>
@@ -8,8 +9,32 @@
 #include <QUrl>
 #include <utility>
 
+#include "platform/associacoesmime.h"
+
 namespace {
 constexpr int kEsperaXdgMs = 3000;  // a desktop that does not answer by then has no default
+
+// A process started for the desktop. One the user sees (a browser, or xdg-open, which may run
+// the browser in the foreground) is let go when its object is released before it ends: its
+// object forgets it, so nothing kills it, and the program may end with it still running. A
+// question to the desktop is ended with its object.
+class processoDesktop : public QProcess
+{
+public:
+    processoDesktop(bool segueSozinho, QObject* dono) : QProcess(dono), m_segueSozinho(segueSozinho)
+    {
+        setStandardInputFile(QProcess::nullDevice());  // nothing of ours held open in it
+    }
+    ~processoDesktop() override
+    {
+        disconnect();  // the ones who waited to hear of its end are gone or going
+        if (m_segueSozinho && state() != NotRunning)
+            setProcessState(NotRunning);
+    }
+
+private:
+    const bool m_segueSozinho;
+};
 }
 
 // The one question to xdg-settings and who waits for its answer.
@@ -28,8 +53,9 @@ struct areaTrabalho::consultaNavegador {
     }
 };
 
-areaTrabalho::areaTrabalho() : m_navegador(std::make_shared<consultaNavegador>()) {}
+areaTrabalho::areaTrabalho() : m_navegador(std::make_shared<consultaNavegador>()), m_processos(new QObject) {}
 
+// The processes still running go with m_processos: the openers run on, the questions end.
 areaTrabalho::~areaTrabalho() = default;
 
 bool areaTrabalho::abrirUrl(const QUrl& endereco)
@@ -37,11 +63,11 @@ bool areaTrabalho::abrirUrl(const QUrl& endereco)
     return QDesktopServices::openUrl(endereco);
 }
 
-// xdg-open may run a browser in the foreground until it is closed: the process has no parent,
-// so leaving the program never kills the browser, and it is released when it ends.
+// xdg-open may run a browser in the foreground until it is closed: leaving the program never
+// kills it (processoDesktop), and its object is released when it ends.
 void areaTrabalho::abrirUrlAvisando(const QUrl& endereco, QObject* contexto, std::function<void()> falhou)
 {
-    auto* xdg = new QProcess;
+    auto* xdg = new processoDesktop(true, m_processos.get());
     xdg->setProcessChannelMode(QProcess::ForwardedChannels);
     const auto fim = qOverload<int, QProcess::ExitStatus>(&QProcess::finished);
     QObject::connect(xdg, fim, xdg, &QObject::deleteLater);
@@ -59,6 +85,23 @@ void areaTrabalho::abrirUrlAvisando(const QUrl& endereco, QObject* contexto, std
     xdg->start(QStringLiteral("xdg-open"), {endereco.toString(QUrl::FullyEncoded)});
 }
 
+// Without a program for the type, xdg-open would try every browser it knows, for up to a
+// minute on a busy machine, before it fails: the desktop's associations say it at once.
+// A type the name does not tell is left to the desktop.
+bool areaTrabalho::abrirArquivoAvisando(const QString& arquivo, QObject* contexto, std::function<void()> falhou)
+{
+    const QString tipo = associacoesMime::tipoDoArquivo(QFileInfo(arquivo).fileName());
+    if (!tipo.isEmpty() && programaPara(tipo).isEmpty())
+        return false;
+    abrirUrlAvisando(QUrl::fromLocalFile(arquivo), contexto, std::move(falhou));
+    return true;
+}
+
+QString areaTrabalho::programaPara(const QString& tipoMime)
+{
+    return associacoesMime::programaPara(tipoMime);
+}
+
 bool areaTrabalho::iniciarDesanexado(const QString& programa, const QStringList& argumentos)
 {
     return QProcess::startDetached(programa, argumentos);
@@ -67,7 +110,7 @@ bool areaTrabalho::iniciarDesanexado(const QString& programa, const QStringList&
 void areaTrabalho::iniciarAvisando(const QString& programa, const QStringList& argumentos, QObject* contexto,
                                    std::function<void(bool)> iniciou, std::function<void()> falhou)
 {
-    auto* p = new QProcess;
+    auto* p = new processoDesktop(true, m_processos.get());
     p->setProcessChannelMode(QProcess::ForwardedChannels);
     const auto fim = qOverload<int, QProcess::ExitStatus>(&QProcess::finished);
     QObject::connect(p, fim, p, &QObject::deleteLater);
@@ -99,7 +142,7 @@ void areaTrabalho::navegadorPadrao(QObject* contexto, std::function<void(const Q
         return;
     c.situacao = consultaNavegador::estado::perguntando;
     // The answer outlives neither this object nor the process: each holds what it needs.
-    auto* xdg = new QProcess;
+    auto* xdg = new processoDesktop(false, m_processos.get());
     xdg->setProcessChannelMode(QProcess::SeparateChannels);
     xdg->setStandardErrorFile(QProcess::nullDevice());
     const std::weak_ptr<consultaNavegador> consulta = m_navegador;

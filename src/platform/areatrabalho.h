@@ -3,7 +3,9 @@
 // started on their own, and the user's default web browser. Every use goes through the one
 // object the session hub holds (cliConf::getAreaTrabalho), so tests install a recorder and
 // never open a window or start a browser. Override only what a double needs. Nothing here
-// waits on a program: what they say comes back through the event loop.
+// waits on a program: what they say comes back through the event loop. The programs started
+// here belong to this object: one the user sees (an opener, a browser) runs on when it goes,
+// never killed, and only the object that watched it is released.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,6 +27,12 @@ public:
     // loop and only while `contexto` lives, when no handler could open the address (xdg-open
     // ends with an error, as on a display without a browser).
     virtual void abrirUrlAvisando(const QUrl& endereco, QObject* contexto, std::function<void()> falhou);
+    // A file the same way, when the desktop has a program for its type (by its name); false at
+    // once, with nothing started, when it has none.
+    bool abrirArquivoAvisando(const QString& arquivo, QObject* contexto, std::function<void()> falhou);
+    // The desktop entry of the program for files of `tipoMime`, empty when the desktop has none
+    // (associacoesMime: a few files read, nothing started).
+    virtual QString programaPara(const QString& tipoMime);
     // Starts `programa` (a name looked up in PATH, or a path) with `argumentos`, detached and
     // never through a shell; true when a process started.
     virtual bool iniciarDesanexado(const QString& programa, const QStringList& argumentos);
@@ -43,4 +51,5 @@ public:
 private:
     struct consultaNavegador;
     std::shared_ptr<consultaNavegador> m_navegador;
+    std::unique_ptr<QObject> m_processos;  // parent of every process started here
 };

@@ -5,7 +5,9 @@
 // they are passed over unread). Frames with an "l" header go to the list reader alone and "r" to the
 // array reader, which check the readers' own promises on the way (texts stay terminated, row
 // loops end, nothing is written past a destination); the letters after a "P" header go to the
-// list packer.
+// list packer. Like a connection, the loop takes each frame with its reader's faults cleared,
+// and ends the input where a frame leaves the stream out of step or cut: nothing after it can
+// be read as frames. Every frame consumes its bytes; one that consumes none is a fault.
 #include <QApplication>
 #include <QByteArray>
 #include <cstdint>
@@ -160,26 +162,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     leitorLista leitor(fonte);
     s->conexao.usarFonte(fonte);
     while (fonte.restantes() >= 5) {
-        const char tipo = entrada.at(int(fonte.posicao()));
+        const qint64 inicio = fonte.posicao();
+        // After each frame: a frame that consumed nothing would be read again for ever; one
+        // that lost the stream ends the input.
+        const auto seguir = [&](bool streamPerdido) {
+            exigir(fonte.posicao() > inicio);
+            return !streamPerdido;
+        };
+        const char tipo = entrada.at(int(inicio));
         switch (tipo) {
         case 'A':
         case 'N': {
             // Answers of tickets below 0x8000 were asked for, so their handlers read them; the
             // others are nobody's and are passed over unread.
-            const int p = int(fonte.posicao());
+            const int p = int(inicio);
             const auto u16 = [&](int i) { return uint16_t(uint8_t(entrada.at(i)) | (uint8_t(entrada.at(i + 1)) << 8)); };
             if (u16(p + 3) < 0x8000)
                 s->conexao.aguardarResposta(u16(p + 1), u16(p + 3));
             s->conexao.lerQuadro();
+            if (!seguir(s->conexao.leituraPerdida()))
+                return 0;
             continue;
         }
         case 'E':
         case 'K':
             s->conexao.lerQuadro();
+            if (!seguir(s->conexao.leituraPerdida()))
+                return 0;
             continue;
         default:
             break;
         }
+        // A refusal leaves the reader reading nothing: it holds for its own frame only.
+        leitor.limparFalha();
         uint8_t cab[5];
         leitor.leia(cab, 5);
         const uint16_t ticket = static_cast<uint16_t>(cab[3] | (cab[4] << 8));
@@ -196,6 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         default:
             return 0;  // an unknown frame: the connection drops the rest
         }
+        if (!seguir(leitor.foraDePasso() || leitor.perdido()))
+            return 0;
     }
     return 0;
 }

@@ -28,6 +28,10 @@ public:
         if (!abreUrls)
             falhou();
     }
+    QString programaPara(const QString&) override
+    {
+        return temProgramas ? QStringLiteral("programa.desktop") : QString();
+    }
     bool iniciarDesanexado(const QString& programa, const QStringList& argumentos) override
     {
         tentativas << inicio{programa, argumentos};
@@ -54,6 +58,7 @@ public:
     QStringList instalados{QStringLiteral("chromium")};  // programs that start
     QStringList terminamComErro;                         // of those, the ones that then fail
     bool abreUrls = true;
+    bool temProgramas = true;  // a program for every file type
     QList<QUrl> abertos;
     QList<inicio> tentativas;  // every start asked for, started or not
 };

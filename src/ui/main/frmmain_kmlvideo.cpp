@@ -2,7 +2,6 @@
 // a login.
 #include <QAction>
 #include <QDir>
-#include <QUrl>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -31,13 +30,21 @@ void frmMain::chamarGoogleEarth()
     if (!gravarLinkKml(arquivo))
         return;
     SLOG(LOG_TESTE, " %s %s\n", arquivoLinkKml::kNome, SL1(arquivo));
-    // With no program for ".kml" files the operator hears it, as the chat does for its page.
-    conf->getAreaTrabalho().abrirUrlAvisando(QUrl::fromLocalFile(arquivo), this, [this, arquivo] {
+    // With no program for ".kml" files the operator hears it at once; a program that then
+    // fails to open the file is told later, as the chat does for its page.
+    const bool abrindo = conf->getAreaTrabalho().abrirArquivoAvisando(arquivo, this, [this, arquivo] {
         SLOG(LOG_ERRO, " %s\n", "o desktop não abriu o arquivo de link do Google Earth");
         conf->getApresentador().aviso(this, tr("Google Earth"),
                                       tr("Não foi possível abrir o arquivo: %1")
                                           .arg(QDir::toNativeSeparators(arquivo)));
     });
+    if (!abrindo) {
+        SLOG(LOG_ERRO, " %s\n", "nenhum programa para arquivos .kml");
+        conf->getApresentador().aviso(this, tr("Google Earth"),
+                                      tr("Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth "
+                                         "para ver nele os veículos: o arquivo %1 já está pronto.")
+                                          .arg(QDir::toNativeSeparators(arquivo)));
+    }
 }
 
 bool frmMain::gravarLinkKml(const QString& arquivo)

@@ -8,7 +8,10 @@ namespace enderecosRoteamento {
 namespace {
 const char kGrupo[] = "rotaEmbarcada";
 
-QString padrao() { return QStringLiteral("http://127.0.0.1:%1").arg(kPortaPadrao); }
+QString padrao(quint16 portaServico)
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(portaServico < 65535 ? portaServico + 1 : 8516);
+}
 
 QString ler(const QString& chave, const QString& padraoValor)
 {
@@ -27,14 +30,14 @@ int ambiente(const QString& servidor)
     return 2;
 }
 
-QUrl servico(int ambiente)
+QUrl servico(int ambiente, quint16 portaServico)
 {
-    return seguro(QUrl(ler(QStringLiteral("servico%1").arg(ambiente), padrao())));
+    return seguro(QUrl(ler(QStringLiteral("servico%1").arg(ambiente), padrao(portaServico))));
 }
 
-QUrl pagina(int ambiente)
+QUrl pagina(int ambiente, quint16 portaServico)
 {
-    return seguro(QUrl(ler(QStringLiteral("pagina%1").arg(ambiente), padrao())));
+    return seguro(QUrl(ler(QStringLiteral("pagina%1").arg(ambiente), padrao(portaServico))));
 }
 
 QUrl seguro(const QUrl& endereco)

@@ -104,7 +104,7 @@ void frmCadRotaEmbarcadaMapa::pedirToken()
     corpo.insert(QStringLiteral("idRiskManager"), double(m_dados.geroid));
     corpo.insert(QStringLiteral("tolerance"), double(m_dados.rtetolerancia));
     corpo.insert(QStringLiteral("language"), language());
-    const QUrl endereco = comCaminho(enderecosRoteamento::servico(m_ambiente), QStringLiteral("/security/generate-token"));
+    const QUrl endereco = comCaminho(enderecosRoteamento::servico(m_ambiente, conf->getPorta()), QStringLiteral("/security/generate-token"));
     lineEdit->setText(endereco.toString());
     QNetworkRequest pedido(endereco);
     pedido.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
@@ -123,7 +123,7 @@ void frmCadRotaEmbarcadaMapa::pedirToken()
     reply->deleteLater();
     if (doc.isObject())
         m_token = doc.object().value(QStringLiteral("token")).toString();
-    QUrl pagina = comCaminho(enderecosRoteamento::pagina(m_ambiente), QStringLiteral("/oauth2/redirect"));
+    QUrl pagina = comCaminho(enderecosRoteamento::pagina(m_ambiente, conf->getPorta()), QStringLiteral("/oauth2/redirect"));
     // The values are percent-encoded, so a token cannot add parameters or change the address.
     pagina.setQuery(QStringLiteral("token=") + QString::fromLatin1(QUrl::toPercentEncoding(m_token)) +
                     QStringLiteral("&language=") + QString::fromLatin1(QUrl::toPercentEncoding(language())));
@@ -162,7 +162,7 @@ void frmCadRotaEmbarcadaMapa::verificarRota()
         return;
     m_verificada = true;
     m_associado = false;
-    QNetworkRequest pedido(comCaminho(enderecosRoteamento::servico(m_ambiente), QStringLiteral("/router")));
+    QNetworkRequest pedido(comCaminho(enderecosRoteamento::servico(m_ambiente, conf->getPorta()), QStringLiteral("/router")));
     pedido.setRawHeader("Authorization", QStringLiteral("token %1 language %2").arg(m_token, language()).toUtf8());
     QNetworkReply* reply = m_rede->get(pedido);
     const bool chegou = esperar(reply);
