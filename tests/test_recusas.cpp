@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDirIterator>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMetaMethod>
@@ -22,7 +24,15 @@
 #include "net/tcpclient.h"
 #include "ocioso.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/drivers/frmassociarmotoristasgrupos.h"
+#include "ui/drivers/frmembarquemotorista.h"
+#include "ui/drivingtime/frmcadausencia.h"
+#include "ui/drivingtime/frmfiltroajustetempodirecao.h"
+#include "ui/drivingtime/frmlistaausencia.h"
+#include "ui/drivingtime/frmmanutencaoponto.h"
+#include "ui/drivingtime/frmupdatesponto.h"
 #include "ui/main/frmmain.h"
+#include "ui/onboard/frmembarquerota.h"
 #include "ui/reports/janelaparametros.h"
 
 namespace {
@@ -71,6 +81,38 @@ QString descrever(const QList<caixaGravada>& caixas)
     return r.join(QStringLiteral(" | "));
 }
 
+// The classes of the program that declare a request signal (the requester first), read from
+// its headers: class -> header. What the table of requesters must reach.
+QMap<QString, QString> classesQuePedem()
+{
+    static const QRegularExpression classe(QStringLiteral("^(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public"));
+    static const QRegularExpression secao(QStringLiteral("^\\s*(signals|Q_SIGNALS|public|protected|private)(\\s+slots)?\\s*:"));
+    static const QRegularExpression pedido(QStringLiteral("\\bvoid\\s+\\w+\\s*\\(\\s*QObject\\s*\\*"));
+    QMap<QString, QString> r;
+    QDirIterator it(QStringLiteral(NELVI_SOURCE_DIR "src/ui"), {QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QString atual;
+        bool sinais = false;
+        while (!f.atEnd()) {
+            const QString linha = QString::fromUtf8(f.readLine());
+            QRegularExpressionMatch m = classe.match(linha);
+            if (m.hasMatch()) {
+                atual = m.captured(1);
+                sinais = false;
+            } else if ((m = secao.match(linha)).hasMatch()) {
+                sinais = m.captured(1).endsWith(QLatin1String("SIGNALS"), Qt::CaseInsensitive);
+            } else if (sinais && !atual.isEmpty() && pedido.match(linha).hasMatch()) {
+                r.insert(atual, QDir(QStringLiteral(NELVI_SOURCE_DIR)).relativeFilePath(f.fileName()));
+            }
+        }
+    }
+    return r;
+}
+
 bool nomeia(const caixaGravada& c, const QString& titulo)
 {
     return !titulo.isEmpty() && (c.titulo == titulo || c.texto.contains(titulo));
@@ -85,6 +127,10 @@ class TestRecusas : public QObject
     std::unique_ptr<janelaSim> m_j;
     QList<QPointer<QObject>> m_solicitantes;
     QList<uint16_t> m_codigosLogin;
+    // What the editor of a timekeeping mark reads and fills.
+    QMap<QString, QString> m_ausentes;
+    QVector<QDateTime> m_datas;
+    QList<stMacroAjustes> m_macros;
 
     frmMain& principal() { return *m_j->janela; }
     tcpClient* conexaoPrincipal()
@@ -116,6 +162,32 @@ class TestRecusas : public QObject
         }
     }
 
+    // The windows the session makes only when one is used (the modal dialogs, an embark of a
+    // route), made here as their openers make them: the table above reaches them too.
+    void acrescentarFeitosAoUsar()
+    {
+        frmMain* m = &principal();
+        cliConf* c = m_j->conf.get();
+        const QDate hoje = QDate::currentDate();
+        const QDateTime agora = QDateTime::currentDateTime();
+        auto* filtro = new frmFiltroAjusteTempoDirecao(m, c);
+        auto* manutencao = new frmManutencaoPonto(filtro, 1, agora.addDays(-1), agora, QStringLiteral("Motorista"), c);
+        auto* lista = new frmListaAusencia(m, 1, hoje.addDays(-1), hoje, QStringLiteral("Motorista"), c);
+        const QList<QObject*> feitos{
+            filtro,
+            manutencao,
+            lista,
+            new frmCadAusencia(lista, c, 0, QString(), 1, 1, hoje.addDays(-1), hoje),
+            new frmUpdatesPonto(manutencao, 1, 1, c, agora, 0, 0, QString(), 0, agora.addDays(-1), agora, &m_ausentes,
+                                &m_datas, &m_macros),
+            new frmassociarmotoristasgrupos(m, c),
+            new frmEmbarqueMotorista(m, c),
+            new frmEmbarqueRota(m, c, 1, QStringLiteral("Rota"), QStringLiteral("100"), false, false, false, false),
+        };
+        for (QObject* o : feitos)
+            m_solicitantes << o;
+    }
+
     // The codes a login asks on any connection, whose refusal the dispatcher gives as a plain
     // one. The settings' expiry values are said by the settings dialog itself (test_mainwindow).
     void acharCodigosLogin()
@@ -139,8 +211,11 @@ private slots:
         cfg.veiculos = 20;
         m_j = std::make_unique<janelaSim>(cfg);
         QVERIFY(m_j->entrar());
-        acharSolicitantes();
         acharCodigosLogin();
+        acharSolicitantes();
+        acrescentarFeitosAoUsar();
+        QVERIFY(ocioso());
+        caixas().clear();
         QVERIFY2(m_solicitantes.size() > 40, qPrintable(QString::number(m_solicitantes.size())));
         QVERIFY2(m_codigosLogin.size() > 8, qPrintable(QString::number(m_codigosLogin.size())));
     }
@@ -229,6 +304,40 @@ private slots:
             QVERIFY2(nomeia(c, titulo) && c.texto.contains(QLatin1String(kMotivo)),
                      qPrintable(titulo + QStringLiteral(" not named: ") + descrever(caixas())));
         janela.ler();
+    }
+
+    // Every class whose header declares a request signal is reached above: one of the
+    // requesters found is of that class, or it is in a report's window (relatorioNomeado).
+    void todaClasseQuePedeCoberta()
+    {
+        QSet<QString> alcancadas;
+        const auto anotar = [&alcancadas](const QObject* o) {
+            for (const QMetaObject* m = o->metaObject(); m; m = m->superClass())
+                alcancadas << QString::fromLatin1(m->className());
+        };
+        for (const QPointer<QObject>& o : qAsConst(m_solicitantes))
+            if (o)
+                anotar(o);
+        tabelaMonitor* grade = principal().findChild<tabelaMonitor*>();
+        grade->selectRow(0);
+        for (const QStringList& d : m_j->conf->getRelatorios()) {
+            const uint32_t reloid = d.value(0).toUInt();
+            janelaParametros janela(grade, m_j->conf.get(), reloid, grade->getVeioidSelecionado(),
+                                    m_j->conf->getRelatorio(reloid));
+            if (!janela.montar())
+                continue;
+            for (const QObject* o : janela.dialogo()->findChildren<QObject*>())
+                anotar(o);
+            janela.ler();
+        }
+        QVERIFY(ocioso());
+        QStringList faltam;
+        const QMap<QString, QString> classes = classesQuePedem();
+        for (auto it = classes.begin(); it != classes.end(); ++it)
+            if (!alcancadas.contains(it.key()))
+                faltam << it.key() + QStringLiteral(" (") + it.value() + QLatin1Char(')');
+        QVERIFY2(classes.size() > 40, qPrintable(QString::number(classes.size())));
+        QVERIFY2(faltam.isEmpty(), qPrintable(QStringLiteral("requesters no row reaches: ") + faltam.join(QStringLiteral(", "))));
     }
 
     // Each list a login asks refused in its turn: the login still ends, and one box says which
