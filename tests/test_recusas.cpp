@@ -1,7 +1,9 @@
 // A refusal the service gives says who asked. The requesters are found in the running program,
 // not listed here: every object the main window made whose request signal (the requester
 // first) is wired, every report window's filters as each report definition builds them, and
-// every request a login sends whose refusal comes as a plain refusal. Refused, the box of a
+// every request a login sends whose refusal comes as a plain refusal. The dialogs made only
+// when used are made as their openers make them, and every class whose header declares a
+// request signal must be among all these. Refused, the box of a
 // window's request names that window; a list the login loads is named by what was not loaded;
 // a command of the main window's own keeps the documented "Comando recusado".
 #include <QAction>
