@@ -147,14 +147,7 @@ medida melhor(const std::function<void()>& acao)
 
 double melhorBase(const std::function<void()>& base)
 {
-    double m = 1e12;
-    for (int i = 0; i < kRodadas; ++i) {
-        QElapsedTimer t;
-        t.start();
-        base();
-        m = std::min(m, ms(t));
-    }
-    return m;
+    return melhorTempo(kRodadas, base);
 }
 
 // Answers the file dialogs with `arquivo`; every box with its default button.
@@ -339,21 +332,6 @@ void ligarFormAlertas(frmCadEvento& form, tcpClient* principal, comandos* cmds)
     QObject::connect(cmds, SIGNAL(getAssociacaoEventoVeiculoOk(uint16_t)), &form,
                      SLOT(getAssociacaoEventoVeiculoOk(uint16_t)));
 }
-
-// The main window's boxes: every logoff question answered yes, a restart offered at login no.
-struct apresentadorJanela : apresentadorMudo {
-    QMessageBox::StandardButton mensagem(QMessageBox::Icon i, QWidget* p, const QString& titulo, const QString& texto,
-                                         QMessageBox::StandardButtons b, QMessageBox::StandardButton padrao) override
-    {
-        apresentadorMudo::mensagem(i, p, titulo, texto, b, padrao);
-        return texto.contains(QStringLiteral("reinicializar")) ? QMessageBox::No : padrao;
-    }
-    bool mensagemComMarca(const QPixmap&, QWidget*, const QString& titulo, const QString& texto, const QString&) override
-    {
-        textos << titulo + QStringLiteral(": ") + texto;
-        return false;
-    }
-};
 
 // A whole positions report as the map and the report window read it: the service's columns
 // filled, one position every 30 s.
@@ -1568,14 +1546,7 @@ void janelasDoVeiculo(clienteHeadless& cliente)
 void acoesDaJanela(QApplication& app)
 {
     const servicoAParte servico(frotaDeBench(VEICULOS, OCORRENCIAS));
-    QTemporaryDir pastaConfig;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pastaConfig.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, pastaConfig.path());
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavrin"), QStringLiteral("nelvi"));
-        s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-        s.setValue(QStringLiteral("janConfig/porta"), servico.porta());
-    }
+    const configuracaoJanela configuracao(servico.porta());
     cliConf confJanela;
     confJanela.setApresentador(std::make_unique<apresentadorJanela>());
     responderLogin();

@@ -29,14 +29,7 @@ const int RODADAS = 3;
 template <class F>
 double melhor(F f)
 {
-    double m = 1e12;
-    for (int i = 0; i < RODADAS; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        m = std::min(m, ms(t));
-    }
-    return m;
+    return melhorTempo(RODADAS, f);
 }
 
 }  // namespace

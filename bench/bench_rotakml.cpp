@@ -20,6 +20,7 @@
 #include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "platform/arquivoescolhido.h"
+#include "rotakmlbench.h"
 #include "ui/areas/frmcadrota.h"
 
 namespace {
@@ -28,25 +29,6 @@ struct apresentadorArquivo : apresentadorMudo {
     QString arquivo;
     QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override { return arquivo; }
 };
-
-// Lines of `largura` bytes (the line feed included), padded with the indent My Maps writes,
-// as many as fit the kind's limit or `pontos`, whichever comes first.
-QByteArray arquivoKml(int pontos, int largura)
-{
-    const QByteArray inicio = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">"
-                              "<Document><name>Rota</name><Placemark><name>Linha</name><LineString>"
-                              "<tessellate>1</tessellate><coordinates>\n";
-    const QByteArray fim = "</coordinates></LineString></Placemark></Document></kml>\n";
-    const qint64 limite = arquivoEscolhido::de(arquivoEscolhido::tipo::rotaKml).maximo;
-    QByteArray k = inicio;
-    k.reserve(int(limite));
-    for (int i = 0; i < pontos && k.size() + largura + fim.size() <= limite; ++i) {
-        const QByteArray tupla = QByteArray::number(-46.6 + i * 1e-6, 'f', 6) + ","
-                                 + QByteArray::number(-23.5 - i * 1e-6, 'f', 6) + ",0\n";
-        k += QByteArray(qMax(0, largura - tupla.size()), ' ') + tupla;
-    }
-    return k + fim;
-}
 
 long kb(const char* campo)
 {

@@ -3,6 +3,8 @@
 // longest event-loop stall measured is the client's alone (the in-process simulator builds each
 // answer of the chain in one step of the same loop).
 #include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -11,6 +13,38 @@
 #include "../tests/support/clienteheadless.h"
 #include "medidas.h"
 #include "simservidor.h"
+
+// The settings a main window reads as it starts, private to the run, naming the service at
+// `porta`; for as long as this lives.
+struct configuracaoJanela {
+    QTemporaryDir pasta;
+    explicit configuracaoJanela(quint16 porta)
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, pasta.path());
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavrin"), QStringLiteral("nelvi"));
+        s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+        s.setValue(QStringLiteral("janConfig/porta"), porta);
+    }
+};
+
+// The main window's boxes: every logoff question answered yes, a restart offered at login no;
+// the file dialogs answer `arquivo`.
+struct apresentadorJanela : apresentadorMudo {
+    QString arquivo;
+    QMessageBox::StandardButton mensagem(QMessageBox::Icon i, QWidget* p, const QString& titulo, const QString& texto,
+                                         QMessageBox::StandardButtons b, QMessageBox::StandardButton padrao) override
+    {
+        apresentadorMudo::mensagem(i, p, titulo, texto, b, padrao);
+        return texto.contains(QStringLiteral("reinicializar")) ? QMessageBox::No : padrao;
+    }
+    bool mensagemComMarca(const QPixmap&, QWidget*, const QString& titulo, const QString& texto, const QString&) override
+    {
+        textos << titulo + QStringLiteral(": ") + texto;
+        return false;
+    }
+    QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override { return arquivo; }
+};
 
 struct medidaLogin {
     bool ok = false;

@@ -14,6 +14,20 @@ inline int tamanho(const char* variavel, int padrao)
 
 inline double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
+// The best time of `rodadas` runs of `f`, in ms: a busy machine only slows a run down.
+template <class F>
+double melhorTempo(int rodadas, F&& f)
+{
+    double m = 1e12;
+    for (int i = 0; i < rodadas; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        m = m < ms(t) ? m : ms(t);
+    }
+    return m;
+}
+
 // A simulated fleet of that size that keeps no record of the frames it receives.
 inline simConfig frotaDeBench(int veiculos, int ocorrencias)
 {

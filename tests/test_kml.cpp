@@ -384,6 +384,49 @@ private slots:
         }
     }
 
+    // A document of megabytes is handed to the socket a piece at a time, never whole in the
+    // turn it is ready, and arrives as built; a viewer that leaves in the middle of its answer
+    // is let go without a word, and the others are still served.
+    void respostaGrandeEmPedacos()
+    {
+        sessaoTeste s;
+        s.conf.openSqliteTransaction();
+        for (uint32_t i = 1; i <= 1500; ++i)
+            s.conf.insVeiculo(registrosTeste::veiculo(i, QStringLiteral("P%1").arg(i, 5, 10, QLatin1Char('0'))));
+        s.conf.commitSqliteTransaction();
+        miniServidor srv(nullptr, &s.conf);
+        QVERIFY(srv.escutando());
+        auto* montador = srv.findChild<montadorKml*>();
+        QVERIFY(montador);
+        qint64 noSocket = 0;  // the most a socket held as the document was handed over
+        connect(montador, &montadorKml::pronto, this, [&] {
+            for (QTcpSocket* t : srv.findChildren<QTcpSocket*>())
+                noSocket = std::max(noSocket, t->bytesToWrite());
+        });
+        const QByteArray pedido = "GET " + srv.caminho().toLatin1() + " HTTP/1.1\r\n\r\n";
+        QTcpSocket leitor, desistente;
+        for (QTcpSocket* c : {&leitor, &desistente}) {
+            c->connectToHost(QHostAddress::LocalHost, srv.getPorta());
+            QVERIFY(c->waitForConnected(kEspera));
+            c->write(pedido);
+        }
+        QByteArray resposta;
+        QVERIFY(QTest::qWaitFor([&] {
+            if (desistente.state() == QAbstractSocket::ConnectedState && desistente.bytesAvailable() > 0)
+                desistente.abort();
+            resposta += leitor.readAll();
+            return leitor.state() == QAbstractSocket::UnconnectedState;
+        }, kEspera));
+        resposta += leitor.readAll();
+        const QByteArray documento = documentoKml::montar(&s.conf, QDir::currentPath()).toUtf8();
+        QVERIFY(documento.size() > 3 * miniServidor::kPedacoResposta);
+        QVERIFY2(noSocket > 0 && noSocket <= miniServidor::kPedacoResposta + 512, qPrintable(QString::number(noSocket)));
+        const int fim = resposta.indexOf("\r\n\r\n");
+        QVERIFY(resposta.left(fim).contains("Content-Length: " + QByteArray::number(documento.size()) + "\r\n"));
+        QVERIFY(resposta.mid(fim + 4) == documento);
+        QVERIFY(s.caixas->caixas.isEmpty());
+    }
+
     void servidor_data()
     {
         QTest::addColumn<QByteArray>("pedido");

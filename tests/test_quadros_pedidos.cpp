@@ -15,7 +15,9 @@
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -625,6 +627,56 @@ QString conferirLista(const linhaPedido& l, const simQuadro& q, const QVector<QV
     return QString();
 }
 
+void le64(char* destino, double v)
+{
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    qToLittleEndian(bits, destino);
+}
+
+// 20,000 points (10 MB of records): texts empty, accented and past the record's 511 bytes.
+QList<ponto> rotaLonga()
+{
+    QList<ponto> pontos;
+    for (int i = 0; i < 20000; ++i) {
+        ponto p(-49 + i * 1e-5, -25 - i * 1e-5);
+        p.raio = uint32_t(i % 700);
+        p.descricao = i % 3 == 0 ? QString()
+                      : i % 3 == 1 ? QStringLiteral("Posto São João %1").arg(i)
+                                   : QString(600, QLatin1Char('x'));
+        pontos << p;
+    }
+    return pontos;
+}
+
+// Route points as the service reads them: the text in Latin-1 cut at 511 bytes and
+// zero-filled, the radius, the longitude and the latitude, little-endian.
+QByteArray registrosRota(const QList<ponto>& pontos)
+{
+    QByteArray b;
+    for (const ponto& p : pontos) {
+        QByteArray r(tcpClient::kTamRegistroRota, '\0');
+        const QByteArray texto = p.descricao.toLatin1().left(511);
+        std::memcpy(r.data(), texto.constData(), size_t(texto.size()));
+        qToLittleEndian(qint32(p.raio), r.data() + 512);
+        le64(r.data() + 516, p.x);
+        le64(r.data() + 524, p.y);
+        b += r;
+    }
+    return b;
+}
+
+// Area vertices: the longitude and the latitude, little-endian.
+QByteArray registrosVertices(const QList<ponto>& pontos)
+{
+    QByteArray b(pontos.size() * 16, '\0');
+    for (int i = 0; i < pontos.size(); ++i) {
+        le64(b.data() + 16 * i, pontos[i].x);
+        le64(b.data() + 16 * i + 8, pontos[i].y);
+    }
+    return b;
+}
+
 }  // namespace
 
 class TestQuadrosPedidos : public QObject
@@ -756,6 +808,97 @@ private slots:
             QCOMPARE(q.bruto.size(), 3 * tcpClient::kTamRegistroRota);
             QCOMPARE(c.sim.recebidos().size(), 1);
             QCOMPARE(t.state(), QAbstractSocket::ConnectedState);
+        }
+    }
+
+    // A long route is packed off the event loop: the call returns before a ticket is taken or
+    // a byte is written, then the request goes with its records as the service reads them.
+    // A frame written while the records are still being handed to the socket comes after
+    // them; a route whose connection goes while it is packed is not sent, and the operator is
+    // told.
+    void rotaLongaEmpacotadaForaDoTurno()
+    {
+        const QList<ponto> pontos = rotaLonga();
+        const QByteArray esperado = registrosRota(pontos);
+        {
+            conexaoSim c;
+            tcpClient& t = *c.cliente.principal;
+            const int tickets = c.cliente.conf.quantidadeComandos();
+            bool depois = false;
+            QObject::connect(&t, &QIODevice::bytesWritten, [&] {
+                if (!depois && c.cliente.conf.quantidadeComandos() > tickets) {
+                    depois = true;
+                    t.excluirRota(nullptr, 9);  // while most of the records still wait
+                }
+            });
+            t.inserirRota2(nullptr, QStringLiteral("Longa"), 150, pontos, true);
+            QCOMPARE(c.cliente.conf.quantidadeComandos(), tickets);
+            QCOMPARE(t.bytesToWrite(), 0);
+            QVERIFY(c.esperarPedidos(25, 1));
+            const QList<simQuadro>& recebidos = c.sim.recebidos();
+            QCOMPARE(recebidos.size(), 2);
+            QCOMPARE(recebidos.at(0).codigo, uint16_t(268));
+            QVERIFY(recebidos.at(0).bruto == esperado);
+            QCOMPARE(recebidos.at(1).codigo, uint16_t(25));
+            QVERIFY(c.caixas->caixas.isEmpty());
+        }
+        {
+            conexaoSim c;
+            tcpClient& t = *c.cliente.principal;
+            t.inserirRota2(nullptr, QStringLiteral("Longa"), 150, pontos, true);
+            t.abort();
+            QTRY_COMPARE_WITH_TIMEOUT(c.caixas->caixas.size(), 1, kEspera);
+            QCOMPARE(c.caixas->caixas.first().texto,
+                     QStringLiteral("Não há conexão com o servidor: o pedido não foi enviado."));
+            QVERIFY(c.sim.recebidos().isEmpty());
+        }
+    }
+
+    // Saves with records go in the order they were asked, whether their records are packed on
+    // the spot or on the worker: a short route asked while a long area is packed waits behind
+    // it. Records cut short by a lost connection go with it: the next connection starts with
+    // whole frames, where their rest would put the service out of step.
+    void registrosEmOrdem()
+    {
+        const QList<ponto> pontos = rotaLonga();
+        QList<ponto> area;
+        for (int i = 0; i < 20000; ++i)  // 320 KB of vertices
+            area << ponto(-47 - i * 1e-6, -22 + i * 1e-6);
+        {
+            conexaoSim c;
+            tcpClient& t = *c.cliente.principal;
+            t.inserirArea(nullptr, QStringLiteral("Longa"), area, true, 3);
+            t.inserirRota2(nullptr, QStringLiteral("Curta"), 50, pontos.mid(1, 1), false);
+            t.atualizarRota2(nullptr, 7, QStringLiteral("Longa"), 150, pontos);
+            QVERIFY(c.esperarPedidos(267, 1));
+            const QList<simQuadro> recebidos = c.sim.recebidos();
+            QCOMPARE(recebidos.size(), 3);
+            const uint16_t codigos[] = {32, 268, 267};
+            const QByteArray registros[] = {registrosVertices(area), registrosRota(pontos.mid(1, 1)),
+                                            registrosRota(pontos)};
+            for (int i = 0; i < 3; ++i) {
+                QCOMPARE(recebidos.at(i).codigo, codigos[i]);
+                QVERIFY2(recebidos.at(i).bruto == registros[i], qPrintable(QString::number(codigos[i])));
+            }
+        }
+        {
+            conexaoSim c;
+            tcpClient& t = *c.cliente.principal;
+            const int tickets = c.cliente.conf.quantidadeComandos();
+            bool cortada = false;
+            QObject guarda;
+            QObject::connect(&t, &QIODevice::bytesWritten, &guarda, [&] {
+                if (!cortada && c.cliente.conf.quantidadeComandos() > tickets) {
+                    cortada = true;
+                    t.abort();  // most of the records still wait
+                }
+            });
+            t.inserirRota2(nullptr, QStringLiteral("Longa"), 150, pontos, true);
+            QVERIFY(QTest::qWaitFor([&] { return cortada; }, kEspera));
+            QVERIFY(t.conectar());
+            t.excluirRota(nullptr, 9);
+            QVERIFY(c.esperarPedidos(25, 1));
+            QVERIFY(c.pedidos(268).isEmpty());
         }
     }
 

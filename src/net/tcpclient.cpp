@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <array>
 
@@ -136,6 +137,7 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
     // TCP then slows the service down instead of the backlog growing in memory.
     setReadBufferSize(kBufferLeitura);
     connect(this, &QTcpSocket::readyRead, this, &tcpClient::receberPacote);
+    connect(this, &QIODevice::bytesWritten, this, [this] { m_saida.continuar(); });
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
     connect(this, &QAbstractSocket::proxyAuthenticationRequired, this,
@@ -147,6 +149,11 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
 tcpClient::~tcpClient()
 {
     TLOG(LOG_REDE, " > Destruindo objeto");
+    // A packing under way posts its result to this object: it ends first.
+    if (m_empacotador) {
+        m_empacotador->clear();
+        m_empacotador->waitForDone();
+    }
     // The socket's own destructor aborts the connection, and the state change it announces
     // would reach this object's slots after its members are gone.
     blockSignals(true);
@@ -335,7 +342,60 @@ qint64 tcpClient::enviar(const char* bytes, qint64 tamanho)
     }
     if (m_keepAlive && m_keepAlive->isActive())
         m_keepAlive->start(kKeepAliveMs);
-    return write(bytes, tamanho);
+    return m_saida.escrever(bytes, tamanho);
+}
+
+qint64 tcpClient::enviar(const QByteArray& bytes)
+{
+    if (bytes.size() <= filaSaida::kPedaco || !isOpen())
+        return enviar(bytes.constData(), bytes.size());
+    if (m_keepAlive && m_keepAlive->isActive())
+        m_keepAlive->start(kKeepAliveMs);
+    return m_saida.escrever(bytes);
+}
+
+void tcpClient::requisitarComRegistros(const pedido& p, QObject* solicitante, std::vector<valorParametro> valores,
+                                       const QList<ponto>& pontos, int tamanho, empacotador registros)
+{
+    if (!registrosCabem(pontos.size(), tamanho)) {
+        recusarGrande(p);
+        return;
+    }
+    const qint64 bytes = qint64(tamanho) * pontos.size();
+    valores.emplace_back(uint32_t(bytes));
+    // A few are packed on the spot, unless an earlier request still waits for its records.
+    if (m_empacotando == 0 && bytes <= filaSaida::kPedaco) {
+        if (requisitar(p, solicitante, QVariant(), valores) >= 0)
+            enviar(registros(pontos));
+        return;
+    }
+    if (state() != QAbstractSocket::ConnectedState) {
+        recusarSemConexao(p, 'C');
+        return;
+    }
+    if (!m_empacotador) {
+        m_empacotador = std::make_unique<QThreadPool>();
+        m_empacotador->setMaxThreadCount(1);
+    }
+    ++m_empacotando;
+    const uint32_t geracao = m_geracao;
+    // A requester gone meanwhile gets no answer; the request still goes.
+    const QPointer<QObject> quem(solicitante);
+    m_empacotador->start([this, p, quem, valores, pontos, registros, geracao] {
+        const QByteArray bloco = registros(pontos);
+        QMetaObject::invokeMethod(
+            this,
+            [this, p, quem, valores, bloco, geracao] {
+                --m_empacotando;
+                if (geracao != m_geracao) {
+                    recusarSemConexao(p, 'C');
+                    return;
+                }
+                if (requisitar(p, quem.data(), QVariant(), valores) >= 0)
+                    enviar(bloco);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 int tcpClient::montar_ack(uint8_t* destino, uint8_t** fim, uint16_t ticket, uint16_t codigo)
@@ -791,6 +851,8 @@ void tcpClient::status(QAbstractSocket::SocketState socketState)
     if (m_tipo != temporaria || socketState == QAbstractSocket::HostLookupState
         || socketState == QAbstractSocket::ConnectingState)
         ++m_geracao;
+    if (socketState == QAbstractSocket::UnconnectedState)
+        m_saida.descartar();
     const int i = static_cast<int>(socketState);
     if (i >= 0 && i < static_cast<int>(sizeof kEstados / sizeof *kEstados))
         TLOG(LOG_REDE, "%s", kEstados[i]);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "net/destinolista.h"
+#include "net/filasaida.h"
 #include "net/juncaopartes.h"
 #include "net/respostasaguardadas.h"
 #include "net/valorparametro.h"
@@ -31,6 +32,7 @@
 
 class QAuthenticator;
 class QNetworkProxy;
+class QThreadPool;
 class QTimer;
 class cliConf;
 class comandos;
@@ -54,7 +56,8 @@ public:
     static constexpr int kFatiaLeituraMs = 16;
     static constexpr int kTurnoLeituraMs = 200;
     // Route points (532 bytes each) and area vertices (16) follow their request as raw records,
-    // outside the request buffer. Their byte count travels as a u32, but the service takes a
+    // outside the request buffer; many are packed on a worker while the event loop turns, and
+    // handed to the socket a piece at a time (filaSaida). Their byte count travels as a u32, but the service takes a
     // raw block of at most 64 MiB and drops the connection over a bigger one: 126,144 route
     // points or 4,194,304 vertices. Route and area saves and the KML imports share this bound.
     static constexpr qint64 kMaxBytesRegistros = 64 * 1024 * 1024;
@@ -79,8 +82,9 @@ public:
     // The local IPv4 address of this connection as dotted text; empty when unknown.
     QString enderecoLocalIPv4() const;
 
-    // Every frame leaves here; a running keep-alive timer starts again.
+    // Every frame leaves here, in order (filaSaida); a running keep-alive timer starts again.
     qint64 enviar(const char* bytes, qint64 tamanho);
+    qint64 enviar(const QByteArray& bytes);
     // Event acknowledgement ("A") and refusal ("N") of a server event, sent at once.
     qint64 confirmarEvento(uint16_t codigo, uint16_t ticket);
     qint64 recusarEvento(uint16_t codigo, uint16_t ticket, const QByteArray& motivo);
@@ -694,8 +698,19 @@ private:
                      const valorParametro* valores, int quantidade);
     void recusarGrande(const pedido& p);
     void recusarSemConexao(const pedido& p, char tipo);
+    // A request whose `valores` are followed by the byte count of `pontos` as records of
+    // `tamanho` bytes (made by `registros`), then by the records. Past the bound it is refused
+    // at once. Many records are packed on a worker, and the request goes when they are ready;
+    // requests with records keep their order, and one whose connection changed meanwhile is
+    // not sent.
+    using empacotador = QByteArray (*)(const QList<ponto>&);
+    void requisitarComRegistros(const pedido& p, QObject* solicitante, std::vector<valorParametro> valores,
+                                const QList<ponto>& pontos, int tamanho, empacotador registros);
 
     std::unique_ptr<uint8_t[]> m_bufRequisicao;
+    filaSaida m_saida{*this};
+    std::unique_ptr<QThreadPool> m_empacotador;  // one worker: packings end in the order asked
+    int m_empacotando = 0;
     juncaoPartes m_partesPanicoTeste;
     respostasAguardadas m_aguardadas;
     std::unique_ptr<fonteSocket> m_fonte;

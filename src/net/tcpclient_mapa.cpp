@@ -19,24 +19,33 @@ void escreverDouble(char* destino, double v)
     qToLittleEndian(bits, destino);
 }
 
-// One route point: its Latin-1 text (at most 511 bytes, zero-filled), radius, longitude, latitude.
-QByteArray registroRota(const ponto& p)
+// One route point a record: its Latin-1 text (at most 511 bytes, zero-filled), radius,
+// longitude, latitude.
+QByteArray registrosRota(const QList<ponto>& pontos)
 {
-    QByteArray r(kTamRegistroRota, '\0');
-    const QByteArray texto = p.descricao.toLatin1().left(kTamTextoRota - 1);
-    std::memcpy(r.data(), texto.constData(), size_t(texto.size()));
-    qToLittleEndian(qint32(p.raio), r.data() + kTamTextoRota);
-    escreverDouble(r.data() + kTamTextoRota + 4, p.x);
-    escreverDouble(r.data() + kTamTextoRota + 12, p.y);
-    return r;
+    QByteArray b(pontos.size() * kTamRegistroRota, '\0');
+    char* r = b.data();
+    for (const ponto& p : pontos) {
+        const QByteArray texto = p.descricao.toLatin1().left(kTamTextoRota - 1);
+        std::memcpy(r, texto.constData(), size_t(texto.size()));
+        qToLittleEndian(qint32(p.raio), r + kTamTextoRota);
+        escreverDouble(r + kTamTextoRota + 4, p.x);
+        escreverDouble(r + kTamTextoRota + 12, p.y);
+        r += kTamRegistroRota;
+    }
+    return b;
 }
 
-QByteArray registroVertice(const ponto& p)
+QByteArray registrosVertices(const QList<ponto>& pontos)
 {
-    QByteArray r(kTamVertice, '\0');
-    escreverDouble(r.data(), p.x);
-    escreverDouble(r.data() + 8, p.y);
-    return r;
+    QByteArray b(pontos.size() * kTamVertice, '\0');
+    char* r = b.data();
+    for (const ponto& p : pontos) {
+        escreverDouble(r, p.x);
+        escreverDouble(r + 8, p.y);
+        r += kTamVertice;
+    }
+    return b;
 }
 
 }  // namespace
@@ -44,52 +53,22 @@ QByteArray registroVertice(const ponto& p)
 void tcpClient::inserirRota2(QObject* solicitante, const QString& rotnome, uint32_t rotraio,
                              const QList<ponto>& lstPontos, bool forcar)
 {
-    const pedido pd{"inserirRota2", 268, "sUuU"};
-    if (!registrosCabem(lstPontos.size(), kTamRegistroRota)) {
-        recusarGrande(pd);
-        return;
-    }
-    if (requisitar(pd, solicitante, QVariant(),
-                   {rotnome, rotraio, forcar ? 1 : 0, uint32_t(qint64(kTamRegistroRota) * lstPontos.size())}) < 0)
-        return;
-    for (const ponto& p : lstPontos) {
-        const QByteArray r = registroRota(p);
-        enviar(r.constData(), r.size());
-    }
+    requisitarComRegistros({"inserirRota2", 268, "sUuU"}, solicitante, {rotnome, rotraio, forcar ? 1 : 0}, lstPontos,
+                           kTamRegistroRota, &registrosRota);
 }
 
 void tcpClient::atualizarRota2(QObject* solicitante, uint32_t rotoid, const QString& rotnome, uint32_t rotraio,
                                const QList<ponto>& lstPontos)
 {
-    const pedido pd{"atualizarRota2", 267, "UsUU"};
-    if (!registrosCabem(lstPontos.size(), kTamRegistroRota)) {
-        recusarGrande(pd);
-        return;
-    }
-    if (requisitar(pd, solicitante, QVariant(),
-                   {rotoid, rotnome, rotraio, uint32_t(qint64(kTamRegistroRota) * lstPontos.size())}) < 0)
-        return;
-    for (const ponto& p : lstPontos) {
-        const QByteArray r = registroRota(p);
-        enviar(r.constData(), r.size());
-    }
+    requisitarComRegistros({"atualizarRota2", 267, "UsUU"}, solicitante, {rotoid, rotnome, rotraio}, lstPontos,
+                           kTamRegistroRota, &registrosRota);
 }
 
 void tcpClient::inserirArea(QObject* solicitante, const QString& arenome, const QList<ponto>& lstPontos,
                             bool areregra, uint32_t areclasse)
 {
-    const pedido pd{"inserirArea", 32, "suUU"};
-    if (!registrosCabem(lstPontos.size(), kTamVertice)) {
-        recusarGrande(pd);
-        return;
-    }
-    if (requisitar(pd, solicitante, QVariant(),
-                   {arenome, areregra ? 1 : 0, areclasse, uint32_t(qint64(kTamVertice) * lstPontos.size())}) < 0)
-        return;
-    for (const ponto& p : lstPontos) {
-        const QByteArray r = registroVertice(p);
-        enviar(r.constData(), r.size());
-    }
+    requisitarComRegistros({"inserirArea", 32, "suUU"}, solicitante, {arenome, areregra ? 1 : 0, areclasse},
+                           lstPontos, kTamVertice, &registrosVertices);
 }
 
 void tcpClient::atualizarArea(QObject* solicitante, uint32_t areoid, const QString& arenome,

@@ -241,6 +241,12 @@ bool graphicsTrajeto::percorrer(int orcamentoMs)
             return false;
     }
     const int n = c.cadeia.size();
+    // Grown an item at a time, a long chain's lists would be copied whole as they double, the
+    // last copies (megabytes of pens and shapes) each a long turn.
+    if (c.feitos == 0) {
+        tracosLinhas.reserve(n + c.depois.size());
+        tracosPontos.reserve(n + c.depois.size());
+    }
     while (c.feitos < n + c.depois.size()) {
         for (int i = 0; i < 256 && c.feitos < n + c.depois.size(); ++i, ++c.feitos) {
             const bool recolocado = c.feitos < n;

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
+#include <memory>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -175,17 +177,44 @@ void miniServidor::entregar(const QByteArray& corpo)
     }
 }
 
-// Head and body written apart: the socket keeps the document shared rather than a copy of
-// it made on the event loop's thread.
+// The document (megabytes at fleet scale) is handed to the socket a piece at a time as it
+// takes them: written whole, it would be copied into the socket's buffer in one long turn.
 void miniServidor::enviar(QTcpSocket* s, const QByteArray& cabeca, const QByteArray& corpo)
 {
-    if (s->write(cabeca) < 0 || (!corpo.isEmpty() && s->write(corpo) < 0))
-        conf->getApresentador().critico(
-            qobject_cast<QWidget*>(parent()), tr("Erro"),
-            tr("Não foi possí\u00ADvel escrever resposta exata para o Google Earth"));
     if (auto* prazo = s->findChild<QTimer*>(QStringLiteral("prazo")))
         prazo->start(kPrazoEntregaMs);
-    s->disconnectFromHost();  // once the answer is written
+    if (s->write(cabeca) < 0) {
+        avisarFalhaEscrita();
+        s->disconnectFromHost();
+        return;
+    }
+    auto enviados = std::make_shared<int>(0);
+    auto ligacao = std::make_shared<QMetaObject::Connection>();
+    const auto continuar = [this, s, corpo, enviados, ligacao] {
+        const auto ligado = [s] { return s->state() == QAbstractSocket::ConnectedState; };
+        while (ligado() && *enviados < corpo.size() && s->bytesToWrite() < kPedacoResposta) {
+            const int n = int(std::min<qint64>(kPedacoResposta, corpo.size() - *enviados));
+            if (s->write(corpo.constData() + *enviados, n) < 0) {
+                avisarFalhaEscrita();
+                *enviados = corpo.size();  // nothing more of it
+                break;
+            }
+            *enviados += n;
+        }
+        if (ligado() && *enviados < corpo.size() && s->bytesToWrite() > 0)
+            return;  // the next piece once the socket has taken this one
+        disconnect(*ligacao);
+        if (ligado())
+            s->disconnectFromHost();  // once what was handed to it is written
+    };
+    *ligacao = connect(s, &QTcpSocket::bytesWritten, this, continuar);
+    continuar();
+}
+
+void miniServidor::avisarFalhaEscrita()
+{
+    conf->getApresentador().critico(qobject_cast<QWidget*>(parent()), tr("Erro"),
+                                    tr("Não foi possí\u00ADvel escrever resposta exata para o Google Earth"));
 }
 
 void miniServidor::salvarIconeKml(const QString& pasta)

@@ -6,8 +6,9 @@
 // (documentoKml), UTF-8 with its length in bytes, and also rewrites "veiculos.kml" and the
 // icon in the working directory. A request line is read within 5 s and 8 KB, or the
 // connection is dropped unanswered; the document is read in slices and written on a worker
-// (montadorKml), so nothing blocks the event loop. The path may be handed in, so a link
-// written for an earlier server of the run keeps working.
+// (montadorKml), and handed to the socket a piece at a time as it takes them, so nothing
+// blocks the event loop. The path may be handed in, so a link written for an earlier server
+// of the run keeps working.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -29,6 +30,8 @@ public:
     miniServidor(QObject* parent, cliConf* conf, const QString& caminho = QString(),
                  uint16_t portaPreferida = 0);
 
+    static constexpr qint64 kPedacoResposta = 256 * 1024;  // of an answer, handed to the socket at a time
+
     bool escutando() const;
     // The box of a server that could not listen ("MINI SERVER").
     void avisarSemEscuta(QWidget* pai) const;
@@ -44,6 +47,7 @@ private:
     void salvarIconeKml(const QString& pasta);
     void entregar(const QByteArray& corpo);
     void enviar(QTcpSocket* s, const QByteArray& cabeca, const QByteArray& corpo = QByteArray());
+    void avisarFalhaEscrita();
 
     montadorKml* montador;
     QList<QPointer<QTcpSocket>> aguardando;  // served by the build under way

@@ -6,9 +6,14 @@
 #include <algorithm>
 
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "core/cliconf.h"
 #include "platform/arquivoprivado.h"
 #include "ui/map/documentokml.h"
+
+namespace {
+constexpr int kTurnoMs = 8;  // of reading the fleet, per turn of the event loop
+}
 
 montadorKml::montadorKml(QObject* parent, cliConf* conf, int porFatia)
     : QObject(parent), conf(conf), porFatia(std::max(1, porFatia)), proximaFatia(new QTimer(this))
@@ -40,21 +45,26 @@ void montadorKml::montar(const QString& pastaIcone)
     lerFatia();
 }
 
-// One slice of vehicles with their positions, customers and occurrence counts, read by id so
-// a vehicle added or removed between slices neither stops the walk nor comes twice; its
-// placemarks are written on the pool while the next slice is read.
+// Slices of vehicles with their positions, customers and occurrence counts, read by id so a
+// vehicle added or removed between slices neither stops the walk nor comes twice, as many as
+// the turn's budget allows; each slice's placemarks are written on the pool while the next is
+// read.
 void montadorKml::lerFatia()
 {
-    QVector<linhaKml> linhas = conf->getLinhasKml(ultimoId, porFatia);
-    const bool ultima = linhas.size() < porFatia;
-    if (!linhas.isEmpty()) {
+    auto turno = turnoLaco::emMs(kTurnoMs);
+    bool ultima = false;
+    do {
+        QVector<linhaKml> linhas = conf->getLinhasKml(ultimoId, porFatia);
+        ultima = linhas.size() < porFatia;
+        if (linhas.isEmpty())
+            break;
         ultimoId = linhas.constLast().veioid;
         auto saida = std::make_shared<fatia>();
         fatias.append(saida);
         escritores.start([saida, linhas = std::move(linhas), nomes = nomesPontos] {
             *saida = placemarks(linhas, nomes);
         });
-    }
+    } while (!ultima && turno.resta());
     if (ultima)
         compor();
     else
@@ -64,11 +74,11 @@ void montadorKml::lerFatia()
 void montadorKml::compor()
 {
     const QString destino = QDir(pasta).filePath(QStringLiteral("veiculos.kml"));
-    trabalhador = QThread::create([this, destino, partes = std::move(fatias), pasta = pasta]() {
+    trabalhador = QThread::create([this, destino, partes = std::move(fatias), pasta = pasta]() mutable {
         escritores.waitForDone();
         const QByteArray inicio = documentoKml::inicio(pasta).toUtf8();
         const QByteArray fim = documentoKml::fim().toUtf8();
-        const QVector<QPair<const char*, int>> ordem = emOrdem(partes, inicio, fim);
+        QVector<QPair<const char*, int>> ordem = emOrdem(partes, inicio, fim);
         // The answer's copy is joined on the pool while the feed file is written from the pieces.
         QByteArray documento;
         escritores.start([&documento, &ordem] { documento = juntar(ordem); });
@@ -76,6 +86,9 @@ void montadorKml::compor()
         if (!arquivoPrivado::gravar(destino, ordem, arquivoPrivado::modo::substituir, &erro))
             SLOG(LOG_ERRO, " veiculos.kml: %s\n", SL1(erro));
         escritores.waitForDone();
+        // The pieces go here, not with the thread's object on the event loop's thread.
+        ordem = {};
+        partes = {};
         resultado = std::move(documento);
     });
     fatias = {};

@@ -1,10 +1,10 @@
 #pragma once
 // Builds the globe viewer's document without holding the event loop: the fleet is read from
-// the store in slices of a few hundred vehicles, one joined read of only the shown fields per
-// turn of the event loop; each slice's placemarks are written (as UTF-8) by a worker while the
-// next is read, and a last worker puts them in plate order and writes the feed file
-// "veiculos.kml". pronto() gives the document once it is whole; a build asked for while one
-// runs is ignored (the caller waits for pronto()).
+// the store in slices of a hundred vehicles, one joined read of only the shown fields each, as
+// many per turn of the event loop as a few milliseconds allow; each slice's placemarks are
+// written (as UTF-8) by a worker while the next is read, and a last worker puts them in plate
+// order and writes the feed file "veiculos.kml". pronto() gives the document once it is whole;
+// a build asked for while one runs is ignored (the caller waits for pronto()).
 #include <QMap>
 #include <QObject>
 #include <QPair>
@@ -24,7 +24,7 @@ class montadorKml : public QObject
 {
     Q_OBJECT
 public:
-    montadorKml(QObject* parent, cliConf* conf, int porFatia = 500);
+    montadorKml(QObject* parent, cliConf* conf, int porFatia = 100);
     ~montadorKml() override;
 
     // Starts a build with the icon of the placemarks in `pasta` (no-op while one runs).

@@ -1,0 +1,343 @@
+// The operator's KML work at fleet scale, in the main window logged in to a service in a
+// thread of its own (20,000 vehicles, 50,000 pending occurrences), in one run:
+// - Ctrl+P: the link file written and handed to the desktop's handler of ".kml" files, a
+//   globe viewer that polls the feed it names, until the viewer has read the whole document;
+// - a KML route at the bound of one route request (126,144 points, the file at the KML kind's
+//   byte limit): imported and plotted on the map until it is drawn, saved from the map until
+//   the service accepts it, and imported with "Importar várias" until the service accepts it.
+// For each: the longest slice of GUI-thread work (the longest gap of a 10 ms timer, less the
+// time the thread stood ready while other work held every core, see vigiaLaco), the GUI
+// thread's CPU time over the action and its wall time, best of 3, beside a plain baseline of
+// the same work done in one go in the same run. Prints figures; never fails.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QSettings>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <QtEndian>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <thread>
+#include <time.h>
+
+#include "../tests/support/clienteheadless.h"
+#include "../tests/support/respostalogin.h"
+#include "../tests/support/vigialaco.h"
+#include "base/sdebug.h"
+#include "loginbench.h"
+#include "medidas.h"
+#include "platform/areatrabalho.h"
+#include "rotakmlbench.h"
+#include "ui/areas/frmcadrota.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmmain.h"
+#include "ui/map/documentokml.h"
+#include "ui/map/graphicstrajeto.h"
+#include "ui/map/smapa.h"
+#include "ui/map/smapaservidor.h"
+
+namespace {
+
+const int VEICULOS = tamanho("VEICULOS", 20000);
+const int OCORRENCIAS = tamanho("OCORRENCIAS", 50000);
+constexpr int kRodadas = 3;
+constexpr int kEsperaMs = 600000;
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct medida {
+    double fatia = 1e12;  // the longest slice of GUI-thread work
+    double cpu = 1e12;    // the GUI thread's CPU time
+    double tempo = 1e12;  // wall time
+    bool ok = true;
+};
+
+// `preparar` runs outside the figures; `acao` returns whether it came to its end.
+medida melhor(const std::function<void()>& preparar, const std::function<bool()>& acao)
+{
+    medida m;
+    for (int i = 0; i < kRodadas; ++i) {
+        if (preparar)
+            preparar();
+        QApplication::processEvents();
+        QElapsedTimer t;
+        vigiaLaco vigia;
+        const double cpu = cpuMs();
+        t.start();
+        m.ok = acao() && m.ok;
+        m.tempo = std::min(m.tempo, ms(t));
+        m.cpu = std::min(m.cpu, cpuMs() - cpu);
+        m.fatia = std::min(m.fatia, double(vigia.maior()));
+    }
+    return m;
+}
+
+double melhorBase(const std::function<void()>& base)
+{
+    return melhorTempo(kRodadas, base);
+}
+
+void linha(const char* acao, const medida& m, const char* base, double tempoBase)
+{
+    std::printf("| %-42s | %8.1f | %8.1f | %8.1f |", acao, m.fatia, m.cpu, m.tempo);
+    if (tempoBase > 0)
+        std::printf(" %-42s | %8.1f | %5.2f |", base, tempoBase, m.cpu / tempoBase);
+    else
+        std::printf(" %-42s | %8s | %5s |", "-", "-", "-");
+    std::printf("%s\n", m.ok ? "" : " NOT DONE");
+    std::fflush(stdout);
+}
+
+// A globe viewer: reads the link file given and polls the feed it names, reading the whole
+// answer; the bytes read, -1 when it could not connect.
+qint64 lerComoVisor(const QString& link)
+{
+    QFile f(link);
+    f.open(QIODevice::ReadOnly);
+    const QRegularExpressionMatch href =
+        QRegularExpression(QStringLiteral("<href>http://127\\.0\\.0\\.1:(\\d+)([^<]*)</href>"))
+            .match(QString::fromUtf8(f.readAll()));
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, href.captured(1).toUShort());
+    if (!s.waitForConnected(5000))
+        return -1;
+    s.write("GET " + href.captured(2).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    qint64 n = 0;
+    while (s.waitForReadyRead(60000))
+        n += s.readAll().size();
+    return n + s.readAll().size();
+}
+
+// The desktop's handler of ".kml" files: a globe viewer, either this program run with
+// "--visor", started as the desktop layer starts xdg-open (a process forked from the GUI
+// thread of a process this size), or a thread of this one (nothing forked).
+class visorGlobo : public areaTrabalho
+{
+public:
+    ~visorGlobo() override
+    {
+        if (linha.joinable())
+            linha.join();
+    }
+    void abrirUrlAvisando(const QUrl& endereco, QObject*, std::function<void()>) override
+    {
+        if (comoProcesso) {
+            auto* p = new QProcess;
+            QObject::connect(p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), [this, p] {
+                lidos = p->readAllStandardOutput().trimmed().toLongLong();
+                p->deleteLater();
+            });
+            p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--visor"), endereco.toLocalFile()});
+            return;
+        }
+        if (linha.joinable())
+            linha.join();
+        linha = std::thread([this, link = endereco.toLocalFile()] { lidos = lerComoVisor(link); });
+    }
+    // The desktop names a program for ".kml" files, whatever this machine has.
+    QString programaPara(const QString&) override { return QStringLiteral("visor.desktop"); }
+    bool comoProcesso = true;
+    std::atomic<qint64> lidos{-1};  // -1 until the viewer has read the feed
+
+private:
+    std::thread linha;
+};
+
+// The route's records packed as the service takes them, with a plain loop.
+QByteArray registrosSimples(const QList<ponto>& pontos)
+{
+    QByteArray b(pontos.size() * tcpClient::kTamRegistroRota, '\0');
+    char* p = b.data();
+    for (const ponto& x : pontos) {
+        qToLittleEndian(qint32(100), p + 512);
+        std::memcpy(p + 516, &x.x, 8);
+        std::memcpy(p + 524, &x.y, 8);
+        p += tcpClient::kTamRegistroRota;
+    }
+    return b;
+}
+
+// The file's coordinates read plainly: the XML read, each line's two numbers converted.
+QList<ponto> leituraSimples(const QByteArray& bytes)
+{
+    QList<ponto> pontos;
+    QXmlStreamReader x(bytes);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement() || x.name() != QLatin1String("coordinates"))
+            continue;
+        const QString texto = x.readElementText();
+        for (const QStringRef& l : texto.splitRef(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QVector<QStringRef> partes = l.trimmed().split(QLatin1Char(','));
+            if (partes.size() >= 2)
+                pontos << ponto(partes[0].toDouble(), partes[1].toDouble());
+        }
+    }
+    return pontos;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && qstrcmp(argv[1], "--visor") == 0) {
+        QCoreApplication viewer(argc, argv);
+        std::printf("%lld\n", static_cast<long long>(lerComoVisor(QString::fromLocal8Bit(argv[2]))));
+        return 0;
+    }
+    QApplication app(argc, argv);
+    SDebug::instancia().iniciaDebug(0, QString());
+    QTemporaryDir pasta;
+    QDir::setCurrent(pasta.path());  // the link and the feed files land here
+
+    const servicoAParte servico(frotaDeBench(VEICULOS, OCORRENCIAS));
+    const configuracaoJanela configuracao(servico.porta());
+    cliConf conf;
+    auto* caixas = new apresentadorJanela;
+    conf.setApresentador(std::unique_ptr<apresentador>(caixas));
+    auto* visor = new visorGlobo;
+    conf.setAreaTrabalho(std::unique_ptr<areaTrabalho>(visor));
+    responderLogin();
+    frmMain janela(&conf, &app);
+    janela.resize(1600, 1000);
+    janela.show();
+    auto* grade = janela.findChild<tabelaMonitor*>();
+    if (!clienteHeadless::esperar([&] {
+            return janela.getEstadoLogin() == 1 && grade && grade->linhasVisiveis() == VEICULOS
+                   && !grade->ajustandoColunas() && !grade->carregandoAlertas();
+        }, kEsperaMs)) {
+        std::printf("main window login failed: %s\n", qPrintable(caixas->textos.join('\n')));
+        return 0;
+    }
+    std::printf("fleet: %d vehicles, %d pending occurrences; best of %d; slice = longest gap of a 10 ms timer; "
+                "cpu = the GUI thread's; ratio = cpu / baseline\n",
+                VEICULOS, OCORRENCIAS, kRodadas);
+    std::printf("| %-42s | %8s | %8s | %8s | %-42s | %8s | %5s |\n", "action", "slice ms", "cpu ms", "wall ms",
+                "baseline", "ms", "ratio");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(44, '-').c_str(), std::string(10, '-').c_str(),
+                std::string(10, '-').c_str(), std::string(10, '-').c_str(), std::string(44, '-').c_str(),
+                std::string(10, '-').c_str(), std::string(7, '-').c_str());
+
+    QAction* acaoCtrlP = nullptr;
+    for (QAction* a : janela.findChildren<QAction*>())
+        if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+P")))
+            acaoCtrlP = a;
+    const double documento = melhorBase([&] {
+        QFile f(QDir::current().filePath(QStringLiteral("simples.kml")));
+        f.open(QIODevice::WriteOnly);
+        f.write(documentoKml::montar(&conf, QDir::currentPath()).toUtf8());
+    });
+    for (const bool processo : {true, false}) {
+        visor->comoProcesso = processo;
+        qint64 bytes = 0;
+        const medida m = melhor({}, [&] {
+            visor->lidos = -1;
+            acaoCtrlP->trigger();
+            const bool lido = clienteHeadless::esperar([&] { return visor->lidos >= 0; }, kEsperaMs);
+            bytes = visor->lidos;
+            return lido && bytes > 0;
+        });
+        char nome[64];
+        std::snprintf(nome, sizeof nome, "Ctrl+P, viewer %s (%.1f MB)", processo ? "a process" : "a thread",
+                      bytes / 1e6);
+        linha(nome, m, "the document built and written in one go", documento);
+    }
+
+    auto* mapa = janela.findChild<sMapa*>();
+    frmCadRota* rotas = mapa->cadRota;
+    auto* cmds = janela.findChild<comandos*>();
+    int aceitas = 0;
+    QObject::connect(cmds, &comandos::comandoAceito, [&](uint16_t codigo, uint16_t) { aceitas += codigo == 268; });
+    const auto aceita = [&](int antes) { return clienteHeadless::esperar([&] { return aceitas > antes; }, kEsperaMs); };
+    {
+        const QByteArray bytes = arquivoKml(tcpClient::kMaxPontosRota, int(arquivoEscolhido::kBytesLinhaKml));
+        QFile f(pasta.filePath(QStringLiteral("rota.kml")));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+        caixas->arquivo = f.fileName();
+        const QList<ponto> pontos = leituraSimples(bytes);
+        const double base = melhorBase([&] { leituraSimples(bytes); });
+
+        // Each round centres the map from the same place, as the first did.
+        const double longitude = mapa->servidorAtual->longitude, latitude = mapa->servidorAtual->latitude;
+        const auto deVolta = [&] {
+            mapa->removerPontosRota();
+            mapa->servidorAtual->longitude = longitude;
+            mapa->servidorAtual->latitude = latitude;
+            mapa->reposicionarItens();
+        };
+        const medida plotar = melhor(deVolta,
+                                     [&] {
+                                         rotas->importar();
+                                         return clienteHeadless::esperar([&] {
+                                             return !mapa->carregandoRota() && !mapa->trajetoRota->desenhando()
+                                                    && mapa->trajetoRota->pontos() == pontos.size();
+                                         }, kEsperaMs);
+                                     });
+        char nome[64];
+        std::snprintf(nome, sizeof nome, "route imported and plotted (%d points)", int(pontos.size()));
+        linha(nome, plotar, "plain XML read, coordinates converted", base);
+        // What every centring of the map costs at this fleet, route or not.
+        const medida centrar = melhor({}, [&] {
+            mapa->servidorAtual->longitude += 0.5;
+            mapa->reposicionarItens();
+            return true;
+        });
+        std::snprintf(nome, sizeof nome, "for scale: map centred (%d icons)", int(mapa->veiculos.size()));
+        linha(nome, centrar, "-", 0);
+
+        mapa->executarDialogo = [](QDialog* d) {
+            if (auto* nome = d->findChild<QLineEdit*>())
+                nome->setText(QStringLiteral("Rota longa"));
+            return int(QDialog::Accepted);
+        };
+        const medida salvar = melhor({}, [&] {
+            const int antes = aceitas;
+            mapa->actSalvar->trigger();
+            return aceita(antes);
+        });
+        linha("route saved from the map, accepted", salvar, "the records packed with a plain loop",
+              melhorBase([&] { registrosSimples(pontos); }));
+    }
+    {
+        const QByteArray bytes = arquivoKml(tcpClient::kMaxPontosRota, int(arquivoEscolhido::kBytesLinhaKml), true);
+        QFile f(pasta.filePath(QStringLiteral("rotas.kml")));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+        caixas->arquivo = f.fileName();
+        const medida m = melhor({}, [&] {
+            const int antes = aceitas;
+            // The radius dialog accepted from its own loop.
+            QTimer::singleShot(0, [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->accept();
+            });
+            rotas->importarVarias();
+            return aceita(antes);
+        });
+        linha("\"Importar várias\", route accepted", m, "plain XML read and the records packed",
+              melhorBase([&] { registrosSimples(leituraSimples(bytes)); }));
+    }
+    return 0;
+}
