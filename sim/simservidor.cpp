@@ -313,7 +313,14 @@ bool simServidor::aplicarRegra(const simQuadro& q)
         ++m_atrasosPendentes;
         QTimer::singleShot(it->atrasoMs, this, [this, q] {
             --m_atrasosPendentes;
-            responderEmbutido(q);
+            // The answer it would have had at once: a login's or a temporary connection's
+            // frame is answered as such, not as a request.
+            if (q.tipo == 'L')
+                tratarLogin(q);
+            else if (q.tipo == 'R')
+                tratarTemporaria(q);
+            else
+                responderEmbutido(q);
         });
         break;
     }

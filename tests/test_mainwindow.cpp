@@ -777,7 +777,8 @@ private slots:
         for (const caixaGravada& c : m_caixas->caixas)
             if (c.titulo == QStringLiteral("Comando recusado")) {
                 ++recusas;
-                QCOMPARE(c.texto, QStringLiteral("Recusado pelo teste"));
+                QCOMPARE(c.texto, QStringLiteral("Grupos de comandos não carregados: o servidor recusou o pedido.\n"
+                                                 "Recusado pelo teste"));
             }
         QCOMPARE(recusas, caixas);
         QCOMPARE(seguiu, caixas > 0);

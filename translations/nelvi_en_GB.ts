@@ -11910,10 +11910,6 @@ The macro now has %2 lines</translation>
         <translation>Command refused by the server:</translation>
     </message>
     <message>
-        <source>Comando recusado</source>
-        <translation>Command refused</translation>
-    </message>
-    <message>
         <source>Falha no comando:</source>
         <translation>Command failed:</translation>
     </message>
@@ -12068,6 +12064,10 @@ The macro now has %2 lines</translation>
     <message>
         <source>O login parou em "%1": %2</source>
         <translation>The login stopped at "%1": %2</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor caiu antes da resposta.</source>
+        <translation>the connection to the server dropped before the answer.</translation>
     </message>
 </context>
 <context>
@@ -14097,6 +14097,121 @@ Nearby vehicles:
     <message>
         <source>A prévia de áudio não está disponível neste computador.</source>
         <translation>Audio preview is not available on this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>recusaNomeada</name>
+    <message>
+        <source>Alertas não carregados</source>
+        <translation>Alerts not loaded</translation>
+    </message>
+    <message>
+        <source>Rotas não carregadas</source>
+        <translation>Routes not loaded</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Reference points not loaded</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado TD40 não carregadas</source>
+        <translation>TD40 keyboard messages not loaded</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Embedded actions not loaded</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado TMCD não carregadas</source>
+        <translation>TMCD keyboard messages not loaded</translation>
+    </message>
+    <message>
+        <source>Relatórios não carregados</source>
+        <translation>Reports not loaded</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Command groups not loaded</translation>
+    </message>
+    <message>
+        <source>Alertas AVD não carregados</source>
+        <translation>AVD alerts not loaded</translation>
+    </message>
+    <message>
+        <source>Grupos de motoristas não carregados</source>
+        <translation>Driver groups not loaded</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>AVD audio messages not loaded</translation>
+    </message>
+    <message>
+        <source>Alertas RVS/LMU-800 não carregados</source>
+        <translation>RVS/LMU-800 alerts not loaded</translation>
+    </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Drivers not loaded</translation>
+    </message>
+    <message>
+        <source>Tipo do login não carregado</source>
+        <translation>Login type not loaded</translation>
+    </message>
+    <message>
+        <source>Autorização do chat não carregada</source>
+        <translation>Chat authorisation not loaded</translation>
+    </message>
+    <message>
+        <source>Tabelas de feriados não carregadas</source>
+        <translation>Holiday tables not loaded</translation>
+    </message>
+    <message>
+        <source>Feriados não carregados</source>
+        <translation>Holidays not loaded</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>TD50 macros not loaded</translation>
+    </message>
+    <message>
+        <source>Notificações não carregadas</source>
+        <translation>Notifications not loaded</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa não carregada</source>
+        <translation>Map picture not loaded</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Areas not loaded</translation>
+    </message>
+    <message>
+        <source>Idiomas não carregados</source>
+        <translation>Languages not loaded</translation>
+    </message>
+    <message>
+        <source>Configurações do usuário não carregadas</source>
+        <translation>User settings not loaded</translation>
+    </message>
+    <message>
+        <source>Aparência do sistema não carregada</source>
+        <translation>System appearance not loaded</translation>
+    </message>
+    <message>
+        <source>Área mínima AVD não carregada</source>
+        <translation>Smallest AVD area not loaded</translation>
+    </message>
+    <message>
+        <source>"%1": o servidor recusou o pedido.</source>
+        <translation>"%1": the server refused the request.</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Command refused</translation>
+    </message>
+    <message>
+        <source>%1: o servidor recusou o pedido.</source>
+        <translation>%1: the server refused the request.</translation>
     </message>
 </context>
 <context>

@@ -11910,10 +11910,6 @@ Agora a macro está com %2 linhas</translation>
         <translation>Comando recusado pelo servidor:</translation>
     </message>
     <message>
-        <source>Comando recusado</source>
-        <translation>Comando recusado</translation>
-    </message>
-    <message>
         <source>Falha no comando:</source>
         <translation>Falha no comando:</translation>
     </message>
@@ -12068,6 +12064,10 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>O login parou em "%1": %2</source>
         <translation>O login parou em "%1": %2</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor caiu antes da resposta.</source>
+        <translation>a conexão com o servidor caiu antes da resposta.</translation>
     </message>
 </context>
 <context>
@@ -14096,6 +14096,121 @@ Veí­culos Próximos:
     <message>
         <source>A prévia de áudio não está disponível neste computador.</source>
         <translation>A prévia de áudio não está disponível neste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>recusaNomeada</name>
+    <message>
+        <source>Alertas não carregados</source>
+        <translation>Alertas não carregados</translation>
+    </message>
+    <message>
+        <source>Rotas não carregadas</source>
+        <translation>Rotas não carregadas</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Pontos de referência não carregados</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado TD40 não carregadas</source>
+        <translation>Mensagens de teclado TD40 não carregadas</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Ações embarcadas não carregadas</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado TMCD não carregadas</source>
+        <translation>Mensagens de teclado TMCD não carregadas</translation>
+    </message>
+    <message>
+        <source>Relatórios não carregados</source>
+        <translation>Relatórios não carregados</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Grupos de comandos não carregados</translation>
+    </message>
+    <message>
+        <source>Alertas AVD não carregados</source>
+        <translation>Alertas AVD não carregados</translation>
+    </message>
+    <message>
+        <source>Grupos de motoristas não carregados</source>
+        <translation>Grupos de motoristas não carregados</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>Mensagens de áudio AVD não carregadas</translation>
+    </message>
+    <message>
+        <source>Alertas RVS/LMU-800 não carregados</source>
+        <translation>Alertas RVS/LMU-800 não carregados</translation>
+    </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Motoristas não carregados</translation>
+    </message>
+    <message>
+        <source>Tipo do login não carregado</source>
+        <translation>Tipo do login não carregado</translation>
+    </message>
+    <message>
+        <source>Autorização do chat não carregada</source>
+        <translation>Autorização do chat não carregada</translation>
+    </message>
+    <message>
+        <source>Tabelas de feriados não carregadas</source>
+        <translation>Tabelas de feriados não carregadas</translation>
+    </message>
+    <message>
+        <source>Feriados não carregados</source>
+        <translation>Feriados não carregados</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>Macros TD50 não carregadas</translation>
+    </message>
+    <message>
+        <source>Notificações não carregadas</source>
+        <translation>Notificações não carregadas</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa não carregada</source>
+        <translation>Imagem do mapa não carregada</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Áreas não carregadas</translation>
+    </message>
+    <message>
+        <source>Idiomas não carregados</source>
+        <translation>Idiomas não carregados</translation>
+    </message>
+    <message>
+        <source>Configurações do usuário não carregadas</source>
+        <translation>Configurações do usuário não carregadas</translation>
+    </message>
+    <message>
+        <source>Aparência do sistema não carregada</source>
+        <translation>Aparência do sistema não carregada</translation>
+    </message>
+    <message>
+        <source>Área mínima AVD não carregada</source>
+        <translation>Área mínima AVD não carregada</translation>
+    </message>
+    <message>
+        <source>"%1": o servidor recusou o pedido.</source>
+        <translation>"%1": o servidor recusou o pedido.</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Comando recusado</translation>
+    </message>
+    <message>
+        <source>%1: o servidor recusou o pedido.</source>
+        <translation>%1: o servidor recusou o pedido.</translation>
     </message>
 </context>
 <context>

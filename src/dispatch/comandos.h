@@ -68,6 +68,8 @@ public:
     static QString descricaoComando(uint16_t nrComando);
     // Every text the login's progress shows at its loads, translated: its box is sized for all.
     static QStringList textosProgressoLogin();
+    // Whether `pedido` is a step of the login chain (whose refusal ends the login).
+    static bool etapaDaCadeiaLogin(uint16_t pedido);
     // The handler a table holds for a code, by name ("stub_comando" outside the table); "?" for
     // a handler that the name list (comandos_nomes.cpp) lacks.
     enum class tabelaTratadores { resposta, recusa, evento };

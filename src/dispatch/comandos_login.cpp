@@ -63,6 +63,11 @@ bool comandos::lerQuantidadeArrays(tcpClient* conexao, uint8_t* quantidade)
     return false;
 }
 
+bool comandos::etapaDaCadeiaLogin(uint16_t pedido)
+{
+    return textoEtapa(pedido) != nullptr;
+}
+
 QStringList comandos::textosProgressoLogin()
 {
     QStringList textos;

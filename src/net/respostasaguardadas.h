@@ -32,6 +32,8 @@ public:
     destino receber(uint16_t codigo, uint16_t ticket);
     // A new connection waits for nothing.
     void limpar();
+    // Nothing asked here waits for its answer.
+    bool vazia() const { return m_tickets.isEmpty() && !m_login && m_autenticacao < 0; }
 
 private:
     QHash<uint16_t, uint16_t> m_tickets;  // ticket -> the code it was issued for

@@ -124,6 +124,9 @@ public:
     bool leituraFalhou() const;
     // Whether the stream can no longer be read (cut short or out of step).
     bool leituraPerdida() const;
+    // Whether something asked here has not come whole: a request unanswered, or an answer the
+    // stream lost.
+    bool faltaResposta() const { return !m_aguardadas.vazia() || leituraPerdida(); }
     // Whether the frame was refused in step for a value of the wrong width, and its tag.
     bool valorRecusado(int* tag = nullptr) const;
     // The connection's title of an answer it could not read; one such box at a time is shown.

@@ -189,6 +189,7 @@ void frmMain::loginAceito(uint16_t pid, const QString& mensagem)
     perfil().registrar(QStringLiteral("frmMain.loginAceito.begin"),
                        QStringLiteral("has_message=%1").arg(mensagem.isEmpty() ? 0 : 1));
     estadoLogin = 2;
+    listasNaoCarregadas.clear();
     if (!mensagem.isEmpty()) {
         const QString texto = conf->getLookAndFeel() == 2
             ? tr("Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Haverund.")
