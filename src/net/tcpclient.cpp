@@ -760,8 +760,8 @@ void tcpClient::respostaNaoPedida(uint8_t tipo, uint16_t codigo, uint16_t ticket
 
 void tcpClient::concluir(int resultado, uint16_t codigo, uint16_t ticket, const char* textoOk)
 {
-    // A code of no request, taken under a waiting ticket, was once passed over whole in its
-    // code's form: what its handler could not take (the stub reads nothing) still is.
+    // A code of no request, taken under a waiting ticket: when its handler fails (some read
+    // nothing), the rest of its body is passed over so the stream stays in step.
     if (resultado != 0 && m_avulsa && !m_leitor->falhou())
         m_leitor->passarResto();
     // A frame cut short by a closed connection is not handled, whatever the handler says. The
