@@ -21,15 +21,15 @@ const QString kFuso = QStringLiteral("America/Sao_Paulo");
 
 const QList<simAlertas::familia>& simAlertas::familias()
 {
-    // type, insert, delete, update, associate, alerts, links
+    // type, insert, delete, update, associate, alerts, links, the code a delete is answered with
     static const QList<familia> f = {
-        {1, 17, 18, 19, 20, 21, 22},
-        {2, 147, 148, 149, 150, 151, 152},
-        {4, 275, 18, 277, 278, 279, 280},
-        {7, 281, 18, 283, 284, 285, 286},
-        {8, 324, 18, 326, 327, 328, 329},
-        {9, 330, 18, 332, 333, 334, 335},
-        {10, 339, 18, 341, 342, 343, 344},
+        {1, 17, 18, 19, 20, 21, 22, 18},
+        {2, 147, 148, 149, 150, 151, 152, 148},
+        {4, 275, 18, 277, 278, 279, 280, 276},
+        {7, 281, 18, 283, 284, 285, 286, 282},
+        {8, 324, 18, 326, 327, 328, 329, 325},
+        {9, 330, 18, 332, 333, 334, 335, 331},
+        {10, 339, 18, 341, 342, 343, 344, 340},
     };
     return f;
 }
@@ -152,20 +152,26 @@ void simAlertas::inserir(const simQuadro& q, uint8_t tipo)
     srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(id).bytes());
 }
 
-// Every family deletes with the one code: the alert goes from whichever book holds it.
+// The families from RVS on delete with the classic code: the alert goes from whichever book
+// holds it, and the answer comes under the code of that alert's family.
 void simAlertas::excluir(const simQuadro& q)
 {
     const uint32_t id = uint32_t(numero(q, 0));
-    bool achou = false;
-    for (livro& l : m_livros) {
-        achou = l.alertas.remove(id) > 0 || achou;
-        l.veiculos.remove(id);
+    int tipo = -1;
+    for (auto l = m_livros.begin(); l != m_livros.end(); ++l) {
+        if (l->alertas.remove(id) > 0)
+            tipo = l.key();
+        l->veiculos.remove(id);
     }
-    if (!achou) {
+    if (tipo < 0) {
         srv.recusar(q.conexao, q.codigo, q.ticket, QStringLiteral("Alerta não encontrado"));
         return;
     }
-    srv.responder(q.conexao, q.codigo, q.ticket, construtor().u32(id).bytes());
+    uint16_t codigo = q.codigo;
+    for (const familia& f : familias())
+        if (f.tipo == tipo && f.excluir == q.codigo)
+            codigo = f.respostaExcluir;
+    srv.responder(q.conexao, codigo, q.ticket, construtor().u32(id).bytes());
 }
 
 void simAlertas::atualizar(const simQuadro& q, uint8_t tipo)

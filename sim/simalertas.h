@@ -20,6 +20,7 @@ public:
     struct familia {
         uint8_t tipo;
         uint16_t inserir, excluir, atualizar, associar, lista, associacoes;
+        uint16_t respostaExcluir;  // the code the service answers a delete of this family with
     };
     struct alerta {
         QString condicao, acao, login, fuso;

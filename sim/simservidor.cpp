@@ -297,14 +297,15 @@ bool simServidor::aplicarRegra(const simQuadro& q)
     const auto it = m_regras.constFind(q.codigo);
     if (it == m_regras.constEnd())
         return false;
+    const uint16_t codigo = it->comoCodigo < 0 ? q.codigo : uint16_t(it->comoCodigo);
     switch (it->tipo) {
     case regra::recusar:
-        recusar(q.conexao, q.codigo, q.ticket, it->texto);
+        recusar(q.conexao, codigo, q.ticket, it->texto);
         break;
     case regra::responder:
         if (q.tipo == 'L')
             aceitarLogin(q, nullptr, m_principal < 0 ? papel::principal : papel::eventos);
-        responder(q.conexao, q.codigo, q.ticket, it->corpo(q));
+        responder(q.conexao, codigo, q.ticket, it->corpo(q));
         break;
     case regra::silenciar:
         break;
@@ -312,7 +313,14 @@ bool simServidor::aplicarRegra(const simQuadro& q)
         ++m_atrasosPendentes;
         QTimer::singleShot(it->atrasoMs, this, [this, q] {
             --m_atrasosPendentes;
-            responderEmbutido(q);
+            // The answer it would have had at once: a login's or a temporary connection's
+            // frame is answered as such, not as a request.
+            if (q.tipo == 'L')
+                tratarLogin(q);
+            else if (q.tipo == 'R')
+                tratarTemporaria(q);
+            else
+                responderEmbutido(q);
         });
         break;
     }
@@ -596,14 +604,15 @@ void simServidor::fecharConexao(int conexao)
 
 // ---- standing rules
 
-void simServidor::roteiroRecusar(uint16_t codigo, const QString& texto)
+void simServidor::roteiroRecusar(uint16_t codigo, const QString& texto, int comoCodigo)
 {
-    m_regras.insert(codigo, regra{regra::recusar, texto, {}, 0});
+    m_regras.insert(codigo, regra{regra::recusar, texto, {}, 0, comoCodigo});
 }
 
-void simServidor::roteiroResponder(uint16_t codigo, std::function<QByteArray(const simQuadro&)> corpo)
+void simServidor::roteiroResponder(uint16_t codigo, std::function<QByteArray(const simQuadro&)> corpo,
+                                   int comoCodigo)
 {
-    m_regras.insert(codigo, regra{regra::responder, {}, std::move(corpo), 0});
+    m_regras.insert(codigo, regra{regra::responder, {}, std::move(corpo), 0, comoCodigo});
 }
 
 void simServidor::roteiroSilenciar(uint16_t codigo)

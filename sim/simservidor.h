@@ -96,9 +96,11 @@ public:
     void fecharConexao(int conexao);
 
     // Standing rules applied to later requests of a code (also to the login, code 1, and to
-    // the temporary-connection frame, code 85). A new rule for a code replaces the old one.
-    void roteiroRecusar(uint16_t codigo, const QString& texto);
-    void roteiroResponder(uint16_t codigo, std::function<QByteArray(const simQuadro&)> corpo);
+    // the temporary-connection frame, code 85). A new rule for a code replaces the old one. A
+    // refusal or answer goes under the request's code, or under `comoCodigo` when it is given
+    // (the service answers some requests under a code of their own).
+    void roteiroRecusar(uint16_t codigo, const QString& texto, int comoCodigo = -1);
+    void roteiroResponder(uint16_t codigo, std::function<QByteArray(const simQuadro&)> corpo, int comoCodigo = -1);
     void roteiroSilenciar(uint16_t codigo);   // record, answer nothing
     void roteiroAtrasar(uint16_t codigo, int ms);  // the usual answer, `ms` later
     void roteiroLimpar(uint16_t codigo);      // back to the built-in behaviour
@@ -164,6 +166,7 @@ private:
         QString texto;
         std::function<QByteArray(const simQuadro&)> corpo;
         int atrasoMs = 0;
+        int comoCodigo = -1;  // the code the refusal or answer goes under; -1: the request's
     };
 
     void aceitar();

@@ -387,8 +387,8 @@ class TestAberturas : public QObject
     }
 
     // A window that waits on a list: it asked as it opened, or it showed loading (its opening
-    // waits on a request of another, as the vehicle window on the grid's picture). The route
-    // guide's load keeps its own wait box, bounded and cancellable (test_janelas, test_rotograma).
+    // waits on a request of another, as the vehicle window on the grid's picture). A window
+    // whose wait is a box of its own, bounded and cancellable, is not one (test_janelas).
     static bool espera(const vista& v)
     {
         return (v.pediu || v.comSinal) && v.janela && !v.modal && !v.caixaDeEspera;

@@ -1371,7 +1371,10 @@ private slots:
         m_sim->roteiroRecusar(17, QStringLiteral("Limite de alertas"));
         f->btnAdicionar->click();
         f->btnSalvar->click();
-        QTRY_VERIFY(!m_caixas->caixas.isEmpty() && m_caixas->caixas.last().texto == QStringLiteral("Limite de alertas"));
+        // The box names the window that asked, then gives the service's reason.
+        QTRY_VERIFY(!m_caixas->caixas.isEmpty() && m_caixas->caixas.last().texto.endsWith(QStringLiteral("\nLimite de alertas")));
+        QVERIFY2(m_caixas->caixas.last().texto.startsWith(QLatin1Char('"') + f->windowTitle() + QLatin1Char('"')),
+                 qPrintable(m_caixas->caixas.last().texto));
         QTRY_COMPARE(f->lstEventos->count(), 3);
         QCOMPARE(classicos(), 3);
     }

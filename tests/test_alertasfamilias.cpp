@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -514,6 +515,44 @@ private slots:
         QTRY_COMPARE(m_j->pedidos(), QList<int>{18});
         QCOMPARE(simcodec::numero(m_j->sim->recebidos().at(0).elementos.value(0)), quint64(id));
         QTRY_COMPARE(baseTeste::valor(QStringLiteral("select count(*) from evento where evetpequipamento = 7")).toInt(), antes);
+    }
+
+    // Every family from RVS on deletes with the classic request, and the service answers under
+    // the family's own code: that answer is the request's, so the alert leaves the store, and
+    // nothing is said to have come unasked.
+    void exclusaoRespondidaPelaFamilia_data()
+    {
+        QTest::addColumn<QByteArray>("sufixo");
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("RVS, 276") << QByteArray("Rvs") << 4;
+        QTest::newRow("motos, 282") << QByteArray("Motos") << 7;
+        QTest::newRow("reboque, 325") << QByteArray("Rondavelia") << 8;
+        QTest::newRow("carga leve, 331") << QByteArray("MirabeckLight") << 9;
+        QTest::newRow("caminhoneiro, 340") << QByteArray("TavrinCaminhoneiro") << 10;
+    }
+    void exclusaoRespondidaPelaFamilia()
+    {
+        QFETCH(QByteArray, sufixo);
+        QFETCH(int, tipo);
+        QVERIFY(m_j->entrar());
+        tcpClient* principal = nullptr;
+        for (tcpClient* t : m_j->janela->findChildren<tcpClient*>())
+            if (t->getTipo() == tcpClient::principal)
+                principal = t;
+        QVERIFY(principal);
+        QSignalSpy avisos(principal, &tcpClient::novoEvento);
+        QObject eu;
+        QVERIFY(QMetaObject::invokeMethod(principal, ("getEventosEntidade" + sufixo).constData(), Q_ARG(QObject*, &eu)));
+        const QString daFamilia = QStringLiteral("select eveoid from evento where evetpequipamento = %1").arg(tipo);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QVERIFY(!linhas(daFamilia).isEmpty());
+        const QString id = linhas(daFamilia).first();
+        m_j->sim->limparRecebidos();
+        QVERIFY(QMetaObject::invokeMethod(principal, "excluirEvento", Q_ARG(QObject*, &eu), Q_ARG(uint32_t, id.toUInt())));
+        QTRY_COMPARE(m_j->pedidos(), QList<int>{18});
+        QTRY_VERIFY(!linhas(daFamilia).contains(id));
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QCOMPARE(avisos.count(), 0);  // no answer unasked, none unexpected
     }
 
     // The trailer and light cargo forms ask only for their lists; the light cargo rows offer

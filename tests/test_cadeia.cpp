@@ -9,6 +9,7 @@
 #include "baseteste.h"
 #include "base/sdebug.h"
 #include "dispatch/linhaservidor.h"
+#include "net/tcpclient.h"
 #include "ocioso.h"
 #include "sessaosim.h"
 #include "simcodec.h"
@@ -155,6 +156,87 @@ private slots:
                  (QStringList{"2", "3", "4"}));
         QCOMPARE(erros.count(), 0);
         QCOMPARE(s.cliente.principal->state(), QAbstractSocket::ConnectedState);
+    }
+
+    // A step of the login chain refused, or answered with a value it cannot take: the chain
+    // sends no next request and the login ends there, naming the step as its progress does
+    // with the service's reason; the connection announces no unexpected answer, and nothing
+    // else is said of it. The next login, answered well, completes.
+    void etapaQueFalhaEncerraOLogin_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<int>("comoCodigo");  // the code the service answers under; -1: the request's
+        QTest::addColumn<int>("seguinte");    // the request the step would have started; 1: the events login
+        QTest::addColumn<QString>("etapa");
+        QTest::addColumn<bool>("recusada");
+        const struct {
+            int codigo, comoCodigo, seguinte;
+            const char* etapa;
+        } etapas[] = {
+            {368, -1, 8, "Obtendo dados: Clientes"},
+            {368, 4, 8, "Obtendo dados: Clientes"},
+            {8, -1, 5, "Obtendo dados: Atuadores"},
+            {5, -1, 6, "Obtendo dados: Veículos"},
+            {6, -1, 42, "Obtendo dados: últimas posições dos veículos"},
+            {42, -1, 123, "Obtendo dados: Ocorrências pendentes"},
+            {123, -1, 345, "Obtendo dados: Cadastro de relatórios"},
+            {345, -1, 1, "Obtendo dados: Autorização do chat"},
+        };
+        for (const auto& e : etapas)
+            for (const bool recusada : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1%2, %3").arg(e.codigo)
+                                             .arg(e.comoCodigo < 0 ? QString() : QStringLiteral(" como %1").arg(e.comoCodigo))
+                                             .arg(recusada ? QStringLiteral("recusada") : QStringLiteral("valor errado"))))
+                    << e.codigo << e.comoCodigo << e.seguinte << QString::fromUtf8(e.etapa) << recusada;
+    }
+    void etapaQueFalhaEncerraOLogin()
+    {
+        QFETCH(int, codigo);
+        QFETCH(int, comoCodigo);
+        QFETCH(int, seguinte);
+        QFETCH(QString, etapa);
+        QFETCH(bool, recusada);
+        sessaoSim s;
+        clienteHeadless& c = s.cliente;
+        if (recusada) {
+            s.sim.roteiroRecusar(uint16_t(codigo), QStringLiteral("Etapa recusada"), comoCodigo);
+        } else {
+            // A u32 sent in two bytes; in an array answer, the first row's first number in three.
+            const QByteArray errado = codigo == 345 ? construtor().valor(QByteArray(2, '\x01')).bytes()
+                                                    : simcodec::respostaArrays({construtor().valor(QByteArray(3, '\x01')).bytes()});
+            s.sim.roteiroResponder(uint16_t(codigo), [errado](const simQuadro&) { return errado; }, comoCodigo);
+        }
+        QList<QStringList> interrompidos;
+        QObject::connect(c.cmds, &comandos::loginInterrompido, c.raiz.get(),
+                         [&](const QString& e, const QString& m) { interrompidos << QStringList{e, m}; });
+        QSignalSpy recusas(c.cmds, &comandos::comandoRecusado);
+        QSignalSpy avisos(c.principal, &tcpClient::novoEvento);
+        c.principal->setServPorta(c.conf.getServidor(), c.conf.getPorta());
+        QVERIFY(c.principal->conectar());
+        c.principal->login(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), c.conf.getTimeZone());
+        QVERIFY(clienteHeadless::esperar([&] { return !interrompidos.isEmpty(); }));
+        QVERIFY(s.sim.esperarQuadro([&](const simQuadro& q) { return q.tipo == 'C' && q.codigo == codigo; }));
+        QCOMPARE(interrompidos.first(),
+                 (QStringList{etapa, recusada ? QStringLiteral("Etapa recusada")
+                                              : QStringLiteral("Erro no tamanho do parametro 0")}));
+        // The answers of the requests sent beside the chain are in: nothing more comes of it.
+        QVERIFY(esperarOcioso(s.sim, c.raiz.get()));
+        QCOMPARE(interrompidos.size(), 1);
+        QVERIFY(!c.finalizado);
+        QCOMPARE(recusas.count(), 0);
+        QCOMPARE(avisos.count(), 0);
+        for (const simQuadro& q : s.sim.recebidos())
+            QVERIFY2(q.conexao == s.sim.conexaoPrincipal() && (q.tipo != 'C' || q.codigo != seguinte),
+                     qPrintable(QString::number(q.codigo)));
+
+        s.sim.roteiroLimpar(uint16_t(codigo));
+        c.principal->abort();
+        c.conf.finalizarBd();
+        QCOMPARE(c.conf.iniciarBd(), QString());
+        c.conf.setPid(0);  // a new session, as the main window starts one
+        c.conf.setOcorrenciasCarregadas(false);
+        QVERIFY(c.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        QCOMPARE(interrompidos.size(), 1);
     }
 
     // A later answer 42 refreshes: no progress step, every record written, the refresh signal.

@@ -247,16 +247,18 @@ private slots:
         QVERIFY(aceitos.wait(kEspera));
     }
 
-    // Counts, tags and lengths that run past their frame, with a valid answer right behind
-    // (a number's length no number has among them): on each connection the reader sees it in
-    // the elements and the connection is
-    // reported lost at once (the 30 s wait for bytes never starts); the bad frame is not acted
-    // on, and nothing of the answer behind it is taken, as its own or as part of the bad one.
+    // Counts, tags and lengths that run past their frame, with a valid answer right behind: on
+    // each connection the reader sees it in the elements and the connection is reported lost at
+    // once (the 30 s wait for bytes never starts); the bad frame is not acted on, and nothing of
+    // the answer behind it is taken, as its own or as part of the bad one. A number whose length
+    // runs past the bytes the service sent is read as any element is: the wait for the rest of
+    // its frame runs out (its bound shortened here) and the connection is lost the same way.
     void alemDoQuadro_data()
     {
         using simcodec::construtor;
         QTest::addColumn<int>("papel");
         QTest::addColumn<QByteArray>("quadro");
+        QTest::addColumn<int>("esperaMs");  // the bound on a frame that stops arriving; 0: as built
         const auto lista = [](const QList<QPair<uint8_t, QByteArray>>& e) { return simServidor::lista(e); };
         const QByteArray cliente = construtor().u32(900).texto("Boa").texto("1").texto("Rua").bytes();
         const auto evento = [](const QByteArray& corpo) {
@@ -289,29 +291,33 @@ private slots:
         const struct {
             const char* nome;
             QByteArray quadro;
+            int esperaMs;
         } casos[] = {
-            {"evento com elementos além", evento(maisElementos)},
+            {"evento com elementos além", evento(maisElementos), 0},
             {"posição com 60 elementos anunciados e 56 presentes",
-             QByteArray("E") + simcodec::u16(5) + simcodec::u16(40) + posicao60},
-            {"evento com tag repetida", evento(tagRepetida)},
-            {"evento com tag que não tem", evento(tagAlem)},
-            {"evento com tags trocadas", evento(tagsTrocadas)},
-            {"número de comprimento além", evento(numeroLongo)},
-            {"arrays além da contagem", clientes(maisArrays)},
-            {"array de comprimento além das linhas", clientes(comprimentoAlem)},
-            {"linha de array com tag repetida", clientes(linhaRepetida)},
+             QByteArray("E") + simcodec::u16(5) + simcodec::u16(40) + posicao60, 0},
+            {"evento com tag repetida", evento(tagRepetida), 0},
+            {"evento com tag que não tem", evento(tagAlem), 0},
+            {"evento com tags trocadas", evento(tagsTrocadas), 0},
+            {"número de comprimento além", evento(numeroLongo), 300},
+            {"arrays além da contagem", clientes(maisArrays), 0},
+            {"array de comprimento além das linhas", clientes(comprimentoAlem), 0},
+            {"linha de array com tag repetida", clientes(linhaRepetida), 0},
         };
         for (int papel : {int(tcpClient::principal), int(tcpClient::eventos), int(tcpClient::temporaria)})
             for (const auto& c : casos)
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(papel).arg(QString::fromUtf8(c.nome))))
-                    << papel << c.quadro;
+                    << papel << c.quadro << c.esperaMs;
     }
     void alemDoQuadro()
     {
         QFETCH(int, papel);
         QFETCH(QByteArray, quadro);
+        QFETCH(int, esperaMs);
         bancada b(papel);
         b.conf.iniciarBd();
+        if (esperaMs > 0)
+            b.conexao->setEsperaMaximaLeitura(esperaMs);
         QVERIFY(b.conectar());
         b.conexao->aguardarResposta(368, 5);
         b.conexao->aguardarResposta(258, 6);
@@ -429,6 +435,39 @@ private slots:
             for (const auto& c : casos)
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(papel).arg(QString::fromUtf8(c.nome))))
                     << papel << c.quadro << c.efeito;
+
+        // A number of any width, however wide, whose element lies whole in its frame: each fixed
+        // kind in an event (refused with its tag) and in an answer (unexpected).
+        const struct {
+            const char* nome;
+            char tipo;
+            uint16_t codigo;
+            QByteArray lista;
+            int tag;
+        } largos[] = {
+            {"evento 5, u32", 'E', 5, posicao, 0},
+            {"evento 5, u8", 'E', 5, posicao, 2},
+            {"evento 5, u16", 'E', 5, posicao, 13},
+            {"evento 5, double", 'E', 5, posicao, 6},
+            {"evento 6, u64", 'E', 6, ocorrencia, 0},
+            {"resposta 338, u32", 'A', 338, construtor().u32(1).bytes(), 0},
+            {"login, chave", 'A', 1,
+             construtor().u16(7).texto("ok").u64(1).u64(2).u64(3).u32(4).u32(5).valor(QByteArray(16, 'k')).bytes(), 7},
+        };
+        for (const auto& l : largos) {
+            for (int largura : {9, 12, 16, 17, 255}) {
+                const bool chave = l.codigo == 1;
+                if (largura == (chave ? 16 : 17))
+                    continue;  // the key is 16 bytes wide: 17 stands in for 16
+                const QByteArray q = quadro(l.tipo, l.codigo, l.codigo == 1 ? 0 : 35,
+                                            trocar(l.lista, l.tag, QByteArray(largura, '\x01')));
+                const QString efeito = l.tipo == 'E' ? QStringLiteral("N Erro no tamanho do parametro %1").arg(l.tag)
+                                                     : QStringLiteral("inesperada");
+                for (int papel : {int(tcpClient::principal), int(tcpClient::eventos), int(tcpClient::temporaria)})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2 em %3 bytes").arg(papel).arg(QLatin1String(l.nome)).arg(largura)))
+                        << papel << q << efeito;
+            }
+        }
     }
     void emPasso()
     {

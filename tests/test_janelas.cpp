@@ -1,6 +1,7 @@
 // Every window on a laptop screen (1366x768) with fresh settings: its minimum fits the free
 // area, it opens at least at the size its layout asks for and wide enough for its title, and
 // on screen. Windows are checked as they show, whatever opened them.
+#include <cstdlib>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -343,12 +344,15 @@ private slots:
         const QSize minimo = m_janela->minimumSizeHint().expandedTo(m_janela->minimumSize());
         QVERIFY2(minimo.width() <= kTela.width() && minimo.height() <= kTela.height(),
                  qPrintable(QStringLiteral("%1x%2").arg(minimo.width()).arg(minimo.height())));
-        // Maximised, and the size it keeps where nothing maximises (no window manager) is the
-        // screen's free area too.
+        // Maximised; the size it keeps for a restore where nothing maximises (no window manager)
+        // is smaller than the free area and centred on it (its frame is: the title bar lies above
+        // what is measured here), so a restore shows as one.
         QVERIFY(kTela.contains(m_janela->frameGeometry()));
         const QRect normal = m_vigia->aoMostrar.value(QStringLiteral("frmMain"));
-        QVERIFY2(kTela.contains(normal) && normal.width() >= kTela.width() * 9 / 10
-                     && normal.height() >= kTela.height() * 8 / 10,
+        const QPoint desvio = normal.center() - kTela.center();
+        QVERIFY2(kTela.contains(normal) && normal.width() < kTela.width() && normal.height() < kTela.height()
+                     && normal.width() >= kTela.width() * 3 / 4 && normal.height() >= kTela.height() * 3 / 4
+                     && std::abs(desvio.x()) <= 2 && std::abs(desvio.y()) <= 32,
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(normal.x()).arg(normal.y()).arg(normal.width()).arg(normal.height())));
         QVERIFY2(m_janela->dockMapa->height() >= 200 && m_janela->dockMapa->width() >= 300,
                  qPrintable(QStringLiteral("%1x%2").arg(m_janela->dockMapa->width()).arg(m_janela->dockMapa->height())));

@@ -769,7 +769,8 @@ private slots:
         sim->roteiroRecusar(146, QStringLiteral("Teclado sem comunicação"));
         caixas->caixas.clear();
         w<QPushButton>("btnGerarSenha")->click();
-        QVERIFY(QTest::qWaitFor([&] { return textos().contains(QStringLiteral("Teclado sem comunicação")); }, kEspera));
+        // The box names the vehicle window, then gives the service's reason.
+        QVERIFY(QTest::qWaitFor([&] { return !textos().filter(QStringLiteral("\nTeclado sem comunicação")).isEmpty(); }, kEspera));
         sim->roteiroLimpar(146);
         QVERIFY(w<QLineEdit>("ledtContraSenha")->text().isEmpty());
     }

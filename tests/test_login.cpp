@@ -314,6 +314,10 @@ private slots:
                             .texto(quando).u32(o.evento).texto("").u32(0).bytes());
         QVERIFY(s.confirmado(7, 13));
         QCOMPARE(s.cliente.conf.getOcorrencia(o.id).getOcodt_visualizado(), quando);
+        // The operation letter is announced as the integer it came as.
+        QCOMPARE(anuncios.last().first, 7);
+        QCOMPARE(anuncios.last().second.value(1).userType(), int(QMetaType::Int));
+        QCOMPARE(anuncios.last().second.value(1).toInt(), int('I'));
         s.evento(7, 14, construtor().i64(int64_t(o.id)).u8('X').texto(o.combinado).texto("")
                             .texto("").u32(o.evento).texto("vid'1").u32(2).bytes());
         QVERIFY(s.confirmado(7, 14));
@@ -383,10 +387,11 @@ private slots:
         QVERIFY(s.cliente.caixas->textos.isEmpty());
     }
 
-    // An event cut short with valid events right behind it: the reader would take their bytes
-    // as the rest of the cut one. Its last value then comes with a length that is no double's:
-    // the stream is out of step there, so the connection is lost at once, nothing of the cut
-    // event is answered or stored, and the events behind it stay with the service.
+    // An event cut short with valid events right behind it: the reader takes their bytes as
+    // the rest of the cut one. Its last value then comes with a length that is no double's:
+    // that value is read as its length says and the cut event is refused for it ("N", nothing
+    // stored); what follows is no frame, so the connection is lost at once, and the events
+    // behind it, unanswered, stay with the service.
     void eventoCortadoPerdeAConexao()
     {
         sessaoSim s;
@@ -412,7 +417,9 @@ private slots:
         QTRY_VERIFY(!s.cliente.eventos->ocupado());
         QTRY_VERIFY(!fechada.isEmpty());  // what the client wrote before has been read
         for (const simQuadro& q : s.sim.recebidos())
-            QVERIFY(q.conexao != eventos || q.ticket < 30);
+            if (q.conexao == eventos && q.ticket >= 30)
+                QVERIFY(q.ticket == 30 && q.tipo == 'N'
+                        && simcodec::latin1(q.elementos.value(0)) == QStringLiteral("Erro no tamanho do parametro 55"));
         QCOMPARE(s.cliente.conf.getVeiculo_posicao(p.veiculo).getVeiplatitude(), antes);
         QVERIFY(s.cliente.caixas->textos.isEmpty());
     }

@@ -493,15 +493,25 @@ private slots:
         }
     }
 
-    // Cancel on the progress dialog: "Login cancelado", both connections gone, and later
-    // answers of that attempt move nothing.
+    // Cancel on the progress dialog, its button or Escape: "Login cancelado", both connections
+    // gone, and later answers of that attempt move nothing.
+    void cancelarNoProgresso_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancelar") << false;
+        QTest::newRow("Escape") << true;
+    }
     void cancelarNoProgresso()
     {
+        QFETCH(bool, escape);
         m_sim->roteiroSilenciar(1);
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         QVERIFY(esperarLogin());
         QVERIFY(j->janProgresso->isVisible());
-        j->janProgresso->findChild<QPushButton*>()->click();  // the dialog's Cancel
+        if (escape)
+            QTest::keyClick(j->janProgresso, Qt::Key_Escape);
+        else
+            j->janProgresso->findChild<QPushButton*>()->click();  // the dialog's Cancel
         QCOMPARE(j->getEstadoLogin(), 0);
         QCOMPARE(log(*j).count(QStringLiteral("Login cancelado")), 1);
         QVERIFY(!j->tcpClientPrincipal->isOpen());
@@ -511,6 +521,70 @@ private slots:
         j->loginFinalizado(false);
         QCOMPARE(j->getEstadoLogin(), 0);
         QVERIFY(m_caixas->caixas.isEmpty());
+    }
+
+    // A step of the chain refused, or answered with a value it cannot take, ends the login: one
+    // box naming the step and the service's reason, both connections closed, and the login
+    // dialog back with the user and login typed. The next login, answered well, completes.
+    void etapaQueFalhaEncerraOLogin_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QByteArray>("errado");  // the answer; empty: refused
+        QTest::addColumn<QString>("texto");
+        const QString recusada = QStringLiteral("Recusado pelo simulador");
+        QTest::newRow("345 recusada") << 345 << QByteArray()
+                                      << QStringLiteral("O login parou em \"Obtendo dados: Autorização do chat\": ") + recusada;
+        QTest::newRow("345 com u32 em 2 bytes")
+            << 345 << simcodec::construtor().valor(QByteArray(2, '\x01')).bytes()
+            << QStringLiteral("O login parou em \"Obtendo dados: Autorização do chat\": Erro no tamanho do parametro 0");
+        QTest::newRow("368 recusada") << 368 << QByteArray()
+                                      << QStringLiteral("O login parou em \"Obtendo dados: Clientes\": ") + recusada;
+        QTest::newRow("123 recusada") << 123 << QByteArray()
+                                      << QStringLiteral("O login parou em \"Obtendo dados: Cadastro de relatórios\": ") + recusada;
+        QTest::newRow("6 com linha ilegível")
+            << 6 << simcodec::respostaArrays({simcodec::construtor().valor(QByteArray(3, '\x01')).bytes()})
+            << QStringLiteral("O login parou em \"Obtendo dados: últimas posições dos veículos\": Erro no tamanho do parametro 0");
+    }
+    void etapaQueFalhaEncerraOLogin()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QByteArray, errado);
+        QFETCH(QString, texto);
+        const auto c = uint16_t(codigo);
+        if (errado.isEmpty())
+            m_sim->roteiroRecusar(c, QStringLiteral("Recusado pelo simulador"));
+        else
+            m_sim->roteiroResponder(c, [errado](const simQuadro&) { return errado; });
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        // Once it is back, the dialog is looked at and answered from inside its own loop.
+        QStringList caixas, campos;
+        bool conectada = true;
+        int estado = -1;
+        QTimer volta;
+        volta.setInterval(10);
+        connect(&volta, &QTimer::timeout, this, [&] {
+            if (!j->janLogin->isVisible())
+                return;
+            volta.stop();
+            for (const caixaGravada& k : m_caixas->caixas)
+                if (k.titulo != QStringLiteral("Aviso"))  // the welcome message
+                    caixas << k.titulo + QStringLiteral(": ") + k.texto;
+            campos << j->janLogin->ledtUsuario->text() << j->janLogin->ledtLogin->text();
+            conectada = j->tcpClientPrincipal->isOpen() || j->tcpClientEventos->isOpen();
+            estado = j->getEstadoLogin();
+            m_sim->roteiroLimpar(c);
+            respostasDoLogin();
+            j->janLogin->ledtSenha->setText(QStringLiteral("teste"));
+            j->janLogin->btnOk->click();
+        });
+        volta.start();
+        QVERIFY(loginTerminou(*j));
+        QCOMPARE(caixas, QStringList{QStringLiteral("Login interrompido: ") + texto});
+        QCOMPARE(campos, (QStringList{QStringLiteral("teste"), QStringLiteral("teste")}));
+        QVERIFY(!conectada);
+        QCOMPARE(estado, 0);
+        QVERIFY(log(*j).contains(QStringLiteral("Login interrompido")));
     }
 
     // The login's end waits for the store's indexes, made between turns: when the chain ends
@@ -703,7 +777,8 @@ private slots:
         for (const caixaGravada& c : m_caixas->caixas)
             if (c.titulo == QStringLiteral("Comando recusado")) {
                 ++recusas;
-                QCOMPARE(c.texto, QStringLiteral("Recusado pelo teste"));
+                QCOMPARE(c.texto, QStringLiteral("Grupos de comandos não carregados: o servidor recusou o pedido.\n"
+                                                 "Recusado pelo teste"));
             }
         QCOMPARE(recusas, caixas);
         QCOMPARE(seguiu, caixas > 0);

@@ -185,8 +185,6 @@ private slots:
         QTest::newRow("tag repetida") << hex("03") + u + hex("00 04 00 02 00 00 00") + t << 1 << 1 + 7 + 3 << true;
         QTest::newRow("tag voltando") << hex("03") + u + hex("02 04 00 03 00 00 00") + t << 2 << 1 + 7 + 7 + 3 << true;
         QTest::newRow("tag que a lista não tem") << hex("02") + u + hex("03 01 00 09") << 1 << 1 + 7 + 3 << true;
-        // A number whose length no number has claims the next frame's bytes.
-        QTest::newRow("número longo") << hex("02") + u + hex("02 40 00") << 1 << 1 + 7 + 3 << false;
     }
     void elementoForaDePasso()
     {
@@ -219,8 +217,8 @@ private slots:
         QVERIFY(w != 42u);
     }
 
-    // A field of fixed size that is no number (the session key) takes only its own length: a
-    // shorter one refuses the frame in step, one longer than any fixed field is out of step.
+    // A field of fixed size that is no number (the session key) takes only its own length: any
+    // other refuses the frame in step.
     void bytesDeTamanhoFixo()
     {
         uint8_t chave[16] = {0};
@@ -231,14 +229,77 @@ private slots:
         QCOMPARE(l.tagRecusada(), 0);
         QCOMPARE(f.restantes(), qint64(1));
         QCOMPARE(chave[0], uint8_t(0));
-        fonteMemoria h(hex("01 00 11 00") + QByteArray(17, 'k'));
+        fonteMemoria h(hex("01 00 11 00") + QByteArray(17, 'k') + "\x5a");
         leitorLista n(h);
         QCOMPARE(n.parser({bytesExatos(chave, sizeof chave)}), 0);
-        QVERIFY(n.foraDePasso());
+        QVERIFY(n.recusado() && !n.foraDePasso() && !n.perdido());
+        QCOMPARE(h.restantes(), qint64(1));
         fonteMemoria g(hex("01 00 10 00") + QByteArray(16, 'k'));
         leitorLista m(g);
         QCOMPARE(m.parser({bytesExatos(chave, sizeof chave)}), 1);
         QCOMPARE(chave[15], uint8_t('k'));
+    }
+
+    // A number (or the key) of any other width, its element whole in the frame, is a bad value
+    // in step, however wide: the list, or the array holding it as a row, is refused at its tag
+    // and read to its end, and the next frame's first byte is the next one read. A length
+    // running past what the stream holds is read as any element's is: the stream ends inside
+    // it, and nothing is taken for out of step.
+    void larguraErradaEmPasso_data()
+    {
+        QTest::addColumn<int>("tipo");  // 1, 2, 4, 8: unsigned of that width; -8: double; 16: the key
+        QTest::addColumn<int>("largura");
+        const struct {
+            const char* nome;
+            int tipo;
+        } tipos[] = {{"u8", 1}, {"u16", 2}, {"u32", 4}, {"u64", 8}, {"double", -8}, {"chave", 16}};
+        for (const auto& t : tipos)
+            for (int largura : {9, 12, 16, 17, 255})
+                if (largura != qAbs(t.tipo) && (largura != 17 || t.tipo == 16))
+                    QTest::newRow(qPrintable(QStringLiteral("%1 em %2").arg(QLatin1String(t.nome)).arg(largura)))
+                        << t.tipo << largura;
+    }
+    void larguraErradaEmPasso()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, largura);
+        uint8_t u8 = 0;
+        uint16_t u16 = 0;
+        uint32_t u32 = 0, antes = 0, depois = 0;
+        uint64_t u64 = 0;
+        double real = 0;
+        uint8_t chave[16] = {0};
+        const destinoLista campoDoTipo = tipo == 1 ? campo(u8) : tipo == 2 ? campo(u16) : tipo == 4 ? campo(u32)
+                                       : tipo == 8 ? campo(u64) : tipo == -8 ? campo(real)
+                                                    : bytesExatos(chave, sizeof chave);
+        const destinoLista d[] = {campo(antes), campoDoTipo, campo(depois)};
+        const QByteArray largo = QByteArray(1, '\x01') + char(largura & 0xff) + char(largura >> 8)
+                                 + QByteArray(largura, '\x11');
+        const QByteArray lista = hex("03 | 00 04 00 07 00 00 00") + largo + hex("02 04 00 09 00 00 00");
+        const QByteArray seguinte = hex("45 05 00 09 00");
+
+        fonteMemoria f(lista + seguinte);
+        leitorLista l(f);
+        QCOMPARE(l.parser(d, 3), 0);
+        QVERIFY(l.recusado() && !l.foraDePasso() && !l.perdido());
+        QCOMPARE(l.tagRecusada(), 1);
+        QCOMPARE(f.restantes(), qint64(seguinte.size()));
+        QCOMPARE(depois, 0u);  // nothing after the refused value is kept
+
+        const QByteArray valor = hex("01 00 02 00 01 00") + lista;
+        fonteMemoria g(hex("00") + char(valor.size() & 0xff) + char(valor.size() >> 8) + valor + seguinte);
+        leitorLista m(g);
+        QVERIFY(m.parser_array() != 0xFF);
+        QCOMPARE(int(m.iniciarLeituraArray()), 1);
+        QCOMPARE(m.get_next_element(d, 3), -1);
+        QVERIFY(m.recusado() && !m.foraDePasso() && !m.perdido());
+        QCOMPARE(m.tagRecusada(), 1);
+        QCOMPARE(g.restantes(), qint64(seguinte.size()));
+
+        fonteMemoria h(hex("03 | 00 04 00 07 00 00 00") + largo.left(largo.size() / 2));
+        leitorLista n(h);
+        n.parser(d, 3);
+        QVERIFY(n.perdido() && !n.foraDePasso());
     }
 
     void semDestinosConsomeTudo()

@@ -31,6 +31,9 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+#include "apresentadorgravador.h"
+#include "carregamento.h"
+#include "janelasim.h"
 #include "ocioso.h"
 #include "vigialaco.h"
 #include "ambienteteste.h"
@@ -53,6 +56,7 @@
 #include "ui/reports/filtrocomandos.h"
 #include "ui/reports/documentospagina.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/reports/frmrelatorio.h"
 #include "ui/reports/janelaparametros.h"
 #include "ui/reports/limitesrelatorio.h"
@@ -791,8 +795,8 @@ private slots:
         QCOMPARE(j.pedido().valores, QStringList{"1"});
     }
 
-    // The filter of logins, groups or vehicles asks for both lists with the grid as requester,
-    // fills from the answers and gives its code and ids.
+    // The filter of logins, groups or vehicles asks for both lists as their requester (a refusal
+    // names the report's window), fills from the answers and gives its code and ids.
     void filtroNaJanela()
     {
         sessaoJanela j;
@@ -802,9 +806,10 @@ private slots:
         j.abrir(20, {[&](QDialog& d) {
             QCOMPARE(logins.size(), 1);
             QCOMPARE(grupos.size(), 1);
-            QCOMPARE(logins.at(0).at(0).value<QObject*>(), &j.grade);
-            QCOMPARE(grupos.at(0).at(1).toULongLong(), 1ull);
             auto* f = d.findChild<FrmRelGruposVeiculos*>();
+            QCOMPARE(logins.at(0).at(0).value<QObject*>(), static_cast<QObject*>(f));
+            QCOMPARE(grupos.at(0).at(0).value<QObject*>(), static_cast<QObject*>(f));
+            QCOMPARE(grupos.at(0).at(1).toULongLong(), 1ull);
             emit j.s.conf.carregarGrupoVeiculosOk(1, {{"4", "Leste"}, {"9", "Oeste"}});
             QCOMPARE(textos(lista(*f)), (QStringList{"Leste", "Oeste"}));
             QCOMPARE(f->findChild<QLabel*>(QStringLiteral("labelMaxItensSell"))->text(),
@@ -1318,6 +1323,93 @@ private slots:
                 QCOMPARE(q.elementos.at(5), QByteArray("10"));
             }
         vigia.stop();
+    }
+
+    // Ctrl+A pressed again on the same vehicle while its report waits is the same request,
+    // though the clock went on into the next minute (the period it asks follows the clock): one
+    // report is asked and its viewer is brought forward. Another vehicle's replaces it.
+    void ultimosComandosNoMinutoSeguinte()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        auto* grade = j.janela->findChild<tabelaMonitor*>();
+        QDateTime agora(QDate(2024, 5, 1), QTime(10, 0, 59));
+        grade->setRelogio([&agora] { return agora; });
+        j.sim->roteiroSilenciar(124);
+        grade->selectRow(0);
+        auto* atalho = j.janela->findChild<QShortcut*>(QStringLiteral("atalhoUltimosComandos"));
+        const auto pedidos = [&j] {
+            int n = 0;
+            for (const simQuadro& q : j.sim->recebidos())
+                n += q.codigo == 124 ? 1 : 0;
+            return n;
+        };
+        j.sim->limparRecebidos();
+        emit atalho->activated();
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }));
+        QPointer<frmRelatorio> visor = j.janela->findChild<frmRelatorio*>();
+        QVERIFY(visor && carregando(visor));
+        agora = agora.addSecs(1);
+        emit atalho->activated();
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QCOMPARE(pedidos(), 1);
+        QVERIFY(visor && visor->isVisible() && carregando(visor));
+
+        grade->selectRow(1);
+        emit atalho->activated();
+        QVERIFY(j.sim->esperarQuadro([&pedidos](const simQuadro&) { return pedidos() == 2; }));
+        j.sim->roteiroLimpar(124);
+    }
+
+    // The report's temporary connection breaks before its answer is in: the viewer's wait ends
+    // then (its bound is far off), failed, with one box naming it that says the connection
+    // broke, however it broke.
+    void conexaoDoRelatorioCai_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::newRow("a byte too many after the connection's answer") << 0;
+        QTest::newRow("closed by the service") << 1;
+        QTest::newRow("closed inside the answer") << 2;
+    }
+    void conexaoDoRelatorioCai()
+    {
+        QFETCH(int, modo);
+        struct limiteLongo {
+            limiteLongo() { esperaAbertura::setLimitePadraoMs(10 * 60 * 1000); }
+            ~limiteLongo() { esperaAbertura::setLimitePadraoMs(esperaResposta::kLimiteMs); }
+        } limite;
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        if (modo == 0)
+            j.sim->roteiroResponder(85, [](const simQuadro&) { return QByteArray(1, '\0'); });
+        else
+            j.sim->roteiroSilenciar(124);
+        j.janela->findChild<tabelaMonitor*>()->selectRow(0);
+        emit j.janela->findChild<QShortcut*>(QStringLiteral("atalhoUltimosComandos"))->activated();
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }));
+        QPointer<frmRelatorio> visor = j.janela->findChild<frmRelatorio*>();
+        QVERIFY(visor);
+        simQuadro pedido;
+        for (const simQuadro& q : j.sim->recebidos())
+            if (q.codigo == 124)
+                pedido = q;
+        if (modo == 2) {
+            // The header and the first bytes of a list that says more are coming.
+            const QByteArray inicio = QByteArray("A") + simcodec::u16(124) + simcodec::u16(pedido.ticket) + QByteArray(1, 3);
+            j.sim->enviarBruto(pedido.conexao, inicio);
+        }
+        if (modo != 0)
+            j.sim->fecharConexao(pedido.conexao);
+        QTRY_VERIFY(visor && esperaAbertura::da(visor)->falhou());
+        QVERIFY(visor->isVisible());
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QCoreApplication::processEvents();
+        QList<caixaGravada> ditas;
+        for (const caixaGravada& c : j.caixas->caixas)
+            if (c.titulo == visor->windowTitle() || c.texto.contains(visor->windowTitle()))
+                ditas << c;
+        QCOMPARE(ditas.size(), 1);
+        QVERIFY2(ditas.first().texto.contains(QStringLiteral("a conexão com o servidor caiu")), qPrintable(ditas.first().texto));
     }
 
     // ---- the paged viewer

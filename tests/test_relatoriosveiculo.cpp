@@ -538,7 +538,7 @@ private slots:
     }
 
     // A list over 65,535 bytes is dropped as an unexpected answer; the window lists nothing.
-    // A refusal is shown as any refused command.
+    // A refusal is shown as any refused request of a window: named after it.
     void listaGrandeOuRecusada()
     {
         frmRelatorioImagens* f = abrirImagens();
@@ -552,7 +552,8 @@ private slots:
         sim().roteiroLimpar(163);
         sim().roteiroRecusar(163, QStringLiteral("Veículo sem câmera"));
         buscar(f);
-        QTRY_COMPARE(caixasDe(QStringLiteral("Comando recusado")), QStringList{QStringLiteral("Veículo sem câmera")});
+        QTRY_COMPARE(caixasDe(f->windowTitle()),
+                     QStringList{QStringLiteral("\"%1\": o servidor recusou o pedido.\nVeículo sem câmera").arg(f->windowTitle())});
     }
 };
 

@@ -35,7 +35,8 @@
 #include "simgeografia.h"
 #include "simservidor.h"
 #include "tocadorlistagravador.h"
-#include "ui/common/embarqueaguarde.h"
+#include "ui/common/esperaabertura.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/main/frmmain.h"
@@ -112,10 +113,11 @@ T* filho(QObject* janela, const char* nome)
     return w;
 }
 
-// The load ended: the wait box is down and a layout is selected.
+// The load ended: the veil is down and a layout is selected.
 bool carregada(frmRotogramaFalado* w)
 {
-    return w->isVisible() && !w->findChild<EmbarqueAguarde*>()->isVisible()
+    const esperaAbertura* e = esperaAbertura::da(w);
+    return w->isVisible() && e && !e->aguardando() && !e->falhou()
            && filho<QListWidget>(w, "lstwLayouts")->currentRow() >= 0;
 }
 
@@ -932,14 +934,68 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!j.caixas->caixas.isEmpty() && j.caixas->caixas.last().titulo == QStringLiteral("Rotograma Falado"), kEspera);
         QCOMPARE(j.caixas->caixas.last().texto,
                  QStringLiteral("Não foi possível carregar o Rotograma Falado: o servidor não respondeu."));
-        QTRY_VERIFY(!w->isVisible());
+        QVERIFY(w->isVisible() && esperaAbertura::da(w)->falhou());
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QCOMPARE(j.caixas->caixas.size(), 2);  // the right's, and the bound's
         const QList<int> pedidos = j.pedidos();
         QVERIFY(!pedidos.mid(pedidos.lastIndexOf(394)).contains(41));
     }
 
-    // The load's wait box holds the route guide alone, titled as it: the main window (its
-    // menus, its logoff) takes input meanwhile. Closing the window under the box gives the
-    // load up, in silence, and its late answer brings nothing back.
+    // A step of the load refused: the window stays, saying it was not loaded, and one box names
+    // it with the service's reason; the load goes no further. Opened again, it loads.
+    void cargaRecusadaFica()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        j.sim->roteiroRecusar(395, QStringLiteral("Recusado pelo teste"));
+        QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        QTRY_VERIFY_WITH_TIMEOUT(!j.caixas->caixas.isEmpty(), kEspera);
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(j.caixas->caixas.size(), 1);
+        const caixaGravada c = j.caixas->caixas.first();
+        QVERIFY2((c.titulo == QStringLiteral("Rotograma Falado") || c.texto.contains(QStringLiteral("Rotograma Falado")))
+                     && c.texto.contains(QStringLiteral("Recusado pelo teste")),
+                 qPrintable(c.titulo + QStringLiteral(": ") + c.texto));
+        QVERIFY(w->isVisible());
+        QVERIFY(esperaAbertura::da(w)->falhou());
+        const QList<int> pedidos = j.pedidos();
+        QVERIFY(!pedidos.mid(pedidos.lastIndexOf(394)).contains(41));
+
+        j.sim->roteiroLimpar(395);
+        w->exibir();
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
+        QCOMPARE(filho<QListWidget>(w, "lstwLayouts")->count(), 3);
+        w->close();
+    }
+
+    // Opened again while it loads: it only comes forward, and the load goes on (one 394).
+    void abertaDuranteACarga()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        j.sim->roteiroSilenciar(394);
+        const int antes = j.pedidos().count(394);
+        w->exibir();
+        QTRY_COMPARE(j.pedidos().count(394), antes + 1);
+        w->exibir();
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QCOMPARE(j.pedidos().count(394), antes + 1);
+        QVERIFY(w->isVisible());
+        j.sim->roteiroLimpar(394);
+        j.sim->responderEmbutido(ultimo(j, 394));
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
+        QCOMPARE(j.pedidos().count(394), antes + 1);
+        QCOMPARE(filho<QListWidget>(w, "lstwLayouts")->count(), 3);
+        QVERIFY2(j.caixas->caixas.isEmpty(), qPrintable(j.caixas->caixas.value(0).texto));
+        w->close();
+    }
+
+    // The load's veil holds the route guide alone: the main window (its menus, its logoff)
+    // takes input meanwhile. Closing the window under the veil gives the load up, in silence,
+    // and its late answer brings nothing back.
     void esperaSoNaJanela()
     {
         janelaSim j(simConfig{});
@@ -947,9 +1003,8 @@ private slots:
         frmRotogramaFalado* w = janela(j);
         j.sim->roteiroSilenciar(394);
         w->exibir();
-        auto* caixa = w->findChild<EmbarqueAguarde*>();
+        QWidget* caixa = esperaAbertura::da(w)->veu();
         QVERIFY(caixa->isVisible());
-        QCOMPARE(caixa->windowTitle(), w->windowTitle());
         QPushButton naPrincipal(QStringLiteral("sonda"), j.janela->centralWidget());
         naPrincipal.show();
         naPrincipal.raise();

@@ -30,6 +30,7 @@
 #include "simrotogramasetas.h"
 #include "simservidor.h"
 #include "ui/common/embarqueaguarde.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/main/frmmain.h"
 #include "ui/routeguide/frmitensanaliserotogramavelocidadearea.h"
 #include "ui/routeguide/frmrotogramafalado.h"
@@ -488,7 +489,7 @@ private slots:
         auto* w = j.janela->findChild<frmRotogramaFalado*>();
         QVERIFY(w);
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
-        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible() && !w->findChild<EmbarqueAguarde*>()->isVisible()
+        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible() && esperaAbertura::da(w) && !esperaAbertura::da(w)->aguardando()
                                      && filho<QListWidget>(w, "lstwLayouts")->currentRow() >= 0, kEspera);
         auto* botao = filho<QPushButton>(w, "btnVelocidadeAreaGrupo");
         QVERIFY(botao->isVisible());
@@ -551,7 +552,7 @@ private slots:
         QVERIFY(j.entrar());
         auto* w = j.janela->findChild<frmRotogramaFalado*>();
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
-        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible() && !w->findChild<EmbarqueAguarde*>()->isVisible()
+        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible() && esperaAbertura::da(w) && !esperaAbertura::da(w)->aguardando()
                                      && filho<QListWidget>(w, "lstwLayouts")->currentRow() >= 0, kEspera);
         j.sim->roteiroResponder(455, [](const simQuadro&) {
             return simcodec::construtor().u32(5).texto("a+b&login=1#x").texto("http://127.0.0.1:9/setas").bytes();

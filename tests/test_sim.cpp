@@ -120,6 +120,7 @@ private slots:
     void quadrosFatiadosEJuntos();
     void loginPrincipalEventosETemporaria();
     void loginRecusado();
+    void respostasAtrasadasComoNaHora();
     void keepAlive();
     void regrasRoteirizadas();
     void exigirLoginRecusaRequisicao();
@@ -365,6 +366,28 @@ void TestSim::loginRecusado()
     const auto els = listaDaResposta(a, &cab);
     QCOMPARE(cab, hex("41 0100 0000"));
     QCOMPARE(els.value(3).valor, simcodec::u64(0x80));
+}
+
+// A late login or temporary-connection answer is the one it would have had at once: the
+// login accepted with its values, the connection's acceptance with nothing after it.
+void TestSim::respostasAtrasadasComoNaHora()
+{
+    simServidor sim;
+    QVERIFY(sim.escutar());
+    sim.roteiroAtrasar(1, 5);
+    sim.roteiroAtrasar(85, 5);
+    cliente principal(sim.porta());
+    principal.enviar(quadroLogin("teste", "teste", 0));
+    QByteArray cab;
+    const auto els = listaDaResposta(principal, &cab);
+    QCOMPARE(cab, hex("41 0100 0000"));
+    QCOMPARE(els.size(), 8);
+    QCOMPARE(els[7].valor, sim.chaveSessao());
+    cliente temp(sim.porta());
+    temp.enviar(hex("52 5500 0900") + simcodec::u16(sim.sessao()) + sim.chaveSessao());
+    QCOMPARE(temp.ler(5), hex("41 5500 0900"));
+    QVERIFY(QTest::qWaitFor([&sim] { return sim.ocioso(); }, kEspera));
+    QCOMPARE(temp.tudo(), QByteArray());
 }
 
 void TestSim::keepAlive()

@@ -869,13 +869,24 @@ private slots:
         QTest::newRow("xdg-open") << true;
         QTest::newRow("browser") << false;
     }
+    // A process whose /proc stat file is gone or says it is a zombie has ended.
+    static bool terminou(const QString& estado)
+    {
+        QFile f(estado);
+        if (!f.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray linha = f.readAll();
+        const int fim = linha.lastIndexOf(')');
+        return fim < 0 || linha.mid(fim + 2, 1) == "Z";
+    }
     void abridorSegueSozinho()
     {
         QFETCH(bool, pelaUrl);
         QTemporaryDir pasta;
         const QString nome = pelaUrl ? QStringLiteral("xdg-open") : QStringLiteral("navegador");
         QVERIFY(escreverPrograma(pasta, nome,
-                                 QStringLiteral("echo rodando > '%1/rodando.tmp' && mv '%1/rodando.tmp' '%1/rodando'\n"
+                                 QStringLiteral("echo $$ > '%1/pid'\n"
+                                                "echo rodando > '%1/rodando.tmp' && mv '%1/rodando.tmp' '%1/rodando'\n"
                                                 "while [ ! -f '%1/solta' ]; do sleep 0.02; done\n"
                                                 "echo fim > '%1/fim.tmp' && mv '%1/fim.tmp' '%1/fim'\nexit 3\n")
                                      .arg(pasta.path())));
@@ -894,7 +905,14 @@ private slots:
         QFile solta(pasta.filePath(QStringLiteral("solta")));
         QVERIFY(solta.open(QIODevice::WriteOnly));
         QTRY_VERIFY(QFile::exists(pasta.filePath(QStringLiteral("fim"))));  // it ran on
-        QTest::qWait(300);  // nothing is to come: a short window of its own
+        // Once the opener has ended (gone, or left unreaped), its end has reached this process:
+        // the turns that would deliver it run, and nobody is told.
+        QFile arqPid(pasta.filePath(QStringLiteral("pid")));
+        QVERIFY(arqPid.open(QIODevice::ReadOnly));
+        const QString estado = QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(arqPid.readAll().trimmed()));
+        QTRY_VERIFY_WITH_TIMEOUT(terminou(estado), kEspera);
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCOMPARE(avisos, 0);
     }
 

@@ -438,6 +438,19 @@ const QSet<QString> kPedidosForaDosSlots = {
     QStringLiteral("setAtuadores"), QStringLiteral("setModoSeguroEntradas"), QStringLiteral("setModoSeguroSaidas"),
 };
 
+// The catalogue's codes that no request goes out with, each with the request the documents tie
+// it to (-1: none, handled under any waiting ticket): the customers' answer 4 answers 368; the
+// map picture 105 answers 386 ("answered the same way"); the TD50 macro list 134 answers 363,
+// under which the list request travels; every alert family from RVS on deletes with the classic
+// 18 and is answered under its own code.
+const QMap<int, int> kSemPedidoProprio = {
+    {0, -1},  {4, 368},  {13, -1},  {14, -1},  {16, -1},  {28, -1},  {29, -1},  {30, -1},  {31, -1},
+    {43, -1}, {63, -1},  {65, -1},  {69, -1},  {83, -1},  {84, -1},  {93, -1},  {94, -1},  {95, -1},
+    {96, -1}, {105, 386}, {134, 363}, {276, 18}, {282, 18}, {325, 18}, {331, 18}, {340, 18},
+};
+// Rows without a request whose request the documents do give, and which this client never sends.
+const QSet<int> kPedidosQueOClienteNaoEnvia = {23, 24, 44, 57, 110, 419};
+
 // Refusals that do what the generic refusal does and also end a wait of the client's own: the
 // parts of a panic-test list, the windows waiting for the video token.
 const QMap<int, QString> kRecusasGenericasComFim = {
@@ -613,6 +626,115 @@ private slots:
         QCOMPARE(familia.count(), 1);
         QCOMPARE(familia.at(0).at(0).toInt(), 77);
         QCOMPARE(classica.count(), 0);
+    }
+
+    // The codes no request goes out with are every row of the catalogue without a request but
+    // the login's (code 1, its own rule) and those this client does not send.
+    void semPedidoProprioCobreOCatalogo()
+    {
+        QSet<int> semPedido;
+        for (const linhaCatalogo& l : kCatalogo)
+            if (!*l.pedidos && l.codigo != 1 && !kPedidosQueOClienteNaoEnvia.contains(l.codigo))
+                semPedido << l.codigo;
+        QList<int> obtidos = semPedido.values();
+        std::sort(obtidos.begin(), obtidos.end());
+        QCOMPARE(obtidos, kSemPedidoProprio.keys());
+    }
+
+    // Each answer and refusal under a code no request goes out with. Under the ticket of the
+    // request it is tied to, it reaches its handler once and answers that ticket; under another
+    // request's ticket, or a ticket nobody issued, it is nobody's. A code tied to no request is
+    // handled under any waiting ticket, which goes on waiting for its own answer. The stream
+    // stays in step throughout: the acceptance behind is the next frame read.
+    void respostasSemPedidoProprio_data()
+    {
+        QTest::addColumn<char>("tipo");
+        QTest::addColumn<int>("codigo");
+        for (const char tipo : {'A', 'N'})
+            for (int c : kSemPedidoProprio.keys())
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(tipo).arg(c))) << tipo << c;
+    }
+    void respostasSemPedidoProprio()
+    {
+        QFETCH(char, tipo);
+        QFETCH(int, codigo);
+        using simcodec::construtor;
+        const int vinculado = kSemPedidoProprio.value(codigo);
+        const uint16_t pedido = uint16_t(vinculado < 0 ? 2 : vinculado);
+        const linhaCatalogo* l = linhaDe(codigo);
+        QVERIFY(l);
+        const bool stub = qstrcmp(tipo == 'A' ? l->resposta : l->recusa, "stub_comando") == 0;
+
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        QImage(2, 2, QImage::Format_RGB32).save(&b, "PNG");
+        QByteArray corpo = construtor().texto(QStringLiteral("Recusado")).bytes();
+        QByteArray sinal = tipo == 'A' ? "comandoAceito(uint16_t,uint16_t)" : "comandoRecusado(uint16_t,uint16_t,QString)";
+        if (tipo == 'A' && codigo == 4) {
+            corpo = simcodec::respostaArrays({construtor().u32(904).texto("Quatro").texto("1").texto("Rua").bytes()});
+            sinal = "loginClientesOk(QObject*)";
+        } else if (tipo == 'A' && codigo == 105) {
+            corpo = construtor().texto("Santos").texto("SP").u32(uint32_t(png.size())).bytes() + png;
+            sinal = "getMapaImagemOk(uint16_t,QString,QString,QPixmap)";
+        } else if (tipo == 'A' && codigo == 134) {
+            corpo = simcodec::respostaArrays({construtor().u32(31).texto("Partida").texto("c").texto("m").bytes()});
+            sinal = "getMacroTd50Ok(uint16_t)";
+        } else if (tipo == 'A' && vinculado == 18) {
+            corpo = construtor().u32(5).bytes();
+            const QMap<int, QByteArray> familias = {{276, "Rvs"}, {282, "Motos"}, {325, "Rondavelia"},
+                                                   {331, "MirabeckLight"}, {340, "TavrinCaminhoneiro"}};
+            sinal = "excluirEvento" + familias.value(codigo) + "Ok(uint16_t)";
+        } else if (tipo == 'A') {
+            corpo = construtor().u32(5).bytes();
+        } else if (codigo == 4) {
+            sinal = "loginRecusado(QString)";
+        }
+        if (stub)
+            sinal.clear();
+
+        const uint16_t c = uint16_t(codigo);
+        QByteArray fluxo = quadro(tipo, c, 40, corpo) + quadro(tipo, c, 40, corpo) + quadro(tipo, c, 0x9000, corpo);
+        fluxo += vinculado < 0 ? quadro('A', pedido, 40, construtor().bytes()) : quadro(tipo, c, 41, corpo);
+        fluxo += quadro('A', 258, 6, QByteArray(1, '\0'));
+        tcpClient conexao(nullptr, conf.get(), cmds.get(), tcpClient::principal, nullptr);
+        fonteMemoria fonte(fluxo);
+        conexao.usarFonte(fonte);
+        conexao.aguardarResposta(pedido, 40);
+        conexao.aguardarResposta(17, 41);  // another request, waiting too
+        conexao.aguardarResposta(258, 6);
+        std::unique_ptr<QSignalSpy> handler;
+        if (!sinal.isEmpty())
+            handler = std::make_unique<QSignalSpy>(cmds.get(), QByteArray("2" + sinal).constData());
+        QSignalSpy aceitos(cmds.get(), &comandos::comandoAceito);
+        QSignalSpy avisos(&conexao, &tcpClient::novoEvento);
+        for (int q = 0; q < 5; ++q)
+            conexao.lerQuadro();
+        QCOMPARE(fonte.restantes(), qint64(0));
+        QVERIFY(!conexao.leituraFalhou());
+
+        const auto vezes = [&] {
+            int n = 0;
+            if (handler)
+                for (const QList<QVariant>& a : *handler)
+                    n += !sinal.startsWith("comando") || a[0].toInt() == codigo;
+            return n;
+        };
+        QStringList titulos;
+        for (const QList<QVariant>& a : avisos)
+            titulos << a[1].toList().value(0).toString();
+        const int naoPedidas = titulos.count(tcpClient::tituloRespostaNaoPedida());
+        const int inesperadas = titulos.count(tcpClient::tituloRespostaInesperada());
+        const int tratadas = vinculado < 0 ? 2 : 1;  // under ticket 40 (and again while it waits)
+        QCOMPARE(naoPedidas, vinculado < 0 ? 1 : 3);
+        QTRY_COMPARE(vezes(), stub ? 0 : tratadas);  // a map picture is decoded apart
+        QCOMPARE(inesperadas, stub && codigo != 0 ? tratadas : 0);
+        QList<uint16_t> aceitosDe;
+        for (const QList<QVariant>& a : aceitos)
+            if (a[0].toInt() != codigo)
+                aceitosDe << a[0].value<uint16_t>();
+        // The request a code of no request was taken under still had its own answer to come.
+        QCOMPARE(aceitosDe, vinculado < 0 ? (QList<uint16_t>{pedido, 258}) : QList<uint16_t>{258});
     }
 
     // The plain TD50 macro list replaces the stored macros; the first macro is the initial

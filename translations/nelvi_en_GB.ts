@@ -2330,6 +2330,10 @@ Details: </translation>
         <source>Nenhum layout AVL embarcado.</source>
         <translation>No AVL layout on board.</translation>
     </message>
+    <message>
+        <source>Obtendo dados: Autorização do chat</source>
+        <translation>Fetching data: Chat authorisation</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -11906,10 +11910,6 @@ The macro now has %2 lines</translation>
         <translation>Command refused by the server:</translation>
     </message>
     <message>
-        <source>Comando recusado</source>
-        <translation>Command refused</translation>
-    </message>
-    <message>
         <source>Falha no comando:</source>
         <translation>Command failed:</translation>
     </message>
@@ -12056,6 +12056,18 @@ The macro now has %2 lines</translation>
     <message>
         <source>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</source>
         <translation>No program on this computer opens .kml files. Install Google Earth to see the vehicles in it: the file %1 is ready.</translation>
+    </message>
+    <message>
+        <source>Login interrompido</source>
+        <translation>Login interrupted</translation>
+    </message>
+    <message>
+        <source>O login parou em "%1": %2</source>
+        <translation>The login stopped at "%1": %2</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor caiu antes da resposta.</source>
+        <translation>the connection to the server dropped before the answer.</translation>
     </message>
 </context>
 <context>
@@ -14085,6 +14097,121 @@ Nearby vehicles:
     <message>
         <source>A prévia de áudio não está disponível neste computador.</source>
         <translation>Audio preview is not available on this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>recusaNomeada</name>
+    <message>
+        <source>Alertas não carregados</source>
+        <translation>Alerts not loaded</translation>
+    </message>
+    <message>
+        <source>Rotas não carregadas</source>
+        <translation>Routes not loaded</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Reference points not loaded</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado TD40 não carregadas</source>
+        <translation>TD40 keyboard messages not loaded</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Embedded actions not loaded</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado TMCD não carregadas</source>
+        <translation>TMCD keyboard messages not loaded</translation>
+    </message>
+    <message>
+        <source>Relatórios não carregados</source>
+        <translation>Reports not loaded</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Command groups not loaded</translation>
+    </message>
+    <message>
+        <source>Alertas AVD não carregados</source>
+        <translation>AVD alerts not loaded</translation>
+    </message>
+    <message>
+        <source>Grupos de motoristas não carregados</source>
+        <translation>Driver groups not loaded</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>AVD audio messages not loaded</translation>
+    </message>
+    <message>
+        <source>Alertas RVS/LMU-800 não carregados</source>
+        <translation>RVS/LMU-800 alerts not loaded</translation>
+    </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Drivers not loaded</translation>
+    </message>
+    <message>
+        <source>Tipo do login não carregado</source>
+        <translation>Login type not loaded</translation>
+    </message>
+    <message>
+        <source>Autorização do chat não carregada</source>
+        <translation>Chat authorisation not loaded</translation>
+    </message>
+    <message>
+        <source>Tabelas de feriados não carregadas</source>
+        <translation>Holiday tables not loaded</translation>
+    </message>
+    <message>
+        <source>Feriados não carregados</source>
+        <translation>Holidays not loaded</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>TD50 macros not loaded</translation>
+    </message>
+    <message>
+        <source>Notificações não carregadas</source>
+        <translation>Notifications not loaded</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa não carregada</source>
+        <translation>Map picture not loaded</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Areas not loaded</translation>
+    </message>
+    <message>
+        <source>Idiomas não carregados</source>
+        <translation>Languages not loaded</translation>
+    </message>
+    <message>
+        <source>Configurações do usuário não carregadas</source>
+        <translation>User settings not loaded</translation>
+    </message>
+    <message>
+        <source>Aparência do sistema não carregada</source>
+        <translation>System appearance not loaded</translation>
+    </message>
+    <message>
+        <source>Área mínima AVD não carregada</source>
+        <translation>Smallest AVD area not loaded</translation>
+    </message>
+    <message>
+        <source>"%1": o servidor recusou o pedido.</source>
+        <translation>"%1": the server refused the request.</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Command refused</translation>
+    </message>
+    <message>
+        <source>%1: o servidor recusou o pedido.</source>
+        <translation>%1: the server refused the request.</translation>
     </message>
 </context>
 <context>

@@ -2330,6 +2330,10 @@ Detalles: </translation>
         <source>Nenhum layout AVL embarcado.</source>
         <translation>Ningún layout AVL embarcado.</translation>
     </message>
+    <message>
+        <source>Obtendo dados: Autorização do chat</source>
+        <translation>Obteniendo datos: Autorización del chat</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -11906,10 +11910,6 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Comando rechazado por el servidor:</translation>
     </message>
     <message>
-        <source>Comando recusado</source>
-        <translation>Comando rechazado</translation>
-    </message>
-    <message>
         <source>Falha no comando:</source>
         <translation>Falla en el comando:</translation>
     </message>
@@ -12056,6 +12056,18 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</source>
         <translation>Ningún programa de esta computadora abre archivos .kml. Instale Google Earth para ver en él los vehículos: el archivo %1 ya está listo.</translation>
+    </message>
+    <message>
+        <source>Login interrompido</source>
+        <translation>Inicio de sesión interrumpido</translation>
+    </message>
+    <message>
+        <source>O login parou em "%1": %2</source>
+        <translation>El inicio de sesión se detuvo en "%1": %2</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor caiu antes da resposta.</source>
+        <translation>la conexión con el servidor se cayó antes de la respuesta.</translation>
     </message>
 </context>
 <context>
@@ -14085,6 +14097,121 @@ Vehículos cercanos:
     <message>
         <source>A prévia de áudio não está disponível neste computador.</source>
         <translation>La vista previa de audio no está disponible en esta computadora.</translation>
+    </message>
+</context>
+<context>
+    <name>recusaNomeada</name>
+    <message>
+        <source>Alertas não carregados</source>
+        <translation>Alertas no cargadas</translation>
+    </message>
+    <message>
+        <source>Rotas não carregadas</source>
+        <translation>Rutas no cargadas</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Puntos de referencia no cargados</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado TD40 não carregadas</source>
+        <translation>Mensajes de teclado TD40 no cargados</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Acciones embarcadas no cargadas</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado TMCD não carregadas</source>
+        <translation>Mensajes de teclado TMCD no cargados</translation>
+    </message>
+    <message>
+        <source>Relatórios não carregados</source>
+        <translation>Informes no cargados</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Grupos de comandos no cargados</translation>
+    </message>
+    <message>
+        <source>Alertas AVD não carregados</source>
+        <translation>Alertas AVD no cargadas</translation>
+    </message>
+    <message>
+        <source>Grupos de motoristas não carregados</source>
+        <translation>Grupos de conductores no cargados</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>Mensajes de audio AVD no cargados</translation>
+    </message>
+    <message>
+        <source>Alertas RVS/LMU-800 não carregados</source>
+        <translation>Alertas RVS/LMU-800 no cargadas</translation>
+    </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Conductores no cargados</translation>
+    </message>
+    <message>
+        <source>Tipo do login não carregado</source>
+        <translation>Tipo de login no cargado</translation>
+    </message>
+    <message>
+        <source>Autorização do chat não carregada</source>
+        <translation>Autorización del chat no cargada</translation>
+    </message>
+    <message>
+        <source>Tabelas de feriados não carregadas</source>
+        <translation>Tablas de feriados no cargadas</translation>
+    </message>
+    <message>
+        <source>Feriados não carregados</source>
+        <translation>Feriados no cargados</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>Macros TD50 no cargadas</translation>
+    </message>
+    <message>
+        <source>Notificações não carregadas</source>
+        <translation>Notificaciones no cargadas</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa não carregada</source>
+        <translation>Imagen del mapa no cargada</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Áreas no cargadas</translation>
+    </message>
+    <message>
+        <source>Idiomas não carregados</source>
+        <translation>Idiomas no cargados</translation>
+    </message>
+    <message>
+        <source>Configurações do usuário não carregadas</source>
+        <translation>Configuraciones del usuario no cargadas</translation>
+    </message>
+    <message>
+        <source>Aparência do sistema não carregada</source>
+        <translation>Apariencia del sistema no cargada</translation>
+    </message>
+    <message>
+        <source>Área mínima AVD não carregada</source>
+        <translation>Área mínima AVD no cargada</translation>
+    </message>
+    <message>
+        <source>"%1": o servidor recusou o pedido.</source>
+        <translation>"%1": el servidor rechazó el pedido.</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Comando rechazado</translation>
+    </message>
+    <message>
+        <source>%1: o servidor recusou o pedido.</source>
+        <translation>%1: el servidor rechazó el pedido.</translation>
     </message>
 </context>
 <context>

@@ -2330,6 +2330,10 @@ Detalhes: </translation>
         <source>Nenhum layout AVL embarcado.</source>
         <translation>Nenhum layout AVL embarcado.</translation>
     </message>
+    <message>
+        <source>Obtendo dados: Autorização do chat</source>
+        <translation>Obtendo dados: Autorização do chat</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -11906,10 +11910,6 @@ Agora a macro está com %2 linhas</translation>
         <translation>Comando recusado pelo servidor:</translation>
     </message>
     <message>
-        <source>Comando recusado</source>
-        <translation>Comando recusado</translation>
-    </message>
-    <message>
         <source>Falha no comando:</source>
         <translation>Falha no comando:</translation>
     </message>
@@ -12056,6 +12056,18 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</source>
         <translation>Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver nele os veículos: o arquivo %1 já está pronto.</translation>
+    </message>
+    <message>
+        <source>Login interrompido</source>
+        <translation>Login interrompido</translation>
+    </message>
+    <message>
+        <source>O login parou em "%1": %2</source>
+        <translation>O login parou em "%1": %2</translation>
+    </message>
+    <message>
+        <source>a conexão com o servidor caiu antes da resposta.</source>
+        <translation>a conexão com o servidor caiu antes da resposta.</translation>
     </message>
 </context>
 <context>
@@ -14084,6 +14096,121 @@ Veí­culos Próximos:
     <message>
         <source>A prévia de áudio não está disponível neste computador.</source>
         <translation>A prévia de áudio não está disponível neste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>recusaNomeada</name>
+    <message>
+        <source>Alertas não carregados</source>
+        <translation>Alertas não carregados</translation>
+    </message>
+    <message>
+        <source>Rotas não carregadas</source>
+        <translation>Rotas não carregadas</translation>
+    </message>
+    <message>
+        <source>Pontos de referência não carregados</source>
+        <translation>Pontos de referência não carregados</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado TD40 não carregadas</source>
+        <translation>Mensagens de teclado TD40 não carregadas</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas não carregadas</source>
+        <translation>Ações embarcadas não carregadas</translation>
+    </message>
+    <message>
+        <source>Mensagens de teclado TMCD não carregadas</source>
+        <translation>Mensagens de teclado TMCD não carregadas</translation>
+    </message>
+    <message>
+        <source>Relatórios não carregados</source>
+        <translation>Relatórios não carregados</translation>
+    </message>
+    <message>
+        <source>Grupos de comandos não carregados</source>
+        <translation>Grupos de comandos não carregados</translation>
+    </message>
+    <message>
+        <source>Alertas AVD não carregados</source>
+        <translation>Alertas AVD não carregados</translation>
+    </message>
+    <message>
+        <source>Grupos de motoristas não carregados</source>
+        <translation>Grupos de motoristas não carregados</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio AVD não carregadas</source>
+        <translation>Mensagens de áudio AVD não carregadas</translation>
+    </message>
+    <message>
+        <source>Alertas RVS/LMU-800 não carregados</source>
+        <translation>Alertas RVS/LMU-800 não carregados</translation>
+    </message>
+    <message>
+        <source>Motoristas não carregados</source>
+        <translation>Motoristas não carregados</translation>
+    </message>
+    <message>
+        <source>Tipo do login não carregado</source>
+        <translation>Tipo do login não carregado</translation>
+    </message>
+    <message>
+        <source>Autorização do chat não carregada</source>
+        <translation>Autorização do chat não carregada</translation>
+    </message>
+    <message>
+        <source>Tabelas de feriados não carregadas</source>
+        <translation>Tabelas de feriados não carregadas</translation>
+    </message>
+    <message>
+        <source>Feriados não carregados</source>
+        <translation>Feriados não carregados</translation>
+    </message>
+    <message>
+        <source>Macros TD50 não carregadas</source>
+        <translation>Macros TD50 não carregadas</translation>
+    </message>
+    <message>
+        <source>Notificações não carregadas</source>
+        <translation>Notificações não carregadas</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa não carregada</source>
+        <translation>Imagem do mapa não carregada</translation>
+    </message>
+    <message>
+        <source>Áreas não carregadas</source>
+        <translation>Áreas não carregadas</translation>
+    </message>
+    <message>
+        <source>Idiomas não carregados</source>
+        <translation>Idiomas não carregados</translation>
+    </message>
+    <message>
+        <source>Configurações do usuário não carregadas</source>
+        <translation>Configurações do usuário não carregadas</translation>
+    </message>
+    <message>
+        <source>Aparência do sistema não carregada</source>
+        <translation>Aparência do sistema não carregada</translation>
+    </message>
+    <message>
+        <source>Área mínima AVD não carregada</source>
+        <translation>Área mínima AVD não carregada</translation>
+    </message>
+    <message>
+        <source>"%1": o servidor recusou o pedido.</source>
+        <translation>"%1": o servidor recusou o pedido.</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Comando recusado</translation>
+    </message>
+    <message>
+        <source>%1: o servidor recusou o pedido.</source>
+        <translation>%1: o servidor recusou o pedido.</translation>
     </message>
 </context>
 <context>

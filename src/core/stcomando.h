@@ -1,9 +1,11 @@
 #pragma once
-// One command ticket: what was asked, with which parameters, by whom.
+// One command ticket: what was asked, with which parameters, by whom. The requester is
+// watched: one destroyed before its answer or refusal comes reads as none, never as another
+// object made since at the same address.
+#include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <cstdint>
-
-class QObject;
 
 struct stComando {
     stComando() = default;
@@ -13,5 +15,5 @@ struct stComando {
     int32_t comando = 0;
     uint16_t ticket = 0;
     QVariant dados;
-    QObject* solicitante = nullptr;
+    QPointer<QObject> solicitante;
 };

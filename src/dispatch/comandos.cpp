@@ -366,6 +366,8 @@ int comandos::tratarResposta(tcpClient* conexao, uint16_t nrComando, uint16_t nr
 
 int comandos::tratarRecusa(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
 {
+    if (etapaDoLogin(conexao, nrTicket))
+        return nack_etapaLogin(conexao, nrComando, nrTicket);
     const tratadorComando t = nrComando < kCodigos ? tabelaNack[nrComando] : &comandos::stub_comando;
     return (this->*t)(conexao, nrComando, nrTicket);
 }
@@ -452,6 +454,33 @@ int comandos::nack_processaLogin(tcpClient* conexao, uint16_t nrComando, uint16_
     return 0;
 }
 
+// A step of the login refused: the chain sends no next request, and the login ends there with
+// the service's reason, read as the code's own refusal handler reads it.
+int comandos::nack_etapaLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
+{
+    SLOG(LOG_REDE, " > nack_etapaLogin %s", SL1(descricaoComando(nrComando)));
+    char buf[512];
+    if (!lerTextoRecusa(conexao, buf, "nack_etapaLogin"))
+        return -1;  // the connection ends the login as for any answer it could not take
+    const bool deLogin = nrComando < kCodigos && tabelaNack[nrComando] == &comandos::nack_login;
+    interromperLogin(conexao, nrTicket, deLogin ? textoRecusaLogin(buf) : QString::fromLatin1(buf));
+    return 0;
+}
+
+QString comandos::textoRecusaLogin(char (&buf)[512])
+{
+    // The service writes the refusal in Latin-1; the translation keys are unaccented.
+    for (char& c : buf) {
+        if (static_cast<uint8_t>(c) == 0xE9)
+            c = 'e';
+        else if (static_cast<uint8_t>(c) == 0xE3)
+            c = 'a';
+    }
+    QString mensagem = traduzirRecebido(buf);
+    mensagem.replace(QLatin1String(kVersaoRecusada), tr(kVersaoRecusada));
+    return mensagem;
+}
+
 int comandos::nack_login(tcpClient* conexao, uint16_t, uint16_t)
 {
     SLOG(LOG_REDE, " > nack_login");
@@ -460,19 +489,9 @@ int comandos::nack_login(tcpClient* conexao, uint16_t, uint16_t)
         return -1;
     switch (conexao->getTipo()) {
     case tcpClient::principal:
-    case tcpClient::eventos: {
-        // The service writes the refusal in Latin-1; the translation keys are unaccented.
-        for (char& c : buf) {
-            if (static_cast<uint8_t>(c) == 0xE9)
-                c = 'e';
-            else if (static_cast<uint8_t>(c) == 0xE3)
-                c = 'a';
-        }
-        QString mensagem = traduzirRecebido(buf);
-        mensagem.replace(QLatin1String(kVersaoRecusada), tr(kVersaoRecusada));
-        emit loginRecusado(mensagem);
+    case tcpClient::eventos:
+        emit loginRecusado(textoRecusaLogin(buf));
         break;
-    }
     case tcpClient::temporaria:
         m_conf->getApresentador().informacao(nullptr, tr("Conexão"),
                                              tr("Não foi possível fazer a conexão. Tente novamente."));

@@ -58,11 +58,18 @@ public:
     // How the answer of a code is laid out, for passing over one that nobody asked for
     // (refusals are all one list).
     formaCorpo formaResposta(uint16_t nrComando) const;
+    // The answer or refusal being read on `conexao` could not be taken (`motivo`: the service's
+    // refusal, or why it could not be read). When it answers a step of the login under way, the
+    // chain sends no next request and the login ends there (loginInterrompido): true, and
+    // nothing more is said of the frame.
+    bool interromperLogin(tcpClient* conexao, uint16_t nrTicket, const QString& motivo);
 
     // The translated description of a request code (the default text for codes without one).
     static QString descricaoComando(uint16_t nrComando);
     // Every text the login's progress shows at its loads, translated: its box is sized for all.
     static QStringList textosProgressoLogin();
+    // Whether `pedido` is a step of the login chain (whose refusal ends the login).
+    static bool etapaDaCadeiaLogin(uint16_t pedido);
     // The handler a table holds for a code, by name ("stub_comando" outside the table); "?" for
     // a handler that the name list (comandos_nomes.cpp) lacks.
     enum class tabelaTratadores { resposta, recusa, evento };
@@ -92,6 +99,8 @@ signals:
     void loginAceito(uint16_t pid, QString mensagem);
     void loginFinalizado(bool erro);
     void loginProgresso(int bytesRead, int bytesTotal, QString sLabel);  // step of 7
+    // A step of the chain refused or unreadable: `etapa` names it as its progress does.
+    void loginInterrompido(QString etapa, QString motivo);
     void logado(QObject*);
     void getMotoristas(QObject*);
     void loginIsGerenciadora(QObject*);
@@ -416,6 +425,13 @@ private:
     int nack_generico_erro_traduzido(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int nack_login(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
     int nack_processaLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    int nack_etapaLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
+    // A login refusal's text as the operator reads it: folded to its translation key, the
+    // outdated-version phrase translated.
+    static QString textoRecusaLogin(char (&buf)[512]);
+    // The step of the login under way that the frame being read on `conexao` answers; null
+    // when it answers none (comandos_login.cpp).
+    const char* etapaDoLogin(tcpClient* conexao, uint16_t nrTicket) const;
 
     // Login answer and initial load chain (comandos_login.cpp).
     int ack_login(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);
@@ -769,6 +785,7 @@ private:
     QString nomeClasse = QStringLiteral("comandos");
     cliConf* m_conf;
     int passoLogin = 0;
+    bool m_cadeiaLogin = false;  // from the main login's answer to the events connection's
     QString fileNameKml;
     QString fileNamePdf;
     QString fileNameCsv;

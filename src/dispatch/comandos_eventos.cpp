@@ -169,8 +169,8 @@ int comandos::evt_atuOcorrencia(tcpClient* conexao, uint16_t nrComando, uint16_t
         m_conf->atuOcorrenciaVideo(ocooid, l.t(video), static_cast<int32_t>(videoStatus));
         break;
     }
-    // The letter as the one-character text the window compares ("V" seen, else concluded).
-    emit novoEvento(nrComando, {static_cast<qlonglong>(ocooid), QString(QChar(letra)), l.t(combinado),
+    // The letter goes on as the integer it came as (86 for 'V', seen).
+    emit novoEvento(nrComando, {static_cast<qlonglong>(ocooid), static_cast<int>(letra), l.t(combinado),
                                 l.t(login), l.t(quando)});
     return 0;
 }

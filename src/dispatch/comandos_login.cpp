@@ -21,15 +21,29 @@ namespace {
 
 constexpr int kPassosLogin = 7;
 
-// What the login's progress says at each load, in the order of the chain.
-enum passoCarga { pClientes, pAtuadores, pVeiculos, pPosicoes, pOcorrencias, pRelatorios };
-const char* const kTextosPassos[] = {
-    QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Clientes"),
-    QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Atuadores"),
-    QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Veículos"),
-    QT_TRANSLATE_NOOP("comandos", "Obtendo dados: últimas posições dos veículos"),
-    QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Ocorrências pendentes"),
-    QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Cadastro de relatórios")};
+// The requests of the login chain, each with the text that names its step (the progress text;
+// the chat authorisation shows none). The customers come under 368 or 4, both answering 368.
+struct etapaLogin {
+    uint16_t pedido;
+    const char* texto;
+};
+constexpr etapaLogin kEtapasLogin[] = {
+    {368, QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Clientes")},
+    {8, QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Atuadores")},
+    {5, QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Veículos")},
+    {6, QT_TRANSLATE_NOOP("comandos", "Obtendo dados: últimas posições dos veículos")},
+    {42, QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Ocorrências pendentes")},
+    {123, QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Cadastro de relatórios")},
+    {345, QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Autorização do chat")},
+};
+
+const char* textoEtapa(int pedido)
+{
+    for (const etapaLogin& e : kEtapasLogin)
+        if (e.pedido == pedido)
+            return e.texto;
+    return nullptr;
+}
 
 void perfil(const char* evento, const QString& detalhe = QString(), int64_t quantidade = -1)
 {
@@ -49,11 +63,17 @@ bool comandos::lerQuantidadeArrays(tcpClient* conexao, uint8_t* quantidade)
     return false;
 }
 
+bool comandos::etapaDaCadeiaLogin(uint16_t pedido)
+{
+    return textoEtapa(pedido) != nullptr;
+}
+
 QStringList comandos::textosProgressoLogin()
 {
     QStringList textos;
-    for (const char* t : kTextosPassos)
-        textos << tr(t);
+    for (const etapaLogin& e : kEtapasLogin)
+        if (e.pedido != 345)  // the chat authorisation shows no progress text
+            textos << tr(e.texto);
     return textos;
 }
 
@@ -63,6 +83,27 @@ void comandos::passo(const char* texto)
     emit loginProgresso(passoLogin, kPassosLogin, tr(texto));
 }
 
+// A step's own answer or refusal, on the main connection, while the chain runs: the chain's
+// requests go out with the dispatcher as their requester.
+const char* comandos::etapaDoLogin(tcpClient* conexao, uint16_t nrTicket) const
+{
+    if (!m_cadeiaLogin || !conexao || conexao->getTipo() != tcpClient::principal || !conexao->respondePedido())
+        return nullptr;
+    const stComando c = m_conf->getComando(nrTicket);
+    return c.solicitante == this ? textoEtapa(c.comando) : nullptr;
+}
+
+bool comandos::interromperLogin(tcpClient* conexao, uint16_t nrTicket, const QString& motivo)
+{
+    const char* etapa = etapaDoLogin(conexao, nrTicket);
+    if (!etapa)
+        return false;
+    SLOG(LOG_REDE, " login interrompido em \"%s\": %s", etapa, SL1(motivo));
+    m_cadeiaLogin = false;
+    emit loginInterrompido(tr(etapa), motivo);
+    return true;
+}
+
 // The session key is a secret: only its length reaches the log.
 int comandos::ack_login(tcpClient* conexao, uint16_t, uint16_t)
 {
@@ -70,6 +111,8 @@ int comandos::ack_login(tcpClient* conexao, uint16_t, uint16_t)
     QElapsedTimer relogio;
     relogio.start();
     perfil("ack_login.begin", QStringLiteral("client_type=%1").arg(conexao->getTipo()));
+    if (conexao->getTipo() == tcpClient::principal)
+        m_cadeiaLogin = false;  // an earlier login's chain, left when it was cancelled, is over
     uint16_t pid = 0;
     char mensagem[512] = {0};
     uint64_t visualizacao = 0, comandos_ = 0, especial = 0;
@@ -100,6 +143,7 @@ int comandos::ack_login(tcpClient* conexao, uint16_t, uint16_t)
         m_conf->setClasseServidor(classeServidor);
         std::memcpy(m_conf->chaveSessao, chave, sizeof chave);
         passoLogin = 0;
+        m_cadeiaLogin = true;
         const bool carregar = m_conf->getCarregarOcorrencias();
         emit loginAceito(pid, QString::fromLatin1(mensagem));
         emit logado(this);
@@ -115,6 +159,7 @@ int comandos::ack_login(tcpClient* conexao, uint16_t, uint16_t)
     }
     case tcpClient::eventos:
         perfil("ack_login.event.ready_to_finalize", QStringLiteral("duration_ms=%1").arg(ms(relogio)));
+        m_cadeiaLogin = false;
         emit loginFinalizado(false);
         break;
     default:
@@ -159,7 +204,7 @@ int comandos::ack_getClientes(tcpClient* conexao, uint16_t, uint16_t)
     // An array is written once it was read whole: a row refused stores none of it.
     QList<std::function<void()>> pendentes;
     const int r = lerEtapa(conexao, l,
-                           {"ack_getClientes", kTextosPassos[pClientes], {},
+                           {"ack_getClientes", textoEtapa(368), {},
                             [&] {
                                 pendentes << [c = m_conf, id = l.clioid, nome = l.t(l.nome), telefone = l.t(l.telefone),
                                               endereco = l.t(l.endereco)] { c->insCliente(id, nome, telefone, endereco); };
@@ -179,7 +224,7 @@ int comandos::ack_getAtuadores(tcpClient* conexao, uint16_t, uint16_t)
     int linhas = 0;
     const int r = lerEtapa(
         conexao, l,
-        {"ack_getAtuadores", kTextosPassos[pAtuadores], {},
+        {"ack_getAtuadores", textoEtapa(8), {},
          [&] { lista << dadosAtuador(l.atuoid, l.t(l.descricao), l.tipo, l.equipamento); },
          [&] { return gravarEmTransacao(m_conf, lista, [&](const dadosAtuador& a) { m_conf->insAtuador(a); }); }},
         &linhas);
@@ -196,7 +241,7 @@ int comandos::ack_getVeiculos(tcpClient* conexao, uint16_t, uint16_t)
     int linhas = 0;
     const int r = lerEtapa(
         conexao, l,
-        {"ack_getVeiculos", kTextosPassos[pVeiculos],
+        {"ack_getVeiculos", textoEtapa(5),
          [&] { m_conf->apagarTabela(QStringLiteral("veiculo")); },  // and the vehicle cache
          [&] { lista << l.registro(); },
          [&] { return gravarEmTransacao(m_conf, lista, [&](const dadosVeiculo& v) { m_conf->insVeiculo(v); }); }},
@@ -227,7 +272,7 @@ int comandos::ack_getLastVeiculos(tcpClient* conexao, uint16_t, uint16_t)
         return t.elapsed();
     };
     const int r = lerEtapa(conexao, l,
-                           {"ack_getLastVeiculos", kTextosPassos[pPosicoes],
+                           {"ack_getLastVeiculos", textoEtapa(6),
                             {}, [&] { lista << l.registro(); }, gravar},
                            &linhas);
     if (r == 0)
@@ -264,7 +309,7 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* conexao, uint16_t, uint16_t
     const bool primeira = !m_conf->getOcorrenciasCarregadas();
     perfil("ack_getOcorrenciasPendentes.begin", QStringLiteral("load_occurrences=%1").arg(int(carregar)));
     if (primeira)
-        passo(kTextosPassos[pOcorrencias]);
+        passo(textoEtapa(42));
     uint8_t arrays = 0;
     if (!lerQuantidadeArrays(conexao, &arrays))
         return 1;
@@ -325,7 +370,7 @@ int comandos::ack_getRelatorios2(tcpClient* conexao, uint16_t, uint16_t)
     int linhas = 0;
     QList<std::function<void()>> pendentes;
     const int r = lerEtapa(conexao, l,
-                           {"ack_getRelatorios2", kTextosPassos[pRelatorios], {},
+                           {"ack_getRelatorios2", textoEtapa(123), {},
                             [&] {
                                 pendentes << [c = m_conf, id = static_cast<int32_t>(l.reloid), nome = l.t(l.nome),
                                               parametros = l.t(l.parametros), icone = l.t(l.icone), tipo = l.tipo,

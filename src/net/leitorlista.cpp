@@ -155,7 +155,7 @@ int leitorLista::parser(const destinoLista* d, int n)
             return guardados;
         const uint8_t tag = cab[0];
         const int tamanho = cab[1] | (cab[2] << 8);
-        const regraQuadro::avaliacao a = regraQuadro::elemento(anterior, tag, tamanho, quantidade, d, n, false);
+        const regraQuadro::avaliacao a = regraQuadro::elemento(anterior, tag, tamanho, quantidade, d, n);
         if (a.v == regraQuadro::veredito::foraDePasso) {
             elementoForaDePasso("lista", e, tag, tamanho, a.motivo);
             return guardados;
@@ -370,7 +370,7 @@ int leitorLista::parserMemoria(int inicio, int* consumidos, const destinoLista* 
         }
         const uint8_t tag = buf[pos];
         const int tamanho = buf[pos + 1] | (buf[pos + 2] << 8);
-        const regraQuadro::avaliacao a = regraQuadro::elemento(anterior, tag, tamanho, quantidade, d, n, true);
+        const regraQuadro::avaliacao a = regraQuadro::elemento(anterior, tag, tamanho, quantidade, d, n);
         if (a.v == regraQuadro::veredito::foraDePasso) {
             elementoForaDePasso("linha de array", e, tag, tamanho, a.motivo);
             inteira = false;

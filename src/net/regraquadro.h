@@ -10,14 +10,17 @@
 //   - bytes that cannot start a frame: an unknown type, a code its type has no frames for;
 //   - a tag that does not grow within its list (repeated, or going back);
 //   - a tag the list cannot have: neither below its element count nor one of the handler's;
-//   - a count or length that runs past the frame: a number whose length no number has (more
-//     than eight bytes), an array value whose bytes are no array (not its header, or bytes
-//     after its rows that are no whole rows), a raw block counted by no four-byte number.
+//   - a count or length that runs past the frame: an array value whose bytes are no array (not
+//     its header, or bytes after its rows that are no whole rows), a raw block counted by no
+//     four-byte number (where the block ends is unknown). A length that claims more bytes than
+//     the frame holds is seen where what follows is no element of the frame, or, when no more
+//     bytes come, by the connection's bound on a frame that stops arriving.
 // IN STEP, a bad value refuses its frame and the session goes on:
-//   - a fixed-width value of another width under a tag in its place is read and dropped, the
-//     rest of the frame is read and dropped too, and the frame is refused: an event gets "N"
-//     with "Erro no tamanho do parametro <tag>", an answer counts as unexpected; nothing of it
-//     is acted on, and the next frame is read.
+//   - a fixed-width value (a number, the session key) of any other width, under a tag in its
+//     place, is read whole as its length says and dropped, the rest of the frame is read and
+//     dropped too, and the frame is refused: an event gets "N" with "Erro no tamanho do
+//     parametro <tag>", an answer counts as unexpected; nothing of it is acted on, and the next
+//     frame is read.
 // An ARRAY carries its own length, so its rows are read as that length allows: rows announced
 // but missing, or a row running past the array's end, end the array there ("Array
 // inconsistente: elemento fora dos limites."); the whole rows before are read and the frame goes
@@ -36,15 +39,10 @@ public:
         const char* motivo = nullptr;  // for the log; null when accepted
     };
 
-    // The widest number of the protocol (u64, doubles): a longer value under a number's tag is
-    // no number sent wide, it is a length that claims what is not the frame's.
-    static constexpr int kMaiorNumero = 8;
-
     // One element of a list: the tag before it in the list (-1 for the first), its tag and
-    // length, the list's element count and the handler's destinations. `noArray`: the element
-    // lies in an array value already read whole, whose own length bounds it.
+    // length, the list's element count and the handler's destinations.
     static avaliacao elemento(int anterior, uint8_t tag, int tamanho, int quantidade, const destinoLista* d,
-                              int n, bool noArray);
+                              int n);
 
     // The reason an event refused for a value of the wrong width carries back to the service.
     static QByteArray motivoLargura(int tag);

@@ -2,8 +2,13 @@
 // The answers one connection waits for: the ticket of every request it sent, with the code it
 // was sent under, and, after its login frame (which carries no ticket), the login answer. A
 // temporary connection's authentication waits for its ticket's answer or for a login refusal,
-// whichever comes first. Each is taken once, on the connection that asked; an answer or refusal
-// of any other ticket, or of its ticket under another code, is nobody's.
+// whichever comes first. Each is taken once, on the connection that asked.
+//
+// An answer or refusal is taken when its ticket waits here and its code is the request's own
+// or one the service answers that request with (an alert of any family is deleted under the
+// classic code and answered under its family's). A code no request is sent under and none is
+// answered with is taken under any ticket that waits here, which goes on waiting. Any other
+// answer, another request's code under this ticket among them, is nobody's.
 #include <QHash>
 #include <cstdint>
 
@@ -12,15 +17,23 @@ class respostasAguardadas
 public:
     static constexpr uint16_t kCodigoLogin = 1;
 
+    enum class destino : uint8_t {
+        ninguem,  // not asked for here: passed over unread
+        pedido,   // the answer its ticket waited for; the ticket no longer waits
+        avulsa,   // a code of no request, under a ticket that waits on
+    };
+
     void pedido(uint16_t codigo, uint16_t ticket) { m_tickets.insert(ticket, codigo); }
     void login() { m_login = true; }
     void autenticacao(uint16_t codigo, uint16_t ticket);
-    // Whether the answer or refusal (`codigo`, `ticket`) was asked for here; from then on it
-    // no longer is. The login answer is known by its code alone, and nothing else by that code.
-    // A ticket answered under another code keeps waiting for its own answer.
-    bool receber(uint16_t codigo, uint16_t ticket);
+    // Where the answer or refusal (`codigo`, `ticket`) goes. The login answer is known by its
+    // code alone, and nothing else by that code. A ticket answered under a code that is no
+    // answer of its request keeps waiting for its own answer.
+    destino receber(uint16_t codigo, uint16_t ticket);
     // A new connection waits for nothing.
     void limpar();
+    // Nothing asked here waits for its answer.
+    bool vazia() const { return m_tickets.isEmpty() && !m_login && m_autenticacao < 0; }
 
 private:
     QHash<uint16_t, uint16_t> m_tickets;  // ticket -> the code it was issued for

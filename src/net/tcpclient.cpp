@@ -24,6 +24,7 @@
 #include "net/leitorlista.h"
 #include "net/formacorpo.h"
 #include "net/montadorlista.h"
+#include "net/regraquadro.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
 
@@ -706,20 +707,26 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
         m_leitor->iniciarCorpo(formaCorpo());
     else if (m_cmds && tipo == 'A' && codigo < kCodigos)
         m_leitor->iniciarCorpo(m_cmds->formaResposta(codigo));
+    m_respondePedido = m_avulsa = false;
     switch (tipo) {
     case 'A':
     case 'N':
         // An answer goes to its handler only on the connection that asked, once.
-        if (m_cmds && codigo < kCodigos && !m_aguardadas.receber(codigo, ticket))
-            return respostaNaoPedida(tipo, codigo, ticket);
+        if (m_cmds && codigo < kCodigos) {
+            const respostasAguardadas::destino d = m_aguardadas.receber(codigo, ticket);
+            if (d == respostasAguardadas::destino::ninguem)
+                return respostaNaoPedida(tipo, codigo, ticket);
+            m_respondePedido = d == respostasAguardadas::destino::pedido;
+            m_avulsa = d == respostasAguardadas::destino::avulsa;
+        }
         if (m_cmds && codigo < kCodigos && tipo == 'A')
-            return concluir(m_cmds->tratarResposta(this, codigo, ticket), codigo, "PKT_ACK ok");
+            return concluir(m_cmds->tratarResposta(this, codigo, ticket), codigo, ticket, "PKT_ACK ok");
         if (m_cmds && codigo < kCodigos)
-            return concluir(m_cmds->tratarRecusa(this, codigo, ticket), codigo, "PKT_NACK ok");
+            return concluir(m_cmds->tratarRecusa(this, codigo, ticket), codigo, ticket, "PKT_NACK ok");
         break;
     case 'E':
         if (m_cmds && codigo < comandos::kEventos)
-            return concluir(m_cmds->tratarEvento(this, codigo, ticket), codigo, "PKT_EVENTO ok");
+            return concluir(m_cmds->tratarEvento(this, codigo, ticket), codigo, ticket, "PKT_EVENTO ok");
         break;
     case 'K':
         if (codigo == 0) {
@@ -748,11 +755,15 @@ void tcpClient::respostaNaoPedida(uint8_t tipo, uint16_t codigo, uint16_t ticket
                                         texto + QStringLiteral("<br>") + descricao
                                             + QStringLiteral(" (%1)").arg(tr("bilhete %1").arg(ticket))});
     }
-    concluir(0, codigo, "PKT descartado");
+    concluir(0, codigo, ticket, "PKT descartado");
 }
 
-void tcpClient::concluir(int resultado, uint16_t codigo, const char* textoOk)
+void tcpClient::concluir(int resultado, uint16_t codigo, uint16_t ticket, const char* textoOk)
 {
+    // A code of no request, taken under a waiting ticket: when its handler fails (some read
+    // nothing), the rest of its body is passed over so the stream stays in step.
+    if (resultado != 0 && m_avulsa && !m_leitor->falhou())
+        m_leitor->passarResto();
     // A frame cut short by a closed connection is not handled, whatever the handler says. The
     // main and events connections report their loss themselves, and that is all the operator
     // hears of; a temporary one reports nothing, so there the unfinished frame is said.
@@ -774,13 +785,20 @@ void tcpClient::concluir(int resultado, uint16_t codigo, const char* textoOk)
     // session goes on with the next one.
     if (m_leitor->recusado()) {
         TLOG(LOG_ERRO, " quadro %u recusado: parâmetro %d de largura errada", codigo, m_leitor->tagRecusada());
-        erroComando(codigo);
+        naoTomado(codigo, ticket, QString::fromLatin1(regraQuadro::motivoLargura(m_leitor->tagRecusada())));
         return;
     }
     if (resultado == 0 && !m_leitor->falhou()) {
         TLOG(LOG_REDE, "%s", textoOk);
         return;
     }
+    naoTomado(codigo, ticket, tituloRespostaInesperada());
+}
+
+void tcpClient::naoTomado(uint16_t codigo, uint16_t ticket, const QString& motivo)
+{
+    if (m_respondePedido && m_cmds && m_cmds->interromperLogin(this, ticket, motivo))
+        return;
     erroComando(codigo);
 }
 

@@ -110,6 +110,9 @@ public:
     uint8_t* bufferArray();
     // The code of the last answer, refusal or event frame this connection dispatched (0 before).
     uint16_t getUltimoCodigo() const { return m_ultimoCodigo; }
+    // Whether the frame being read is the answer or refusal its ticket waited for (not a code of
+    // no request taken under a waiting ticket, which goes on waiting).
+    bool respondePedido() const { return m_respondePedido; }
     // A frame whose rest does not arrive within this time (no byte at all) is taken as
     // malformed: the connection is aborted and reported instead of waiting for ever.
     void setEsperaMaximaLeitura(int ms) { m_esperaMaximaMs = ms; }
@@ -121,14 +124,17 @@ public:
     bool leituraFalhou() const;
     // Whether the stream can no longer be read (cut short or out of step).
     bool leituraPerdida() const;
+    // Whether something asked here has not come whole: a request unanswered, or an answer the
+    // stream lost.
+    bool faltaResposta() const { return !m_aguardadas.vazia() || leituraPerdida(); }
     // Whether the frame was refused in step for a value of the wrong width, and its tag.
     bool valorRecusado(int* tag = nullptr) const;
     // The connection's title of an answer it could not read; one such box at a time is shown.
     static QString tituloRespostaInesperada();
     // The title under which the message log keeps an answer or refusal this connection never
-    // asked for (an unknown ticket, one already answered, a ticket under another code than its
-    // request's, or the login's code when no login waits): it is dropped before any handler
-    // sees it.
+    // asked for (an unknown ticket, one already answered, a ticket under a code that does not
+    // answer its request, or the login's code when no login waits): it is dropped before any
+    // handler sees it.
     static QString tituloRespostaNaoPedida();
     // As if this connection had sent that request (tests, the fuzz target): code 1 is the
     // login, any other the ticket's request.
@@ -691,7 +697,10 @@ private:
     void agendarContinuacao();  // the frames left after a time slice, from the event loop
     void despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket);
     void respostaNaoPedida(uint8_t tipo, uint16_t codigo, uint16_t ticket);
-    void concluir(int resultado, uint16_t codigo, const char* textoOk);
+    void concluir(int resultado, uint16_t codigo, uint16_t ticket, const char* textoOk);
+    // A frame read in step but not taken: the login step it answered ends the login, or the
+    // operator hears of an unexpected answer.
+    void naoTomado(uint16_t codigo, uint16_t ticket, const QString& motivo);
     void erroComando(uint16_t codigo);
     int enviarQuadro(char tipo, const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
                      const valorParametro* valores, int quantidade);
@@ -718,6 +727,8 @@ private:
     QByteArray m_nomeLog;
     int m_tipo;
     uint16_t m_ultimoCodigo = 0;
+    bool m_respondePedido = false;
+    bool m_avulsa = false;  // the frame is a code of no request, under a ticket that waits on
     cliConf* m_conf;
     QString m_servidor;
     uint16_t m_porta = 0;

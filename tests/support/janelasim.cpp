@@ -39,7 +39,7 @@ janelaSim::~janelaSim()
     conf.reset();
 }
 
-bool janelaSim::entrar(std::function<void(frmLogin*)> naAbertura)
+bool janelaSim::entrar(std::function<void(frmLogin*)> naAbertura, bool guardarCaixas)
 {
     caixas->respostas << QMessageBox::No;
     responderLogin(true, std::move(naAbertura));
@@ -53,7 +53,8 @@ bool janelaSim::entrar(std::function<void(frmLogin*)> naAbertura)
     else
         qInfo() << "login not finished: state" << janela->getEstadoLogin() << "frames received" << sim->recebidos().size(),
             mostrarCaixas();
-    caixas->caixas.clear();
+    if (!guardarCaixas)
+        caixas->caixas.clear();
     caixas->respostas.clear();
     return logado;
 }

@@ -23,9 +23,10 @@ public:
     janelaSim& operator=(const janelaSim&) = delete;
 
     // Builds the main window and logs in; false when the login does not finish in time. The
-    // requests that follow a login are waited out; its boxes and scripted answers forgotten.
-    // `naAbertura` runs with the first login dialog open, before it is answered.
-    bool entrar(std::function<void(frmLogin*)> naAbertura = {});
+    // requests that follow a login are waited out; its boxes (unless `guardarCaixas`) and
+    // scripted answers forgotten. `naAbertura` runs with the first login dialog open, before it
+    // is answered.
+    bool entrar(std::function<void(frmLogin*)> naAbertura = {}, bool guardarCaixas = false);
     // The request codes the main connection sent since the recording was emptied.
     QList<int> pedidos() const;
     // Prints the recorded boxes (for a failed test).

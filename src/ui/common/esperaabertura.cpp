@@ -160,6 +160,11 @@ void esperaAbertura::setLimitePadraoMs(int ms)
     limitePadrao() = ms;
 }
 
+int esperaAbertura::limitePadraoMs()
+{
+    return limitePadrao();
+}
+
 int esperaAbertura::limite() const
 {
     return m_limiteMs >= 0 ? m_limiteMs : limitePadrao();

@@ -109,6 +109,7 @@ public:
     void setLimiteMs(int ms);
     // The bound every opening and choice made from now on starts with (tests shorten it).
     static void setLimitePadraoMs(int ms);
+    static int limitePadraoMs();
 
     // ---- Catalogues
 

@@ -3,6 +3,7 @@
 // macro and video, always the same 46 columns. The rows live in modeloMonitor (an exact
 // vehicle-id -> row index) and are sorted and filtered by filtroMonitor, so a position event
 // touches only its own row, and the view hears of the changed rows once per display frame.
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <QTableView>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/rotograma.h"
@@ -152,10 +154,13 @@ public slots:
     // An action's data is the report id; the grid is the requester of every request.
     void montarJanRelatorio(QAction* act, uint32_t veioid);
     void montarJanRelatorio(QAction* act);
+    // `identidade`: what the operator asked, when not all the values (pedidoRelatorio).
     void reportGetRelatorio(uint32_t reloid, uint32_t veioid, QString strV, QStringList strlValores,
-                            uint8_t reltipo);
+                            uint8_t reltipo, const QVariant& identidade = QVariant());
     void reportOk(uint16_t nrTicket, tcpClient* tcpcTemp);
     void ultimosComandos();  // the last commands of the current vehicle (Ctrl+A)
+    // The clock the last commands' period is read from (tests set their own).
+    void setRelogio(std::function<QDateTime()> agora) { m_agora = std::move(agora); }
     // The window of class `classe` that the answer to a query fills (the positions report, the
     // pending commands...) shows at once, loading; false while it still waits (it is brought
     // forward, nothing is to be asked). True when there is no such window.
@@ -472,6 +477,7 @@ private:
     QStringList colunas;
     sMenuDeFuncoes* menuDeFuncoes = nullptr;
     estadoRelatorios relatorios;
+    std::function<QDateTime()> m_agora = [] { return QDateTime::currentDateTime(); };
     QPointer<QLabel> contadorTextoLivre;  // of the keypad dialog built last
     QList<uint32_t> grpooids;
     QStringList grponomes;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
@@ -111,6 +112,7 @@ public slots:
     void loginProgresso(int bytesRead, int totalBytes, const QString& sLabel);
     void loginAceito(uint16_t pid, const QString& mensagem);
     void loginRecusado(const QString& mensagem);
+    void loginInterrompido(const QString& etapa, const QString& motivo);
     void loginVeiculosOk(QObject* parent);
     void iniciarSegundaConexao();
     void loginFinalizado(bool error);
@@ -296,6 +298,8 @@ private:
     // Temporary connections (frmmain_mapas.cpp).
     bool abrirConexaoTemporaria(QObject* solicitante, QPointer<tcpClient>* conexao);  // connected
     void fecharConexaoTemporaria(QObject* solicitante);
+    // The requester's temporary connection broke: a wait on what it asked there ends now.
+    void temporariaCaiu(const QPointer<QObject>& solicitante, const QPointer<tcpClient>& conexao);
     void fecharConexoesTemporarias();
 
     // Login helpers.
@@ -343,6 +347,8 @@ private:
     tcpClient* tcpClientPrincipal = nullptr;
     tcpClient* tcpClientEventos = nullptr;
     QHash<QObject*, QPointer<tcpClient>> conexoesTemporarias;  // requester -> its connection
+    // The session's lists this login said were not loaded: one asked twice says it once.
+    QSet<uint16_t> listasNaoCarregadas;
     QTimer* timerPopup = nullptr;
     filaPopup popups;
     registroMensagens registroLog;

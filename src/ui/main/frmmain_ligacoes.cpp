@@ -65,6 +65,7 @@ const ligacao kLigacoes[] = {
     {"btnConfigurar", SIGNAL(clicked()), "frmConfig", SLOT(exec())},
     {"comandos", SIGNAL(loginAceito(uint16_t, const QString&)), "frmMain", SLOT(loginAceito(uint16_t, const QString&))},
     {"comandos", SIGNAL(loginRecusado(const QString&)), "frmMain", SLOT(loginRecusado(const QString&))},
+    {"comandos", SIGNAL(loginInterrompido(QString, QString)), "frmMain", SLOT(loginInterrompido(QString, QString))},
     {"comandos", SIGNAL(loginProgresso(int, int, const QString&)), "frmMain", SLOT(loginProgresso(int, int, const QString&))},
     {"comandos", SIGNAL(loginVeiculosOk(QObject*)), "frmMain", SLOT(loginVeiculosOk(QObject*))},
     {"comandos", SIGNAL(iniciarSegundaConexao()), "frmMain", SLOT(iniciarSegundaConexao())},

@@ -189,6 +189,7 @@ void frmMain::loginAceito(uint16_t pid, const QString& mensagem)
     perfil().registrar(QStringLiteral("frmMain.loginAceito.begin"),
                        QStringLiteral("has_message=%1").arg(mensagem.isEmpty() ? 0 : 1));
     estadoLogin = 2;
+    listasNaoCarregadas.clear();
     if (!mensagem.isEmpty()) {
         const QString texto = conf->getLookAndFeel() == 2
             ? tr("Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Haverund.")
@@ -241,6 +242,24 @@ void frmMain::loginRecusado(const QString& mensagem)
     mensagemNova(tr("Login recusado"));
     cancelarLogin(true);
     conf->getApresentador().aviso(this, windowTitle(), mensagem);
+}
+
+// A step of the chain refused or unreadable sends no next request: the login ends there, said
+// once, and the login dialog comes back with what was typed.
+void frmMain::loginInterrompido(const QString& etapa, const QString& motivo)
+{
+    SLOG(LOG_TESTE, " %s\n", "loginInterrompido()");
+    if (estadoLogin != 2)
+        return;
+    mensagemNova(tr("Login interrompido"));
+    perfil().finalizar(QStringLiteral("login.failed"), QStringLiteral("step_failed=1"));
+    cancelarLogin(true);
+    conf->getApresentador().aviso(this, tr("Login interrompido"),
+                                  tr("O login parou em \"%1\": %2").arg(etapa, motivo));
+    apresentadorAdiado::depoisDaLeitura(this, [this] {
+        if (estadoLogin == 0)
+            logar();
+    });
 }
 
 QString frmMain::textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* conexao,

@@ -2,6 +2,7 @@
 // temporary connections the main window lends to its windows.
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -23,6 +24,9 @@
 #include "ui/reports/frmrelatorioposicoes.h"
 
 namespace {
+
+// A broken temporary connection still being read is looked at again this much later.
+constexpr int kReleituraMs = 10;
 
 // A map's connections; the docked map also gets those marked so (vehicles, the grid, the
 // settings, the positions report).
@@ -168,7 +172,23 @@ void frmMain::report(QObject* solicitante)
             conf->getApresentador().informacao(this, tr("Erro de conexão"), texto);
         return;
     }
+    connect(conexao, &QAbstractSocket::errorOccurred, this, [this, vivo, conexao] { temporariaCaiu(vivo, conexao); },
+            Qt::QueuedConnection);
     conexao->report(solicitante);
+}
+
+// Looked at once the frames read before are handled: an answer that came whole still counts.
+void frmMain::temporariaCaiu(const QPointer<QObject>& solicitante, const QPointer<tcpClient>& conexao)
+{
+    // Closed here (asked again, logged off, its requester gone): nothing to say.
+    if (!solicitante || !conexao || conexoesTemporarias.value(solicitante) != conexao)
+        return;
+    if (conexao->ocupado()) {
+        QTimer::singleShot(kReleituraMs, this, [this, solicitante, conexao] { temporariaCaiu(solicitante, conexao); });
+        return;
+    }
+    if (conexao->faltaResposta())
+        esperaAbertura::falha(solicitante, tr("a conexão com o servidor caiu antes da resposta."));
 }
 
 bool frmMain::abrirConexaoTemporaria(QObject* solicitante, QPointer<tcpClient>* conexao)

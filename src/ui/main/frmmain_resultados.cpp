@@ -21,6 +21,7 @@
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/listascompletas.h"
+#include "ui/common/recusanomeada.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmcadpontoreferencia.h"
 #include "ui/drivers/frmcadmotorista.h"
@@ -86,7 +87,7 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Comando recusado pelo servidor:"), true);
     // The window that waits on this request gets its controls back.
-    QObject* solicitante = conf->getComando(ticket).solicitante;
+    const QPointer<QObject> solicitante = conf->getComando(ticket).solicitante;
     esperaResposta::recusado(solicitante);
     // A request of a window's opening: the opening says it once, naming the window.
     if (esperaAbertura::recusado(solicitante, ticket, erro))
@@ -96,7 +97,13 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     // whose page says they could not be read.
     if (comando == 466 || comando == 125)
         return;
-    conf->getApresentador().critico(this, tr("Comando recusado"), erro);
+    const recusaNomeada::caixa c = recusaNomeada::de(solicitante, comando, erro, this);
+    if (c.listaDaSessao) {
+        if (listasNaoCarregadas.contains(comando))
+            return;
+        listasNaoCarregadas.insert(comando);
+    }
+    conf->getApresentador().critico(c.pai, c.titulo, c.texto);
 }
 
 void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, const QString& erro)

@@ -29,3 +29,8 @@ void frmProgresso::reservarTextos(const QStringList& textos)
     setMinimumWidth(largura);
     resize(std::max(width(), largura), height());
 }
+
+void frmProgresso::reject()
+{
+    emit canceled();
+}

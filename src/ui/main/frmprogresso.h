@@ -16,6 +16,10 @@ public:
     // At least as wide as the dialog is with each of `textos` as its label.
     void reservarTextos(const QStringList& textos);
 
+public slots:
+    // Escape cancels the login as "Cancelar" does; a plain dialog would only hide.
+    void reject() override;
+
 private:
     QString nomeClasse = QStringLiteral("frmProgresso");
     cliConf* conf;

@@ -18,8 +18,14 @@ struct pedidoRelatorio {
     QString letras;  // one "s" per value
     QStringList valores;
     uint8_t formato = 0;
+    // What the operator asked, when the values say more: a period the clock gives moves on
+    // while the same report of the same vehicle is asked again. None: the whole request.
+    QVariant identidade;
     // What tells this request from another (see frmRelatorio::aguardar).
-    QVariant chave() const { return QVariantList{reloid, veioid, letras, valores, formato}; }
+    QVariant chave() const
+    {
+        return identidade.isValid() ? identidade : QVariantList{reloid, veioid, letras, valores, formato};
+    }
 };
 
 struct estadoRelatorios {

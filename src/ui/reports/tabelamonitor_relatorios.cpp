@@ -107,9 +107,9 @@ void tabelaMonitor::montarJanRelatorio(QAction* act, uint32_t veioid)
 // The report waits in its viewer, shown at once: the viewer asks for it. While one report waits,
 // asking it again only brings its viewer forward; asking another replaces it.
 void tabelaMonitor::reportGetRelatorio(uint32_t reloid, uint32_t veioid, QString strV, QStringList strlValores,
-                                       uint8_t reltipo)
+                                       uint8_t reltipo, const QVariant& identidade)
 {
-    const pedidoRelatorio pedido{reloid, veioid, strV, strlValores, reltipo};
+    const pedidoRelatorio pedido{reloid, veioid, strV, strlValores, reltipo, identidade};
     frmRelatorio* visor = frmRelatorio::aguardar(window(), conf, reloid, pedido.chave());
     if (!visor)
         return;
@@ -135,17 +135,19 @@ void tabelaMonitor::reportOk(uint16_t nrTicket, tcpClient* tcpcTemp)
     emit conf->enviarRastreabilidade(this, p.reloid, QStringLiteral("EXIBIR"));
 }
 
-// The commands sent to the current vehicle in the last three months.
+// The commands sent to the current vehicle in the last three months. The period follows the
+// clock: asked again while it waits, the same vehicle's is the same request, whatever the minute.
 void tabelaMonitor::ultimosComandos()
 {
     SLOG(LOG_ES, "ultimosComandos()");
     const uint32_t veioid = getVeioidSelecionado();
     if (veioid == 0)
         return;
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = m_agora();
     const QString formato = QStringLiteral("dd/MM/yyyy hh:mm");
     reportGetRelatorio(kRelatorioUltimosComandos, veioid, QStringLiteral("sss"),
-                       {agora.addMonths(-3).toString(formato), agora.toString(formato), QStringLiteral("10")}, 1);
+                       {agora.addMonths(-3).toString(formato), agora.toString(formato), QStringLiteral("10")}, 1,
+                       QVariantList{kRelatorioUltimosComandos, veioid});
 }
 
 bool tabelaMonitor::abrirJanela(const char* classe)

@@ -165,7 +165,8 @@ void lerLista(janelaParametros&, QWidget* w, QStringList& v)
     v << QString::number(atual ? atual->data(Qt::UserRole).toInt() : 0);
 }
 
-// The lists behind the filter are asked for once it listens to their answers.
+// The lists behind the filter are asked for once it listens to their answers, by the filter
+// itself: a refusal names the report's window.
 QWidget* criarFiltroGrupos(janelaParametros& j, const itemParametro& i)
 {
     const int maximo = numero(i.t2);
@@ -173,8 +174,8 @@ QWidget* criarFiltroGrupos(janelaParametros& j, const itemParametro& i)
     QObject::connect(f, &FrmRelGruposVeiculos::ocupado, f, [&j, f](bool sim) { j.ocupado(f, sim); });
     QObject::connect(j.conf(), &cliConf::getLoginsOk, f, &FrmRelGruposVeiculos::getLoginsOk);
     QObject::connect(j.conf(), &cliConf::carregarGrupoVeiculosOk, f, &FrmRelGruposVeiculos::carregarGrupoVeiculosOk);
-    j.conf()->solicitarLogins(j.grade());
-    j.conf()->solicitarGrupoVeiculos(j.grade());
+    j.conf()->solicitarLogins(f);
+    j.conf()->solicitarGrupoVeiculos(f);
     return f;
 }
 

@@ -17,8 +17,7 @@
 #include "core/leitorlistacentral.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
-#include "ui/common/embarqueaguarde.h"
-#include "ui/common/esperaresposta.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/common/listascompletas.h"
 #include "ui/main/sobrassessao.h"
 #include "ui/drivers/frmselecionarveiculos.h"
@@ -33,10 +32,11 @@ const char* const kEstiloPagina =
 }  // namespace
 
 frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
-    : QDialog(parent), ui(new Ui::frmRotogramaFalado), conf(conf), aguarde(new EmbarqueAguarde(this)),
-      espera(new QTimer(this))
+    : QDialog(parent), ui(new Ui::frmRotogramaFalado), conf(conf), espera(new QTimer(this))
 {
     ui->setupUi(this);
+    // Wired straight to accept: an exit the loading veil leaves usable.
+    connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::accept);
     ui->lblMensagemErro->hide();
     ui->btnVelocidadeAreaGrupo->setIcon(QIcon(QStringLiteral(":/main/imagens/visualizar_area.png")));
     for (QTreeWidget* t : {ui->treeAcoesEntrar, ui->treeAcoesSair}) {
@@ -52,15 +52,16 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
     ui->lePesquisar->setValidator(new QRegExpValidator(QRegExp(QString::fromLatin1(InputDialog::kPadraoNome)), this));
     espera->setObjectName(QStringLiteral("esperaCarga"));
     espera->setSingleShot(true);
-    espera->setInterval(kEsperaMs);
+    espera->setInterval(esperaAbertura::limitePadraoMs());
     connect(espera, &QTimer::timeout, this, &frmRotogramaFalado::esgotouEspera);
     m_listas = new listasCompletas(this, conf);
     m_listas->declarar(0);
     m_listas->proteger({ui->btnEditarGrupo, ui->btnEmbarcarLayout});
-    aguardo = new esperaResposta(this, conf, aguarde);
-    aguardo->setLimiteMs(0);
-    connect(aguardo, &esperaResposta::desistiu, this, [this] {
-        if (carregando)
+    // The load's steps each have their bound (esperaCarga), not the whole opening one.
+    esperaAbertura* abertura = esperaAbertura::de(this, conf);
+    abertura->setLimiteMs(0);
+    connect(abertura, &esperaAbertura::interrompida, this, [this] {
+        if (cargaDaAbertura)
             falhaCarga();
     });
 }
@@ -75,16 +76,23 @@ void frmRotogramaFalado::exibir()
         conf->getApresentador().critico(nullptr, tr("Restrição de acesso"), tr("Permissão negada!"));
         return;
     }
-    show();
-    pararInfos();
-    carregando = true;
-    proximoPasso(394);
-    // Modal to the window, which stays out of reach until the load ends; each step has its
-    // own bound (esperaCarga), and "Cancelar" gives up the load.
-    aguardo->iniciar();
+    // Opened again while it loads: brought forward, the load goes on.
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
+    espera->setInterval(esperaAbertura::limitePadraoMs());
+    cargaDaAbertura = true;
+    iniciarCarga();
 }
 
+// While the opening waits, the load started again is still the one it waits on.
 void frmRotogramaFalado::updateDadosDeRotograma()
+{
+    const esperaAbertura* abertura = esperaAbertura::da(this);
+    cargaDaAbertura = abertura && abertura->aguardando();
+    iniciarCarga();
+}
+
+void frmRotogramaFalado::iniciarCarga()
 {
     pararInfos();
     carregando = true;
@@ -181,10 +189,13 @@ void frmRotogramaFalado::getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>&
         return;
     distribuirMembros(grupos, list);
     emit atualizaAreasGrupos(grupos);
+    const bool daAbertura = cargaDaAbertura;
     terminarCarga();
     m_listas->concluir(std::exchange(m_parteCarga, -1));
     if (ui->lstwLayouts->count() > 0)
         ui->lstwLayouts->setCurrentRow(0);
+    if (daAbertura)
+        esperaAbertura::de(this, conf)->carregada();
 }
 
 void frmRotogramaFalado::terminarCarga()
@@ -192,15 +203,18 @@ void frmRotogramaFalado::terminarCarga()
     ++carga;
     pararInfos();
     carregando = false;
+    cargaDaAbertura = false;
     espera->stop();
-    aguardo->terminar();
 }
 
+// The window stays: an opening's veil says it was not loaded, and a reload in the background
+// leaves the groups' members and the embark out of reach until a load ends.
 void frmRotogramaFalado::falhaCarga()
 {
+    if (!carregando)
+        return;
     m_listas->recomecar(0);
     terminarCarga();
-    reject();
 }
 
 // No answer in time: the load cannot end by itself.
@@ -209,14 +223,15 @@ void frmRotogramaFalado::esgotouEspera()
     if (!carregando)
         return;
     falhaCarga();
+    esperaAbertura::falha(this, QString());  // the box below says it
     conf->getApresentador().critico(this, tr("Rotograma Falado"),
                                     tr("Não foi possível carregar o Rotograma Falado: o servidor não respondeu."));
 }
 
-// A window closed during its load stops waiting for it.
+// A window closed during its opening's load stops waiting for it.
 void frmRotogramaFalado::hideEvent(QHideEvent* event)
 {
-    if (carregando && aguardo->ativa())
+    if (carregando && cargaDaAbertura)
         terminarCarga();
     QDialog::hideEvent(event);
 }
@@ -239,12 +254,11 @@ void frmRotogramaFalado::limpar()
     on_lstwLayouts_currentItemChanged(nullptr, nullptr);
 }
 
+// Only a refused step of the load stops it (its box names the window); a refused step of a load
+// started again since is that old load's answer: it fails nothing.
 void frmRotogramaFalado::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString)
 {
-    if (!meu(nrTicket))
-        return;
-    // A refused step of a load started again since is that old load's answer: it fails nothing.
-    if (pedidosEmVoo.value(nrComando) > 0 && !respostaDoPasso(nrComando))
+    if (!meu(nrTicket) || pedidosEmVoo.value(nrComando) == 0 || !respostaDoPasso(nrComando))
         return;
     falhaCarga();
 }

@@ -2,9 +2,11 @@
 #include <QHash>
 // The spoken route guide: the client's layouts, one tool-box page per group of the selected
 // layout with its members and vertex count, the group's analysis settings, and the layout's
-// embarking on vehicles. Every opening reloads everything behind a wait box; a reload in the
-// background (an area changed elsewhere) keeps a group's members from being edited and sent
-// back, or the layout embarked, until it has ended (listasCompletas).
+// embarking on vehicles. Every opening reloads everything under the opening's veil
+// (esperaAbertura: opened again meanwhile it only comes forward; refused or unanswered it says
+// so and stays, failed); a reload in the background (an area changed elsewhere) keeps a group's
+// members from being edited and sent back, or the layout embarked, until it has ended
+// (listasCompletas).
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -20,8 +22,6 @@ class QListWidgetItem;
 class QTimer;
 class QTreeWidget;
 class cliConf;
-class EmbarqueAguarde;
-class esperaResposta;
 class frmSelecionarVeiculos;
 class leitorListaCentral;
 class listasCompletas;
@@ -36,7 +36,6 @@ class frmRotogramaFalado : public QDialog
 public:
     static constexpr int kMaxGrupos = 28;
     static constexpr uint32_t kMaxVertices = 11000;
-    static constexpr int kEsperaMs = 30000;  // the longest wait for one answer of the load
 
     frmRotogramaFalado(QWidget* parent, cliConf* conf);
     ~frmRotogramaFalado() override;
@@ -106,11 +105,11 @@ private slots:
     void on_btnEmbarcarLayout_clicked();
     void on_btnEditarAcoes_clicked();
     void on_btnVelocidadeAreaGrupo_clicked();
-    void on_btnFechar_clicked() { accept(); }
     void esgotouEspera();
 
 private:
-    // The load, one request after the previous answer.
+    // The load, one request after the previous answer; each answer has the opening's bound.
+    void iniciarCarga();
     void proximoPasso(uint16_t codigo);
     void terminarCarga();
     void falhaCarga();
@@ -138,10 +137,9 @@ private:
 
     Ui::frmRotogramaFalado* ui;
     cliConf* conf;
-    EmbarqueAguarde* aguarde;
-    esperaResposta* aguardo = nullptr;  // the box's way out; the steps' bound is esperaCarga
-    QTimer* espera;
+    QTimer* espera;  // the bound of the step the load waits on
     bool carregando = false;
+    bool cargaDaAbertura = false;  // the load is the one the opening waits on
     int carga = 0;  // each step of a load and its end count up: an older step's turn is dropped
     // A load started again mid-way leaves the old one's requests in flight: only the answer to
     // the latest request of the step waited for moves the load on.
