@@ -1532,8 +1532,11 @@ private slots:
         for (int c = 0; e && c < e->escolhas(); ++c)
             declaradas << e->origem(c);
         QStringList fora;
-        const QList<QWidget*> filhos = janela->findChildren<QWidget*>();
-        for (const QPointer<QWidget> w : filhos) {
+        // Held as guarded pointers from the start: a choice may rebuild part of the window.
+        QList<QPointer<QWidget>> filhos;
+        for (QWidget* w : janela->findChildren<QWidget*>())
+            filhos << w;
+        for (const QPointer<QWidget>& w : qAsConst(filhos)) {
             if (!janela->isVisible())
                 break;
             if (!w || (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractItemView*>(w)) || w->window() != janela
@@ -1814,28 +1817,47 @@ private slots:
         QVERIFY(!janela.isVisible() && !e->aguardando());
     }
 
-    // A change saved in the window asks its lists again: it waits under its veil with its
+    // A change made in the window asks its lists again: it waits under its veil with its
     // actions off until every list is in, whichever comes last, and then shows what the last
-    // answers brought (the deleted row gone); refused, one box names the window, which stays
-    // failed under its veil.
+    // answers brought (a deleted row gone); refused, one box names the window, which stays
+    // failed under its veil. The change is a click on `botao` (a question answered yes, a
+    // dialog it runs closed as it shows), deleting the last row when `exclui`.
     void recargaAposMudanca_data()
     {
         QTest::addColumn<QString>("classe");
-        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("vista");
         QTest::addColumn<int>("coluna");  // the column that names a row
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("exclui");
         QTest::addColumn<int>("codigo");
         QTest::addColumn<int>("modo");
-        QTest::newRow("holiday tables, tables last") << "frmCadGrupoFeriado" << "twGrupos" << 0 << 347 << int(retido);
-        QTest::newRow("holiday tables, holidays last") << "frmCadGrupoFeriado" << "twGrupos" << 0 << 348 << int(retido);
-        QTest::newRow("holiday tables, tables refused") << "frmCadGrupoFeriado" << "twGrupos" << 0 << 347 << int(recusadoSo);
-        QTest::newRow("monthly routines, routines last") << "frmRotinasAgendadas" << "twRotinas" << 3 << 367 << int(retido);
-        QTest::newRow("monthly routines, routines refused") << "frmRotinasAgendadas" << "twRotinas" << 3 << 367 << int(recusadoSo);
+        const auto linha = [](const char* nome, const char* classe, const char* vista, int coluna, const char* botao,
+                              bool exclui, int codigo, int modo) {
+            QTest::newRow(nome) << QString::fromLatin1(classe) << QString::fromLatin1(vista) << coluna
+                                << QString::fromLatin1(botao) << exclui << codigo << modo;
+        };
+        linha("holiday tables, tables last", "frmCadGrupoFeriado", "twGrupos", 0, "btnExcluir", true, 347, retido);
+        linha("holiday tables, holidays last", "frmCadGrupoFeriado", "twGrupos", 0, "btnExcluir", true, 348, retido);
+        linha("holiday tables, tables refused", "frmCadGrupoFeriado", "twGrupos", 0, "btnExcluir", true, 347, recusadoSo);
+        linha("monthly routines, routines last", "frmRotinasAgendadas", "twRotinas", 3, "btnExcluir", true, 367, retido);
+        linha("monthly routines, routines refused", "frmRotinasAgendadas", "twRotinas", 3, "btnExcluir", true, 367,
+              recusadoSo);
+        linha("phrases, phrases last", "frmCadFrase", "lstTitFrases", 0, "btnExcluir", true, 446, retido);
+        linha("phrases, phrases refused", "frmCadFrase", "lstTitFrases", 0, "btnExcluir", true, 446, recusadoSo);
+        linha("phrases, inactive ones listed late", "frmCadFrase", "lstTitFrases", 0, "rdbInativos", false, 446, retido);
+        linha("driver groups after the editor, groups last", "frmCadGrpMotorista", "lstwGrupos", 0, "btnAdicionar",
+              false, 207, retido);
+        linha("driver groups after the editor, groups refused", "frmCadGrpMotorista", "lstwGrupos", 0, "btnAdicionar",
+              false, 207, recusadoSo);
+        linha("online areas, circular areas last", "FrmCadAreaOnline", "listaAreas", 1, "btnExcluir", true, 411, retido);
     }
     void recargaAposMudanca()
     {
         QFETCH(QString, classe);
-        QFETCH(QString, tabela);
+        QFETCH(QString, vista);
         QFETCH(int, coluna);
+        QFETCH(QString, botao);
+        QFETCH(bool, exclui);
         QFETCH(int, codigo);
         QFETCH(int, modo);
         int indice = -1;
@@ -1845,19 +1867,33 @@ private slots:
         QVERIFY2(indice >= 0, "the window is not opened from the main window");
         QPointer<QWidget> janela = abrirCarregada(m_aberturas.at(indice));
         QVERIFY(janela);
-        auto* t = janela->findChild<QTableWidget*>(tabela);
-        QVERIFY(t);
-        const int linhas = t->rowCount();
-        if (linhas == 0)
+        auto* v = janela->findChild<QAbstractItemView*>(vista);
+        QVERIFY(v && v->model());
+        const QAbstractItemModel* m = v->model();
+        const int linhas = m->rowCount();
+        const auto nomes = [&] {
+            QStringList r;
+            for (int i = 0; i < m->rowCount(); ++i)
+                r << m->index(i, coluna).data().toString();
+            return r;
+        };
+        if (exclui && linhas == 0)
             QSKIP("nothing left to delete in this session");
-        const QString nome = t->item(linhas - 1, coluna)->text();
-        t->setCurrentCell(linhas - 1, coluna);
+        const QStringList antes = nomes();
+        const QString nome = antes.value(linhas - 1);
+        if (linhas > 0)
+            v->selectionModel()->setCurrentIndex(m->index(linhas - 1, coluna),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         auto* adicionar = janela->findChild<QAbstractButton*>(QStringLiteral("btnAdicionar"));
-        QVERIFY(adicionar);
+        auto* mudar = janela->findChild<QAbstractButton*>(botao);
+        QVERIFY(adicionar && mudar && mudar->isEnabled());
         const int desde = m_j->sim->recebidos().size();
         reter(uint16_t(codigo), modo);
-        m_j->caixas->respostas << QMessageBox::Yes;
-        janela->findChild<QAbstractButton*>(QStringLiteral("btnExcluir"))->click();
+        if (exclui)
+            m_j->caixas->respostas << QMessageBox::Yes;
+        m_modais.abrindo = true;
+        mudar->click();
+        m_modais.abrindo = false;
         QVERIFY(m_j->sim->esperarQuadro([&](const simQuadro& q) { return q.codigo == codigo; }));
         QVERIFY(ocioso());
         QCoreApplication::processEvents();
@@ -1875,9 +1911,12 @@ private slots:
         QVERIFY(ocioso());
         QTRY_VERIFY(!carregando(janela));
         QVERIFY(adicionar->isEnabled());
-        QCOMPARE(t->rowCount(), linhas - 1);
-        for (int r = 0; r < t->rowCount(); ++r)
-            QVERIFY2(t->item(r, coluna)->text() != nome, qPrintable(nome + QStringLiteral(" still listed")));
+        if (exclui) {
+            QCOMPARE(m->rowCount(), linhas - 1);
+            QVERIFY2(!nomes().contains(nome), qPrintable(nome + QStringLiteral(" still listed")));
+        } else if (botao == QLatin1String("btnAdicionar")) {
+            QCOMPARE(nomes(), antes);  // the editor closed unsaved: the same list
+        }
         QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
     }
 };

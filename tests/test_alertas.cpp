@@ -1513,7 +1513,10 @@ private:
         m_conf = m_j->conf.get();
         m_caixas = m_j->caixas;
         // The alert list the grid asks for at the login's end is in.
-        QTest::qWaitFor([] { return classicos() == 3; }, kEspera);
+        if (!QTest::qWaitFor([] { return classicos() == 3; }, kEspera)) {
+            QTest::qFail("the login's alert list never came", __FILE__, __LINE__);
+            return nullptr;
+        }
         return m_janela->findChild<frmCadEvento*>();
     }
 
@@ -1523,7 +1526,11 @@ private:
         if (!f)
             return nullptr;
         f->show();
-        QTest::qWaitFor([f] { return !esperaAbertura::da(f)->aguardando() && !f->carregandoVeiculos(); }, kEspera);
+        if (!QTest::qWaitFor([f] { return !esperaAbertura::da(f)->aguardando() && !f->carregandoVeiculos(); },
+                             kEspera)) {
+            QTest::qFail("the alert form never loaded", __FILE__, __LINE__);
+            return nullptr;
+        }
         m_sim->limparRecebidos();
         return f->isVisible() ? f : nullptr;
     }

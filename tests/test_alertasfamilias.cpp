@@ -660,7 +660,10 @@ private:
             return nullptr;
         m_j->sim->limparRecebidos();
         f->show();
-        QTest::qWaitFor([f] { return f->isVisible() && !f->carregandoVeiculos(); }, kEspera);
+        if (!QTest::qWaitFor([f] { return f->isVisible() && !f->carregandoVeiculos(); }, kEspera)) {
+            QTest::qFail("the family's form never loaded its vehicles", __FILE__, __LINE__);
+            return nullptr;
+        }
         esperarOcioso(*m_j->sim, m_j->janela.get());
         m_abertura = m_j->pedidos();
         m_quadros.clear();

@@ -197,13 +197,18 @@ private:
 
 // Waits for a list of the window to fill and be usable, then makes row `linha` current. An item
 // the window chose by itself as it opened keeps the list disabled while its load waits: held
-// back by the test (nothing else in flight), that wait is let run out first.
+// back by the test (nothing else in flight), that wait is let run out first. The opening's own
+// wait is never let run out: a list it waits on is one the choice needs (`antesDaEscolha`).
 void escolherLinha(janelaSim& j, QWidget* w, const char* lista, int linha, int minimo = 1)
 {
     QListWidget* l = listaDe(w, lista);
     if (!QTest::qWaitFor([&] { return l->count() >= minimo; }, kEspera))
         qWarning("list %s never filled", lista);
     if (!l->isEnabled() && esperarOcioso(*j.sim, j.janela.get()) && !l->isEnabled()) {
+        if (const esperaAbertura* e = esperaAbertura::da(w); e && e->aguardando()) {
+            qWarning("list %s is chosen from while the opening waits on a list held back", lista);
+            return;
+        }
         const limitesCurtos curtos(w);
         if (!QTest::qWaitFor([&] { return l->isEnabled(); }, kEspera))
             qWarning("list %s never usable", lista);
@@ -399,7 +404,7 @@ const QHash<QByteArray, casoEnvio>& casos()
                  {"show",
                   [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "lstwLayouts", 0); },
                   {168, 177},
-                  0,
+                  1,  // its opening waits on the layouts and the actions
                   "btnSalvar",
                   173,
                   [](janelaSim& j, QWidget* w) {
@@ -453,7 +458,7 @@ const QHash<QByteArray, casoEnvio>& casos()
                  {"show",
                   [](janelaSim& j, QWidget* w) { escolherLinha(j, w, "lstwGrupoAreasAvd", 0); },
                   {193, 190, 195},
-                  1,
+                  2,  // its opening waits on the groups and the areas
                   "btnSalvar",
                   194,
                   [](janelaSim& j, QWidget* w) {

@@ -777,9 +777,13 @@ private slots:
         placas.sort();
         frmLog j(nullptr, &s.conf);
         QSignalSpy pedidos(&j, &frmLog::report);
+        // Each opening waits for the logins under its veil: answered as the connection would.
+        uint16_t logins = 0;
+        QObject::connect(&j, &frmLog::getLogins, &j, [&](QObject* quem) { logins = s.conf.novoComando(62, {}, quem); });
         QAction act(nullptr);
         act.setData(27);
         j.mostrar(&act);
+        j.getLoginsOk(logins);
         auto* ok = botao(&j, "btnOk");
         auto* veiculos = w<QComboBox>(&j, "cmbVeiculo");
         QVERIFY(!ok->isEnabled());
@@ -806,6 +810,7 @@ private slots:
         // goes at once; back to one with it, the plates come once more, none left over.
         act.setData(29);
         j.mostrar(&act);
+        j.getLoginsOk(logins);
         QVERIFY(ok->isEnabled());
         QCOMPARE(veiculos->count(), 1);
         QCOMPARE(veiculos->currentData().toString(), QStringLiteral("%"));
@@ -813,6 +818,7 @@ private slots:
         QCOMPARE(pedidos.size(), 2);
         act.setData(27);
         j.mostrar(&act);
+        j.getLoginsOk(logins);
         QCOMPARE(veiculos->count(), 1);
         QVERIFY(!ok->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), kEspera);
@@ -1000,8 +1006,9 @@ private slots:
         delete c.cliente.cmds->getJanelaRelatorio();
     }
 
-    // OK before the logins' or the actions' list arrived: the filter goes as "%" (all), as
-    // "Todos" does, never empty.
+    // The logins' or the actions' list refused: OK stays off under the window's veil and no
+    // report goes; opened again with the lists in, "Todos" sends the filter as "%" (all), never
+    // empty.
     void logsAntesDasListas_data()
     {
         QTest::addColumn<int>("relatorio");
@@ -1027,6 +1034,15 @@ private slots:
         QAction act(nullptr);
         act.setData(relatorio);
         j.mostrar(&act);
+        QVERIFY(QTest::qWaitFor([&] { return esperaAbertura::da(&j)->falhou(); }, kEspera));
+        botao(&j, "btnOk")->click();
+        QVERIFY(!botao(&j, "btnOk")->isEnabled());
+        QVERIFY(pedidos(c.sim, 124).isEmpty());
+
+        c.sim.roteiroLimpar(62);
+        c.sim.roteiroLimpar(168);
+        j.mostrar(&act);
+        QVERIFY(QTest::qWaitFor([&] { return botao(&j, "btnOk")->isEnabled(); }, kEspera));
         botao(&j, "btnOk")->click();
         QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }));
         QCOMPARE(pedidos(c.sim, 124).value(0).elementos.value(6), QByteArray("%"));

@@ -156,10 +156,12 @@ void FrmCadAreaOnline::exibir()
         carregar();
 }
 
+// After a change of its own: the same wait, in place; a window closed meanwhile (logoff, or
+// while the editor ran) does not come back.
 void FrmCadAreaOnline::recarregar()
 {
-    esperaAbertura::de(this, conf)->abrir();
-    carregar();
+    if (esperaAbertura::de(this, conf)->recarregar())
+        carregar();
 }
 
 void FrmCadAreaOnline::carregar()

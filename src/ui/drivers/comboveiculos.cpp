@@ -90,8 +90,10 @@ void comboVeiculos::acrescentar(escolha aceita, const entradas& seHouver)
 void comboVeiculos::iniciar(escolha aceita, const QList<QWidget*>& dependentes)
 {
     m_aceita = std::move(aceita);
+    // The widget's own word, not what a parent or a loading veil holds off for now: a
+    // control disabled only by the veil must stay off when the veil gives it back.
     for (QWidget* w : dependentes + QList<QWidget*>{combo})
-        if (w && w->isEnabled()) {
+        if (w && !w->testAttribute(Qt::WA_ForceDisabled)) {
             w->setEnabled(false);
             desligados << w;
         }

@@ -61,7 +61,9 @@ void frmCadGrpMotorista::executarEditor(int32_t grupo, const QString& nome, cons
 {
     frmCadGrupoEdit editor(this, conf, grupo, nome, tipo);
     editor.exec();
-    recarregar();
+    // Waited on as the opening is; a window closed meanwhile (logoff) stays closed.
+    if (esperaAbertura::de(this, conf)->recarregar())
+        recarregar();
 }
 
 void frmCadGrpMotorista::on_btnAdicionar_clicked()

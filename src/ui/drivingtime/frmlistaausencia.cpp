@@ -28,15 +28,17 @@ frmListaAusencia::frmListaAusencia(QWidget* parent, int32_t idMotorista, const Q
     connect(this, &frmListaAusencia::getAusencias, conf, &cliConf::getAusencias);
     // Opened with exec(): modal from its first show, which is the opening's.
     setWindowModality(Qt::ApplicationModal);
-    recarregar();
+    if (esperaAbertura::de(this, conf)->abrir())
+        emit getAusencias(this, idMotorista, inicio, fim);
 }
 
 frmListaAusencia::~frmListaAusencia() = default;
 
-// Shown at once, loading until the list is in; after the editor the same way.
+// Shown at once, loading until the list is in; after the editor the same way, in place: a
+// window closed meanwhile (logoff) stays closed.
 void frmListaAusencia::recarregar()
 {
-    if (esperaAbertura::de(this, conf)->abrir())
+    if (esperaAbertura::de(this, conf)->recarregar())
         emit getAusencias(this, idMotorista, inicio, fim);
 }
 

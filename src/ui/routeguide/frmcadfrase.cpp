@@ -83,8 +83,13 @@ void frmCadFrase::limpar()
     adicionando = false;
 }
 
-// Changes and the reload leave one after the other; the reload does not wait.
-void frmCadFrase::recarregar() { emit carregaFrases(this, situacaoListada()); }
+// Changes and the reload leave one after the other; the reload is waited on as the opening
+// is, and a window closed meanwhile (logoff) stays closed.
+void frmCadFrase::recarregar()
+{
+    if (esperaAbertura::de(this, conf)->recarregar())
+        emit carregaFrases(this, situacaoListada());
+}
 
 void frmCadFrase::on_btnAdicionar_clicked()
 {
@@ -149,6 +154,6 @@ void frmCadFrase::on_lndFiltro_textChanged(const QString& filtro)
     }
 }
 
-void frmCadFrase::on_rdbAtivos_clicked() { emit carregaFrases(this, kAtivos); }
+void frmCadFrase::on_rdbAtivos_clicked() { recarregar(); }
 
-void frmCadFrase::on_rdbInativos_clicked() { emit carregaFrases(this, kInativos); }
+void frmCadFrase::on_rdbInativos_clicked() { recarregar(); }
