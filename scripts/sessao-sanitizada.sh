@@ -52,6 +52,9 @@ fim() {
   done
 }
 trap fim EXIT
+# A step that fails without its own message still says where it stopped.
+set -E
+trap 'falhou "stopped at line $LINENO: $BASH_COMMAND"' ERR
 passo() { echo "sessao-sanitizada: $*"; }
 falhou() {
   echo "sessao-sanitizada: $*" >&2
@@ -87,11 +90,16 @@ vivo() { kill -0 "$cliente_pid" 2>/dev/null || falhou "the client ended"; }
 janela() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 aberta() { vivo; [ -n "$(janela "$1")" ]; }
 fechada() { vivo; [ -z "$(janela "$1")" ]; }
-ativar() {
+# Found and brought forward in one try, tried again while it fails: the window found may be
+# one going away (a question closing has the main window's title).
+ativada() {
   local w
-  esperar 120 aberta "$1" || falhou "no window \"$1\""
-  w=$(janela "$1")
-  xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w"
+  w=$(janela "$1") || true
+  [ -n "$w" ] || return 1
+  xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w" 2>/dev/null
+}
+ativar() {
+  esperar 120 ativada "$1" || { vivo; falhou "no window \"$1\" to bring forward"; }
 }
 # A question has the main window's title: two windows of that name while it is open. Its
 # default answer is yes, in any language.
@@ -186,10 +194,8 @@ principal
 xdotool key --clearmodifiers ctrl+q
 sim "exit"
 esperar 120 eval '! kill -0 "$cliente_pid" 2>/dev/null' || falhou "the client did not end"
-set +e
-wait "$cliente_pid"
-codigo=$?
-set -e
+codigo=0
+wait "$cliente_pid" || codigo=$?
 cliente_pid=""
 if grep -qE "runtime error|ERROR: AddressSanitizer|ERROR: LeakSanitizer|SUMMARY: .*Sanitizer" "$pasta/nelvi.err"; then
   falhou "a sanitizer reported (exit $codigo)"

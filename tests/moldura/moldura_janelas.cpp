@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -318,11 +319,17 @@ protected:
             desde.start();
             m_pendentes.append({QPointer<QWidget>(static_cast<QWidget*>(o)), desde, QElapsedTimer()});
         }
+        // The size the program itself last gave the window; the window manager's answers come
+        // as spontaneous resizes, and on a busy machine an answer to an older request can land
+        // after a newer one (a window re-aimed several times in one turn).
+        if (e->type() == QEvent::Resize && !e->spontaneous() && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            o->setProperty("testePedido", static_cast<QResizeEvent*>(e)->size());
         if (e->type() == QEvent::Hide && !e->spontaneous() && o->property("testePrimeira").toBool()) {
             auto* w = static_cast<QWidget*>(o);
             w->setProperty("testePrimeira", false);
             if (!w->isMaximized()) {
-                w->setProperty("testeFechada", w->size());
+                const QVariant pedido = w->property("testePedido");
+                w->setProperty("testeFechada", pedido.isValid() ? pedido.toSize() : w->size());
                 w->setProperty("testeTitulo", w->windowTitle());
             }
         }
@@ -396,6 +403,9 @@ private:
                 // The first opening, or one window serving another report (its title says which):
                 // compared with its own next opening.
                 w->setProperty("testePrimeira", true);
+            } else if (const QVariant pedido = w->property("testePedido"); pedido.isValid() && pedido.toSize() != w->size()) {
+                // The window manager has not granted the program's last size yet: what shows
+                // says nothing of what the program chose.
             } else if (const QSize d = fechada.toSize() - w->size(); std::abs(d.width()) > 1 || std::abs(d.height()) > 1) {
                 g << QStringLiteral("opened again at %1x%2, closed at %3x%4")
                            .arg(w->width()).arg(w->height())
