@@ -1116,6 +1116,7 @@ private slots:
 
     void importacaoLimpaSalvaEmOrdem()
     {
+        QVERIFY(carregarOnline());  // imported from the open window
         FrmCadAreaOnline* o = online();
         const QByteArray arquivo =
             "\"POL\";\"Novo P\";\"desc\";-25.1,-49.1;-25.2,-49.2;-25.3,-49.0\r\n"
@@ -1151,6 +1152,7 @@ private slots:
     void importacaoEmLotes()
     {
         FrmCadAreaOnline o(nullptr, conf());
+        o.show();  // on screen: a closed window is not loaded again
         QStringList ordem;
         connect(&o, &FrmCadAreaOnline::inserirAtualizarAreaCircular, &o,
                 [&](QObject*, uint32_t, const QString& nome) { ordem << nome; });

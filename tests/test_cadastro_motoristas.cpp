@@ -490,6 +490,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return reg->motoristas.size() == antes + 1; }, kEspera));
         QCOMPARE(reg->motoristas.last().nome, QStringLiteral("Copia"));
         QCOMPARE(reg->motoristas.last().documento, QStringLiteral("778899"));
+        // The save reloads the list under the veil: its actions come back with it.
+        QVERIFY(!cad.findChild<QPushButton*>(QStringLiteral("btnEditar"))->isEnabled());
+        QVERIFY(QTest::qWaitFor([&] { return carregada(&cad); }, kEspera));
 
         // The password: the editor closes unsaved, the service accepts, the box shows it.
         escolher(QStringLiteral("Nome Trocado"));
@@ -502,7 +505,7 @@ private slots:
                  QStringLiteral("Mostrar Senha do motorista / O motorista Nome Trocado possui a senha %1").arg(original.senha));
 
         // Delete: the local copy goes at once, the request follows.
-        QVERIFY(QTest::qWaitFor([&] { return !lista->findItems(QStringLiteral("Nome Trocado"), Qt::MatchExactly).isEmpty(); }, kEspera));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(&cad) && !lista->findItems(QStringLiteral("Nome Trocado"), Qt::MatchExactly).isEmpty(); }, kEspera));
         escolher(QStringLiteral("Nome Trocado"));
         c.caixas->respostas << QMessageBox::Yes;
         cad.findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();

@@ -558,6 +558,10 @@ private slots:
         clicar(&j, "btnSalvar");
         const simQuadro q = pedido(231);
         QCOMPARE(simcodec::numero(q.elementos.value(0)), 61ull);
+        // The save reloads the layouts under the veil: its actions are off until they are in.
+        QVERIFY(carregando(&j));
+        QVERIFY(!filho<QAbstractButton>(&j, "btnDesembarcar")->isEnabled());
+        QTRY_VERIFY(carregada(&j));
 
         // Disembarking without a vehicle sends nothing; embarking sends layout, vehicle.
         clicar(&j, "btnDesembarcar");
@@ -953,7 +957,16 @@ private slots:
         QCOMPARE(veiculos->count(), 1);
         QVERIFY(!veiculos->isEnabled());
         QVERIFY(!filho<QPushButton>(&j, "btnEmbarcar")->isEnabled());
-        filho<QCheckBox>(&j, "chbSomenteUpload")->click();
+        // Under the loading veil "only upload" is off too. The fleet read held back until the
+        // veil lifts lets it be ticked while the chooser still loads.
+        auto* somenteUpload = filho<QCheckBox>(&j, "chbSomenteUpload");
+        QVERIFY(carregando(&j) && !somenteUpload->isEnabled());
+        leitor->parar();
+        QTRY_VERIFY(carregada(&j));
+        leitor->ler();
+        QVERIFY(j.carregando() && somenteUpload->isEnabled());
+        somenteUpload->click();
+        QVERIFY(somenteUpload->isChecked());
         QVERIFY(!veiculos->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!j.carregando(), kEspera);
         QStringList lidas{veiculos->itemText(0)};

@@ -308,6 +308,9 @@ private slots:
         filho<QPushButton>(f, "btnExcluir")->click();
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 53 && simCampo::numero(q, 0) == 21; }));
         QCOMPARE(itens(lista), (QStringList{"Entregas urbanas", "Frota leve"}));
+        // The delete made another layout current: opened again while its detail loads, the
+        // window is only brought forward.
+        QTRY_VERIFY(!escolhaCarregando(f));
 
         m_j->sim->roteiroRecusar(54, QStringLiteral("Sem acesso"));
         f->show();

@@ -119,6 +119,15 @@ struct janelaComFrota {
     QStringList depois;  // entries after the fleet's
 };
 
+// No service answers here: the lists a window's opening waits on come empty, so only its fleet
+// is still loading.
+void listasVazias(QWidget* j)
+{
+    if (esperaAbertura* e = esperaAbertura::da(j))
+        while (e->aguardando() && e->carregada()) {
+        }
+}
+
 const uint32_t kVeiculoDoPonto = 1494;  // plate R0006, model 0
 
 QWidget* comCliente(QWidget* j, const char* combo, const char* slot)
@@ -669,6 +678,7 @@ private slots:
 
         delete c.abrir(&s->conf);
         std::unique_ptr<QWidget> j(c.abrir(&s->conf));
+        listasVazias(j.get());
         auto* lista = j->findChild<QWidget*>(QLatin1String(c.lista));
         QVERIFY(!lista->isEnabled());
         QVERIFY(entradas(lista).isEmpty());

@@ -15,3 +15,13 @@ inline bool carregada(const QWidget* janela)
 {
     return janela->isVisible() && !carregando(janela);
 }
+
+// A choice made in it still loads its lists.
+inline bool escolhaCarregando(const QWidget* janela)
+{
+    const esperaAbertura* e = esperaAbertura::da(janela);
+    for (int i = 0; e && i < e->escolhas(); ++i)
+        if (e->carregando(i))
+            return true;
+    return false;
+}

@@ -54,6 +54,7 @@ frmImpAreaModelo::frmImpAreaModelo(QWidget* parent, cliConf* conf) : QDialog(par
     botoes->addStretch();
     botoes->addWidget(btnImportar);
     botoes->addWidget(btnCancelar);
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     vertical->addLayout(botoes);
     QMetaObject::connectSlotsByName(this);
 }
@@ -74,7 +75,6 @@ void frmImpAreaModelo::on_btnImportar_clicked()
     accept();
 }
 
-void frmImpAreaModelo::on_btnCancelar_clicked() { reject(); }
 
 bool frmImpAreaModelo::salvarModelo(QString* destino)
 {

@@ -30,7 +30,6 @@ public:
 public slots:
     void on_tbtnArquivo_clicked();
     void on_btnImportar_clicked();
-    void on_btnCancelar_clicked();
     void on_label_linkActivated(const QString&);
 
 signals:

@@ -19,6 +19,7 @@ frmCadAusencia::frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusenci
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(this, &frmCadAusencia::getJustificativasAusencia, conf, &cliConf::getJustificativasAusencia);
     connect(this, &frmCadAusencia::salvarEditarExcluirAusencia, conf, &cliConf::salvarEditarExcluirAusencia);
     connect(conf, &cliConf::getJustificativasAusenciaOk, this, &frmCadAusencia::getJustificativasAusenciaOk);
@@ -86,4 +87,3 @@ void frmCadAusencia::on_btnOK_clicked()
     accept();
 }
 
-void frmCadAusencia::on_btnFechar_clicked() { reject(); }

@@ -33,7 +33,6 @@ signals:
 
 private slots:
     void on_btnOK_clicked();
-    void on_btnFechar_clicked();
 
 private:
     std::unique_ptr<Ui::dlgCadAusencia> ui;

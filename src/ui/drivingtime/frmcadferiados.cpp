@@ -28,6 +28,7 @@ frmCadFeriados::frmCadFeriados(QWidget* parent, cliConf* conf, int idGrupo, QStr
       idGrupo(idGrupo)
 {
     ui->setupUi(this);
+    connect(ui->btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
     ui->leNomeGrupo->setText(nome);
     setWindowTitle(tr("Tabela de Feriados - %1").arg(nome.isEmpty() ? tr("Nova Tabela de Feriados") : nome));
     carregarFeriados();
@@ -133,4 +134,3 @@ void frmCadFeriados::on_btnSalvar_clicked()
     accept();
 }
 
-void frmCadFeriados::on_btnFechar_clicked() { reject(); }

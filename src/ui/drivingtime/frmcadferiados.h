@@ -26,7 +26,6 @@ public:
 
 private slots:
     void on_btnAdicionar_clicked();
-    void on_btnFechar_clicked();
     void on_btnExcluir_clicked();
     void on_btnSalvar_clicked();
     void on_twFeriados_itemChanged(QTableWidgetItem* item);

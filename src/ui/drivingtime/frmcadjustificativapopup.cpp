@@ -20,6 +20,7 @@ frmCadJustificativaPopUp::frmCadJustificativaPopUp(QWidget* parent, cliConf* con
     : QDialog(parent), ui(std::make_unique<Ui::dlgCadJustificativaPopUp>()), conf(conf)
 {
     ui->setupUi(this);
+    connect(ui->btnCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     ui->ledtNome->setValidator(new QRegularExpressionValidator(padraoNome(), this));
 }
 
@@ -45,4 +46,3 @@ void frmCadJustificativaPopUp::on_btnSalvar_clicked()
     conf->getApresentador().informacao(this, tr("Justificativa"), erro);
 }
 
-void frmCadJustificativaPopUp::on_btnCancelar_clicked() { reject(); }

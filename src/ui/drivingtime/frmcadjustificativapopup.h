@@ -19,7 +19,6 @@ public:
 
 private slots:
     void on_btnSalvar_clicked();
-    void on_btnCancelar_clicked();
 
 private:
     std::unique_ptr<Ui::dlgCadJustificativaPopUp> ui;

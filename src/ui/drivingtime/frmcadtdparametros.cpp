@@ -23,6 +23,7 @@ frmCadTDParametros::frmCadTDParametros(QWidget* parent, cliConf* conf, stTempoDi
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     setWindowTitle(tr("Tempo de Direção - Regras"));
     // Wide enough for a whole duration, whatever the labels beside it take.
     const int largura = ui->edtJornada->fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 24;
@@ -173,4 +174,3 @@ void frmCadTDParametros::on_btnSalvar_clicked()
     accept();
 }
 
-void frmCadTDParametros::on_btnCancelar_clicked() { reject(); }

@@ -22,7 +22,6 @@ public:
 
 private slots:
     void on_btnSalvar_clicked();
-    void on_btnCancelar_clicked();
     void onTextChanged(const QString& text);  // minutes of 60 or more read 59
     void on_chkDescsRefeicao_clicked(bool checked);
     void on_chkHabTrocaTurno_clicked(bool checked);

@@ -155,7 +155,7 @@ void frmEditarRotinaTD::montarFormulario()
     botoes->addWidget(btnCancell);
     coluna->addLayout(botoes);
     connect(btnSave, &QPushButton::clicked, this, &frmEditarRotinaTD::on_btnSave_clicked);
-    connect(btnCancell, &QPushButton::clicked, this, &frmEditarRotinaTD::on_btnCancell_clicked);
+    connect(btnCancell, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QWidget* frmEditarRotinaTD::abaAgendados()
@@ -536,7 +536,6 @@ void frmEditarRotinaTD::marcarTodos(bool marcar)
         c->setChecked(marcar);
 }
 
-void frmEditarRotinaTD::on_btnCancell_clicked() { reject(); }
 
 void frmEditarRotinaTD::on_btnSave_clicked()
 {

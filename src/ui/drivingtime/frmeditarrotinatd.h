@@ -42,7 +42,6 @@ public:
     static previa calcularPrevia(const QDate& hoje, int diaProc, int diaIni, int diaFim);
 
 private slots:
-    void on_btnCancell_clicked();
     void on_btnSave_clicked();
     void on_twJornadaDiaria_itemChanged(QTableWidgetItem* item);
     void cb_cliente_alterado(int index);

@@ -15,6 +15,7 @@ frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget* parent, cliCon
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
     // Run with exec(): modal from its first show, which is the opening's.
     setWindowModality(Qt::ApplicationModal);
     connect(this, &frmFiltroAjusteTempoDirecao::carregarJustificativas, conf, &cliConf::carregarJustificativas);
@@ -99,4 +100,3 @@ void frmFiltroAjusteTempoDirecao::on_btnOK_clicked()
     janela->exec();
 }
 
-void frmFiltroAjusteTempoDirecao::on_btnFechar_clicked() { reject(); }

@@ -27,7 +27,6 @@ signals:
 
 private slots:
     void on_btnOK_clicked();
-    void on_btnFechar_clicked();
     void on_filtroMotorista_textChanged(const QString& texto);
 
 private:

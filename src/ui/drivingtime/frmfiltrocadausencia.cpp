@@ -14,6 +14,7 @@ frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     const QDateTime agora = QDateTime::currentDateTime();
     ui->dtInicio->setDateTime(agora.addDays(-7));
     ui->dtFinal->setDateTime(agora);
@@ -35,4 +36,3 @@ void frmFiltroCadAusencia::on_btnOK_clicked()
     lista.exec();
 }
 
-void frmFiltroCadAusencia::on_btnCancelar_clicked() { reject(); }

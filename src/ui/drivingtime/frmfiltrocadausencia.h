@@ -15,7 +15,6 @@ public:
 
 private slots:
     void on_btnOK_clicked();
-    void on_btnCancelar_clicked();
 
 private:
     std::unique_ptr<Ui::dlgFiltroCadAusencia> ui;

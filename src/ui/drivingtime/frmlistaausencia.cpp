@@ -20,6 +20,7 @@ frmListaAusencia::frmListaAusencia(QWidget* parent, int32_t idMotorista, const Q
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
     tabelaAusencias::preparar(ui->lstAusencia);
     const QLocale local = QLocale::system();
     ui->lbTitulo->setText(nomeMotorista + tr(" de ") + local.toString(inicio, QLocale::ShortFormat) + tr(" até ") +
@@ -69,4 +70,3 @@ void frmListaAusencia::on_btnExcluir_clicked()
         recarregar();
 }
 
-void frmListaAusencia::on_btnFechar_clicked() { reject(); }

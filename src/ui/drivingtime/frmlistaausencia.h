@@ -32,7 +32,6 @@ private slots:
     void on_btnAdicionar_clicked();
     void on_btnEditar_clicked();
     void on_btnExcluir_clicked();
-    void on_btnFechar_clicked();
     void on_lstAusencia_itemClicked(QTableWidgetItem*) {}
 
 private:

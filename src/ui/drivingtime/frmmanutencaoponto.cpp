@@ -54,6 +54,8 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget* parent, int32_t idMotorista, con
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnFecharAusencia, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(ui->btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
     ui->tabWidget->setCurrentWidget(ui->tabMntPonto);
     ui->lbTitulo->setText(periodo().prepend(nomeMotorista + tr(" de ")));
     ui->lbTituloAusencia->setText(ui->lbTitulo->text());
@@ -255,5 +257,3 @@ void frmManutencaoPonto::on_btnExcluirAusencia_clicked()
         carregar();
 }
 
-void frmManutencaoPonto::on_btnFechar_clicked() { reject(); }
-void frmManutencaoPonto::on_btnFecharAusencia_clicked() { reject(); }

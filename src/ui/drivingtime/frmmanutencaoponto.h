@@ -48,12 +48,10 @@ signals:
     void getAusencias(QObject* solicitante, int32_t idmotorista, QDate dataini, QDate datafim);
 
 private slots:
-    void on_btnFechar_clicked();
     void on_btnExcluir_clicked();
     void on_btnAdicionar_clicked();
     void on_btnEditar_clicked();
     void on_lstMascros_itemClicked(QTableWidgetItem* item);
-    void on_btnFecharAusencia_clicked();
     void on_btnExcluirAusencia_clicked();
     void on_btnAdicionarAusencia_clicked();
     void on_btnEditarAusencia_clicked();

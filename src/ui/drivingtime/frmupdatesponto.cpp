@@ -39,6 +39,7 @@ frmUpdatesPonto::frmUpdatesPonto(QWidget* parent, int modo, int motorista, cliCo
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    connect(ui->btnCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(this, &frmUpdatesPonto::insereMacroAjuste, conf, &cliConf::insereMacroAjuste);
     connect(this, &frmUpdatesPonto::atualizaMacroAjuste, conf, &cliConf::atualizaMacroAjuste);
     connect(this, &frmUpdatesPonto::excluirMacroAjuste, conf, &cliConf::excluirMacroAjuste);
@@ -220,4 +221,3 @@ void frmUpdatesPonto::on_btnSalvar_clicked()
     accept();
 }
 
-void frmUpdatesPonto::on_btnCancelar_clicked() { reject(); }

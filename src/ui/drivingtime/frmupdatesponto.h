@@ -34,7 +34,6 @@ signals:
 
 private slots:
     void on_btnSalvar_clicked();
-    void on_btnCancelar_clicked();
 
 private:
     void preencherPlacas(QMap<QString, QString>* veiculosAusentes, int veiculo);

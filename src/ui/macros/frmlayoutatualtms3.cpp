@@ -7,6 +7,7 @@
 frmLayoutAtualTMS3::frmLayoutAtualTMS3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmLayoutAtualTMS3>())
 {
     ui->setupUi(this);
+    connect(ui->btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 frmLayoutAtualTMS3::~frmLayoutAtualTMS3() = default;
@@ -23,4 +24,3 @@ void frmLayoutAtualTMS3::setLayout(QString nome, QList<uint32_t> teclas, QList<u
     ui->tblMacros->resizeColumnsToContents();
 }
 
-void frmLayoutAtualTMS3::on_btnFechar_clicked() { reject(); }

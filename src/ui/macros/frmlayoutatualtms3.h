@@ -21,7 +21,6 @@ public:
     void setLayout(QString nome, QList<uint32_t> teclas, QList<uint32_t> macros, QStringList textos);
 
 private slots:
-    void on_btnFechar_clicked();
 
 private:
     std::unique_ptr<Ui::frmLayoutAtualTMS3> ui;

@@ -57,7 +57,7 @@ frmCadRotaEmbarcadaMapa::frmCadRotaEmbarcadaMapa(QWidget* parent, const DadosMap
     }
     auto* fechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("&Fechar"));
     fechar->setObjectName(QStringLiteral("btnFechar"));
-    connect(fechar, &QPushButton::clicked, this, &frmCadRotaEmbarcadaMapa::on_btnFechar_clicked);
+    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(fechar);

@@ -34,7 +34,6 @@ public:
 
 public slots:
     void loadFinished(bool ok);
-    void on_btnFechar_clicked() { close(); }
     void reject() override;
 
 protected:

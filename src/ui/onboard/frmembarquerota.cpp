@@ -121,7 +121,9 @@ frmEmbarqueRota::frmEmbarqueRota(QWidget* parent, cliConf* conf, uint32_t idRota
     rodape->addStretch();
     rodape->addWidget(btnEmbarcar);
     rodape->addWidget(btnDesembarcar);
-    rodape->addWidget(embarcados::botao("btnFechar", tr("&Fechar"), "fechar.png"));
+    QPushButton* fechar = embarcados::botao("btnFechar", tr("&Fechar"), "fechar.png");
+    connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+    rodape->addWidget(fechar);
     auto* v = new QVBoxLayout(this);
     v->addLayout(rota);
     v->addWidget(filtros);

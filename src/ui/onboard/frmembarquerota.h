@@ -34,7 +34,6 @@ public slots:
     void on_btnDeselecionar_clicked();
     void on_btnEmbarcar_clicked();
     void on_btnDesembarcar_clicked();
-    void on_btnFechar_clicked() { close(); }
 
 signals:
     void embarcar(QObject* solicitante, uint32_t idRota, const QList<uint32_t>& lstVeioid);

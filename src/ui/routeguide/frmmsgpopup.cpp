@@ -14,6 +14,7 @@ frmMsgPopup::frmMsgPopup(QWidget* parent, int totalGrupos)
                   + tr("grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas "
                        "configurações não são compatíveis com os equipamentos instalados.");
     ui->setupUi(this);
+    connect(ui->btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
     ui->pltAviso->insertPlainText(texto);
     // Any other parent has no lists: the warning then lists nothing.
     if (const auto* layouts = qobject_cast<const frmRotogramaFalado*>(parent)) {

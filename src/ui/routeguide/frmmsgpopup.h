@@ -16,7 +16,6 @@ public:
     ~frmMsgPopup() override;
 
 private slots:
-    void on_btnFechar_clicked() { reject(); }
 
 private:
     Ui::frmMsgPopup* ui;

@@ -13,6 +13,8 @@ InputDialog::InputDialog(QWidget* parent, const QString& titulo, const QString& 
     : QDialog(parent), ui(new Ui::InputDialog)
 {
     ui->setupUi(this);
+    connect(ui->btnOk, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(ui->btnCancel, &QAbstractButton::clicked, this, &QDialog::reject);
     ui->lineEdit->setValidator(new QRegExpValidator(QRegExp(QString::fromLatin1(kPadraoNome)), this));
     ui->lineEdit->setText(inicial);
     ui->lineEdit->setMaxLength(tamanhoMaximo);

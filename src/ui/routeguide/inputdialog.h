@@ -26,8 +26,6 @@ public:
                            const QString& inicial);
 
 private slots:
-    void on_btnOk_clicked() { accept(); }
-    void on_btnCancel_clicked() { reject(); }
     void on_lineEdit_textChanged(const QString& texto);
 
 private:
