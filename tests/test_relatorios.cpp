@@ -1717,6 +1717,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(v.get()));
         QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 0, kEspera);
         RelatorioPage* visor = v->pagina();
+        // The page's length brings the scroll bar a turn later: its width change comes first.
+        QTRY_VERIFY(visor->verticalScrollBar()->isVisible());
         QSignalSpy refazer(visor, &visorDocumento::refazer);
         const QTextDocument* primeiro = visor->document();
         const QFont fonte = primeiro->defaultFont();
