@@ -1406,7 +1406,7 @@ private slots:
         QVERIFY(janela);
         QCoreApplication::processEvents();
         if (modo == recusadoSo) {
-            QTRY_VERIFY(!ditas().isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!ditas().isEmpty(), kEspera);
             QVERIFY(ocioso());
             QCoreApplication::processEvents();
             QVERIFY2(umaRecusa(janela).isEmpty(), qPrintable(umaRecusa(janela)));
@@ -1423,7 +1423,7 @@ private slots:
         QVERIFY(ocioso());
         soltarRetidas(uint16_t(codigo), desde);
         QVERIFY(ocioso());
-        QTRY_VERIFY(!aindaCarrega(janela));
+        QTRY_VERIFY_WITH_TIMEOUT(!aindaCarrega(janela), kEspera);
         QVERIFY(janela->isVisible() && !esperaAbertura::da(janela)->falhou());
         QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
     }
@@ -1493,7 +1493,7 @@ private slots:
         QVERIFY(ocioso());
         QCoreApplication::processEvents();
         if (modo == recusadoSo) {
-            QTRY_VERIFY(e->falhou(escolha));
+            QTRY_VERIFY_WITH_TIMEOUT(e->falhou(escolha), kEspera);
             QVERIFY(ocioso());
             QCoreApplication::processEvents();
             QVERIFY2(umaRecusa(janela).isEmpty(), qPrintable(umaRecusa(janela)));
@@ -1508,7 +1508,7 @@ private slots:
         QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
         soltarRetidas(uint16_t(codigo), desde);
         QVERIFY(ocioso());
-        QTRY_VERIFY(!e->carregando(escolha));
+        QTRY_VERIFY_WITH_TIMEOUT(!e->carregando(escolha), kEspera);
         QVERIFY(!e->falhou(escolha));
         QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
     }
@@ -1719,7 +1719,7 @@ private slots:
             const esperaAbertura* e = esperaAbertura::da(janela);
             if (falha) {
                 QVERIFY(ocioso());
-                QTRY_VERIFY(e->falhou());
+                QTRY_VERIFY_WITH_TIMEOUT(e->falhou(), kEspera);
             } else {
                 QVERIFY(comVeu(janela));
             }
@@ -1898,7 +1898,7 @@ private slots:
         QVERIFY(ocioso());
         QCoreApplication::processEvents();
         if (modo == recusadoSo) {
-            QTRY_VERIFY(esperaAbertura::da(janela)->falhou());
+            QTRY_VERIFY_WITH_TIMEOUT(esperaAbertura::da(janela)->falhou(), kEspera);
             QVERIFY(ocioso());
             QCoreApplication::processEvents();
             QVERIFY2(umaRecusa(janela).isEmpty(), qPrintable(umaRecusa(janela)));
@@ -1909,7 +1909,7 @@ private slots:
         QVERIFY(!adicionar->isEnabled());
         soltarRetidas(uint16_t(codigo), desde);
         QVERIFY(ocioso());
-        QTRY_VERIFY(!carregando(janela));
+        QTRY_VERIFY_WITH_TIMEOUT(!carregando(janela), kEspera);
         QVERIFY(adicionar->isEnabled());
         if (exclui) {
             QCOMPARE(m->rowCount(), linhas - 1);

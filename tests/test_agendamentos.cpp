@@ -750,7 +750,7 @@ private slots:
         QCOMPARE(valor(q, 1), 1ull);
         QCOMPARE(valor(q, 28), 7ull);
         QVERIFY(s.esperar(367, 2));
-        QTRY_VERIFY(!esperaAbertura::da(&j)->aguardando());  // the list asked again is in
+        QTRY_VERIFY_WITH_TIMEOUT(!esperaAbertura::da(&j)->aguardando(), kEspera);  // the list asked again is in
 
         // Closing the list ends an open editor as cancelled: nothing is sent.
         noDialogo<frmEditarRotinaTD>([&j](frmEditarRotinaTD*) { j.close(); });

@@ -561,7 +561,7 @@ private slots:
         // The save reloads the layouts under the veil: its actions are off until they are in.
         QVERIFY(carregando(&j));
         QVERIFY(!filho<QAbstractButton>(&j, "btnDesembarcar")->isEnabled());
-        QTRY_VERIFY(carregada(&j));
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(&j), kEspera);
 
         // Disembarking without a vehicle sends nothing; embarking sends layout, vehicle.
         clicar(&j, "btnDesembarcar");
@@ -962,7 +962,7 @@ private slots:
         auto* somenteUpload = filho<QCheckBox>(&j, "chbSomenteUpload");
         QVERIFY(carregando(&j) && !somenteUpload->isEnabled());
         leitor->parar();
-        QTRY_VERIFY(carregada(&j));
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(&j), kEspera);
         leitor->ler();
         QVERIFY(j.carregando() && somenteUpload->isEnabled());
         somenteUpload->click();

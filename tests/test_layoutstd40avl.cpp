@@ -310,7 +310,7 @@ private slots:
         QCOMPARE(itens(lista), (QStringList{"Entregas urbanas", "Frota leve"}));
         // The delete made another layout current: opened again while its detail loads, the
         // window is only brought forward.
-        QTRY_VERIFY(!escolhaCarregando(f));
+        QTRY_VERIFY_WITH_TIMEOUT(!escolhaCarregando(f), kEspera);
 
         m_j->sim->roteiroRecusar(54, QStringLiteral("Sem acesso"));
         f->show();

@@ -1718,7 +1718,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 0, kEspera);
         RelatorioPage* visor = v->pagina();
         // The page's length brings the scroll bar a turn later: its width change comes first.
-        QTRY_VERIFY(visor->verticalScrollBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(visor->verticalScrollBar()->isVisible(), kEspera);
         QSignalSpy refazer(visor, &visorDocumento::refazer);
         const QTextDocument* primeiro = visor->document();
         const QFont fonte = primeiro->defaultFont();

@@ -56,15 +56,15 @@ bool fechaPelaCaixa(QAbstractButton* botao, QWidget* janela)
     }
 }
 
-}  // namespace
-
-bool saidasJanela::eSaida(QAbstractButton* botao, QWidget* janela)
+bool eSaida(QAbstractButton* botao, QWidget* janela)
 {
     // A tool bar's button runs its action.
     if (auto* t = qobject_cast<QToolButton*>(botao); t && t->defaultAction())
         return fecha(t->defaultAction(), SIGNAL(triggered()), &QAction::triggered, janela);
     return fecha(botao, SIGNAL(clicked()), &QAbstractButton::clicked, janela) || fechaPelaCaixa(botao, janela);
 }
+
+}  // namespace
 
 QList<QAbstractButton*> saidasJanela::de(QWidget* janela)
 {

@@ -10,5 +10,4 @@ class QWidget;
 
 namespace saidasJanela {
 QList<QAbstractButton*> de(QWidget* janela);
-bool eSaida(QAbstractButton* botao, QWidget* janela);
 }  // namespace saidasJanela
