@@ -14,6 +14,7 @@
 #include "ui/common/esperaresposta.h"
 #include "ui/common/eventosentrada.h"
 #include "ui/common/moldurahabilitacao.h"
+#include "ui/common/preenchimentofatiado.h"
 #include "ui/common/saidasjanela.h"
 #include "ui/common/veucarregamento.h"
 
@@ -220,6 +221,9 @@ bool esperaAbertura::abrir(const QVariant& pedido)
     bool carregando = m_aguardando;
     for (const auto& c : m_escolhas)
         carregando = carregando || c->carregando;
+    // Its lists in, the window may still be putting them in its rows.
+    for (const preenchimentoFatiado* p : m_janela->findChildren<preenchimentoFatiado*>())
+        carregando = carregando || p->emCurso();
     if (carregando && m_janela->isVisible() && pedido == m_pedido) {
         // A second opening of a window still loading (as it opens, or a choice made in it): the
         // first one is all there is.

@@ -44,6 +44,7 @@ const char* const kDispensa = "textosInteirosDispensa";
 constexpr int kLinhasPorMedida = 2000;  // rows one fill has measured at most
 constexpr int kFatiaMs = 6;             // what a measure takes from a pass of the loop
 constexpr int kEntradasCombo = 1000;    // entries of a combo measured at most
+constexpr int kAdiarMs = 1;             // a measure left for the next pass
 // Shares of the screen's width a column, a combo and a field grow to.
 constexpr int kColunaPorDez = 9;
 constexpr int kComboPorDez = 5;
@@ -613,6 +614,13 @@ private:
     {
         if (!servidoInteiro())
             return;
+        // A window that fills a chooser per row has hundreds due in one pass: a few each pass.
+        if (turnoLaco::gastoNoPasse() >= kFatiaMs * 1000 * 1000) {
+            proximo->start(kAdiarMs);
+            return;
+        }
+        proximo->setInterval(0);
+        const auto turno = turnoLaco::emMs(kFatiaMs);  // what it spends counts in the pass
         if (combo->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow) {
             dica();
             return;

@@ -2,7 +2,7 @@
 // The driver groups of the local store, one row each, with a chooser of the driving-time rule
 // the group should follow; saving links each group whose choice the user changed to the rule
 // chosen, one request each, and closes the window. With many groups the choosers are made and
-// filled a few at a time between turns of the event loop, "Salvar" off until they all are.
+// filled in slices (preenchimentoFatiado), "Salvar" off until they all are.
 #include <QDialog>
 #include <QList>
 #include <cstdint>
@@ -10,8 +10,8 @@
 
 #include "core/sttempodirecaoregra.h"
 
-class QTimer;
 class cliConf;
+class preenchimentoFatiado;
 namespace Ui { class dlgRegrasxMotoristas; }
 
 class frmRegrasxMotoristas : public QDialog
@@ -37,13 +37,11 @@ public:
     bool carregando() const;
 
 private:
-    void montarEscolhas();  // a slice of rows per call; more in a later turn if some are left
+    void montarEscolhas();  // every row's chooser made, holding the rules once they are in
 
     std::unique_ptr<Ui::dlgRegrasxMotoristas> ui;
     cliConf* conf;
-    QTimer* proxima;
+    preenchimentoFatiado* escolhas;
     QList<stTempoDirecaoRegra> m_regras;
     bool m_temRegras = false;
-    int m_feitas = 0;       // rows with their chooser
-    int m_preenchidas = 0;  // rows whose chooser holds m_regras
 };
