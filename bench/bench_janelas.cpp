@@ -7,6 +7,10 @@
 // process (GUI thread and workers) has used under half a CPU in each 5 ms for 40 ms; the time is taken
 // at the end of the last busy stretch. VEICULOS and OCORRENCIAS make a smaller run, SO_ESTAS
 // a part of the walk; never fails.
+// FATIAS=1 measures instead the windows whose openings fill in slices and those that stalled
+// most (kFatias), opened again, best of three each: with their lists filled in one go (the
+// baseline) and in slices, in turns; beside each stall, the stall less the time the GUI thread
+// stood ready for a core.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -20,6 +24,9 @@
 #include <QSet>
 #include <QTimer>
 #include <cstdio>
+#include <string>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <sys/ioctl.h>
 #include <ctime>
 #include <functional>
@@ -41,6 +48,7 @@
 #include "store/dadosveiculo.h"
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/grid/modelomonitor.h"
+#include "ui/common/preenchimentofatiado.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
@@ -51,6 +59,32 @@ const int VEICULOS = tamanho("VEICULOS", 20000);
 const int OCORRENCIAS = tamanho("OCORRENCIAS", 50000);
 const int AREAS = tamanho("AREAS", 5000);
 const int LOGINS = tamanho("LOGINS", 1000);
+
+// FATIAS=1: the openings reported slow at fleet scale (the list) and those over 50 ms
+// in a walk of every window, by the label of their menu entry.
+const char* const kFatias[] = {
+    "Cadastro > Layout de Ação Embarcada AVD", "Cadastro > Embarque de Motoristas", "Cadastro > Alertas",
+    "Logs > De associação de veí­culos", "Cadastro > Grupos de Veículos", "Cadastro > Logins",
+    "Cadastro > Layout Macro TD50", "Cadastro > Grupo de pontos embarcados",
+    "Cadastro > Sequência de macro TD50/TavMDT", "Cadastro > Vínculo Motoristas Grupo", "Cadastro > Alertas AVD",
+    "Cadastro > Motoristas x regras",
+};
+
+// Milliseconds the calling thread stood ready to run without a core (its run-queue wait); 0
+// where the kernel keeps no schedstat.
+struct esperaFila {
+    std::string caminho = "/proc/self/task/" + std::to_string(::syscall(SYS_gettid)) + "/schedstat";
+    double ms() const
+    {
+        std::FILE* f = std::fopen(caminho.c_str(), "r");
+        if (!f)
+            return 0;
+        unsigned long long rodando = 0, espera = 0;
+        const int lidos = std::fscanf(f, "%llu %llu", &rodando, &espera);
+        std::fclose(f);
+        return lidos == 2 ? double(espera) / 1e6 : 0;
+    }
+};
 
 double cpuMs(clockid_t relogio)
 {
@@ -69,6 +103,9 @@ public:
         poll.setInterval(5);
         poll.setTimerType(Qt::PreciseTimer);
         connect(&poll, &QTimer::timeout, this, &medidor::olhar);
+        tique.setInterval(10);
+        tique.setTimerType(Qt::PreciseTimer);
+        connect(&tique, &QTimer::timeout, this, [this] { marcarTique(); });
     }
 
     void iniciar(const QSet<QWidget*>& antes)
@@ -81,11 +118,16 @@ public:
         ultimoTique = 0;
         ultimaCpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         vigia.iniciar();
+        semFila = 0;
+        desdeTique.start();
+        filaTique = fila.ms();
+        tique.start();
         poll.start();
     }
 
     bool pronto = false;
     double tempo = 0, travamento = 0;
+    double semFila = 0;  // the longest stall less the GUI thread's run-queue wait in it
     QStringList janelas;  // the windows that came up
 
 private:
@@ -105,6 +147,8 @@ private:
         poll.stop();
         tempo = fimAtividade;
         travamento = vigia.parar();
+        marcarTique();
+        tique.stop();
         janelas.clear();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || abertas.contains(w) || qobject_cast<QMenu*>(w))
@@ -118,9 +162,21 @@ private:
         pronto = true;
     }
 
+    void marcarTique()
+    {
+        const double f = fila.ms();
+        semFila = std::max(semFila, ms(desdeTique) - (f - filaTique));
+        filaTique = f;
+        desdeTique.start();
+    }
+
     const servicoAParte& sim;
     const QObject* raiz;
     QTimer poll;
+    QTimer tique;
+    QElapsedTimer desdeTique;
+    esperaFila fila;
+    double filaTique = 0;
     QElapsedTimer inicio;
     vigiaTravamento vigia;
     double fimAtividade = 0, ultimoTique = 0, ultimaCpu = 0;
@@ -215,9 +271,11 @@ int main(int argc, char** argv)
     std::printf("windows at fleet scale: %d vehicles, %d pending occurrences, %d areas of each kind, %d logins "
                 "(logged in after %.0f ms)\n",
                 VEICULOS, OCORRENCIAS, AREAS, LOGINS, ms(relogio));
-    std::printf("| %-58s | %9s | %9s | %s\n", "action", "ms", "stall ms", "windows");
-    std::printf("|%s|%s|%s|---\n", std::string(60, '-').c_str(), std::string(11, '-').c_str(),
-                std::string(11, '-').c_str());
+    if (qEnvironmentVariableIntValue("FATIAS") != 1) {
+        std::printf("| %-58s | %9s | %9s | %s\n", "action", "ms", "stall ms", "windows");
+        std::printf("|%s|%s|%s|---\n", std::string(60, '-').c_str(), std::string(11, '-').c_str(),
+                    std::string(11, '-').c_str());
+    }
 
     medidor m(sim, &janela);
     // SO_ESTAS="texto1,texto2" measures only the actions whose label holds one of them.
@@ -230,9 +288,8 @@ int main(int argc, char** argv)
                 return true;
         return false;
     };
-    const auto abrir = [&](const QString& rotulo, const std::function<void()>& disparar) {
-        if (!escolhida(rotulo))
-            return;
+    // One opening measured: the window's windows closed and whatever closing them started done.
+    const auto medir = [&](const std::function<void()>& disparar) {
         mudo->textos.clear();
         m.iniciar(visiveis());
         // From a timer, so a window run with exec() is measured and closed from inside it.
@@ -241,14 +298,52 @@ int main(int argc, char** argv)
         QStringList vistas = m.janelas;
         if (vistas.isEmpty() && !mudo->textos.isEmpty())
             vistas << QStringLiteral("box: ") + mudo->textos.first().left(50).simplified();
-        std::printf("| %-58s | %9.1f | %9.1f | %s\n", qPrintable(rotulo.left(58)), m.tempo, m.travamento,
-                    qPrintable(vistas.join(QStringLiteral(", "))));
-        std::fflush(stdout);
         // Windows the main window keeps are only hidden; whatever closing them started ends here.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != &janela && !qobject_cast<QMenu*>(w))
                 w->close();
         esperarOcioso(sim, &janela, 600000);
+        return vistas;
+    };
+    const bool fatias = qEnvironmentVariableIntValue("FATIAS") == 1;
+    const auto semHifen = [](QString t) { return t.remove(QChar(0x00AD)); };
+    QStringList rotulosFatias;
+    for (const char* r : kFatias)
+        rotulosFatias << semHifen(QString::fromUtf8(r));
+    if (fatias) {
+        std::printf("\nbest of 3 openings each; \"less wait\": the stall less the GUI thread's run-queue wait in it\n");
+        std::printf("| %-46s | %14s | %14s | %14s | %14s | %5s\n", "window", "one go stall", "less wait",
+                    "slices stall", "less wait", "ratio");
+        std::printf("|%s|%s|%s|%s|%s|---\n", std::string(48, '-').c_str(), std::string(16, '-').c_str(),
+                    std::string(16, '-').c_str(), std::string(16, '-').c_str(), std::string(16, '-').c_str());
+    }
+    const auto abrir = [&](const QString& rotulo, const std::function<void()>& disparar) {
+        if (!escolhida(rotulo))
+            return;
+        if (!fatias) {
+            const QStringList vistas = medir(disparar);
+            std::printf("| %-58s | %9.1f | %9.1f | %s\n", qPrintable(rotulo.left(58)), m.tempo, m.travamento,
+                        qPrintable(vistas.join(QStringLiteral(", "))));
+            std::fflush(stdout);
+            return;
+        }
+        if (!rotulosFatias.contains(semHifen(rotulo)))
+            return;
+        // A first opening builds what later ones find made (a window kept, its rows): not
+        // counted, and the two ways take turns, so each meets the same window.
+        medir(disparar);
+        double melhor[2][2] = {{1e12, 1e12}, {1e12, 1e12}};
+        for (int vez = 0; vez < 6; ++vez) {
+            const int modo = vez % 2;
+            preenchimentoFatiado::deUmaVez(modo == 0);
+            medir(disparar);
+            melhor[modo][0] = std::min(melhor[modo][0], m.travamento);
+            melhor[modo][1] = std::min(melhor[modo][1], m.semFila);
+        }
+        preenchimentoFatiado::deUmaVez(false);
+        std::printf("| %-46s | %14.1f | %14.1f | %14.1f | %14.1f | %5.2f\n", qPrintable(rotulo.left(46)),
+                    melhor[0][0], melhor[0][1], melhor[1][0], melhor[1][1], melhor[1][0] / melhor[0][0]);
+        std::fflush(stdout);
     };
 
     const QStringList menus{QStringLiteral("Ferramentas"), QStringLiteral("Cadastro"), QStringLiteral("Relatórios"),

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <utility>
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
@@ -28,7 +29,9 @@
 #include "simjornada.h"
 #include "simservidor.h"
 #include "store/dados.h"
+#include "base/cargafatiada.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/preenchimentofatiado.h"
 #include "ui/drivingtime/duracaojornada.h"
 #include "ui/drivingtime/frmcadgrupotdparametros.h"
 #include "ui/drivingtime/frmcadtdparametros.h"
@@ -695,6 +698,91 @@ private slots:
         QVERIFY(s.esperar(442, antes + 1));
         QCOMPARE(s.pedidos(445).size(), 1);
         QCOMPARE(valor(s.pedidos(445).at(0), 1), 1599ull);
+    }
+
+    // The choosers in small slices end as the same table as made in one go; "Salvar" and the
+    // load count stay on until the last row. Opened again while it fills, the window only comes
+    // forward; closed, no row is made afterwards. What the window holds mid-fill is read right
+    // after it took the rules, in the same turn.
+    void regrasEmFatias()
+    {
+        jornadaSim s;
+        cliConf& conf = s.c.cliente.conf;
+        for (int g = 0; g < 60; ++g)
+            conf.insGrupoMotorista(uint32_t(2000 + g), QStringLiteral("F%1").arg(59 - g, 2, 10, QLatin1Char('0')), 1, 0);
+        frmRegrasxMotoristas j(nullptr, &conf);
+        s.ligar(&j);
+        QTableWidget* t = filho<QTableWidget>(&j, "twRegras");
+        auto* salvar = filho<QPushButton>(&j, "btnSalvar");
+        const auto escolha = [&](int linha) { return qobject_cast<QComboBox*>(t->cellWidget(linha, 1)); };
+        const auto cheias = [&] {
+            int n = 0;
+            for (int i = 0; i < t->rowCount(); ++i)
+                n += escolha(i) && escolha(i)->count() > 0;
+            return n;
+        };
+        const auto tabela = [&] {
+            QStringList r = linhasTabela(t);
+            for (int i = 0; i < t->rowCount(); ++i)
+                r << (escolha(i) ? itens(escolha(i)).join('|') : QStringLiteral("-"));
+            return r;
+        };
+        std::function<void()> aoReceber;
+        QObject::connect(s.c.cliente.cmds, &comandos::getRegrasTDOk, &j, [&] {
+            if (aoReceber)
+                std::exchange(aoReceber, nullptr)();
+        });
+
+        preenchimentoFatiado::deUmaVez(true);
+        j.show();
+        QVERIFY(s.esperar(442, 1));
+        QTRY_VERIFY(cheias() == 60 && !j.carregando());
+        const QStringList deUmaVez = tabela();
+        QCOMPARE(deUmaVez.mid(0, 3), (QStringList{"F00", "F01", "F02"}));
+        preenchimentoFatiado::deUmaVez(false);
+        j.close();
+
+        preenchimentoFatiado::limitarPorFatia(3);
+        bool meio = false;
+        aoReceber = [&] {
+            meio = cheias() == 3 && j.carregando() && cargaFatiada::emCurso(&j) && !salvar->isEnabled();
+            j.show();  // again, mid-fill
+        };
+        j.show();
+        QVERIFY(s.esperar(442, 2));
+        QTRY_VERIFY(!aoReceber && !j.carregando());
+        QVERIFY(meio);
+        QVERIFY(salvar->isEnabled() && !cargaFatiada::emCurso(&j));
+        QCOMPARE(tabela(), deUmaVez);
+        s.c.cliente.principal->getTDRegras(&s.dono);  // in order behind whatever the second show sent
+        QVERIFY(s.esperar(442, 3));
+        QVERIFY(s.c.silencio());
+        QCOMPARE(s.pedidos(442).size(), 3);
+
+        // Closed mid-fill: the rest is dropped, cleanly, and nothing comes later; the closed
+        // window's choosers are freed, a slice per turn.
+        const auto nenhuma = [&] {
+            for (int i = 0; i < t->rowCount(); ++i)
+                if (t->cellWidget(i, 1))
+                    return false;
+            return true;
+        };
+        j.close();
+        QTRY_VERIFY(nenhuma() && !cargaFatiada::emCurso(&j));
+        int depois = -1;
+        aoReceber = [&] {
+            j.close();
+            depois = cheias();
+        };
+        j.show();
+        QVERIFY(s.esperar(442, 4));
+        QTRY_VERIFY(!aoReceber);
+        QCOMPARE(depois, 3);
+        QVERIFY(!j.carregando());
+        QTRY_VERIFY(nenhuma() && !cargaFatiada::emCurso(&j));
+        QVERIFY(s.c.silencio());
+        QVERIFY(nenhuma());
+        preenchimentoFatiado::limitarPorFatia(0);
     }
 
     // The TD50 macros with the type each marks: the refusal without right 12, the lists, a

@@ -22,10 +22,11 @@ bool g_deUmaVez = false;
 
 }  // namespace
 
-preenchimentoFatiado::preenchimentoFatiado(QWidget* janela) : QObject(janela), janela(janela)
+preenchimentoFatiado::preenchimentoFatiado(QWidget* janela, bool paraAoFechar) : QObject(janela), janela(janela)
 {
     setObjectName(QStringLiteral("preenchimentoFatiado"));
-    janela->installEventFilter(this);
+    if (paraAoFechar)
+        janela->installEventFilter(this);
 }
 
 preenchimentoFatiado::~preenchimentoFatiado()

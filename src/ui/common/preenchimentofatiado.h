@@ -18,8 +18,9 @@ class preenchimentoFatiado : public QObject
 public:
     using passo = std::function<void(int)>;
 
-    // `janela`: the window whose hiding ends the fill; it also owns the helper.
-    explicit preenchimentoFatiado(QWidget* janela);
+    // `janela`: the window whose hiding ends the fill (unless `paraAoFechar` is false: work
+    // that goes on once it is closed, such as emptying it); it also owns the helper.
+    explicit preenchimentoFatiado(QWidget* janela, bool paraAoFechar = true);
     ~preenchimentoFatiado() override;
 
     // Runs fazer(0) ... fazer(total - 1) in that order; `dependentes` are off until the last.

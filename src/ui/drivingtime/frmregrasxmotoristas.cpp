@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
@@ -17,7 +18,7 @@ constexpr int kIdGrupo = Qt::UserRole + 1;  // the group id beside its name
 
 frmRegrasxMotoristas::frmRegrasxMotoristas(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(std::make_unique<Ui::dlgRegrasxMotoristas>()), conf(conf),
-      escolhas(new preenchimentoFatiado(this))
+      escolhas(new preenchimentoFatiado(this)), descarte(new preenchimentoFatiado(this, false))
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
@@ -31,6 +32,7 @@ void frmRegrasxMotoristas::show()
 {
     if (!esperaAbertura::de(this, conf)->abrir())
         return;
+    descarte->cancelar();
     QTableWidget* t = ui->twRegras;
     t->clear();
     t->setColumnCount(2);
@@ -80,6 +82,26 @@ void frmRegrasxMotoristas::montarEscolhas()
                 escolha->addItem(r.nome, r.id);
         },
         {}, {ui->btnSalvar});
+}
+
+// Hundreds of choosers freed at once (the table cleared at the next opening, or under a veil
+// that disables each of them) held the loop a tenth of a second: a closed window frees them
+// in slices, from the turn after the closing (its children are still being hidden now).
+void frmRegrasxMotoristas::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    if (isVisible())
+        return;
+    QTimer::singleShot(0, descarte, [this] {
+        if (isVisible())
+            return;
+        QTableWidget* t = ui->twRegras;
+        descarte->iniciar(t->rowCount(), [t](int linha) {
+            QWidget* escolha = t->cellWidget(linha, 1);
+            t->removeCellWidget(linha, 1);  // out of the view's own list, then freed now, not later
+            delete escolha;
+        });
+    });
 }
 
 // The choosers made so far are filled again, the rest as they are made.

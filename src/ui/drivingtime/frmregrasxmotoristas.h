@@ -38,10 +38,12 @@ public:
 
 private:
     void montarEscolhas();  // every row's chooser made, holding the rules once they are in
+    void hideEvent(QHideEvent* e) override;
 
     std::unique_ptr<Ui::dlgRegrasxMotoristas> ui;
     cliConf* conf;
     preenchimentoFatiado* escolhas;
+    preenchimentoFatiado* descarte;  // a closed window's choosers freed a slice per turn
     QList<stTempoDirecaoRegra> m_regras;
     bool m_temRegras = false;
 };
