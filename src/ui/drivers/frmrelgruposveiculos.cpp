@@ -43,6 +43,7 @@ FrmRelGruposVeiculos::~FrmRelGruposVeiculos() { leitorFrota::descartar(std::move
 
 void FrmRelGruposVeiculos::veiculosLidos()
 {
+    leitorFrota::descartar(std::move(m_veiculos));
     m_veiculos = m_leitor->tomar();
     if (ui->comboBox->currentIndex() == veiculos)
         on_comboBox_currentIndexChanged(veiculos);

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include "base/descartefatiado.h"
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
 #include "base/sdebug.h"
@@ -114,8 +115,6 @@ void frmSelecionarVeiculos::reiniciarSelecao()
     limparFiltros();
     ui->lstwVeiculosSelecionados->clear();
     m_escolhidos.clear();
-    m_oferecidos.clear();
-    m_lotesOferecidos.clear();
     carregarVeiculos();
     m_listaDestaVolta = true;
     QTimer::singleShot(0, this, [this] { m_listaDestaVolta = false; });
@@ -156,7 +155,10 @@ void frmSelecionarVeiculos::carregarVeiculos()
 {
     montador->cancelar();
     ui->lstwVeiculos->clear();
-    m_oferecidos.clear();
+    // A fleet's records, a slice per turn.
+    descarteFatiado::liberar(std::move(m_oferecidos));
+    for (QVector<dadosVeiculo>& lote : m_lotesOferecidos)
+        descarteFatiado::liberar(std::move(lote));
     m_lotesOferecidos.clear();
     ocupar();
     montador->iniciarLotes();

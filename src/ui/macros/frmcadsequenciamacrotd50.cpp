@@ -6,6 +6,7 @@
 #include <utility>
 #include <QTextEdit>
 
+#include "base/descartefatiado.h"
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
 #include "core/leitorfrota.h"
@@ -79,14 +80,14 @@ void frmCadSequenciaMacroTd50::esvaziarSessao()
     ui->lstwVeiculos->clear();
     ui->tedtDescricao->clear();
     leitor->parar();
-    veiculos.clear();
+    descarteFatiado::liberar(std::move(veiculos));  // a fleet's records, a slice per turn
     m_aSelecionar.clear();
 }
 
 // From a fleet read in slices: the list of a sequence's vehicles waits for it.
 void frmCadSequenciaMacroTd50::carregarVeiculos()
 {
-    veiculos.clear();
+    descarteFatiado::liberar(std::move(veiculos));
     m_aSelecionar.clear();
     leitor->ler();
 }

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/descartefatiado.h"
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
 #include "store/dadoscliente.h"
@@ -161,7 +162,7 @@ void frmEmbarqueRota::habilitarLista(bool habilitar)
 
 void frmEmbarqueRota::carregarVeiculos()
 {
-    m_candidatos.clear();
+    descarteFatiado::liberar(std::move(m_candidatos));  // a fleet's records, a slice per turn
     lstwVeiculos->clear();
     habilitarLista(false);
     leitor->ler();
