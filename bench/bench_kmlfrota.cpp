@@ -6,7 +6,7 @@
 //   document and stays a while), until the viewer has read it and ended; beside it the same
 //   with no program for ".kml" files (until its box), and the old start of the same viewer, a
 //   fork of this process from the GUI thread (QProcess). Each with the map's repaints over the
-//   span and the longest gap between two of them;
+//   span (asked every 20 ms, as a moving fleet asks them) and the longest gap between two;
 // - a KML route at the bound of one route request (126,144 points, the file at the KML kind's
 //   byte limit): imported and plotted on the map until it is drawn, saved from the map until
 //   the service accepts it, and imported with "Importar várias" until the service accepts it.
@@ -134,6 +134,8 @@ qint64 lerComoVisor(const QString& link)
 }
 
 constexpr int kVisorVivoMs = 2000;  // the viewer stays after reading, as a real one does
+constexpr int kEventosPorSegundo = 500;
+constexpr int kRepinturaMs = 20;
 
 // What the viewer read, written beside the link when it has: -1 until then.
 qint64 lidosPeloVisor(const QString& link)
@@ -292,9 +294,14 @@ int main(int argc, char** argv)
     });
     {
         // The fleet moves while the viewer opens: the map and the grid follow it.
-        servico.noServico([](simServidor& s) { s.iniciarEventos(20); });
+        servico.noServico([](simServidor& s) { s.iniciarEventos(kEventosPorSegundo); });
         auto* visao = janela.findChild<sMapa*>()->findChild<QGraphicsView*>();
         pinturasMapa pinturas(visao->viewport());
+        // The map is asked to repaint as often as a moving fleet asks it: whether it does is
+        // what the operator sees.
+        QTimer repintar;
+        QObject::connect(&repintar, &QTimer::timeout, [visao] { visao->viewport()->update(); });
+        repintar.start(kRepinturaMs);
         const QString link = QDir::current().absoluteFilePath(QStringLiteral("posicao_veiculos.kml"));
         const auto visorLeu = [&] { return lidosPeloVisor(link) > 0; };
         const auto preparar = [&] {
@@ -326,6 +333,30 @@ int main(int argc, char** argv)
         });
         comPinturas(nome, sizeof nome, "baseline: the viewer forked (QProcess)");
         linha(nome, forcado, "-", 0);
+
+        // The start alone, as the GUI thread pays it: a spawn handed to its thread, or a fork
+        // of this whole process inside QProcess::start.
+        QObject dono;
+        const double spawn = melhorBase([&] {
+            lancador::pedido p;
+            p.programa = QStringLiteral("true");
+            lancador::iniciar(p, &dono, [](const lancador::inicio&) {});
+        });
+        clienteHeadless::esperar([] { return lancador::emExecucao() == 0; }, kEsperaMs);
+        const double fork = melhorBase([&] {
+            auto* p = new QProcess(&dono);
+            p->start(QStringLiteral("true"), QStringList());
+        });
+        QFile estado(QStringLiteral("/proc/self/status"));
+        estado.open(QIODevice::ReadOnly);
+        const QString status = QString::fromLatin1(estado.readAll());
+        const auto campo = [&](const char* nome) {
+            return QRegularExpression(QStringLiteral("%1:\\s*(\\d+)").arg(QLatin1String(nome))).match(status).captured(1);
+        };
+        std::printf("| %-42s | %8.3f | %8s | %8s | %-42s | %8.3f | %5.3f |\n", "the start call alone: spawn layer", spawn, "-", "-",
+                    "QProcess::start (a fork)", fork, spawn / fork);
+        std::printf("|   (this process: %s MB resident, %s threads)\n", qPrintable(QString::number(campo("VmRSS").toLongLong() / 1024)),
+                    qPrintable(campo("Threads")));
 
         desktop.programaKml(false);
         const medida semPrograma = melhor(preparar, [&] {
