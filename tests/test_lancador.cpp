@@ -15,6 +15,7 @@
 #include "platform/areatrabalho.h"
 #include "platform/associacoesmime.h"
 #include "platform/lancador.h"
+#include "platform/motorweb.h"
 
 namespace {
 
@@ -247,6 +248,35 @@ private slots:
               comLancador);
         QVERIFY2(comFork >= kPaginas * 9 / 10, "the measure does not see a fork's copy here");
         QVERIFY2(comLancador < kPaginas / 20, "the client's pages were copied for the program");
+    }
+
+    // The web engine's switches: what the environment gave is kept, the proxy's replaces a
+    // switch of the same name, the sandbox goes off for root only, and nothing comes twice.
+    void switchesDoMotor_data()
+    {
+        QTest::addColumn<QByteArray>("ambiente");
+        QTest::addColumn<QByteArray>("proxy");
+        QTest::addColumn<bool>("root");
+        QTest::addColumn<QByteArray>("switches");
+        QTest::newRow("nothing, a user") << QByteArray() << QByteArray() << false << QByteArray();
+        QTest::newRow("nothing, root") << QByteArray() << QByteArray() << true << QByteArray("--no-sandbox");
+        QTest::newRow("the proxy, root") << QByteArray() << QByteArray("--proxy-server=p:3128") << true
+                                         << QByteArray("--proxy-server=p:3128 --no-sandbox");
+        QTest::newRow("the environment's kept") << QByteArray("  --disable-gpu   --lang=pt ") << QByteArray() << false
+                                                << QByteArray("--disable-gpu --lang=pt");
+        QTest::newRow("the proxy replaces the environment's")
+            << QByteArray("--proxy-server=velho:1 --disable-gpu") << QByteArray("--proxy-server=novo:2") << false
+            << QByteArray("--disable-gpu --proxy-server=novo:2");
+        QTest::newRow("already off, root") << QByteArray("--no-sandbox") << QByteArray() << true
+                                           << QByteArray("--no-sandbox");
+    }
+    void switchesDoMotor()
+    {
+        QFETCH(QByteArray, ambiente);
+        QFETCH(QByteArray, proxy);
+        QFETCH(bool, root);
+        QFETCH(QByteArray, switches);
+        QCOMPARE(motorWeb::switches(ambiente, proxy, root), switches);
     }
 
     // The command of a desktop entry: its Exec line as desktop entries quote it, the file in
