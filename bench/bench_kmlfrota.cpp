@@ -1,7 +1,12 @@
 // The operator's KML work at fleet scale, in the main window logged in to a service in a
 // thread of its own (20,000 vehicles, 50,000 pending occurrences), in one run:
-// - Ctrl+P: the link file written and handed to the desktop's handler of ".kml" files, a
-//   globe viewer that polls the feed it names, until the viewer has read the whole document;
+// - Ctrl+P while the fleet moves (the service sends positions): the link file written and
+//   handed to the desktop's program for ".kml" files (a desktop entry of its own naming this
+//   benchmark as a globe viewer, which polls the feed the link names, reads the whole
+//   document and stays a while), until the viewer has read it and ended; beside it the same
+//   with no program for ".kml" files (until its box), and the old start of the same viewer, a
+//   fork of this process from the GUI thread (QProcess). Each with the map's repaints over the
+//   span (asked every 20 ms, as a moving fleet asks them) and the longest gap between two;
 // - a KML route at the bound of one route request (126,144 points, the file at the KML kind's
 //   byte limit): imported and plotted on the map until it is drawn, saved from the map until
 //   the service accepts it, and imported with "Importar várias" until the service accepts it.
@@ -13,6 +18,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGraphicsView>
+#include <QThread>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -39,6 +46,7 @@
 #include "loginbench.h"
 #include "medidas.h"
 #include "platform/areatrabalho.h"
+#include "platform/lancador.h"
 #include "rotakmlbench.h"
 #include "ui/areas/frmcadrota.h"
 #include "ui/grid/tabelamonitor.h"
@@ -125,39 +133,70 @@ qint64 lerComoVisor(const QString& link)
     return n + s.readAll().size();
 }
 
-// The desktop's handler of ".kml" files: a globe viewer, either this program run with
-// "--visor", started as the desktop layer starts xdg-open (a process forked from the GUI
-// thread of a process this size), or a thread of this one (nothing forked).
-class visorGlobo : public areaTrabalho
+constexpr int kVisorVivoMs = 2000;  // the viewer stays after reading, as a real one does
+constexpr int kEventosPorSegundo = 500;
+constexpr int kRepinturaMs = 20;
+
+// What the viewer read, written beside the link when it has: -1 until then.
+qint64 lidosPeloVisor(const QString& link)
+{
+    QFile f(link + QStringLiteral(".lidos"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : -1;
+}
+
+// The desktop's association folders of the run, with a program for ".kml" files that runs
+// this benchmark as the viewer, or none.
+class desktopDoBench
 {
 public:
-    ~visorGlobo() override
+    desktopDoBench()
     {
-        if (linha.joinable())
-            linha.join();
+        QDir().mkpath(m_raiz.filePath(QStringLiteral("sistema")));
+        QFile::link(QStringLiteral("/usr/share/mime"), m_raiz.filePath(QStringLiteral("sistema/mime")));
+        qputenv("XDG_CONFIG_HOME", m_raiz.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_CONFIG_DIRS", m_raiz.filePath(QStringLiteral("etc")).toUtf8());
+        qputenv("XDG_DATA_HOME", m_raiz.filePath(QStringLiteral("local")).toUtf8());
+        qputenv("XDG_DATA_DIRS", m_raiz.filePath(QStringLiteral("sistema")).toUtf8());
+        QDir().mkpath(m_raiz.filePath(QStringLiteral("local/applications")));
     }
-    void abrirUrlAvisando(const QUrl& endereco, QObject*, std::function<void()>) override
+    void programaKml(bool registrado)
     {
-        if (comoProcesso) {
-            auto* p = new QProcess;
-            QObject::connect(p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), [this, p] {
-                lidos = p->readAllStandardOutput().trimmed().toLongLong();
-                p->deleteLater();
-            });
-            p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--visor"), endereco.toLocalFile()});
+        QFile f(m_raiz.filePath(QStringLiteral("local/applications/visor.desktop")));
+        if (!registrado) {
+            f.remove();
             return;
         }
-        if (linha.joinable())
-            linha.join();
-        linha = std::thread([this, link = endereco.toLocalFile()] { lidos = lerComoVisor(link); });
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Visor\nExec=\"%1\" --visor %f\n"
+                               "MimeType=application/vnd.google-earth.kml+xml;\n")
+                    .arg(QCoreApplication::applicationFilePath())
+                    .toUtf8());
     }
-    // The desktop names a program for ".kml" files, whatever this machine has.
-    QString programaPara(const QString&) override { return QStringLiteral("visor.desktop"); }
-    bool comoProcesso = true;
-    std::atomic<qint64> lidos{-1};  // -1 until the viewer has read the feed
 
 private:
-    std::thread linha;
+    QTemporaryDir m_raiz;
+};
+
+// The map's repaints over a span: how many, and the longest time between two.
+class pinturasMapa : public QObject
+{
+public:
+    explicit pinturasMapa(QWidget* alvo) { alvo->installEventFilter(this); m_desde.start(); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++contagem;
+            maior = std::max(maior, ms(m_desde));
+            m_desde.start();
+        }
+        return false;
+    }
+    void reiniciar() { contagem = 0, maior = 0, m_desde.start(); }
+    int contagem = 0;
+    double maior = 0;
+
+private:
+    QElapsedTimer m_desde;
 };
 
 // The route's records packed as the service takes them, with a plain loop.
@@ -201,8 +240,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && qstrcmp(argv[1], "--visor") == 0) {
         QCoreApplication viewer(argc, argv);
-        std::printf("%lld\n", static_cast<long long>(lerComoVisor(QString::fromLocal8Bit(argv[2]))));
-        return 0;
+        const QString link = QString::fromLocal8Bit(argv[2]);
+        const qint64 lidos = lerComoVisor(link);
+        QFile f(link + QStringLiteral(".tmp"));
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray::number(lidos));
+        f.close();
+        QFile::remove(link + QStringLiteral(".lidos"));
+        f.rename(link + QStringLiteral(".lidos"));
+        QThread::msleep(kVisorVivoMs);
+        return lidos > 0 ? 0 : 1;
     }
     QApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
@@ -214,8 +261,7 @@ int main(int argc, char** argv)
     cliConf conf;
     auto* caixas = new apresentadorJanela;
     conf.setApresentador(std::unique_ptr<apresentador>(caixas));
-    auto* visor = new visorGlobo;
-    conf.setAreaTrabalho(std::unique_ptr<areaTrabalho>(visor));
+    desktopDoBench desktop;
     responderLogin();
     frmMain janela(&conf, &app);
     janela.resize(1600, 1000);
@@ -246,20 +292,81 @@ int main(int argc, char** argv)
         f.open(QIODevice::WriteOnly);
         f.write(documentoKml::montar(&conf, QDir::currentPath()).toUtf8());
     });
-    for (const bool processo : {true, false}) {
-        visor->comoProcesso = processo;
+    {
+        // The fleet moves while the viewer opens: the map and the grid follow it.
+        servico.noServico([](simServidor& s) { s.iniciarEventos(kEventosPorSegundo); });
+        auto* visao = janela.findChild<sMapa*>()->findChild<QGraphicsView*>();
+        pinturasMapa pinturas(visao->viewport());
+        // The map is asked to repaint as often as a moving fleet asks it: whether it does is
+        // what the operator sees.
+        QTimer repintar;
+        QObject::connect(&repintar, &QTimer::timeout, [visao] { visao->viewport()->update(); });
+        repintar.start(kRepinturaMs);
+        const QString link = QDir::current().absoluteFilePath(QStringLiteral("posicao_veiculos.kml"));
+        const auto visorLeu = [&] { return lidosPeloVisor(link) > 0; };
+        const auto preparar = [&] {
+            QFile::remove(link + QStringLiteral(".lidos"));
+            pinturas.reiniciar();
+        };
+        // The map's figures are the last round's.
+        const auto comPinturas = [&](char* nome, size_t n, const char* acao) {
+            std::snprintf(nome, n, "%s (map: %d paints, longest gap %.0f ms)", acao, pinturas.contagem, pinturas.maior);
+        };
+        char nome[160];
         qint64 bytes = 0;
-        const medida m = melhor({}, [&] {
-            visor->lidos = -1;
+        desktop.programaKml(true);
+        const medida aberto = melhor(preparar, [&] {
             acaoCtrlP->trigger();
-            const bool lido = clienteHeadless::esperar([&] { return visor->lidos >= 0; }, kEsperaMs);
-            bytes = visor->lidos;
-            return lido && bytes > 0;
+            const bool lido = clienteHeadless::esperar([&] { return visorLeu() && lancador::emExecucao() == 0; },
+                                                       kEsperaMs);
+            bytes = lidosPeloVisor(link);
+            return lido;
         });
-        char nome[64];
-        std::snprintf(nome, sizeof nome, "Ctrl+P, viewer %s (%.1f MB)", processo ? "a process" : "a thread",
-                      bytes / 1e6);
-        linha(nome, m, "the document built and written in one go", documento);
+        comPinturas(nome, sizeof nome, "Ctrl+P, a .kml program: spawned");
+        linha(nome, aberto, "the document built and written in one go", documento);
+        std::printf("|   (the viewer read %.1f MB and stayed %d ms)\n", bytes / 1e6, kVisorVivoMs);
+
+        const medida forcado = melhor(preparar, [&] {
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--visor"), link});
+            return clienteHeadless::esperar([&] { return visorLeu() && p.state() == QProcess::NotRunning; }, kEsperaMs);
+        });
+        comPinturas(nome, sizeof nome, "baseline: the viewer forked (QProcess)");
+        linha(nome, forcado, "-", 0);
+
+        // The start alone, as the GUI thread pays it: a spawn handed to its thread, or a fork
+        // of this whole process inside QProcess::start.
+        QObject dono;
+        const double spawn = melhorBase([&] {
+            lancador::pedido p;
+            p.programa = QStringLiteral("true");
+            lancador::iniciar(p, &dono, [](const lancador::inicio&) {});
+        });
+        clienteHeadless::esperar([] { return lancador::emExecucao() == 0; }, kEsperaMs);
+        const double fork = melhorBase([&] {
+            auto* p = new QProcess(&dono);
+            p->start(QStringLiteral("true"), QStringList());
+        });
+        QFile estado(QStringLiteral("/proc/self/status"));
+        estado.open(QIODevice::ReadOnly);
+        const QString status = QString::fromLatin1(estado.readAll());
+        const auto campo = [&](const char* nome) {
+            return QRegularExpression(QStringLiteral("%1:\\s*(\\d+)").arg(QLatin1String(nome))).match(status).captured(1);
+        };
+        std::printf("| %-42s | %8.3f | %8s | %8s | %-42s | %8.3f | %5.3f |\n", "the start call alone: spawn layer", spawn, "-", "-",
+                    "QProcess::start (a fork)", fork, spawn / fork);
+        std::printf("|   (this process: %s MB resident, %s threads)\n", qPrintable(QString::number(campo("VmRSS").toLongLong() / 1024)),
+                    qPrintable(campo("Threads")));
+
+        desktop.programaKml(false);
+        const medida semPrograma = melhor(preparar, [&] {
+            const int antes = caixas->textos.size();
+            acaoCtrlP->trigger();
+            return clienteHeadless::esperar([&] { return caixas->textos.size() > antes; }, kEsperaMs);
+        });
+        comPinturas(nome, sizeof nome, "Ctrl+P, no .kml program (its box)");
+        linha(nome, semPrograma, "-", 0);
+        servico.noServico([](simServidor& s) { s.pararEventos(); });
     }
 
     auto* mapa = janela.findChild<sMapa*>();

@@ -86,6 +86,11 @@ public:
         hilo.wait();
     }
     quint16 porta() const { return m_porta; }
+    // Runs `f` on the service's thread and waits for it.
+    void noServico(const std::function<void(simServidor&)>& f) const
+    {
+        QMetaObject::invokeMethod(servico, [this, f] { f(*servico); }, Qt::BlockingQueuedConnection);
+    }
     // Nothing in flight on its side, as its thread saw it lately: a thread busy with an answer
     // has not looked for a while and counts as busy.
     bool ocioso() const { return m_ocioso && relogio() - m_visto < 20; }

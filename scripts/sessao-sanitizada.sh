@@ -34,13 +34,16 @@ export QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none TZ=America/Sao_Paulo
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
 
-# The desktop's opener: it notes its process and what it was given, and holds until released.
+# The desktop's opener (xdg-open, for the chat's address): it notes its process and what it was
+# given, and holds until released.
 cat >"$pasta/bin/xdg-open" <<FIM
 #!/bin/sh
 echo "\$\$ \$*" >>"$pasta/abridores"
 while [ ! -f "$pasta/soltar" ]; do sleep 0.2; done
 FIM
 chmod +x "$pasta/bin/xdg-open"
+# The program for .kml files (its desktop entry's command runs it directly), the same stand-in.
+cp "$pasta/bin/xdg-open" "$pasta/bin/globo"
 printf '[Desktop Entry]\nType=Application\nName=Globo\nExec=globo %%f\nMimeType=application/vnd.google-earth.kml+xml;\n' \
   >"$pasta/data/applications/globo.desktop"
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -1351,6 +1352,40 @@ private slots:
                  QStringLiteral("Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth para ver "
                                 "nele os veículos: o arquivo %1 já está pronto.").arg(QDir::toNativeSeparators(arquivo)));
         QVERIFY(QFile::exists(arquivo));
+    }
+
+    // Ctrl+P says on the status line at once that the viewer is opening. While the program for
+    // ".kml" files starts, another press hands nothing more to the desktop and only says it
+    // again, so a program that fails gives one box for both presses; once it has ended, a
+    // press opens again, and a program that opens the file is said too.
+    void ctrlPUmaCaixaPorAbertura()
+    {
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        QVERIFY(entrarComSucesso(*j));
+        const QString abrindo = QStringLiteral("Abrindo os veículos no Google Earth...");
+        const QString arquivo = QDir::current().absoluteFilePath(QLatin1String(arquivoLinkKml::kNome));
+        m_desktop->segurar = true;
+        j->actGoogleEarth->trigger();
+        QCOMPARE(j->statusBar()->currentMessage(), abrindo);
+        j->statusBar()->clearMessage();
+        j->actGoogleEarth->trigger();
+        QCOMPARE(j->statusBar()->currentMessage(), abrindo);
+        QCOMPARE(m_desktop->abertos, QList<QUrl>{QUrl::fromLocalFile(arquivo)});
+        QCOMPARE(m_desktop->pendentes.size(), 1);
+        QVERIFY(m_caixas->caixas.isEmpty());
+        m_desktop->responder(areaTrabalho::abertura::falhou);
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas[0].titulo, QStringLiteral("Google Earth"));
+        QCOMPARE(m_caixas->caixas[0].texto,
+                 QStringLiteral("Não foi possível abrir o arquivo: %1").arg(QDir::toNativeSeparators(arquivo)));
+        QVERIFY(j->statusBar()->currentMessage().isEmpty());
+
+        j->actGoogleEarth->trigger();
+        QCOMPARE(m_desktop->pendentes.size(), 1);
+        m_desktop->responder(areaTrabalho::abertura::aberta);
+        QCOMPARE(j->statusBar()->currentMessage(), QStringLiteral("Veículos abertos no Google Earth."));
+        QCOMPARE(m_desktop->abertos.size(), 2);
+        QCOMPARE(m_caixas->caixas.size(), 1);
     }
 
     // A server that could not listen: Ctrl+P shows its box, never a link to nowhere.

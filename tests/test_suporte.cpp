@@ -580,8 +580,8 @@ private slots:
         QCOMPARE(m_caixas->caixas[0].texto, QStringLiteral("Não foi possível abrir o endereço: ") + endereco);
     }
 
-    // The desktop's own layer: xdg-open gets the address and its failure, which comes after
-    // the call, is reported; a success is not.
+    // The desktop's own layer: with no program named for the address's scheme, xdg-open gets
+    // the address and its failure, which comes after the call, is reported; a success is not.
     void xdgOpen_data()
     {
         QTest::addColumn<int>("saida");
@@ -599,6 +599,7 @@ private slots:
         xdg.setPermissions(xdg.permissions() | QFileDevice::ExeOwner);
         const QByteArray caminho = qgetenv("PATH");
         qputenv("PATH", pasta.path().toUtf8() + ':' + caminho);
+        desktopDeTeste associacoes;  // none for the web: this machine's browser is not started
         areaTrabalho desktop;
         QObject contexto;
         int falhas = 0;
@@ -829,35 +830,33 @@ private slots:
         QCOMPARE(associacoesMime::programaPara(QStringLiteral("application/vnd.google-earth.kml+xml")), programa);
     }
 
-    // A file goes to xdg-open only when the desktop has a program for its type: without one
-    // the answer is no, at once.
+    // A file goes to the desktop's program for its type, run from its desktop entry with the
+    // file's path; without one the answer is no, and nothing starts.
     void arquivoSoComPrograma()
     {
         desktopDeTeste associacoes;
         QTemporaryDir pasta;
-        QVERIFY(escreverPrograma(pasta, QStringLiteral("xdg-open"),
+        QVERIFY(escreverPrograma(pasta, QStringLiteral("globo"),
                                  QStringLiteral("echo \"$@\" >> '%1/pedido'\n").arg(pasta.path())));
-        const QByteArray caminho = qgetenv("PATH");
-        qputenv("PATH", pasta.path().toUtf8() + ':' + caminho);
         areaTrabalho desktop;
         QObject contexto;
-        int falhas = 0;
+        QList<areaTrabalho::abertura> fins;
         const QString arquivo = pasta.filePath(QStringLiteral("posicao_veiculos.kml"));
-        const bool semPrograma = desktop.abrirArquivoAvisando(arquivo, &contexto, [&] { ++falhas; });
+        desktop.abrir(QUrl::fromLocalFile(arquivo), &contexto, [&](areaTrabalho::abertura a) { fins << a; });
+        QTRY_COMPARE(fins, QList<areaTrabalho::abertura>{areaTrabalho::abertura::semPrograma});
         QVERIFY(associacoes.escrever(QStringLiteral("usr/applications/globo.desktop"),
-                                     QStringLiteral("[Desktop Entry]\nType=Application\nName=Globo\nExec=globo %f\n"
-                                                    "MimeType=application/vnd.google-earth.kml+xml;\n")));
-        const bool comPrograma = desktop.abrirArquivoAvisando(arquivo, &contexto, [&] { ++falhas; });
-        qputenv("PATH", caminho);
-        QVERIFY(!semPrograma);
-        QVERIFY(comPrograma);
+                                     QStringLiteral("[Desktop Entry]\nType=Application\nName=Globo\nExec=%1 %f\n"
+                                                    "MimeType=application/vnd.google-earth.kml+xml;\n")
+                                         .arg(pasta.filePath(QStringLiteral("globo")))));
+        desktop.abrir(QUrl::fromLocalFile(arquivo), &contexto, [&](areaTrabalho::abertura a) { fins << a; });
         const auto pedido = [&] {
             QFile f(pasta.filePath(QStringLiteral("pedido")));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
         QTRY_VERIFY(pedido().endsWith('\n'));
-        QCOMPARE(pedido(), QUrl::fromLocalFile(arquivo).toEncoded() + '\n');
-        QCOMPARE(falhas, 0);
+        QCOMPARE(pedido(), QFile::encodeName(arquivo) + '\n');
+        QTRY_COMPARE(fins.size(), 2);
+        QCOMPARE(fins[1], areaTrabalho::abertura::aberta);
     }
 
     // An opener or a browser still running when the desktop layer goes (the program quits)
@@ -892,6 +891,7 @@ private slots:
                                      .arg(pasta.path())));
         const QByteArray caminho = qgetenv("PATH");
         qputenv("PATH", pasta.path().toUtf8() + ':' + caminho);
+        desktopDeTeste associacoes;  // none for the web: this machine's browser is not started
         auto desktop = std::make_unique<areaTrabalho>();
         QObject contexto;
         int avisos = 0;

@@ -373,6 +373,10 @@
         <source>Erro %1 ao abrir "%2": %3</source>
         <translation>Error %1 opening "%2": %3</translation>
     </message>
+    <message>
+        <source>Não foi possível abrir o endereço: %1</source>
+        <translation>Could not open the address: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5768,14 +5772,6 @@ Details: </translation>
 </context>
 <context>
     <name>esperaAbertura</name>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Exit</translation>
-    </message>
     <message>
         <source>Não foi possível carregar "%1": o servidor recusou o pedido.
 %2</source>
@@ -12069,6 +12065,14 @@ The macro now has %2 lines</translation>
         <source>a conexão com o servidor caiu antes da resposta.</source>
         <translation>the connection to the server dropped before the answer.</translation>
     </message>
+    <message>
+        <source>Abrindo os veículos no Google Earth...</source>
+        <translation>Opening the vehicles in Google Earth...</translation>
+    </message>
+    <message>
+        <source>Veículos abertos no Google Earth.</source>
+        <translation>Vehicles opened in Google Earth.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -14078,6 +14082,36 @@ Nearby vehicles:
     <message>
         <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
         <translation>Could not write the exact answer to Google Earth</translation>
+    </message>
+</context>
+<context>
+    <name>motorWeb</name>
+    <message>
+        <source>não respondeu em %1 s</source>
+        <translation>did not answer within %1 s</translation>
+    </message>
+    <message>
+        <source>terminou com o código %1</source>
+        <translation>ended with code %1</translation>
+    </message>
+    <message>
+        <source>terminou pelo sinal %1</source>
+        <translation>ended by signal %1</translation>
+    </message>
+</context>
+<context>
+    <name>paginaWeb</name>
+    <message>
+        <source>Iniciando o navegador embutido...</source>
+        <translation>Starting the built-in browser...</translation>
+    </message>
+    <message>
+        <source>O navegador embutido não pôde ser iniciado, e a página não pode ser mostrada.</source>
+        <translation>The built-in browser could not be started, so the page cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Detalhes: %1</source>
+        <translation>Details: %1</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,10 @@
         <source>Erro %1 ao abrir "%2": %3</source>
         <translation>Error %1 al abrir "%2": %3</translation>
     </message>
+    <message>
+        <source>Não foi possível abrir o endereço: %1</source>
+        <translation>No se pudo abrir la dirección: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5768,14 +5772,6 @@ Detalles: </translation>
 </context>
 <context>
     <name>esperaAbertura</name>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Salir</translation>
-    </message>
     <message>
         <source>Não foi possível carregar "%1": o servidor recusou o pedido.
 %2</source>
@@ -12069,6 +12065,14 @@ Ahora la macro tiene %2 líneas</translation>
         <source>a conexão com o servidor caiu antes da resposta.</source>
         <translation>la conexión con el servidor se cayó antes de la respuesta.</translation>
     </message>
+    <message>
+        <source>Abrindo os veículos no Google Earth...</source>
+        <translation>Abriendo los vehículos en Google Earth...</translation>
+    </message>
+    <message>
+        <source>Veículos abertos no Google Earth.</source>
+        <translation>Vehículos abiertos en Google Earth.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -14078,6 +14082,36 @@ Vehículos cercanos:
     <message>
         <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
         <translation>No se pudo escribir la respuesta exacta para Google Earth</translation>
+    </message>
+</context>
+<context>
+    <name>motorWeb</name>
+    <message>
+        <source>não respondeu em %1 s</source>
+        <translation>no respondió en %1 s</translation>
+    </message>
+    <message>
+        <source>terminou com o código %1</source>
+        <translation>terminó con el código %1</translation>
+    </message>
+    <message>
+        <source>terminou pelo sinal %1</source>
+        <translation>terminó por la señal %1</translation>
+    </message>
+</context>
+<context>
+    <name>paginaWeb</name>
+    <message>
+        <source>Iniciando o navegador embutido...</source>
+        <translation>Iniciando el navegador integrado...</translation>
+    </message>
+    <message>
+        <source>O navegador embutido não pôde ser iniciado, e a página não pode ser mostrada.</source>
+        <translation>No se pudo iniciar el navegador integrado, y la página no se puede mostrar.</translation>
+    </message>
+    <message>
+        <source>Detalhes: %1</source>
+        <translation>Detalles: %1</translation>
     </message>
 </context>
 <context>

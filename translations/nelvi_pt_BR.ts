@@ -373,6 +373,10 @@
         <source>Erro %1 ao abrir "%2": %3</source>
         <translation>Erro %1 ao abrir "%2": %3</translation>
     </message>
+    <message>
+        <source>Não foi possível abrir o endereço: %1</source>
+        <translation>Não foi possível abrir o endereço: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5768,14 +5772,6 @@ Detalhes: </translation>
 </context>
 <context>
     <name>esperaAbertura</name>
-    <message>
-        <source>Fechar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Sair</translation>
-    </message>
     <message>
         <source>Não foi possível carregar "%1": o servidor recusou o pedido.
 %2</source>
@@ -12069,6 +12065,14 @@ Agora a macro está com %2 linhas</translation>
         <source>a conexão com o servidor caiu antes da resposta.</source>
         <translation>a conexão com o servidor caiu antes da resposta.</translation>
     </message>
+    <message>
+        <source>Abrindo os veículos no Google Earth...</source>
+        <translation>Abrindo os veículos no Google Earth...</translation>
+    </message>
+    <message>
+        <source>Veículos abertos no Google Earth.</source>
+        <translation>Veículos abertos no Google Earth.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -14077,6 +14081,36 @@ Veí­culos Próximos:
     <message>
         <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
         <translation>Não foi possí­vel escrever resposta exata para o Google Earth</translation>
+    </message>
+</context>
+<context>
+    <name>motorWeb</name>
+    <message>
+        <source>não respondeu em %1 s</source>
+        <translation>não respondeu em %1 s</translation>
+    </message>
+    <message>
+        <source>terminou com o código %1</source>
+        <translation>terminou com o código %1</translation>
+    </message>
+    <message>
+        <source>terminou pelo sinal %1</source>
+        <translation>terminou pelo sinal %1</translation>
+    </message>
+</context>
+<context>
+    <name>paginaWeb</name>
+    <message>
+        <source>Iniciando o navegador embutido...</source>
+        <translation>Iniciando o navegador embutido...</translation>
+    </message>
+    <message>
+        <source>O navegador embutido não pôde ser iniciado, e a página não pode ser mostrada.</source>
+        <translation>O navegador embutido não pôde ser iniciado, e a página não pode ser mostrada.</translation>
+    </message>
+    <message>
+        <source>Detalhes: %1</source>
+        <translation>Detalhes: %1</translation>
     </message>
 </context>
 <context>

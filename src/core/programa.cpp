@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QNetworkProxy>
+#include <QUrl>
 #include <QWidget>
 
 #include "core/carregadortraducao.h"
@@ -13,7 +14,11 @@
 #include "core/faixasconfiguracao.h"
 #include "base/sdebug.h"
 #include "platform/configuracoes.h"
+#include "platform/apresentador.h"
+#include "platform/areatrabalho.h"
 #include "platform/fusoprocesso.h"
+#include "platform/linksexternos.h"
+#include "platform/motorweb.h"
 
 namespace {
 
@@ -183,6 +188,8 @@ void registrarRecursos()
 
 int executarPrograma(int argc, char** argv, const fabricaJanelaPrincipal& criar)
 {
+    if (const int sonda = motorWeb::executarSonda(argc, argv); sonda >= 0)
+        return sonda;
     QString dirPrograma = QString::fromLocal8Bit(argc > 0 ? argv[0] : "");
     const int barra = dirPrograma.lastIndexOf(QLatin1Char('/'));
     if (barra >= 0)
@@ -202,9 +209,8 @@ int executarPrograma(int argc, char** argv, const fabricaJanelaPrincipal& criar)
     // Help and version answer in a plain terminal: no display is asked for before them.
     if (const int fim = opcoesInformativas(argumentosDe(argc, argv), conf); fim >= 0)
         return fim;
-    const QByteArray flags = flagsProxyWebEngine();
-    if (!flags.isEmpty())
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    // Before the web engine can start: it reads its switches once.
+    const bool semSandbox = motorWeb::preparar(flagsProxyWebEngine());
     registrarRecursos();
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -220,6 +226,16 @@ int executarPrograma(int argc, char** argv, const fabricaJanelaPrincipal& criar)
         return fim;
     SDebug::instancia().iniciaDebug(opcoes.nivelDebug, opcoes.arquivoLog);
     SLOG(LOG_TESTE, " iniciou o debug\n");
+    if (semSandbox)
+        SLOG(LOG_ERRO, " %s\n", "executando como root: o navegador embutido roda sem o seu sandbox (--no-sandbox)");
+    // A link in a box (the manual's) opens as every other outside program does.
+    linksExternos links([&conf, &links](const QUrl& endereco) {
+        conf.getAreaTrabalho().abrirUrlAvisando(endereco, &links, [&conf, endereco] {
+            conf.getApresentador().aviso(nullptr, QString(),
+                                         QApplication::tr("Não foi possível abrir o endereço: %1")
+                                             .arg(endereco.toDisplayString()));
+        });
+    });
 
     return cicloReinicio(conf, app, criar, [] { return QApplication::exec(); });
 }

@@ -1,133 +1,156 @@
 #include "platform/areatrabalho.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QList>
+#include <QObject>
 #include <QPointer>
-#include <QProcess>
 #include <QTimer>
 #include <QUrl>
 #include <utility>
 
+#include "base/sdebug.h"
 #include "platform/associacoesmime.h"
+#include "platform/lancador.h"
 
 namespace {
 constexpr int kEsperaXdgMs = 3000;  // a desktop that does not answer by then has no default
 
-// A process started for the desktop. One the user sees (a browser, or xdg-open, which may run
-// the browser in the foreground) is let go when its object is released before it ends: its
-// object forgets it, so nothing kills it, and the program may end with it still running. A
-// question to the desktop is ended with its object.
-class processoDesktop : public QProcess
+// One process's outcome told once: its end, or the bound, whichever comes first.
+class desfechoUnico
 {
 public:
-    processoDesktop(bool segueSozinho, QObject* dono) : QProcess(dono), m_segueSozinho(segueSozinho)
+    explicit desfechoUnico(std::function<void(bool)> dizer) : m_dizer(std::move(dizer)) {}
+    void operator()(bool ok)
     {
-        setStandardInputFile(QProcess::nullDevice());  // nothing of ours held open in it
-    }
-    ~processoDesktop() override
-    {
-        disconnect();  // the ones who waited to hear of its end are gone or going
-        if (m_segueSozinho && state() != NotRunning)
-            setProcessState(NotRunning);
+        if (!std::exchange(m_dito, true) && m_dizer)
+            m_dizer(ok);
     }
 
 private:
-    const bool m_segueSozinho;
+    std::function<void(bool)> m_dizer;
+    bool m_dito = false;
 };
+
+// Starts `comando` and tells `fim` whether it took what it was given: true when it ends well
+// or still runs after `esperaMs`, false when it did not start or ended with an error before.
+// Nothing is told once `dono` or `contexto` is gone.
+void executar(const QStringList& comando, QObject* dono, QObject* contexto, int esperaMs,
+              std::function<void(bool)> fim, std::function<void(bool)> iniciou = {})
+{
+    QPointer<QObject> vivo(dono);
+    auto desfecho = std::make_shared<desfechoUnico>([vivo, fim](bool ok) {
+        if (vivo)
+            fim(ok);
+    });
+    lancador::pedido p;
+    p.programa = comando.value(0);
+    p.argumentos = comando.mid(1);
+    lancador::iniciar(
+        p, contexto,
+        [vivo, contexto, desfecho, esperaMs, iniciou](const lancador::inicio& i) {
+            if (!vivo)
+                return;
+            if (iniciou)
+                iniciou(i.iniciou);
+            if (!i.iniciou) {
+                (*desfecho)(false);
+                return;
+            }
+            QTimer::singleShot(esperaMs, contexto, [desfecho] { (*desfecho)(true); });
+        },
+        [desfecho](const lancador::fim& f) { (*desfecho)(f.ok()); });
 }
+}  // namespace
 
 // The one question to xdg-settings and who waits for its answer.
 struct areaTrabalho::consultaNavegador {
     enum class estado { nunca, perguntando, sabido } situacao = estado::nunca;
     QString resposta;
+    qint64 pid = -1;  // the question while it runs
     QList<QPair<QPointer<QObject>, std::function<void(const QString&)>>> esperando;
 
     void responder(const QString& navegador)
     {
+        if (situacao == estado::sabido)
+            return;
         situacao = estado::sabido;
         resposta = navegador;
+        pid = -1;
         for (const auto& e : std::exchange(esperando, {}))
             if (e.first)
                 e.second(resposta);
     }
 };
 
-areaTrabalho::areaTrabalho() : m_navegador(std::make_shared<consultaNavegador>()), m_processos(new QObject) {}
+areaTrabalho::areaTrabalho() : m_navegador(std::make_shared<consultaNavegador>()), m_vida(new QObject) {}
 
-// The processes still running go with m_processos: the openers run on, the questions end.
-areaTrabalho::~areaTrabalho() = default;
-
-bool areaTrabalho::abrirUrl(const QUrl& endereco)
+// The openers and browsers run on; a question still asked is ended.
+areaTrabalho::~areaTrabalho()
 {
-    return QDesktopServices::openUrl(endereco);
+    if (m_navegador->pid > 0)
+        lancador::encerrar(m_navegador->pid);
 }
 
-// xdg-open may run a browser in the foreground until it is closed: leaving the program never
-// kills it (processoDesktop), and its object is released when it ends.
+QStringList areaTrabalho::comandoPara(const QUrl& alvo, bool* semPrograma)
+{
+    *semPrograma = false;
+    const bool arquivo = alvo.isLocalFile();
+    const QString texto = arquivo ? alvo.toLocalFile() : alvo.toString(QUrl::FullyEncoded);
+    const QString tipo = arquivo ? associacoesMime::tipoDoArquivo(QFileInfo(texto).fileName())
+                                 : QStringLiteral("x-scheme-handler/") + alvo.scheme().toLower();
+    const QString entrada = tipo.isEmpty() ? QString() : associacoesMime::entradaPara(tipo);
+    if (!entrada.isEmpty()) {
+        const QStringList comando = associacoesMime::comandoDaEntrada(entrada, texto);
+        if (!comando.isEmpty())
+            return comando;
+    } else if (arquivo && !tipo.isEmpty()) {
+        // xdg-open would try every browser it knows, for up to a minute, before it fails.
+        *semPrograma = true;
+        return {};
+    }
+    return {QStringLiteral("xdg-open"), alvo.toString(QUrl::FullyEncoded)};
+}
+
+void areaTrabalho::abrir(const QUrl& alvo, QObject* contexto, std::function<void(abertura)> fim)
+{
+    bool semPrograma = false;
+    const QStringList comando = comandoPara(alvo, &semPrograma);
+    if (semPrograma) {
+        QPointer<QObject> vivo(m_vida.get());
+        QTimer::singleShot(0, contexto, [vivo, fim] {
+            if (vivo)
+                fim(abertura::semPrograma);
+        });
+        return;
+    }
+    SLOG(LOG_TESTE, " abrindo com %s\n", SL1(comando.first()));
+    executar(comando, m_vida.get(), contexto, m_esperaAbridorMs,
+             [fim](bool ok) { fim(ok ? abertura::aberta : abertura::falhou); });
+}
+
 void areaTrabalho::abrirUrlAvisando(const QUrl& endereco, QObject* contexto, std::function<void()> falhou)
 {
-    auto* xdg = new processoDesktop(true, m_processos.get());
-    xdg->setProcessChannelMode(QProcess::ForwardedChannels);
-    const auto fim = qOverload<int, QProcess::ExitStatus>(&QProcess::finished);
-    QObject::connect(xdg, fim, xdg, &QObject::deleteLater);
-    QObject::connect(xdg, fim, contexto, [falhou](int codigo, QProcess::ExitStatus estado) {
-        if (estado != QProcess::NormalExit || codigo != 0)
+    abrir(endereco, contexto, [falhou](abertura a) {
+        if (a != abertura::aberta)
             falhou();
     });
-    QObject::connect(xdg, &QProcess::errorOccurred, contexto, [this, xdg, endereco, falhou](QProcess::ProcessError e) {
-        if (e != QProcess::FailedToStart)
-            return;
-        xdg->deleteLater();
-        if (!abrirUrl(endereco))  // no xdg-open: whatever handler Qt finds
-            falhou();
-    });
-    xdg->start(QStringLiteral("xdg-open"), {endereco.toString(QUrl::FullyEncoded)});
-}
-
-// Without a program for the type, xdg-open would try every browser it knows, for up to a
-// minute on a busy machine, before it fails: the desktop's associations say it at once.
-// A type the name does not tell is left to the desktop.
-bool areaTrabalho::abrirArquivoAvisando(const QString& arquivo, QObject* contexto, std::function<void()> falhou)
-{
-    const QString tipo = associacoesMime::tipoDoArquivo(QFileInfo(arquivo).fileName());
-    if (!tipo.isEmpty() && programaPara(tipo).isEmpty())
-        return false;
-    abrirUrlAvisando(QUrl::fromLocalFile(arquivo), contexto, std::move(falhou));
-    return true;
-}
-
-QString areaTrabalho::programaPara(const QString& tipoMime)
-{
-    return associacoesMime::programaPara(tipoMime);
-}
-
-bool areaTrabalho::iniciarDesanexado(const QString& programa, const QStringList& argumentos)
-{
-    return QProcess::startDetached(programa, argumentos);
 }
 
 void areaTrabalho::iniciarAvisando(const QString& programa, const QStringList& argumentos, QObject* contexto,
                                    std::function<void(bool)> iniciou, std::function<void()> falhou)
 {
-    auto* p = new processoDesktop(true, m_processos.get());
-    p->setProcessChannelMode(QProcess::ForwardedChannels);
-    const auto fim = qOverload<int, QProcess::ExitStatus>(&QProcess::finished);
-    QObject::connect(p, fim, p, &QObject::deleteLater);
-    QObject::connect(p, &QProcess::started, contexto, [iniciou] { iniciou(true); });
-    QObject::connect(p, fim, contexto, [falhou](int codigo, QProcess::ExitStatus estado) {
-        if (estado != QProcess::NormalExit || codigo != 0)
-            falhou();
-    });
-    QObject::connect(p, &QProcess::errorOccurred, p, [p](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            p->deleteLater();
-    });
-    QObject::connect(p, &QProcess::errorOccurred, contexto, [iniciou](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            iniciou(false);
-    });
-    p->start(programa, argumentos);
+    // A program that did not start is told by `iniciou` alone.
+    auto comecou = std::make_shared<bool>(false);
+    executar(QStringList{programa} + argumentos, m_vida.get(), contexto, m_esperaAbridorMs,
+             [falhou, comecou](bool ok) {
+                 if (!ok && *comecou)
+                     falhou();
+             },
+             [iniciou, comecou](bool sim) {
+                 *comecou = sim;
+                 if (iniciou)
+                     iniciou(sim);
+             });
 }
 
 void areaTrabalho::navegadorPadrao(QObject* contexto, std::function<void(const QString&)> pronto)
@@ -141,28 +164,32 @@ void areaTrabalho::navegadorPadrao(QObject* contexto, std::function<void(const Q
     if (c.situacao == consultaNavegador::estado::perguntando)
         return;
     c.situacao = consultaNavegador::estado::perguntando;
-    // The answer outlives neither this object nor the process: each holds what it needs.
-    auto* xdg = new processoDesktop(false, m_processos.get());
-    xdg->setProcessChannelMode(QProcess::SeparateChannels);
-    xdg->setStandardErrorFile(QProcess::nullDevice());
     const std::weak_ptr<consultaNavegador> consulta = m_navegador;
-    const auto concluir = [xdg, consulta](const QString& navegador) {
-        xdg->disconnect();
-        xdg->deleteLater();
-        if (auto c = consulta.lock())
-            c->responder(navegador);
-    };
-    QObject::connect(xdg, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), xdg,
-                     [xdg, concluir](int codigo, QProcess::ExitStatus estado) {
-                         const bool ok = estado == QProcess::NormalExit && codigo == 0;
-                         concluir(ok ? QString::fromLocal8Bit(xdg->readAllStandardOutput()).trimmed() : QString());
-                     });
-    QObject::connect(xdg, &QProcess::errorOccurred, xdg, [xdg, concluir](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            concluir(QString());
-        else if (e == QProcess::Timedout)
-            xdg->kill();
-    });
-    QTimer::singleShot(kEsperaXdgMs, xdg, [xdg] { xdg->kill(); });  // then finished, crashed
-    xdg->start(QStringLiteral("xdg-settings"), {QStringLiteral("get"), QStringLiteral("default-web-browser")});
+    lancador::pedido p;
+    p.programa = QStringLiteral("xdg-settings");
+    p.argumentos = QStringList{QStringLiteral("get"), QStringLiteral("default-web-browser")};
+    p.modo = lancador::saida::capturada;
+    p.sessaoPropria = false;
+    lancador::iniciar(
+        p, m_vida.get(),
+        [consulta, this](const lancador::inicio& i) {
+            auto c = consulta.lock();
+            if (!c)
+                return;
+            if (!i.iniciou) {
+                c->responder(QString());
+                return;
+            }
+            c->pid = i.pid;
+            QTimer::singleShot(kEsperaXdgMs, m_vida.get(), [consulta, pid = i.pid] {
+                if (auto c = consulta.lock(); c && c->situacao != consultaNavegador::estado::sabido) {
+                    lancador::encerrar(pid);
+                    c->responder(QString());
+                }
+            });
+        },
+        [consulta](const lancador::fim& f) {
+            if (auto c = consulta.lock())
+                c->responder(f.ok() ? QString::fromLocal8Bit(f.saida).trimmed() : QString());
+        });
 }

@@ -96,7 +96,10 @@ QString tipoDoArquivo(const QString& arquivo)
     return t.isDefault() ? QString() : t.name();
 }
 
-QString programaPara(const QString& tipo)
+namespace {
+
+// The chosen program's desktop entry: its id and its file; empty when there is none.
+QPair<QString, QString> entradaEscolhida(const QString& tipo)
 {
     QStringList tipos{tipo};
     const QMimeType mime = QMimeDatabase().mimeTypeForName(tipo);
@@ -154,11 +157,154 @@ QString programaPara(const QString& tipo)
     };
     for (const QString& id : padroes)
         if (instalada(id))
-            return id;
+            return {id, instaladas.value(id)};
     for (const QString& id : associadas)
         if (!removidas.contains(id) && instalada(id))
-            return id;
-    return QString();
+            return {id, instaladas.value(id)};
+    return {};
+}
+
+}  // namespace
+
+QString programaPara(const QString& tipo)
+{
+    return entradaEscolhida(tipo).first;
+}
+
+QString entradaPara(const QString& tipo)
+{
+    return entradaEscolhida(tipo).second;
+}
+
+namespace {
+
+// The escapes of a desktop entry's string values; any other backslash is left for the
+// quoting of the Exec line.
+QString semEscapes(const QString& valor)
+{
+    QString r;
+    for (int i = 0; i < valor.size(); ++i) {
+        const QChar c = valor.at(i);
+        if (c != QLatin1Char('\\') || i + 1 == valor.size()) {
+            r += c;
+            continue;
+        }
+        const QChar d = valor.at(++i);
+        if (d == QLatin1Char('s'))
+            r += QLatin1Char(' ');
+        else if (d == QLatin1Char('n'))
+            r += QLatin1Char('\n');
+        else if (d == QLatin1Char('t'))
+            r += QLatin1Char('\t');
+        else if (d == QLatin1Char('r'))
+            r += QLatin1Char('\r');
+        else if (d == QLatin1Char('\\'))
+            r += QLatin1Char('\\');
+        else
+            r += QString(c) + d;
+    }
+    return r;
+}
+
+// The Exec line split into its arguments: blanks separate them, double quotes hold one
+// together and, inside them, a backslash keeps the next '"', '`', '$' or backslash. False when a
+// quote is left open.
+bool dividir(const QString& linha, QStringList* argumentos)
+{
+    QString atual;
+    bool temArgumento = false, entreAspas = false;
+    for (int i = 0; i < linha.size(); ++i) {
+        const QChar c = linha.at(i);
+        if (entreAspas) {
+            if (c == QLatin1Char('\\') && i + 1 < linha.size()
+                && QStringLiteral("\"`$\\").contains(linha.at(i + 1)))
+                atual += linha.at(++i);
+            else if (c == QLatin1Char('"'))
+                entreAspas = false;
+            else
+                atual += c;
+        } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')) {
+            if (temArgumento)
+                *argumentos << atual;
+            atual.clear();
+            temArgumento = false;
+        } else {
+            if (c == QLatin1Char('"'))
+                entreAspas = true;
+            else
+                atual += c;
+            temArgumento = true;
+        }
+    }
+    if (temArgumento)
+        *argumentos << atual;
+    return !entreAspas;
+}
+
+bool campoDoAlvo(QChar c)
+{
+    return QStringLiteral("fFuU").contains(c);
+}
+
+}  // namespace
+
+QStringList comandoExec(const QString& exec, const QString& alvo, const QString& icone, const QString& nome,
+                        const QString& entrada)
+{
+    QStringList partes;
+    if (!dividir(semEscapes(exec), &partes))
+        return {};
+    QStringList r;
+    bool alvoPosto = false;
+    for (const QString& p : partes) {
+        if (p.size() == 2 && p.at(0) == QLatin1Char('%')) {  // a field alone is one argument or none
+            const QChar c = p.at(1);
+            if (campoDoAlvo(c)) {
+                r << alvo;
+                alvoPosto = true;
+            } else if (c == QLatin1Char('i') && !icone.isEmpty()) {
+                r << QStringLiteral("--icon") << icone;
+            } else if (c == QLatin1Char('c')) {
+                r << nome;
+            } else if (c == QLatin1Char('k')) {
+                r << entrada;
+            } else if (c == QLatin1Char('%')) {
+                r << QStringLiteral("%");
+            }
+            continue;
+        }
+        QString a;
+        for (int i = 0; i < p.size(); ++i) {
+            if (p.at(i) != QLatin1Char('%') || i + 1 == p.size()) {
+                a += p.at(i);
+                continue;
+            }
+            const QChar c = p.at(++i);
+            if (campoDoAlvo(c)) {
+                a += alvo;
+                alvoPosto = true;
+            } else if (c == QLatin1Char('c')) {
+                a += nome;
+            } else if (c == QLatin1Char('k')) {
+                a += entrada;
+            } else if (c == QLatin1Char('%')) {
+                a += QLatin1Char('%');
+            }
+        }
+        r << a;
+    }
+    if (r.isEmpty() || r.first().isEmpty())
+        return {};
+    if (!alvoPosto)
+        r << alvo;
+    return r;
+}
+
+QStringList comandoDaEntrada(const QString& entrada, const QString& alvo)
+{
+    const QHash<QString, QString> e = ler(entrada).value(QStringLiteral("Desktop Entry"));
+    return comandoExec(e.value(QStringLiteral("Exec")), alvo, e.value(QStringLiteral("Icon")),
+                       e.value(QStringLiteral("Name")), entrada);
 }
 
 }  // namespace associacoesMime

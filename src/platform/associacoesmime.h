@@ -15,6 +15,19 @@ namespace associacoesMime {
 // installed.
 QString programaPara(const QString& tipo);
 
+// The file of that program's desktop entry; empty when there is none.
+QString entradaPara(const QString& tipo);
+
+// The command a desktop entry runs to open `alvo` (a file's path or an address), as a list
+// whose first item is the program: its Exec line unquoted as desktop entries quote it, with
+// `alvo` in place of the file or address field (%f, %F, %u, %U; after the rest when the line
+// has none), %i, %c and %k filled from the entry, %% a percent sign and every other field
+// left out. Empty when the entry has no usable Exec line.
+QStringList comandoDaEntrada(const QString& entrada, const QString& alvo);
+// The same for an Exec line itself (the entry's icon, name and file given).
+QStringList comandoExec(const QString& exec, const QString& alvo, const QString& icone = QString(),
+                        const QString& nome = QString(), const QString& entrada = QString());
+
 // The MIME type of a file by its name ("application/vnd.google-earth.kml+xml" for a .kml);
 // empty when the name does not tell.
 QString tipoDoArquivo(const QString& arquivo);

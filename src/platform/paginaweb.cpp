@@ -1,7 +1,13 @@
 #include "platform/paginaweb.h"
 
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include "platform/apresentador.h"
+#include "platform/motorweb.h"
 
 namespace {
 
@@ -14,25 +20,73 @@ paginaWeb::fabrica& fabricaInstalada()
 class paginaWebEngine : public paginaWeb
 {
 public:
-    explicit paginaWebEngine(QWidget* pai) : paginaWeb(pai), m_vista(new QWebEngineView(pai))
+    paginaWebEngine(QWidget* pai, apresentador* caixas, fabricaPagina pagina)
+        : paginaWeb(pai), m_lugar(new QWidget(pai)), m_aviso(new QLabel(m_lugar)), m_caixas(caixas),
+          m_fabricaPagina(std::move(pagina))
     {
-        connect(m_vista, &QWebEngineView::loadFinished, this, &paginaWeb::loadFinished);
+        auto* l = new QVBoxLayout(m_lugar);
+        l->setContentsMargins(0, 0, 0, 0);
+        m_aviso->setAlignment(Qt::AlignCenter);
+        m_aviso->setWordWrap(true);
+        m_aviso->setText(paginaWeb::tr("Iniciando o navegador embutido..."));
+        l->addWidget(m_aviso);
+        motorWeb::quandoPronto(this, [this](bool disponivel, const QString& detalhe) {
+            if (disponivel)
+                criarVista();
+            else
+                recusar(detalhe);
+        });
     }
-    QWidget* widget() override { return m_vista; }
-    void load(const QUrl& endereco) override { m_vista->load(endereco); }
-    void runJavaScript(const QString& script) override { m_vista->page()->runJavaScript(script); }
+    QWidget* widget() override { return m_lugar; }
+    void load(const QUrl& endereco) override
+    {
+        if (m_vista)
+            m_vista->load(endereco);
+        else
+            m_pendente = endereco;
+    }
+    // Before the view there is no loaded page for a script to run in.
+    void runJavaScript(const QString& script) override
+    {
+        if (m_vista)
+            m_vista->page()->runJavaScript(script);
+    }
 
 private:
-    QWebEngineView* m_vista;
+    void criarVista()
+    {
+        m_vista = new QWebEngineView(m_lugar);
+        if (m_fabricaPagina)
+            m_vista->setPage(m_fabricaPagina(m_vista));
+        connect(m_vista, &QWebEngineView::loadFinished, this, &paginaWeb::loadFinished);
+        m_aviso->hide();
+        m_lugar->layout()->addWidget(m_vista);
+        if (m_pendente.isValid())
+            m_vista->load(m_pendente);
+    }
+    void recusar(const QString& detalhe)
+    {
+        const QString texto = paginaWeb::tr("O navegador embutido não pôde ser iniciado, e a página não pode ser mostrada.");
+        m_aviso->setText(texto);
+        if (m_caixas)
+            m_caixas->aviso(m_lugar->window(), QString(), texto + QStringLiteral("\n") + paginaWeb::tr("Detalhes: %1").arg(detalhe));
+    }
+
+    QWidget* m_lugar;
+    QLabel* m_aviso;
+    apresentador* m_caixas;
+    fabricaPagina m_fabricaPagina;
+    QWebEngineView* m_vista = nullptr;
+    QUrl m_pendente;
 };
 
 }  // namespace
 
-paginaWeb* paginaWeb::criar(QWidget* pai)
+paginaWeb* paginaWeb::criar(QWidget* pai, apresentador* caixas, fabricaPagina pagina)
 {
     if (fabricaInstalada())
         return fabricaInstalada()(pai);
-    return new paginaWebEngine(pai);
+    return new paginaWebEngine(pai, caixas, std::move(pagina));
 }
 
 void paginaWeb::usarFabrica(fabrica f) { fabricaInstalada() = std::move(f); }

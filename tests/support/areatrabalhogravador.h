@@ -17,25 +17,25 @@ public:
         QStringList argumentos;
     };
 
-    bool abrirUrl(const QUrl& endereco) override
+    // Answered at once, unless the test holds the answers (segurar) to give them itself; a
+    // file with no program for it is not handed over.
+    void abrir(const QUrl& endereco, QObject*, std::function<void(abertura)> fim) override
     {
-        abertos << endereco;
-        return abreUrls;
+        const abertura a = !temProgramas && endereco.isLocalFile() ? abertura::semPrograma
+                           : abreUrls                              ? abertura::aberta
+                                                                   : abertura::falhou;
+        if (a != abertura::semPrograma)
+            abertos << endereco;
+        if (segurar)
+            pendentes << fim;
+        else
+            fim(a);
     }
-    void abrirUrlAvisando(const QUrl& endereco, QObject*, std::function<void()> falhou) override
+    // Ends the oldest held opening.
+    void responder(abertura a)
     {
-        abertos << endereco;
-        if (!abreUrls)
-            falhou();
-    }
-    QString programaPara(const QString&) override
-    {
-        return temProgramas ? QStringLiteral("programa.desktop") : QString();
-    }
-    bool iniciarDesanexado(const QString& programa, const QStringList& argumentos) override
-    {
-        tentativas << inicio{programa, argumentos};
-        return instalados.contains(programa);
+        if (!pendentes.isEmpty())
+            pendentes.takeFirst()(a);
     }
     // As a process: the start, then an end with an error, each from the event loop.
     void iniciarAvisando(const QString& programa, const QStringList& argumentos, QObject* contexto,
@@ -59,6 +59,8 @@ public:
     QStringList terminamComErro;                         // of those, the ones that then fail
     bool abreUrls = true;
     bool temProgramas = true;  // a program for every file type
+    bool segurar = false;
+    QList<std::function<void(abertura)>> pendentes;
     QList<QUrl> abertos;
     QList<inicio> tentativas;  // every start asked for, started or not
 };

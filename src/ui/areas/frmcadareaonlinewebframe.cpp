@@ -9,6 +9,7 @@
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "platform/configuracoes.h"
+#include "platform/paginaweb.h"
 #include "platform/proxysessao.h"
 
 namespace {
@@ -52,12 +53,12 @@ frmCadAreaOnlineWebFrame::frmCadAreaOnlineWebFrame(QWidget* parent, const QList<
     setObjectName(QStringLiteral("frmCadAreaOnlineWebFrame"));
     setWindowTitle(tr("Cadastro de Áreas"));
     resize(986, 532);
-    wvAreasOnline = new QWebEngineView(this);
-    wvAreasOnline->setObjectName(QStringLiteral("wvAreasOnline"));
-    (new QGridLayout(this))->addWidget(wvAreasOnline, 0, 0);
-    wvAreasOnline->setPage(new frmPublicGoogleMaps(wvAreasOnline, conf));
+    wvAreasOnline = paginaWeb::criar(this, conf ? &conf->getApresentador() : nullptr,
+                                     [conf](QObject* dono) { return new frmPublicGoogleMaps(dono, conf); });
+    wvAreasOnline->widget()->setObjectName(QStringLiteral("wvAreasOnline"));
+    (new QGridLayout(this))->addWidget(wvAreasOnline->widget(), 0, 0);
     m_endereco = endereco(url, login, chave);
-    connect(wvAreasOnline, &QWebEngineView::loadFinished, this, &frmCadAreaOnlineWebFrame::loadFinished);
+    connect(wvAreasOnline, &paginaWeb::loadFinished, this, &frmCadAreaOnlineWebFrame::loadFinished);
     wvAreasOnline->load(m_endereco);
 }
 
@@ -106,7 +107,7 @@ QStringList frmCadAreaOnlineWebFrame::chamadas(const QList<Areas>& areas, const 
 void frmCadAreaOnlineWebFrame::loadFinished(bool ok)
 {
     for (const QString& c : chamadas(areas, enderecoMapaPublico()))
-        wvAreasOnline->page()->runJavaScript(c);
+        wvAreasOnline->runJavaScript(c);
     if (!ok && m_conf)
         m_conf->getApresentador().aviso(this, windowTitle(),
                                         tr("Não foi possível abrir a página em %1.").arg(m_endereco.toString()));

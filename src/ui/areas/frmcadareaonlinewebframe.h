@@ -13,8 +13,8 @@
 #include <QWebEnginePage>
 #include <cstdint>
 
-class QWebEngineView;
 class cliConf;
+class paginaWeb;
 
 // The page object: every window the page opens becomes a maximised modal dialog of its own.
 class frmPublicGoogleMaps : public QWebEnginePage
@@ -49,7 +49,7 @@ public:
     static QStringList chamadas(const QList<Areas>& areas, const QString& enderecoMapaPublico);
     static QString enderecoMapaPublico();  // the setting "enderecoMapaPublico"
 
-    QWebEngineView* wvAreasOnline;
+    paginaWeb* wvAreasOnline;
 
 public slots:
     void loadFinished(bool ok);

@@ -313,6 +313,7 @@ private:
     void alertasDaCargaProntos();  // the grid has the login's occurrences: the indexes may start
     void terminarLogin();  // and its last step, once the video column is written
     bool gravarLinkKml(const QString& arquivo);  // false after the box
+    void globoAberto(int abertura, const QString& arquivo);  // how the viewer's opening ended
     QString textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* conexao, uint32_t pesoFechada,
                             uint32_t pesoNaoEncontrado, uint32_t pesoRecusada);
     QString textoFusoHorario() const;
@@ -328,6 +329,7 @@ private:
     cliConf* conf;
     QApplication* app;
     bool falhaInicio = false;  // the store could not be created: the run ends with code 1
+    bool abrindoGlobo = false;  // Ctrl+P's viewer is being opened: another press adds nothing
 
     // Session state.
     int32_t estadoLogin = 0;

@@ -2,6 +2,8 @@
 // a login.
 #include <QAction>
 #include <QDir>
+#include <QStatusBar>
+#include <QUrl>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -17,10 +19,20 @@
 #include "ui/map/miniservidor.h"
 #include "ui/map/smapa.h"
 
-// Writes the link file and hands it to the desktop's handler of ".kml" files, which polls
-// the local server from then on; says so when no handler opens it.
+namespace {
+constexpr int kAbertoMs = 5000;  // how long the status line says the viewer opened
+}
+
+// Writes the link file and hands it to the desktop's program for ".kml" files, which polls
+// the local server from then on. The status line says so at once; while the program starts,
+// another press only says it again, so a failure gives one box.
 void frmMain::chamarGoogleEarth()
 {
+    const QString abrindo = tr("Abrindo os veículos no Google Earth...");
+    if (abrindoGlobo) {
+        statusBar()->showMessage(abrindo);
+        return;
+    }
     if (!servidorKml || !servidorKml->escutando()) {
         if (servidorKml)
             servidorKml->avisarSemEscuta(this);
@@ -30,20 +42,34 @@ void frmMain::chamarGoogleEarth()
     if (!gravarLinkKml(arquivo))
         return;
     SLOG(LOG_TESTE, " %s %s\n", arquivoLinkKml::kNome, SL1(arquivo));
-    // With no program for ".kml" files the operator hears it at once; a program that then
-    // fails to open the file is told later, as the chat does for its page.
-    const bool abrindo = conf->getAreaTrabalho().abrirArquivoAvisando(arquivo, this, [this, arquivo] {
-        SLOG(LOG_ERRO, " %s\n", "o desktop não abriu o arquivo de link do Google Earth");
-        conf->getApresentador().aviso(this, tr("Google Earth"),
-                                      tr("Não foi possível abrir o arquivo: %1")
-                                          .arg(QDir::toNativeSeparators(arquivo)));
+    abrindoGlobo = true;
+    statusBar()->showMessage(abrindo);
+    conf->getAreaTrabalho().abrir(QUrl::fromLocalFile(arquivo), this, [this, arquivo](areaTrabalho::abertura a) {
+        globoAberto(int(a), arquivo);
     });
-    if (!abrindo) {
+}
+
+void frmMain::globoAberto(int abertura, const QString& arquivo)
+{
+    abrindoGlobo = false;
+    const QString nome = QDir::toNativeSeparators(arquivo);
+    switch (areaTrabalho::abertura(abertura)) {
+    case areaTrabalho::abertura::aberta:
+        statusBar()->showMessage(tr("Veículos abertos no Google Earth."), kAbertoMs);
+        return;
+    case areaTrabalho::abertura::falhou:
+        statusBar()->clearMessage();
+        SLOG(LOG_ERRO, " %s\n", "o programa de arquivos .kml não abriu o link do Google Earth");
+        conf->getApresentador().aviso(this, tr("Google Earth"), tr("Não foi possível abrir o arquivo: %1").arg(nome));
+        return;
+    case areaTrabalho::abertura::semPrograma:
+        statusBar()->clearMessage();
         SLOG(LOG_ERRO, " %s\n", "nenhum programa para arquivos .kml");
         conf->getApresentador().aviso(this, tr("Google Earth"),
                                       tr("Nenhum programa deste computador abre arquivos .kml. Instale o Google Earth "
                                          "para ver nele os veículos: o arquivo %1 já está pronto.")
-                                          .arg(QDir::toNativeSeparators(arquivo)));
+                                          .arg(nome));
+        return;
     }
 }
 

@@ -13,11 +13,11 @@
 #include <QTextCodec>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 #include "core/cliconf.h"
 #include "base/stidioma.h"
 #include "platform/apresentador.h"
+#include "platform/paginaweb.h"
 #include "ui/onboard/enderecosroteamento.h"
 
 bool frmCadRotaEmbarcadaMapa::usarNavegador = true;
@@ -49,9 +49,9 @@ frmCadRotaEmbarcadaMapa::frmCadRotaEmbarcadaMapa(QWidget* parent, const DadosMap
     lineEdit->hide();
     m_layout->addWidget(lineEdit);
     if (usarNavegador) {
-        wvAreaMapa = new QWebEngineView;
-        wvAreaMapa->setObjectName(QStringLiteral("wvAreaMapa"));
-        m_layout->addWidget(wvAreaMapa, 1);
+        wvAreaMapa = paginaWeb::criar(this, &conf->getApresentador());
+        wvAreaMapa->widget()->setObjectName(QStringLiteral("wvAreaMapa"));
+        m_layout->addWidget(wvAreaMapa->widget(), 1);
     } else {
         m_layout->addStretch(1);
     }
@@ -131,7 +131,7 @@ void frmCadRotaEmbarcadaMapa::pedirToken()
     lineEdit->setText(pagina.toString());
     lineEdit->setEnabled(false);
     if (wvAreaMapa) {
-        connect(wvAreaMapa, &QWebEngineView::loadFinished, this, &frmCadRotaEmbarcadaMapa::loadFinished);
+        connect(wvAreaMapa, &paginaWeb::loadFinished, this, &frmCadRotaEmbarcadaMapa::loadFinished);
         wvAreaMapa->load(pagina);
     }
 }
@@ -146,7 +146,7 @@ void frmCadRotaEmbarcadaMapa::loadFinished(bool ok)
         return;
     }
     if (wvAreaMapa)
-        wvAreaMapa->page()->runJavaScript(QStringLiteral("initMap();"));
+        wvAreaMapa->runJavaScript(QStringLiteral("initMap();"));
 }
 
 int frmCadRotaEmbarcadaMapa::exec()

@@ -12,7 +12,7 @@ class QLineEdit;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QVBoxLayout;
-class QWebEngineView;
+class paginaWeb;
 
 class frmCadRotaEmbarcadaMapa : public QDialog
 {
@@ -56,5 +56,5 @@ private:
     QNetworkAccessManager* m_rede;
     QLineEdit* lineEdit;
     QVBoxLayout* m_layout;
-    QWebEngineView* wvAreaMapa = nullptr;
+    paginaWeb* wvAreaMapa = nullptr;
 };

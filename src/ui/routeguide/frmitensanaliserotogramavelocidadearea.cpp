@@ -65,7 +65,7 @@ QStringList frmItensAnaliseRotogramaVelocidadeArea::chamadasPagina(uint32_t idAr
 void frmItensAnaliseRotogramaVelocidadeArea::carregarSetas()
 {
     if (!pagina) {
-        pagina = paginaWeb::criar(ui->pnlPagina);
+        pagina = paginaWeb::criar(ui->pnlPagina, conf ? &conf->getApresentador() : nullptr);
         pagina->widget()->setObjectName(QStringLiteral("wvAreasOnline"));
         ui->vlPagina->addWidget(pagina->widget());
         connect(pagina, &paginaWeb::loadFinished, this, &frmItensAnaliseRotogramaVelocidadeArea::loadFinished);
