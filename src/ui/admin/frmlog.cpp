@@ -1,3 +1,4 @@
+#include "core/fusohorario.h"
 #include "ui/admin/frmlog.h"
 
 #include <QAction>
@@ -164,7 +165,7 @@ void frmLog::mostrar(QAction* act)
     mostrarFiltro(lblAcaoEmbarcadaAVD, cmbAcaoEmbarcadaAVD, r && r->acao);
     mostrarFiltro(lblLogin, cmbLogin, false);
     spbQuantidade->setValue(10);
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = camposAgoraNoServico();  // the period goes as the fields show it
     dtedtDataInicial->setDateTime(agora.addDays(-1));
     dtedtDataFinal->setDateTime(agora);
 

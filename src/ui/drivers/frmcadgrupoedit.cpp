@@ -1,3 +1,4 @@
+#include "core/fusohorario.h"
 #include "ui/drivers/frmcadgrupoedit.h"
 
 #include <QComboBox>
@@ -49,7 +50,7 @@ frmCadGrupoEdit::frmCadGrupoEdit(QWidget* parent, cliConf* conf, int32_t idGrupo
         m_cliente = clienteDoGrupo();
         emit getMotoristaGrupo(this, m_grupo, m_cliente);
     }
-    m_abertura = QDateTime::currentDateTime();
+    m_abertura = camposAgoraNoServico();  // sent as the service's time
     ui->ledGrupo->setFocus();
 }
 

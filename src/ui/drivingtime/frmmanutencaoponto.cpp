@@ -1,3 +1,4 @@
+#include "core/fusohorario.h"
 #include "ui/drivingtime/frmmanutencaoponto.h"
 
 #include <QFont>
@@ -212,7 +213,7 @@ void frmManutencaoPonto::on_btnAdicionar_clicked()
 {
     ui->btnAdicionar->setFocus();
     stMacroAjustes novo;
-    novo.data_macro = QDateTime::currentDateTime();
+    novo.data_macro = camposAgoraNoServico();
     if (abrirEditorMacro(1, novo, tr("Adicionar Ponto")) == QDialog::Accepted)
         carregar();
 }

@@ -1,3 +1,4 @@
+#include "core/fusohorario.h"
 #include "ui/drivingtime/frmupdatesponto.h"
 
 #include <QStandardItemModel>
@@ -56,7 +57,7 @@ frmUpdatesPonto::frmUpdatesPonto(QWidget* parent, int modo, int motorista, cliCo
             ui->cbTipoEvento->setCurrentIndex(i);
     }
     if (modo == adicionar) {
-        ui->dtData->setDateTime(QDateTime::currentDateTime());
+        ui->dtData->setDateTime(camposAgoraNoServico());  // the time goes as the field shows it
     } else if (modo == editar) {
         ui->dtData->setDateTime(dataPonto);
     } else {

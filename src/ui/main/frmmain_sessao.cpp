@@ -1,3 +1,4 @@
+#include "core/fusohorario.h"
 #include "ui/main/frmmain.h"
 
 #include <QCloseEvent>
@@ -42,7 +43,7 @@ void frmMain::criarArquivoLogDesconexao()
     r.login = conf->getLoginSessao();
     r.comando = tcpClientPrincipal->getUltimoCodigo();
     r.evento = tcpClientEventos->getUltimoCodigo();
-    r.data = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    r.data = agoraNoServico().toString(QStringLiteral("yyyy-MM-dd hh:mm"));  // the service reads it
     r.motivo = errosConexao;
     r.ipLocal = enderecoLocal;
     errosConexao = 0;

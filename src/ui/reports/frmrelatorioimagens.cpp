@@ -1,3 +1,4 @@
+#include "core/fusohorario.h"
 #include "ui/reports/frmrelatorioimagens.h"
 
 #include <QDateTime>
@@ -87,7 +88,7 @@ void frmRelatorioImagens::show()
     liberarSoltos();
     habilitarFiltros(false);
     limparImagemEDetalhe();
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = camposAgoraNoServico();  // the period goes as the fields show it
     ui->dtedtInicio->setDateTime(agora);
     ui->dtedtFim->setDateTime(agora);
     QDialog::show();
