@@ -1,4 +1,3 @@
-#include "core/fusohorario.h"
 #include "ui/admin/frmlog.h"
 
 #include <QAction>
@@ -16,6 +15,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "core/fusohorario.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/reports/estadorelatorios.h"
 #include "ui/reports/frmrelatorio.h"

@@ -1,4 +1,3 @@
-#include "core/fusohorario.h"
 #include "ui/drivers/frmcadgrupoedit.h"
 
 #include <QComboBox>
@@ -9,6 +8,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
 #include "ui_frmcadgrupoedit.h"

@@ -1,8 +1,8 @@
-#include "core/fusohorario.h"
 #include "ui/drivingtime/frmcadausencia.h"
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "ui_frmcadausencia.h"
 

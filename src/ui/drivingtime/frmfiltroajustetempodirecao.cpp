@@ -1,10 +1,10 @@
-#include "core/fusohorario.h"
 #include "ui/drivingtime/frmfiltroajustetempodirecao.h"
 
 #include <QListWidget>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "ui/common/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmmanutencaoponto.h"

@@ -1,10 +1,10 @@
-#include "core/fusohorario.h"
 #include "ui/drivingtime/frmfiltrocadausencia.h"
 
 #include <QDateTime>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "ui/drivingtime/frmlistaausencia.h"
 #include "ui/drivingtime/tabelaausencias.h"
 #include "ui_frmfiltrocadausencia.h"

@@ -1,4 +1,3 @@
-#include "core/fusohorario.h"
 #include "ui/drivingtime/frmmanutencaoponto.h"
 
 #include <QFont>
@@ -8,6 +7,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "ui/common/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"

@@ -1,4 +1,3 @@
-#include "core/fusohorario.h"
 #include "ui/drivingtime/frmupdatesponto.h"
 
 #include <QStandardItemModel>
@@ -7,6 +6,7 @@
 #include "base/relogioparede.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"

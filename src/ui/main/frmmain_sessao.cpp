@@ -1,4 +1,3 @@
-#include "core/fusohorario.h"
 #include "ui/main/frmmain.h"
 
 #include <QCloseEvent>
@@ -9,6 +8,7 @@
 #include <QTimer>
 
 #include "core/cliconf.h"
+#include "core/fusohorario.h"
 #include "core/programa.h"
 #include "base/textoxml.h"
 #include "base/sdebug.h"

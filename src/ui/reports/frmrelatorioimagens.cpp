@@ -1,4 +1,3 @@
-#include "core/fusohorario.h"
 #include "ui/reports/frmrelatorioimagens.h"
 
 #include <QDateTime>
@@ -8,6 +7,7 @@
 #include "base/relogioparede.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
 #include "ui/reports/frmrelatorio.h"
