@@ -309,6 +309,10 @@ bool simServidor::aplicarRegra(const simQuadro& q)
         break;
     case regra::silenciar:
         break;
+    case regra::antes:
+        escrever(q.conexao, cabecalho(it->tipoAntes, codigo, q.ticket) + it->corpoAntes);
+        responderEmbutido(q);
+        break;
     case regra::atrasar:
         ++m_atrasosPendentes;
         QTimer::singleShot(it->atrasoMs, this, [this, q] {
@@ -623,6 +627,14 @@ void simServidor::roteiroSilenciar(uint16_t codigo)
 void simServidor::roteiroAtrasar(uint16_t codigo, int ms)
 {
     m_regras.insert(codigo, regra{regra::atrasar, {}, {}, ms});
+}
+
+void simServidor::roteiroAntes(uint16_t codigo, char tipo, uint16_t comoCodigo, const QByteArray& corpo)
+{
+    regra r{regra::antes, {}, {}, 0, comoCodigo};
+    r.tipoAntes = tipo;
+    r.corpoAntes = corpo;
+    m_regras.insert(codigo, r);
 }
 
 void simServidor::roteiroLimpar(uint16_t codigo) { m_regras.remove(codigo); }

@@ -104,6 +104,10 @@ public:
     void roteiroSilenciar(uint16_t codigo);   // record, answer nothing
     void roteiroAtrasar(uint16_t codigo, int ms);  // the usual answer, `ms` later
     void roteiroLimpar(uint16_t codigo);      // back to the built-in behaviour
+    // The usual answer, after a frame of `tipo` ('A' or 'N') under `comoCodigo` with the
+    // request's ticket and `corpo` as its body: an answer of no request of the client's that
+    // comes before the real one under a ticket still waiting.
+    void roteiroAntes(uint16_t codigo, char tipo, uint16_t comoCodigo, const QByteArray& corpo);
 
     // The generated fleet behind the built-in answers of the login chain.
     const simFrota& frota() const;
@@ -162,11 +166,13 @@ private:
         bool lendo = false;
     };
     struct regra {
-        enum { recusar, responder, silenciar, atrasar } tipo;
+        enum { recusar, responder, silenciar, atrasar, antes } tipo;
         QString texto;
         std::function<QByteArray(const simQuadro&)> corpo;
         int atrasoMs = 0;
         int comoCodigo = -1;  // the code the refusal or answer goes under; -1: the request's
+        char tipoAntes = 'A';  // the type of the frame sent before the usual answer
+        QByteArray corpoAntes;
     };
 
     void aceitar();

@@ -33,6 +33,7 @@
 #include "core/stcomando.h"
 #include "janelasim.h"
 #include "janelasteste.h"
+#include "net/tcpclient.h"
 #include "ocioso.h"
 #include "respostalogin.h"
 #include "simcodec.h"
@@ -661,6 +662,57 @@ private slots:
         QVERIFY2(v.fecharOk, "\"Fechar\" disabled while loading");
         QVERIFY2(v.ficou, "not loaded once the answers were in");
         QVERIFY2(v.caixas.isEmpty(), qPrintable(descrever(v.caixas)));
+    }
+
+    // Before every answer, under its ticket, a refusal or an acceptance under a code no request
+    // goes out with (13; 134, the TD50 macro list that 363 asks under its own code): the window
+    // waits on and loads with its own answers, none dropped as unasked; no box names it (the
+    // refusal keeps the plain box of a command nobody's). It runs before the rows that leave
+    // requests unanswered: the route guide waits on for a step asked there.
+    void alheiaAntes_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<char>("tipo");
+        for (int i = 0; i < m_aberturas.size(); ++i)
+            if (espera(m_tardias.value(m_aberturas.at(i).nome)))
+                for (const char tipo : {'N', 'A'})
+                    QTest::newRow(qPrintable(m_aberturas.at(i).nome + (tipo == 'N' ? QStringLiteral(", N 13")
+                                                                                    : QStringLiteral(", A 134"))))
+                        << i << tipo;
+    }
+    void alheiaAntes()
+    {
+        QFETCH(int, indice);
+        QFETCH(char, tipo);
+        using simcodec::construtor;
+        const QByteArray corpo = tipo == 'N'
+            ? construtor().texto(QString::fromLatin1(kMotivo)).bytes()
+            : simcodec::respostaArrays({construtor().u32(31).texto(QStringLiteral("Partida")).texto(QStringLiteral("c"))
+                                            .texto(QStringLiteral("m")).bytes()});
+        todos([&](uint16_t c) { m_j->sim->roteiroAntes(c, tipo, tipo == 'N' ? 13 : 134, corpo); });
+        QList<QSignalSpy*> avisos;
+        for (tcpClient* c : principal().findChildren<tcpClient*>())
+            avisos << new QSignalSpy(c, &tcpClient::novoEvento);
+        const auto liberar = qScopeGuard([&avisos] { qDeleteAll(avisos); });
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(m_aberturas.at(indice), &antes, &primeiro);
+        QVERIFY(ocioso());
+        QCoreApplication::processEvents();
+        if (!janela)
+            janela = nova(antes);
+        QVERIFY(janela);
+        QTRY_VERIFY(!carregando(janela));
+        QVERIFY(janela->isVisible());
+        const esperaAbertura* e = esperaAbertura::da(janela);
+        QVERIFY2(!e || !e->falhou(), "its wait failed");
+        for (const caixaGravada& c : m_j->caixas->caixas)
+            QVERIFY2(c.titulo == QLatin1String("Comando recusado") && c.texto == QLatin1String(kMotivo),
+                     qPrintable(descrever(m_j->caixas->caixas)));
+        for (const QSignalSpy* s : avisos)
+            for (const QList<QVariant>& a : *s)
+                QVERIFY2(a.value(1).toList().value(0).toString() != tcpClient::tituloRespostaNaoPedida(),
+                         qPrintable(a.value(1).toList().value(1).toString()));
     }
 
     // Every request refused: one box, naming the window and giving the service's reason; the

@@ -297,8 +297,16 @@ private slots:
             return construtor().u16(77).texto("oi").u64(1).u64(2).u64(3).u32(4).u32(5).bytes();
         });
         clienteHeadless c(sim.porta());
-        QVERIFY(!c.logar(QStringLiteral("teste"), QStringLiteral("teste")));
-        QVERIFY(c.finalizado);
+        // The unreadable answer ends the login at its own step, said once; nobody cancelled it.
+        QStringList interrompido;
+        QObject::connect(c.cmds, &comandos::loginInterrompido, c.raiz.get(),
+                         [&](const QString& etapa, const QString&) { interrompido << etapa; });
+        c.principal->setServPorta(c.conf.getServidor(), c.conf.getPorta());
+        QVERIFY(c.principal->conectar());
+        c.principal->login(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), c.conf.getTimeZone());
+        QVERIFY(clienteHeadless::esperar([&] { return !interrompido.isEmpty(); }));
+        QCOMPARE(interrompido, QStringList{QStringLiteral("Resposta do login")});
+        QVERIFY(!c.finalizado);
         QCOMPARE(c.conf.getPid(), uint16_t(0));
         QCOMPARE(c.conf.perm_visualizacao, uint64_t(0));
         QVERIFY(esperarOcioso(sim, c.raiz.get()));  // whatever the client sent has been read

@@ -1642,6 +1642,37 @@ private slots:
         QCOMPARE(f[0].elementos.value(3), QByteArray("\x0a\x00", 2));
     }
 
+    // The messages and operation reports go as their fields show them: the end field starts at
+    // the service's now, whatever the machine's zone (17 hours ahead of the service here).
+    void periodoDosCamposNoRelogioDoServico_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("mensagens") << QByteArray("cmdRelatorioMensagens") << 78;
+        QTest::newRow("operação") << QByteArray("cmdRelatorioOperacao") << 80;
+    }
+    void periodoDosCamposNoRelogioDoServico()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(int, codigo);
+        const fusoMaquina kiritimati("Pacific/Kiritimati");
+        const auto agoraNoServico = [] {
+            return QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("America/Sao_Paulo")).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+        };
+        bancada b(true);
+        b.pronto();
+        const QString antes = agoraNoServico();
+        const auto aceitar = noDialogo([](QDialog* d) { clicar(d, "ok"); });
+        b.executar(slot.constData());
+        const QString depois = agoraNoServico();
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(codigos(f), QList<int>{codigo});
+        QCOMPARE(elementoTexto(f[0], 2), QStringLiteral("2000-01-01 00:00"));  // the start field's own first value
+        const QString fim = elementoTexto(f[0], 3);
+        QVERIFY2(fim >= antes && fim <= depois, qPrintable(fim + QStringLiteral(", agora no serviço entre ") + antes
+                                                           + QStringLiteral(" e ") + depois));
+    }
+
     // The pending commands of a vehicle: the whole 64-bit id goes out, and its acceptance
     // takes away only that row, even with two rows of one description.
     void comandosPendentes()

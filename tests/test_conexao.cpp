@@ -487,6 +487,12 @@ private slots:
         QSignalSpy carga(&b.cmds, &comandos::loginClientesOk);
         QSignalSpy avisos(b.conexao, &tcpClient::novoEvento);
         QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
+        QSignalSpy interrompido(&b.cmds, &comandos::loginInterrompido);
+        QSignalSpy finalizado(&b.cmds, &comandos::loginFinalizado);
+        // The login's own answer, unreadable on the main or events connection, ends the login
+        // with one box naming it (no "unexpected answer", no cancelled login); a temporary
+        // connection's is only unexpected.
+        const bool loginInterrompido = codigo == 1 && papel != tcpClient::temporaria;
         // Behind it, on the same connection: a customer event and request 258's acceptance.
         const QByteArray evento = QByteArray("E") + simcodec::u16(1) + simcodec::u16(41)
             + simcodec::construtor().u32(950).texto("Seguinte").texto("2").texto("Av").bytes();
@@ -509,12 +515,19 @@ private slots:
             QCOMPARE(simcodec::latin1(n->elementos.value(0)), efeito.mid(2));
             QCOMPARE(b.conf.getVeiculo_posicao(900).getVeipveioid(), 0u);
             QCOMPARE(b.conf.getOcorrencia(77).getOcooid(), 0ull);
+            // Its box names the event, not the request that shares its number.
+            QCOMPARE(titulos, QStringList{tcpClient::tituloEventoRecusado()});
+            const QString texto = avisos[0][1].toList().value(1).toString();
+            QVERIFY2(texto.contains(comandos::descricaoEvento(codigo)) && !texto.contains(comandos::descricaoComando(codigo)),
+                     qPrintable(texto));
         } else {
             for (const simQuadro& q : b.sim.recebidos())
                 QVERIFY2(q.tipo != 'N', "an event refused");
         }
         if (efeito == QLatin1String("inesperada"))
-            QCOMPARE(titulos, QStringList{tcpClient::tituloRespostaInesperada()});
+            QCOMPARE(titulos, loginInterrompido ? QStringList{} : QStringList{tcpClient::tituloRespostaInesperada()});
+        QCOMPARE(interrompido.count(), loginInterrompido ? 1 : 0);
+        QCOMPARE(finalizado.count(), 0);
         if (efeito.startsWith(QLatin1String("lidos "))) {
             const int lidos = efeito.mid(6).toInt();
             QCOMPARE(carga.count(), 1);

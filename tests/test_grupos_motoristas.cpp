@@ -7,10 +7,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QTimeZone>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
 
+#include "base/relogioparede.h"
 #include "ambienteteste.h"
 #include "conexaosim.h"
 #include "base/sdebug.h"
@@ -118,7 +120,8 @@ private slots:
             QTest::keyClicks(e->findChild<QLineEdit*>(QStringLiteral("ledGrupo")), QStringLiteral("Zona-Leste"));
             e->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
         });
-        const QDateTime antes = QDateTime::currentDateTime();
+        // The group's time goes as the service's clock shows it.
+        const QDateTime antes = relogioParede::campos(QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("America/Sao_Paulo")));
         j.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
         const simQuadro q = c->pedido(437);
         QVERIFY(clienteOculto);
@@ -127,7 +130,7 @@ private slots:
         QCOMPARE(simcodec::latin1(q.elementos[2]), QStringLiteral("ZonaLeste"));  // "-" cannot be typed
         const QString data = simcodec::latin1(q.elementos[3]);
         QVERIFY(data.endsWith(QStringLiteral(":00")));
-        QVERIFY(qAbs(QDateTime::fromString(data, QStringLiteral("yyyy-MM-dd hh:mm:ss")).secsTo(antes)) < 120);
+        QVERIFY(qAbs(relogioParede::ler(data, QStringLiteral("yyyy-MM-dd hh:mm:ss")).secsTo(antes)) < 120);
         QVERIFY(QTest::qWaitFor([&] { return lista->count() == ativos + 1; }, kEspera));
     }
 

@@ -545,6 +545,14 @@ private slots:
         QTest::newRow("6 com linha ilegível")
             << 6 << simcodec::respostaArrays({simcodec::construtor().valor(QByteArray(3, '\x01')).bytes()})
             << QStringLiteral("O login parou em \"Obtendo dados: últimas posições dos veículos\": Erro no tamanho do parametro 0");
+        // The login's own answer, unreadable: no cancelled login nobody asked for.
+        QTest::newRow("login com chave de 17 bytes")
+            << 1
+            << simcodec::construtor().u16(7).texto("ok").u64(1).u64(2).u64(3).u32(4).u32(5).valor(QByteArray(17, 'k')).bytes()
+            << QStringLiteral("O login parou em \"Resposta do login\": Erro no tamanho do parametro 7");
+        QTest::newRow("login com um valor só")
+            << 1 << simcodec::construtor().u16(7).bytes()
+            << QStringLiteral("O login parou em \"Resposta do login\": Resposta inesperada do servidor");
     }
     void etapaQueFalhaEncerraOLogin()
     {
@@ -586,6 +594,7 @@ private slots:
         QVERIFY(!conectada);
         QCOMPARE(estado, 0);
         QVERIFY(log(*j).contains(QStringLiteral("Login interrompido")));
+        QVERIFY(!log(*j).contains(QStringLiteral("Login cancelado")));
     }
 
     // The login's end waits for the store's indexes, made between turns: when the chain ends

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
+#include "base/relogioparede.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
@@ -51,11 +53,13 @@ private slots:
         QCOMPARE(simcodec::numero(q.elementos[0]), 2ull);
         QCOMPARE(simcodec::numero(q.elementos[1]), 30ull);
         const QString formato = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-        const QDateTime inicio = QDateTime::fromString(texto(q, 2), formato);
-        const QDateTime fim = QDateTime::fromString(texto(q, 3), formato);
+        const QDateTime inicio = relogioParede::ler(texto(q, 2), formato);
+        const QDateTime fim = relogioParede::ler(texto(q, 3), formato);
         QVERIFY(inicio.isValid() && fim.isValid());
         QCOMPARE(inicio.secsTo(fim), qint64(horas) * 3600);
-        QVERIFY(qAbs(fim.secsTo(QDateTime::currentDateTime())) < 5);
+        // Now on the service's clock, as the window is asked.
+        const QDateTime agora = relogioParede::campos(QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("America/Sao_Paulo")));
+        QVERIFY(qAbs(fim.secsTo(agora)) < 5);
     }
 
     // Skipped loads go straight to the report definitions.

@@ -28,12 +28,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTimeZone>
 #include <QtTest>
 #include <sys/stat.h>
 
 #include "apresentadorgravador.h"
 #include "carregamento.h"
 #include "janelasim.h"
+#include "base/relogioparede.h"
+#include "fusomaquina.h"
 #include "ocioso.h"
 #include "vigialaco.h"
 #include "ambienteteste.h"
@@ -1410,6 +1413,110 @@ private slots:
                 ditas << c;
         QCOMPARE(ditas.size(), 1);
         QVERIFY2(ditas.first().texto.contains(QStringLiteral("a conexão com o servidor caiu")), qPrintable(ditas.first().texto));
+    }
+
+    // The periods asked of the service, with no field to show them, are on its clock whatever
+    // the machine's zone (UTC+14 here, 17 hours ahead of the service) and the operator's
+    // (UTC-5): each ends at the service's now and starts its span before, as the frame says.
+    void periodosNoRelogioDoServico()
+    {
+        const fusoMaquina kiritimati("Pacific/Kiritimati");
+        const QTimeZone sp("America/Sao_Paulo");
+        const auto agoraSp = [&sp](const QString& corte) {
+            const QDateTime c = relogioParede::campos(QDateTime::currentDateTimeUtc().toTimeZone(sp));
+            return relogioParede::ler(c.toString(corte), corte);  // cut to what the frame keeps
+        };
+        const QDateTime antesLogin = agoraSp(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        const QDateTime depoisLogin = agoraSp(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        j.conf->setTimeZone(QTimeZone("America/Rio_Branco"));
+        j.janela->findChild<tabelaMonitor*>()->selectRow(0);
+        j.sim->roteiroSilenciar(124);
+        const int horas = j.conf->getHorasOcorrencias();
+        const struct {
+            const char* nome;
+            const char* atalho;  // none: sent at login
+            uint16_t codigo;
+            int inicio;  // the element of the start; the end follows it
+            const char* formato;
+            int meses;   // the span: months, or else the hours of the occurrences
+        } linhas[] = {
+            {"ocorrências pendentes do login", nullptr, 42, 2, "yyyy-MM-dd hh:mm:ss", 0},
+            {"Ctrl+A, últimos comandos", "atalhoUltimosComandos", 124, 3, "dd/MM/yyyy hh:mm", 3},
+            {"Ctrl+D, últimas posições", "atalhoUltimasPosicoes", 15, 1, "yyyy-MM-dd hh:mm", 3},
+        };
+        for (const auto& l : linhas) {
+            const QString formato = QString::fromLatin1(l.formato);
+            QDateTime antes = antesLogin, depois = depoisLogin;
+            if (l.atalho) {
+                j.sim->limparRecebidos();
+                antes = agoraSp(formato);
+                emit j.janela->findChild<QShortcut*>(QLatin1String(l.atalho))->activated();
+                QVERIFY2(j.sim->esperarQuadro([&l](const simQuadro& q) { return q.codigo == l.codigo; }), l.nome);
+                depois = agoraSp(formato);
+            }
+            simQuadro pedido;
+            for (const simQuadro& q : j.sim->recebidos())
+                if (q.codigo == l.codigo)
+                    pedido = q;
+            QVERIFY2(pedido.codigo == l.codigo, l.nome);
+            const QString textoInicio = QString::fromLatin1(pedido.elementos.value(l.inicio));
+            const QString textoFim = QString::fromLatin1(pedido.elementos.value(l.inicio + 1));
+            const QDateTime inicio = relogioParede::ler(textoInicio, formato);
+            const QDateTime fim = relogioParede::ler(textoFim, formato);
+            const QString diz = QStringLiteral("%1: %2 a %3, agora no serviço entre %4 e %5")
+                                    .arg(QString::fromUtf8(l.nome), textoInicio, textoFim, antes.toString(formato),
+                                         depois.toString(formato));
+            QVERIFY2(fim >= antes && fim <= depois, qPrintable(diz));
+            QVERIFY2(inicio == (l.meses ? fim.addMonths(-l.meses) : fim.addSecs(-qint64(horas) * 3600)), qPrintable(diz));
+        }
+    }
+
+    // The report's answer comes and cannot be read (a number in 9 bytes, refused in step; a
+    // list short of its sizes): the viewer's wait ends at once, failed, with one box naming it
+    // that says the answer could not be read, and no other box about it.
+    void relatorioIlegivel_data()
+    {
+        QTest::addColumn<QByteArray>("corpo");
+        using simcodec::construtor;
+        QTest::newRow("u32 em 9 bytes") << construtor().valor(QByteArray(9, '\x01')).u32(0).bytes();
+        QTest::newRow("um tamanho só") << construtor().u32(10).bytes();
+    }
+    void relatorioIlegivel()
+    {
+        QFETCH(QByteArray, corpo);
+        struct limiteLongo {
+            limiteLongo() { esperaAbertura::setLimitePadraoMs(10 * 60 * 1000); }
+            ~limiteLongo() { esperaAbertura::setLimitePadraoMs(esperaResposta::kLimiteMs); }
+        } limite;
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        j.sim->roteiroSilenciar(124);
+        j.janela->findChild<tabelaMonitor*>()->selectRow(0);
+        emit j.janela->findChild<QShortcut*>(QStringLiteral("atalhoUltimosComandos"))->activated();
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }));
+        QPointer<frmRelatorio> visor = j.janela->findChild<frmRelatorio*>();
+        QVERIFY(visor);
+        simQuadro pedido;
+        for (const simQuadro& q : j.sim->recebidos())
+            if (q.codigo == 124)
+                pedido = q;
+        QList<QSignalSpy*> avisos;
+        for (tcpClient* c : j.janela->findChildren<tcpClient*>())
+            avisos << new QSignalSpy(c, &tcpClient::novoEvento);
+        const auto liberar = qScopeGuard([&avisos] { qDeleteAll(avisos); });
+        j.sim->responder(pedido.conexao, 124, pedido.ticket, corpo);
+        QTRY_VERIFY(visor && esperaAbertura::da(visor)->falhou());
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QCoreApplication::processEvents();
+        QVERIFY(visor->isVisible());
+        QCOMPARE(j.caixas->caixas.size(), 1);
+        const caixaGravada c = j.caixas->caixas.first();
+        QVERIFY2(c.texto.contains(visor->windowTitle()) && c.texto.contains(QStringLiteral("não pôde ser lida")),
+                 qPrintable(c.texto));
+        for (const QSignalSpy* s : avisos)
+            QCOMPARE(s->count(), 0);  // no "unexpected answer" besides
     }
 
     // ---- the paged viewer

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+#include "base/relogioparede.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
@@ -490,11 +491,13 @@ private slots:
         QCOMPARE(simcodec::numero(pedido->elementos.value(0)), 0ull);   // the newest first
         QCOMPARE(simcodec::numero(pedido->elementos.value(1)), 10ull);  // per vehicle
         const QString formato = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-        const QDateTime inicio = QDateTime::fromString(simcodec::latin1(pedido->elementos.value(2)), formato);
-        const QDateTime fim = QDateTime::fromString(simcodec::latin1(pedido->elementos.value(3)), formato);
+        const QDateTime inicio = relogioParede::ler(simcodec::latin1(pedido->elementos.value(2)), formato);
+        const QDateTime fim = relogioParede::ler(simcodec::latin1(pedido->elementos.value(3)), formato);
         QVERIFY(inicio.isValid() && fim.isValid());
         QCOMPARE(inicio.secsTo(fim), qint64(6 * 3600));
-        QVERIFY(qAbs(fim.secsTo(QDateTime::currentDateTime())) < 600);
+        // Now on the service's clock, as the window is asked.
+        const QDateTime agora = relogioParede::campos(QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("America/Sao_Paulo")));
+        QVERIFY(qAbs(fim.secsTo(agora)) < 600);
         // The log as the operator reads it in its dock.
         auto* dock = j.janela->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"));
         QVERIFY(dock);

@@ -19,6 +19,7 @@
 #include "dispatch/catalogocomandos.h"
 #include "dispatch/comandos.h"
 #include "net/fontebytes.h"
+#include "net/respostasaguardadas.h"
 #include "net/tcpclient.h"
 #include "simcodec.h"
 
@@ -446,7 +447,7 @@ const QSet<QString> kPedidosForaDosSlots = {
 const QMap<int, int> kSemPedidoProprio = {
     {0, -1},  {4, 368},  {13, -1},  {14, -1},  {16, -1},  {28, -1},  {29, -1},  {30, -1},  {31, -1},
     {43, -1}, {63, -1},  {65, -1},  {69, -1},  {83, -1},  {84, -1},  {93, -1},  {94, -1},  {95, -1},
-    {96, -1}, {105, 386}, {134, 363}, {276, 18}, {282, 18}, {325, 18}, {331, 18}, {340, 18},
+    {96, -1}, {105, 386}, {134, -1}, {276, 18}, {282, 18}, {325, 18}, {331, 18}, {340, 18},
 };
 // Rows without a request whose request the documents do give, and which this client never sends.
 const QSet<int> kPedidosQueOClienteNaoEnvia = {23, 24, 44, 57, 110, 419};
@@ -729,6 +730,12 @@ private slots:
         QCOMPARE(naoPedidas, vinculado < 0 ? 1 : 3);
         QTRY_COMPARE(vezes(), stub ? 0 : tratadas);  // a map picture is decoded apart
         QCOMPARE(inesperadas, stub && codigo != 0 ? tratadas : 0);
+        // A code tied to no request is announced under no request's ticket: no window takes it
+        // for the answer it waits for.
+        if (handler && vinculado < 0)
+            for (const QList<QVariant>& a : *handler)
+                if (!sinal.startsWith("comando") || a[0].toInt() == codigo)
+                    QCOMPARE(a[sinal.startsWith("comando") ? 1 : 0].value<uint16_t>(), respostasAguardadas::kBilheteNenhum);
         QList<uint16_t> aceitosDe;
         for (const QList<QVariant>& a : aceitos)
             if (a[0].toInt() != codigo)

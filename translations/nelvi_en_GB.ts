@@ -2338,6 +2338,58 @@ Details: </translation>
         <source>Obtendo dados: Autorização do chat</source>
         <translation>Fetching data: Chat authorisation</translation>
     </message>
+    <message>
+        <source>Evento desconhecido</source>
+        <translation>Unknown event</translation>
+    </message>
+    <message>
+        <source>Cliente inserido ou alterado</source>
+        <translation>Customer added or changed</translation>
+    </message>
+    <message>
+        <source>Veículo inserido ou alterado</source>
+        <translation>Vehicle added or changed</translation>
+    </message>
+    <message>
+        <source>Cliente removido</source>
+        <translation>Customer removed</translation>
+    </message>
+    <message>
+        <source>Veículo removido</source>
+        <translation>Vehicle removed</translation>
+    </message>
+    <message>
+        <source>Posição de veículo</source>
+        <translation>Vehicle position</translation>
+    </message>
+    <message>
+        <source>Nova ocorrência</source>
+        <translation>New occurrence</translation>
+    </message>
+    <message>
+        <source>Atualização de ocorrência</source>
+        <translation>Occurrence update</translation>
+    </message>
+    <message>
+        <source>Notificação</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>%1 (evento %2)</source>
+        <translation>%1 (event %2)</translation>
+    </message>
+    <message>
+        <source>Resposta do login</source>
+        <translation>Login answer</translation>
+    </message>
+    <message>
+        <source>Login da conexão de eventos</source>
+        <translation>Login of the events connection</translation>
+    </message>
+    <message>
+        <source>a resposta do servidor não pôde ser lida.</source>
+        <translation>the server's answer could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -17161,6 +17213,14 @@ The limit of layouts is 15.</translation>
     <message>
         <source>Não há conexão com o servidor: o pedido não foi enviado.</source>
         <translation>There is no connection to the server: the request was not sent.</translation>
+    </message>
+    <message>
+        <source>Evento do servidor recusado</source>
+        <translation>Server event refused</translation>
+    </message>
+    <message>
+        <source>Um evento do servidor não pôde ser lido e foi recusado: </source>
+        <translation>A server event could not be read and was refused: </translation>
     </message>
 </context>
 <context>

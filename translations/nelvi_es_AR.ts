@@ -2196,7 +2196,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation>Ventana emergente</translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <source>Obtendo dados: Clientes</source>
@@ -2337,6 +2337,58 @@ Detalles: </translation>
     <message>
         <source>Obtendo dados: Autorização do chat</source>
         <translation>Obteniendo datos: Autorización del chat</translation>
+    </message>
+    <message>
+        <source>Evento desconhecido</source>
+        <translation>Evento desconocido</translation>
+    </message>
+    <message>
+        <source>Cliente inserido ou alterado</source>
+        <translation>Cliente agregado o modificado</translation>
+    </message>
+    <message>
+        <source>Veículo inserido ou alterado</source>
+        <translation>Vehículo agregado o modificado</translation>
+    </message>
+    <message>
+        <source>Cliente removido</source>
+        <translation>Cliente eliminado</translation>
+    </message>
+    <message>
+        <source>Veículo removido</source>
+        <translation>Vehículo eliminado</translation>
+    </message>
+    <message>
+        <source>Posição de veículo</source>
+        <translation>Posición de vehículo</translation>
+    </message>
+    <message>
+        <source>Nova ocorrência</source>
+        <translation>Nueva ocurrencia</translation>
+    </message>
+    <message>
+        <source>Atualização de ocorrência</source>
+        <translation>Actualización de ocurrencia</translation>
+    </message>
+    <message>
+        <source>Notificação</source>
+        <translation>Notificación</translation>
+    </message>
+    <message>
+        <source>%1 (evento %2)</source>
+        <translation>%1 (evento %2)</translation>
+    </message>
+    <message>
+        <source>Resposta do login</source>
+        <translation>Respuesta del login</translation>
+    </message>
+    <message>
+        <source>Login da conexão de eventos</source>
+        <translation>Login de la conexión de eventos</translation>
+    </message>
+    <message>
+        <source>a resposta do servidor não pôde ser lida.</source>
+        <translation>no se pudo leer la respuesta del servidor.</translation>
     </message>
 </context>
 <context>
@@ -17161,6 +17213,14 @@ El límite de layouts es 15.</translation>
     <message>
         <source>Não há conexão com o servidor: o pedido não foi enviado.</source>
         <translation>No hay conexión con el servidor: el pedido no fue enviado.</translation>
+    </message>
+    <message>
+        <source>Evento do servidor recusado</source>
+        <translation>Evento del servidor rechazado</translation>
+    </message>
+    <message>
+        <source>Um evento do servidor não pôde ser lido e foi recusado: </source>
+        <translation>Un evento del servidor no se pudo leer y fue rechazado: </translation>
     </message>
 </context>
 <context>

@@ -2338,6 +2338,58 @@ Detalhes: </translation>
         <source>Obtendo dados: Autorização do chat</source>
         <translation>Obtendo dados: Autorização do chat</translation>
     </message>
+    <message>
+        <source>Evento desconhecido</source>
+        <translation>Evento desconhecido</translation>
+    </message>
+    <message>
+        <source>Cliente inserido ou alterado</source>
+        <translation>Cliente inserido ou alterado</translation>
+    </message>
+    <message>
+        <source>Veículo inserido ou alterado</source>
+        <translation>Veículo inserido ou alterado</translation>
+    </message>
+    <message>
+        <source>Cliente removido</source>
+        <translation>Cliente removido</translation>
+    </message>
+    <message>
+        <source>Veículo removido</source>
+        <translation>Veículo removido</translation>
+    </message>
+    <message>
+        <source>Posição de veículo</source>
+        <translation>Posição de veículo</translation>
+    </message>
+    <message>
+        <source>Nova ocorrência</source>
+        <translation>Nova ocorrência</translation>
+    </message>
+    <message>
+        <source>Atualização de ocorrência</source>
+        <translation>Atualização de ocorrência</translation>
+    </message>
+    <message>
+        <source>Notificação</source>
+        <translation>Notificação</translation>
+    </message>
+    <message>
+        <source>%1 (evento %2)</source>
+        <translation>%1 (evento %2)</translation>
+    </message>
+    <message>
+        <source>Resposta do login</source>
+        <translation>Resposta do login</translation>
+    </message>
+    <message>
+        <source>Login da conexão de eventos</source>
+        <translation>Login da conexão de eventos</translation>
+    </message>
+    <message>
+        <source>a resposta do servidor não pôde ser lida.</source>
+        <translation>a resposta do servidor não pôde ser lida.</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -17160,6 +17212,14 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Não há conexão com o servidor: o pedido não foi enviado.</source>
         <translation>Não há conexão com o servidor: o pedido não foi enviado.</translation>
+    </message>
+    <message>
+        <source>Evento do servidor recusado</source>
+        <translation>Evento do servidor recusado</translation>
+    </message>
+    <message>
+        <source>Um evento do servidor não pôde ser lido e foi recusado: </source>
+        <translation>Um evento do servidor não pôde ser lido e foi recusado: </translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,17 @@ QTimeZone fusoServico()
     return QTimeZone(QByteArrayLiteral("America/Sao_Paulo"));
 }
 
+QDateTime agoraNoServico()
+{
+    return dataHoraAtualNoFuso(fusoServico());
+}
+
+QDateTime camposAgoraNoServico()
+{
+    const QDateTime agora = agoraNoServico();
+    return QDateTime(agora.date(), agora.time());
+}
+
 qint64 agoraMs()
 {
     return QDateTime::currentMSecsSinceEpoch();

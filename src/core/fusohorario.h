@@ -45,5 +45,11 @@ qint64 dataHoraParaUtcMs(const QString& texto, const QString& formato, const QTi
 QDateTime instanteNoFuso(const QString& texto, const QString& formato, const QTimeZone& fuso);
 // The zone whose wall clock the service's texts show.
 QTimeZone fusoServico();
+// The service's wall clock now, tagged with its zone: what a time sent to the service, or a
+// period it is asked for counted back from now, is written in.
+QDateTime agoraNoServico();
+// The same fields untagged: a date-time field set from it shows them as they are, for a field
+// whose value goes to the service as it shows.
+QDateTime camposAgoraNoServico();
 // Now, in milliseconds since 1970-01-01 UTC.
 qint64 agoraMs();

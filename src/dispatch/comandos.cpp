@@ -372,6 +372,11 @@ int comandos::tratarRecusa(tcpClient* conexao, uint16_t nrComando, uint16_t nrTi
     return (this->*t)(conexao, nrComando, nrTicket);
 }
 
+bool comandos::respostaNaoLida(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket, const QString& motivo)
+{
+    return interromperLogin(conexao, nrComando, nrTicket, motivo) || relatorioNaoLido(nrComando, nrTicket);
+}
+
 int comandos::tratarEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
 {
     const tratadorComando t = nrComando < kEventos ? tabelaEvt[nrComando] : &comandos::stub_comando;
@@ -463,7 +468,7 @@ int comandos::nack_etapaLogin(tcpClient* conexao, uint16_t nrComando, uint16_t n
     if (!lerTextoRecusa(conexao, buf, "nack_etapaLogin"))
         return -1;  // the connection ends the login as for any answer it could not take
     const bool deLogin = nrComando < kCodigos && tabelaNack[nrComando] == &comandos::nack_login;
-    interromperLogin(conexao, nrTicket, deLogin ? textoRecusaLogin(buf) : QString::fromLatin1(buf));
+    interromperLogin(conexao, nrComando, nrTicket, deLogin ? textoRecusaLogin(buf) : QString::fromLatin1(buf));
     return 0;
 }
 

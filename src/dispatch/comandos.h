@@ -58,14 +58,17 @@ public:
     // How the answer of a code is laid out, for passing over one that nobody asked for
     // (refusals are all one list).
     formaCorpo formaResposta(uint16_t nrComando) const;
-    // The answer or refusal being read on `conexao` could not be taken (`motivo`: the service's
-    // refusal, or why it could not be read). When it answers a step of the login under way, the
-    // chain sends no next request and the login ends there (loginInterrompido): true, and
-    // nothing more is said of the frame.
-    bool interromperLogin(tcpClient* conexao, uint16_t nrTicket, const QString& motivo);
+    // The answer or refusal being read on `conexao`, under its request's ticket, could not be
+    // taken (`motivo`: the service's refusal, or why it could not be read). True when the wait
+    // it answered says so itself, and nothing more is said of the frame: the login's own answer
+    // or a step of its chain (no next request, the login ends there: loginInterrompido), or a
+    // report its viewer waits for (the viewer fails at once, saying the answer was unreadable).
+    bool respostaNaoLida(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
 
     // The translated description of a request code (the default text for codes without one).
     static QString descricaoComando(uint16_t nrComando);
+    // The translated name of an event code (0 to 9; any other is unknown).
+    static QString descricaoEvento(uint16_t nrEvento);
     // Every text the login's progress shows at its loads, translated: its box is sized for all.
     static QStringList textosProgressoLogin();
     // Whether `pedido` is a step of the login chain (whose refusal ends the login).
@@ -432,6 +435,12 @@ private:
     // The step of the login under way that the frame being read on `conexao` answers; null
     // when it answers none (comandos_login.cpp).
     const char* etapaDoLogin(tcpClient* conexao, uint16_t nrTicket) const;
+    // The same for any answer: the login's own (by its connection) or a step of its chain.
+    const char* etapaDaResposta(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket) const;
+    // The parts of respostaNaoLida: the login ended at the step the answer belongs to; the
+    // report's viewer failed (comandos_relatorio.cpp). False when no such wait took it.
+    bool interromperLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
+    bool relatorioNaoLido(uint16_t nrComando, uint16_t nrTicket);
 
     // Login answer and initial load chain (comandos_login.cpp).
     int ack_login(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -23,7 +23,28 @@ struct listaEvento : linhaServidor {
     using linhaServidor::texto;
 };
 
+// What each event reports, by code, as the operator reads it.
+const char* const kEventosNomes[] = {
+    QT_TRANSLATE_NOOP("comandos", "Evento desconhecido"),
+    QT_TRANSLATE_NOOP("comandos", "Cliente inserido ou alterado"),
+    QT_TRANSLATE_NOOP("comandos", "Veículo inserido ou alterado"),
+    QT_TRANSLATE_NOOP("comandos", "Cliente removido"),
+    QT_TRANSLATE_NOOP("comandos", "Veículo removido"),
+    QT_TRANSLATE_NOOP("comandos", "Posição de veículo"),
+    QT_TRANSLATE_NOOP("comandos", "Nova ocorrência"),
+    QT_TRANSLATE_NOOP("comandos", "Atualização de ocorrência"),
+    QT_TRANSLATE_NOOP("comandos", "Pop-up"),
+    QT_TRANSLATE_NOOP("comandos", "Notificação"),
+};
+static_assert(sizeof kEventosNomes / sizeof *kEventosNomes == comandos::kEventos, "one name per event code");
+
 }  // namespace
+
+QString comandos::descricaoEvento(uint16_t nrEvento)
+{
+    const char* nome = nrEvento < kEventos ? kEventosNomes[nrEvento] : kEventosNomes[0];
+    return tr("%1 (evento %2)").arg(tr(nome)).arg(nrEvento);
+}
 
 comandos::recepcao comandos::receberEvento(tcpClient* conexao, uint16_t nrComando,
                                            uint16_t nrTicket, linhaServidor& lista, int minimo,

@@ -10,6 +10,7 @@
 #include "dispatch/comandos.h"
 #include "dispatch/leituraarray.h"
 #include "dispatch/linhaservidor.h"
+#include "net/respostasaguardadas.h"
 #include "net/tcpclient.h"
 #include "store/dadosatuador.h"
 #include "store/dadosocorrencia.h"
@@ -93,9 +94,27 @@ const char* comandos::etapaDoLogin(tcpClient* conexao, uint16_t nrTicket) const
     return c.solicitante == this ? textoEtapa(c.comando) : nullptr;
 }
 
-bool comandos::interromperLogin(tcpClient* conexao, uint16_t nrTicket, const QString& motivo)
+// The login's own answer names its step by the connection it came on; a temporary connection's
+// authentication is no step of the login.
+const char* comandos::etapaDaResposta(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket) const
 {
-    const char* etapa = etapaDoLogin(conexao, nrTicket);
+    if (nrComando != respostasAguardadas::kCodigoLogin)
+        return etapaDoLogin(conexao, nrTicket);
+    if (!conexao || !conexao->respondePedido())
+        return nullptr;
+    switch (conexao->getTipo()) {
+    case tcpClient::principal:
+        return QT_TRANSLATE_NOOP("comandos", "Resposta do login");
+    case tcpClient::eventos:
+        return QT_TRANSLATE_NOOP("comandos", "Login da conexão de eventos");
+    default:
+        return nullptr;
+    }
+}
+
+bool comandos::interromperLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket, const QString& motivo)
+{
+    const char* etapa = etapaDaResposta(conexao, nrComando, nrTicket);
     if (!etapa)
         return false;
     SLOG(LOG_REDE, " login interrompido em \"%s\": %s", etapa, SL1(motivo));
@@ -121,10 +140,11 @@ int comandos::ack_login(tcpClient* conexao, uint16_t, uint16_t)
     const int lidos = conexao->parser({campo(pid), texto(mensagem), campo(visualizacao),
                                        campo(comandos_), campo(especial), campo(classeServidor),
                                        campo(classeLocal), bytesExatos(chave, sizeof chave)});
+    // The connection ends the login as for any answer it could not take: one box naming it,
+    // and the login dialog back.
     if (lidos < 8 || conexao->leituraFalhou()) {
         SLOG(LOG_REDE, " erro ao ler parser do login");
         perfil("ack_login.parser.error", QStringLiteral("duration_ms=%1").arg(ms(relogio)));
-        emit loginFinalizado(true);
         return -1;
     }
     SLOG(LOG_REDE, " pid=%u mensagem=%s perm_visualizacao=%llu perm_comandos=%llu "

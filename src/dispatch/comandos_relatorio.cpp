@@ -66,6 +66,20 @@ frmRelatorio* comandos::getJanelaRelatorio() const
     return janelaRelatorio;
 }
 
+// A report answer that could not be read is still the service's answer: its viewer stops
+// waiting at once and says so.
+bool comandos::relatorioNaoLido(uint16_t nrComando, uint16_t nrTicket)
+{
+    constexpr uint16_t kRelatorio = 124;
+    if (nrComando != kRelatorio)
+        return false;
+    auto* visor = qobject_cast<frmRelatorio*>(m_conf->getComando(nrTicket).solicitante);
+    if (!visor || !visor->aguarda(nrTicket))
+        return false;
+    SLOG(LOG_REDE, " resposta de relatório ilegível (bilhete %u): a espera termina", nrTicket);
+    return visor->falhar(tr("a resposta do servidor não pôde ser lida."));
+}
+
 int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getRelatorio2()");

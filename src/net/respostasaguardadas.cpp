@@ -13,7 +13,6 @@ struct vinculo {
 constexpr vinculo kVinculos[] = {
     {4, 368},    // the customers, read as the customers' answer
     {105, 386},  // the map picture, read as the picture's answer
-    {134, 363},  // the TD50 macro list, whose request goes under 363
     {276, 18},   // RVS alert deleted: every family deletes under the classic code
     {282, 18},   // motorcycle line
     {325, 18},   // trailer line
@@ -37,6 +36,7 @@ constexpr vinculo kVinculos[] = {
     {94, qualquer},
     {95, qualquer},
     {96, qualquer},
+    {134, qualquer},  // a TD50 macro list: 363 asks for them and has its own answer
 };
 
 }  // namespace

@@ -7,8 +7,9 @@
 // An answer or refusal is taken when its ticket waits here and its code is the request's own
 // or one the service answers that request with (an alert of any family is deleted under the
 // classic code and answered under its family's). A code no request is sent under and none is
-// answered with is taken under any ticket that waits here, which goes on waiting. Any other
-// answer, another request's code under this ticket among them, is nobody's.
+// answered with is taken under any ticket that waits here, which goes on waiting: its handler
+// runs under kBilheteNenhum, so no wait takes it for its own. Any other answer, another
+// request's code under this ticket among them, is nobody's.
 #include <QHash>
 #include <cstdint>
 
@@ -16,6 +17,8 @@ class respostasAguardadas
 {
 public:
     static constexpr uint16_t kCodigoLogin = 1;
+    // The ticket a code of no request is handled under: the hub issues 0 to 65534 only.
+    static constexpr uint16_t kBilheteNenhum = 0xFFFF;
 
     enum class destino : uint8_t {
         ninguem,  // not asked for here: passed over unread

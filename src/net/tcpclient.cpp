@@ -564,6 +564,11 @@ QString tcpClient::tituloRespostaInesperada()
     return tr("Resposta inesperada do servidor");
 }
 
+QString tcpClient::tituloEventoRecusado()
+{
+    return tr("Evento do servidor recusado");
+}
+
 QString tcpClient::tituloRespostaNaoPedida()
 {
     return tr("Resposta não pedida do servidor");
@@ -708,6 +713,7 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
     else if (m_cmds && tipo == 'A' && codigo < kCodigos)
         m_leitor->iniciarCorpo(m_cmds->formaResposta(codigo));
     m_respondePedido = m_avulsa = false;
+    m_tipoQuadro = tipo;
     switch (tipo) {
     case 'A':
     case 'N':
@@ -719,10 +725,15 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
             m_respondePedido = d == respostasAguardadas::destino::pedido;
             m_avulsa = d == respostasAguardadas::destino::avulsa;
         }
-        if (m_cmds && codigo < kCodigos && tipo == 'A')
-            return concluir(m_cmds->tratarResposta(this, codigo, ticket), codigo, ticket, "PKT_ACK ok");
-        if (m_cmds && codigo < kCodigos)
-            return concluir(m_cmds->tratarRecusa(this, codigo, ticket), codigo, ticket, "PKT_NACK ok");
+        // A code of no request names no request's ticket: no wait takes it for its own answer.
+        if (m_cmds && codigo < kCodigos) {
+            const uint16_t bilhete = m_avulsa ? respostasAguardadas::kBilheteNenhum : ticket;
+            if (m_avulsa)
+                TLOG(LOG_REDE, " código %u sem pedido, chegado com o bilhete %u", codigo, ticket);
+            const int r = tipo == 'A' ? m_cmds->tratarResposta(this, codigo, bilhete)
+                                      : m_cmds->tratarRecusa(this, codigo, bilhete);
+            return concluir(r, codigo, ticket, tipo == 'A' ? "PKT_ACK ok" : "PKT_NACK ok");
+        }
         break;
     case 'E':
         if (m_cmds && codigo < comandos::kEventos)
@@ -797,7 +808,8 @@ void tcpClient::concluir(int resultado, uint16_t codigo, uint16_t ticket, const 
 
 void tcpClient::naoTomado(uint16_t codigo, uint16_t ticket, const QString& motivo)
 {
-    if (m_respondePedido && m_cmds && m_cmds->interromperLogin(this, ticket, motivo))
+    // The wait it answered says it, once (the login, a step of its chain, a report's viewer).
+    if (m_respondePedido && m_cmds && m_cmds->respostaNaoLida(this, codigo, ticket, motivo))
         return;
     erroComando(codigo);
 }
@@ -828,6 +840,13 @@ void tcpClient::erroComando(uint16_t codigo)
     TLOG(LOG_REDE, "erroComando( ) %s", SL1(descricao));
     if (codigo == 0)
         return;
+    // An event is no answer to a command: it is named as the event it is.
+    if (m_tipoQuadro == 'E') {
+        emit novoEvento(8, QVariantList{tituloEventoRecusado(),
+                                        tr("Um evento do servidor não pôde ser lido e foi recusado: ")
+                                            + QStringLiteral("<br>") + comandos::descricaoEvento(codigo)});
+        return;
+    }
     emit novoEvento(8, QVariantList{tituloRespostaInesperada(),
                                     tr("Ocorreu uma resposta inesperada do servidor ao executar o comando: ")
                                         + QStringLiteral("<br>") + descricao});

@@ -131,6 +131,8 @@ public:
     bool valorRecusado(int* tag = nullptr) const;
     // The connection's title of an answer it could not read; one such box at a time is shown.
     static QString tituloRespostaInesperada();
+    // The title of the box of an event this connection could not read and refused.
+    static QString tituloEventoRecusado();
     // The title under which the message log keeps an answer or refusal this connection never
     // asked for (an unknown ticket, one already answered, a ticket under a code that does not
     // answer its request, or the login's code when no login waits): it is dropped before any
@@ -729,6 +731,7 @@ private:
     uint16_t m_ultimoCodigo = 0;
     bool m_respondePedido = false;
     bool m_avulsa = false;  // the frame is a code of no request, under a ticket that waits on
+    uint8_t m_tipoQuadro = 0;  // the type of the frame being read ('A', 'N', 'E', ...)
     cliConf* m_conf;
     QString m_servidor;
     uint16_t m_porta = 0;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <cstring>
 
+#include "core/fusohorario.h"
 #include "core/cliconf.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
@@ -57,7 +58,8 @@ void tcpClient::getLastVeiculos(QObject* solicitante)
     requisitar({"getLastVeiculos", 6, "0", 0, true}, solicitante, QVariant(), {0});
 }
 
-// The window of pending occurrences ends now, in local time, and starts `horas` hours back.
+// The window of pending occurrences ends now, on the service's clock, and starts `horas` hours
+// back.
 void tcpClient::getOcorrenciasPendentes(QObject* solicitante)
 {
     if (!m_conf->getCarregarOcorrencias()) {
@@ -70,7 +72,7 @@ void tcpClient::getOcorrenciasPendentes(QObject* solicitante)
     const int32_t quantidade = m_conf->getNumOcorrencias();
     const int32_t horas = m_conf->getHorasOcorrencias();
     const QString formato = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-    const QDateTime fim = QDateTime::currentDateTime();
+    const QDateTime fim = agoraNoServico();
     const QDateTime inicio = fim.addSecs(-static_cast<qint64>(horas) * 3600);
     pedido p{"getOcorrenciasPendentes", 42, "UUss", 0, true};
     p.detalheInicio = QStringLiteral("load_occurrences=1");

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "core/fusohorario.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/reports/estadorelatorios.h"
 #include "ui/reports/frmrelatorio.h"
@@ -164,7 +165,7 @@ void frmLog::mostrar(QAction* act)
     mostrarFiltro(lblAcaoEmbarcadaAVD, cmbAcaoEmbarcadaAVD, r && r->acao);
     mostrarFiltro(lblLogin, cmbLogin, false);
     spbQuantidade->setValue(10);
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = camposAgoraNoServico();  // the period goes as the fields show it
     dtedtDataInicial->setDateTime(agora.addDays(-1));
     dtedtDataFinal->setDateTime(agora);
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/fusohorario.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
@@ -97,15 +98,15 @@ void comandosGrade::relatorioPosicoes(tabelaMonitor& grade, cliConf* conf)
     emit grade.relatorioPosicoes(&grade, q.veioid(), dtIni, dtFim, n);
 }
 
-// The messages and operation reports: dates as the fields show them, the start from the
-// field's own first value.
+// The messages and operation reports: dates as the fields show them, so the end starts at the
+// service's now; the start from the field's own first value.
 void comandosGrade::relatorioPeriodo(tabelaMonitor& grade, cliConf* conf, bool mensagens)
 {
     const quadroComando q(grade, conf);
     dialogoComando d(&grade, mensagens ? tabelaMonitor::tr("Relatório de mensagens") : tabelaMonitor::tr("Relatório de operação"));
     QSpinBox* quantidade = d.novaCaixa(1, 999, 10, tabelaMonitor::tr("Quantidade de 1 a 999"));
     QDateTimeEdit* inicio = novaData(d, QDateTime(), "inicio");
-    QDateTimeEdit* fim = novaData(d, QDateTime::currentDateTime(), "fim");
+    QDateTimeEdit* fim = novaData(d, camposAgoraNoServico(), "fim");
     auto* coluna = new QVBoxLayout(&d);
     auto* linha = new QHBoxLayout;
     linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Quantidade")));

@@ -8,6 +8,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
 #include "ui_frmcadgrupoedit.h"
@@ -49,7 +50,7 @@ frmCadGrupoEdit::frmCadGrupoEdit(QWidget* parent, cliConf* conf, int32_t idGrupo
         m_cliente = clienteDoGrupo();
         emit getMotoristaGrupo(this, m_grupo, m_cliente);
     }
-    m_abertura = QDateTime::currentDateTime();
+    m_abertura = camposAgoraNoServico();  // sent as the service's time
     ui->ledGrupo->setFocus();
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "core/stmotorista.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
@@ -99,7 +100,7 @@ void frmMotorista::carregar(stMotorista* r, bool duplicar)
 {
     preencherCombo(ui->cmbFilial, conf->getFiliais(r->motooid));
     preencherCombo(ui->cmbGrupo, conf->getGrupoMotorista());
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = camposAgoraNoServico().date();  // the dates go as the fields show them
     if (r->motooid == 0 && !duplicar) {
         ui->checkInativacao->setEnabled(false);
         ui->dtInativacao->setEnabled(false);
@@ -211,7 +212,7 @@ void frmMotorista::limparCamposBr()
 void frmMotorista::limparDocumentoBr()
 {
     ui->ledNumDocBr->clear();
-    ui->dedtVencCnhBr->setDate(QDate::currentDate());
+    ui->dedtVencCnhBr->setDate(camposAgoraNoServico().date());
     ui->cmbCatCnhBr->setCurrentIndex(0);
 }
 
@@ -219,7 +220,7 @@ void frmMotorista::limparDocumentoAr()
 {
     ui->ledNumDocAr->clear();
     ui->ledCategoriaAr->clear();
-    ui->dedtVencCnhAr->setDate(QDate::currentDate());
+    ui->dedtVencCnhAr->setDate(camposAgoraNoServico().date());
     ui->ledtTelefoneAr->clear();
     ui->ledtCelularAr->clear();
 }

@@ -2,6 +2,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "ui_frmcadausencia.h"
 
@@ -25,8 +26,9 @@ frmCadAusencia::frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusenci
     connect(conf, &cliConf::getJustificativasAusenciaOk, this, &frmCadAusencia::getJustificativasAusenciaOk);
     emit getJustificativasAusencia(this);
     if (modo == 1) {
-        ui->dtInicial->setDate(QDate::currentDate().addDays(-7));
-        ui->dtFinal->setDate(QDate::currentDate());
+        const QDate hoje = camposAgoraNoServico().date();  // the dates go as the fields show them
+        ui->dtInicial->setDate(hoje.addDays(-7));
+        ui->dtFinal->setDate(hoje);
         ui->btnOK->setText(tr("Adicionar"));
         return;
     }

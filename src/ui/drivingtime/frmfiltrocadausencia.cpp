@@ -4,6 +4,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "ui/drivingtime/frmlistaausencia.h"
 #include "ui/drivingtime/tabelaausencias.h"
 #include "ui_frmfiltrocadausencia.h"
@@ -15,7 +16,7 @@ frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget* parent, cliConf* conf)
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     connect(ui->btnCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = camposAgoraNoServico();  // the period goes as the fields show it
     ui->dtInicio->setDateTime(agora.addDays(-7));
     ui->dtFinal->setDateTime(agora);
     ui->cbMotorista->addItem(tr("Selecione..."));

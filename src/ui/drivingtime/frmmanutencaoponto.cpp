@@ -7,6 +7,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "ui/common/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
@@ -212,7 +213,7 @@ void frmManutencaoPonto::on_btnAdicionar_clicked()
 {
     ui->btnAdicionar->setFocus();
     stMacroAjustes novo;
-    novo.data_macro = QDateTime::currentDateTime();
+    novo.data_macro = camposAgoraNoServico();
     if (abrirEditorMacro(1, novo, tr("Adicionar Ponto")) == QDialog::Accepted)
         carregar();
 }

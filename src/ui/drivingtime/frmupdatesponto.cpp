@@ -6,6 +6,7 @@
 #include "base/relogioparede.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
@@ -56,7 +57,7 @@ frmUpdatesPonto::frmUpdatesPonto(QWidget* parent, int modo, int motorista, cliCo
             ui->cbTipoEvento->setCurrentIndex(i);
     }
     if (modo == adicionar) {
-        ui->dtData->setDateTime(QDateTime::currentDateTime());
+        ui->dtData->setDateTime(camposAgoraNoServico());  // the time goes as the field shows it
     } else if (modo == editar) {
         ui->dtData->setDateTime(dataPonto);
     } else {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/fusohorario.h"
 #include "core/rotograma.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo_posicao.h"
@@ -477,7 +478,7 @@ private:
     QStringList colunas;
     sMenuDeFuncoes* menuDeFuncoes = nullptr;
     estadoRelatorios relatorios;
-    std::function<QDateTime()> m_agora = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> m_agora = agoraNoServico;  // Ctrl+A's period is the service's
     QPointer<QLabel> contadorTextoLivre;  // of the keypad dialog built last
     QList<uint32_t> grpooids;
     QStringList grponomes;

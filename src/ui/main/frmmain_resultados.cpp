@@ -199,9 +199,10 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
             + (letraVisualizado(valores.value(1)) ? tr("Visualizado") : tr("Concluí­do"));
         break;
     case 8:
-        // Answers the client could not read come in bursts: the log keeps each of them, and
-        // one box at a time says so.
-        if (valores.value(0).toString() == tcpClient::tituloRespostaInesperada()) {
+        // Answers and events the client could not read come in bursts: the log keeps each of
+        // them, and one box at a time says so.
+        if (valores.value(0).toString() == tcpClient::tituloRespostaInesperada()
+            || valores.value(0).toString() == tcpClient::tituloEventoRecusado()) {
             mensagemNova(valores.value(1).toString());
             mensagemNova(valores.value(0).toString(), true);
             if (popups.contem(valores.value(0).toString()))

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/cliconf.h"
+#include "core/fusohorario.h"
 #include "core/programa.h"
 #include "base/textoxml.h"
 #include "base/sdebug.h"
@@ -42,7 +43,7 @@ void frmMain::criarArquivoLogDesconexao()
     r.login = conf->getLoginSessao();
     r.comando = tcpClientPrincipal->getUltimoCodigo();
     r.evento = tcpClientEventos->getUltimoCodigo();
-    r.data = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    r.data = agoraNoServico().toString(QStringLiteral("yyyy-MM-dd hh:mm"));  // the service reads it
     r.motivo = errosConexao;
     r.ipLocal = enderecoLocal;
     errosConexao = 0;

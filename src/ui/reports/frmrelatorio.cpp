@@ -195,9 +195,9 @@ void frmRelatorio::concluir()
     deleteLater();
 }
 
-void frmRelatorio::falhar(const QString& motivo)
+bool frmRelatorio::falhar(const QString& motivo)
 {
-    esperaAbertura::falha(this, motivo);
+    return esperaAbertura::falha(this, motivo);
 }
 
 frmRelatorio::~frmRelatorio()

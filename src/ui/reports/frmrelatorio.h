@@ -71,8 +71,9 @@ public:
     void carregar(QByteArray buffer);
     // The report came as a file to save: the viewer has nothing to show and goes.
     void concluir();
-    // The report cannot come: the viewer says so, with `motivo` in a box when there is one.
-    void falhar(const QString& motivo);
+    // The report cannot come: the viewer says so, with `motivo` in a box when there is one;
+    // false when it waited for nothing.
+    bool falhar(const QString& motivo);
 
     void processaPaginas();
     // The shown text of a page: empty for a page that does not exist.

@@ -7,6 +7,7 @@
 #include "base/relogioparede.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
 #include "ui/reports/frmrelatorio.h"
@@ -87,7 +88,7 @@ void frmRelatorioImagens::show()
     liberarSoltos();
     habilitarFiltros(false);
     limparImagemEDetalhe();
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = camposAgoraNoServico();  // the period goes as the fields show it
     ui->dtedtInicio->setDateTime(agora);
     ui->dtedtFim->setDateTime(agora);
     QDialog::show();

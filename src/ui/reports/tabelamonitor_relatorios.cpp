@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QTableWidget>
 
+#include "core/fusohorario.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "net/tcpclient.h"
@@ -88,7 +89,7 @@ void tabelaMonitor::montarJanRelatorio(QAction* act, uint32_t veioid)
     janela.ler();
     if (!confirmado)
         return;
-    const limiteRelatorio limite = verificarLimites(reloid, janela.valores(), QDateTime::currentDateTime());
+    const limiteRelatorio limite = verificarLimites(reloid, janela.valores(), agoraNoServico());
     if (limite != limiteRelatorio::nenhum) {
         conf->getApresentador().informacao(this, janela.titulo(), textoLimite(limite));
         montarJanRelatorio(act, veioid);
@@ -135,8 +136,9 @@ void tabelaMonitor::reportOk(uint16_t nrTicket, tcpClient* tcpcTemp)
     emit conf->enviarRastreabilidade(this, p.reloid, QStringLiteral("EXIBIR"));
 }
 
-// The commands sent to the current vehicle in the last three months. The period follows the
-// clock: asked again while it waits, the same vehicle's is the same request, whatever the minute.
+// The commands sent to the current vehicle in the last three months, on the service's clock as
+// Ctrl+D's. The period follows the clock: asked again while it waits, the same vehicle's is the
+// same request, whatever the minute.
 void tabelaMonitor::ultimosComandos()
 {
     SLOG(LOG_ES, "ultimosComandos()");
