@@ -939,6 +939,16 @@ private slots:
         QCOMPARE(j.caixas->caixas.size(), 2);  // the right's, and the bound's
         const QList<int> pedidos = j.pedidos();
         QVERIFY(!pedidos.mid(pedidos.lastIndexOf(394)).contains(41));
+
+        // The step that never came is not waited for again: opened anew with the service
+        // answering, the window loads (no answer of the given-up load is counted in flight).
+        j.sim->roteiroLimpar(395);
+        w->close();
+        w->exibir();
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
+        QCOMPARE(filho<QListWidget>(w, "lstwLayouts")->count(), 3);
+        QCOMPARE(j.caixas->caixas.size(), 2);
+        w->close();
     }
 
     // A step of the load refused: the window stays, saying it was not loaded, and one box names

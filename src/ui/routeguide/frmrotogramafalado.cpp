@@ -215,7 +215,13 @@ void frmRotogramaFalado::falhaCarga()
         return;
     m_listas->recomecar(0);
     terminarCarga();
+    esquecerPedidos();
 }
+
+// A load given up may never see its answers (a silent service): counting them still in flight
+// would make the next load wait for answers that are not coming. A late one is an answer to
+// the same request, good for the next load's step.
+void frmRotogramaFalado::esquecerPedidos() { pedidosEmVoo.clear(); }
 
 // No answer in time: the load cannot end by itself.
 void frmRotogramaFalado::esgotouEspera()
@@ -231,8 +237,10 @@ void frmRotogramaFalado::esgotouEspera()
 // A window closed during its opening's load stops waiting for it.
 void frmRotogramaFalado::hideEvent(QHideEvent* event)
 {
-    if (carregando && cargaDaAbertura)
+    if (carregando && cargaDaAbertura) {
         terminarCarga();
+        esquecerPedidos();
+    }
     QDialog::hideEvent(event);
 }
 
@@ -240,7 +248,7 @@ void frmRotogramaFalado::hideEvent(QHideEvent* event)
 // The layouts, groups and messages go, and the window is as built.
 void frmRotogramaFalado::limpar()
 {
-    pedidosEmVoo.clear();  // the session's requests are answered no more
+    esquecerPedidos();  // the session's requests are answered no more
     if (carregando)
         falhaCarga();
     if (seletorVeiculos)

@@ -113,6 +113,7 @@ private:
     void proximoPasso(uint16_t codigo);
     void terminarCarga();
     void falhaCarga();
+    void esquecerPedidos();
     bool meu(uint16_t ticket) const;
     bool respostaDoPasso(uint16_t codigo);
     void montarInfos(int daCarga, int passo);
