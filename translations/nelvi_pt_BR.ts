@@ -5769,14 +5769,6 @@ Detalhes: </translation>
 <context>
     <name>esperaAbertura</name>
     <message>
-        <source>Fechar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
         <source>Não foi possível carregar "%1": o servidor recusou o pedido.
 %2</source>
         <translation>Não foi possível carregar "%1": o servidor recusou o pedido.
@@ -13728,6 +13720,12 @@ Tente novamente!</translation>
         <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
         <translation>Dados do veículo - inf. reduzida / Mensagem via Satélite</translation>
     </message>
+    <message>
+        <source>Os dados do veículo não foram carregados.
+Abra a janela de novo para tentar outra vez.</source>
+        <translation>Os dados do veículo não foram carregados.
+Abra a janela de novo para tentar outra vez.</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -15008,6 +15006,10 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>Restrição de acesso</source>
         <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa não carregada.</source>
+        <translation>Imagem do mapa não carregada.</translation>
     </message>
 </context>
 <context>
