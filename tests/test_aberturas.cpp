@@ -1974,14 +1974,15 @@ private slots:
     // Each report window whose filter lists come from the service, its answers late, refused or
     // never sent: on screen at once under its loading sign with "Ok" off and "Cancelar" usable;
     // late, it is loaded once they are in, nothing said; refused or past the bound, one box
-    // names the report, the window says it was not loaded and "Ok" stays off.
+    // names the report, the window says it was not loaded and "Ok" stays off; a logoff while
+    // it waits closes it, nothing said.
     void janelaDeRelatorio_data()
     {
         QTest::addColumn<int>("reloid");
         QTest::addColumn<int>("modo");
         for (uint32_t r : qAsConst(m_relatoriosQuePedem))
             for (const QPair<const char*, int>& m : QList<QPair<const char*, int>>{
-                     {"late", tardia}, {"refused", recusada_}, {"silent", silenciosa}})
+                     {"late", tardia}, {"refused", recusada_}, {"silent", silenciosa}, {"logoff", saida}})
                 QTest::newRow(qPrintable(m_j->conf->getRelatorio(r).value(1) + QLatin1Char(' ') + QLatin1String(m.first)))
                     << int(r) << m.second;
     }
@@ -2000,6 +2001,20 @@ private slots:
         QVERIFY2(!ok->isEnabled(), "\"Ok\" enabled while loading");
         QVERIFY2(cancelar->isEnabled(), "\"Cancelar\" disabled while loading");
         const int aoAbrir = linhasMostradas(d);
+        if (modo == saida) {
+            m_j->caixas->respostas << QMessageBox::Yes;
+            principal().logar();
+            QTRY_COMPARE(principal().getEstadoLogin(), 0);
+            QCoreApplication::processEvents();
+            QVERIFY2(!d->isVisible(), "still open after the logoff");
+            QVERIFY(!carregando(d));
+            for (const caixaGravada& c : m_j->caixas->caixas)
+                QVERIFY2(c.titulo != d->windowTitle() && !c.texto.contains(d->windowTitle()), qPrintable(c.texto));
+            janela->ler();
+            semRegras();
+            entrar();
+            return;
+        }
         if (modo == silenciosa)
             encurtar(d);
         QVERIFY(ocioso());
