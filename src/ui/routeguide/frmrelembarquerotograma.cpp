@@ -57,7 +57,8 @@ int frmRelEmbarqueRotograma::aguardar(esperaAbertura* e, QWidget* ok)
         pedirLayouts();
     espera = e;
     if (espera && montado)
-        escolhaCliente = espera->escolha(ui->comboBox_usuario, {ui->listWidget_layouts}, {ok});
+        escolhaCliente = espera->escolha(ui->comboBox_usuario, {ui->listWidget_layouts},
+                                         ok ? QList<QWidget*>{ok} : QList<QWidget*>{});
     return conf->proximoTicket() != antes ? 1 : 0;
 }
 
