@@ -455,6 +455,8 @@ private slots:
         sim->roteiroLimpar(131);
         QCOMPARE(qobject_cast<veuCarregamento*>(esperaAbertura::da(vei)->veu())->texto(),
                  QStringLiteral("Os dados do veículo não foram carregados.\nAbra a janela de novo para tentar outra vez."));
+        QTRY_COMPARE(caixas->caixas.size(), 1);  // the window's one box, a turn later
+        QVERIFY(caixas->caixas.first().texto.contains(QStringLiteral("Indisponível")));
         vei->reject();
     }
 
