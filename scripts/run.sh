@@ -41,28 +41,41 @@ amostras_audio || true
 
 port=${NELVI_SIM_PORT:-8515}
 sim_pid=""
+auth=""
+# On any way out, Ctrl+C included: the simulator (which may have ended already) and the virtual
+# screen's authority file go. A failing step here must not skip the next one.
+fim() {
+  if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; fi
+  if [ -n "$auth" ]; then rm -f "$auth"; fi
+}
+trap fim EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 if [ -x "$build/sim/nelvi-sim" ]; then
   # A live fleet by default: 1,000 vehicles and 20 events a second.
   "$build/sim/nelvi-sim" --port "$port" ${NELVI_SIM_ARGS:---vehicles 1000 --rate 20} &
   sim_pid=$!
-  trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true' EXIT
   sleep 1
   # The dialog's fields come pre-filled with the words "usuario" and "login" (later with the
   # last ones typed): say what goes there.
   echo "Log in to the simulator with user \"teste\", login \"teste\", password \"teste\"."
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  # Nobody sees this screen: say which it is, and how to take a picture of it or use it.
+  # Nobody sees this screen: say which it is, and how to take a picture of it or use it. The
+  # picture and the remote view need programs the installation does not bring: said so when
+  # they are missing.
   auth=$(mktemp /tmp/nelvi-xauth.XXXXXX)
-  trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null; rm -f "$auth"' EXIT
-  xvfb-run -a -f "$auth" -s "-screen 0 1600x1000x24" sh -c '
+  falta() { command -v "$1" >/dev/null || printf '  (not installed: apt-get install %s)' "$2"; }
+  sem_import=$(falta import imagemagick)
+  sem_vnc=$(falta x11vnc x11vnc)
+  SEM_IMPORT=$sem_import SEM_VNC=$sem_vnc xvfb-run -a -f "$auth" -s "-screen 0 1600x1000x24" sh -c '
     auth=$1; shift
     cat <<FIM
 No display here: the client runs on the virtual screen $DISPLAY (Xvfb, 1600x1000), which
 nothing shows. This is for trying it on a machine without a desktop. To look at it:
-  a picture (ImageMagick):  DISPLAY=$DISPLAY XAUTHORITY=$auth import -window root nelvi.png
+  a picture (ImageMagick):  DISPLAY=$DISPLAY XAUTHORITY=$auth import -window root nelvi.png$SEM_IMPORT
   to see and use it (x11vnc and a VNC viewer):
-                            x11vnc -display $DISPLAY -auth $auth -localhost -forever
+                            x11vnc -display $DISPLAY -auth $auth -localhost -forever$SEM_VNC
                             then connect a VNC viewer to localhost:5900
   to type into it (xdotool): DISPLAY=$DISPLAY XAUTHORITY=$auth xdotool type teste
 Ctrl+C here ends the client and the simulator.

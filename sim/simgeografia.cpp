@@ -46,6 +46,12 @@ QByteArray textoUtf8Bytes(const QString& s)
     return s.toUtf8();
 }
 
+// A count the lists carry in 16 bits: past them, the most they hold (never wrapped).
+uint16_t contagem16(qsizetype n)
+{
+    return uint16_t(qMin<qsizetype>(n, 0xFFFF));
+}
+
 // The simulated areas' vertices (ids of the area list: 10 and 11).
 QList<simPontoGeo> verticesArea(uint32_t areoid)
 {
@@ -78,7 +84,7 @@ simGeografia::simGeografia(simServidor& servidor) : simModulo(servidor)
         QList<QByteArray> linhas;
         for (const simRotaSim& r : listaRotas)
             linhas << construtor().u32(r.id).texto(r.nome).i32(r.raio).u16(r.veiculos)
-                          .u16(uint16_t(rotas.contains(r.id) ? rotas.value(r.id).size() : pontosRota(r.id).size()))
+                          .u16(contagem16(rotas.contains(r.id) ? rotas.value(r.id).size() : pontosRota(r.id).size()))
                           .texto(r.login).bytes();
         srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
     });
@@ -86,7 +92,7 @@ simGeografia::simGeografia(simServidor& servidor) : simModulo(servidor)
         QList<QByteArray> linhas;
         for (const simAreaPoligono& a : listaAreas)
             linhas << construtor().u32(a.id).texto(a.nome)
-                          .u16(uint16_t(areas.contains(a.id) ? areas.value(a.id).size() : verticesArea(a.id).size()))
+                          .u16(contagem16(areas.contains(a.id) ? areas.value(a.id).size() : verticesArea(a.id).size()))
                           .texto(a.login).texto(a.alteracao).u32(a.regra ? 1 : 0).u32(a.classe).bytes();
         srv.responder(q.conexao, q.codigo, q.ticket, simcodec::respostaArrays(linhas));
     });

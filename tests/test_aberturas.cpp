@@ -50,6 +50,7 @@
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/map/smapa.h"
+#include "ui/reports/janelaparametros.h"
 
 namespace {
 
@@ -633,6 +634,9 @@ private slots:
         sondarMenusDaGrade();
         fecharJanelas();
         ocioso();
+        acharRelatoriosQuePedem();
+        QVERIFY2(m_relatoriosQuePedem.size() >= 2 && !m_relatoriosComEscolha.isEmpty(),
+                 "the report windows whose filters ask the service");
     }
 
     void cleanup()
@@ -1970,6 +1974,221 @@ private slots:
             QCOMPARE(nomes(), antes);  // the editor closed unsaved: the same list
         }
         QVERIFY2(ditas().isEmpty(), qPrintable(descrever(ditas())));
+    }
+
+    // ---- the report windows' filters
+
+private:
+    // The report windows built from the session's definitions whose filters ask the service
+    // for a list as the window is built.
+    QList<uint32_t> m_relatoriosQuePedem;
+    QList<uint32_t> m_relatoriosComEscolha;  // and a choice made in them loads a list
+
+    void acharRelatoriosQuePedem()
+    {
+        tabelaMonitor* grade = principal().findChild<tabelaMonitor*>();
+        for (const QStringList& d : m_j->conf->getRelatorios()) {
+            const uint32_t reloid = d.value(0).toUInt();
+            if (d.value(6).toUInt() != 0)
+                continue;
+            const uint16_t antes = m_j->conf->proximoTicket();
+            janelaParametros janela(grade, m_j->conf.get(), reloid, grade->getVeioidSelecionado(),
+                                    m_j->conf->getRelatorio(reloid));
+            if (janela.montar() && m_j->conf->proximoTicket() != antes) {
+                m_relatoriosQuePedem << reloid;
+                if (esperaAbertura::da(janela.dialogo())->escolhas() > 0)
+                    m_relatoriosComEscolha << reloid;
+            }
+            janela.ler();
+        }
+        ocioso();
+    }
+
+    // The report's window built as its menu entry builds it, shown under its wait.
+    std::unique_ptr<janelaParametros> montarRelatorio(uint32_t reloid)
+    {
+        tabelaMonitor* grade = principal().findChild<tabelaMonitor*>();
+        auto janela = std::make_unique<janelaParametros>(grade, m_j->conf.get(), reloid, grade->getVeioidSelecionado(),
+                                                         m_j->conf->getRelatorio(reloid));
+        return janela->montar() ? std::move(janela) : nullptr;
+    }
+
+    // The lists the window shows from the service hold rows.
+    static int linhasMostradas(QWidget* janela)
+    {
+        int r = 0;
+        for (const int n : linhasDasListas(janela))
+            r += n;
+        return r;
+    }
+
+private slots:
+    // Each report window whose filter lists come from the service, its answers late, refused or
+    // never sent: on screen at once under its loading sign with "Ok" off and "Cancelar" usable;
+    // late, it is loaded once they are in, nothing said; refused or past the bound, one box
+    // names the report, the window says it was not loaded and "Ok" stays off; a logoff while
+    // it waits closes it, nothing said.
+    void janelaDeRelatorio_data()
+    {
+        QTest::addColumn<int>("reloid");
+        QTest::addColumn<int>("modo");
+        for (uint32_t r : qAsConst(m_relatoriosQuePedem))
+            for (const QPair<const char*, int>& m : QList<QPair<const char*, int>>{
+                     {"late", tardia}, {"refused", recusada_}, {"silent", silenciosa}, {"logoff", saida}})
+                QTest::newRow(qPrintable(m_j->conf->getRelatorio(r).value(1) + QLatin1Char(' ') + QLatin1String(m.first)))
+                    << int(r) << m.second;
+    }
+    void janelaDeRelatorio()
+    {
+        QFETCH(int, reloid);
+        QFETCH(int, modo);
+        servirNoModo(modo);
+        std::unique_ptr<janelaParametros> janela = montarRelatorio(uint32_t(reloid));
+        QVERIFY(janela);
+        QDialog* d = janela->dialogo();
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnOk"));
+        auto* cancelar = d->findChild<QPushButton*>(QStringLiteral("btnCancelar"));
+        QVERIFY(ok && cancelar);
+        QVERIFY2(d->isVisible() && comVeu(d), "not on screen loading");
+        QVERIFY2(!ok->isEnabled(), "\"Ok\" enabled while loading");
+        QVERIFY2(cancelar->isEnabled(), "\"Cancelar\" disabled while loading");
+        const int aoAbrir = linhasMostradas(d);
+        if (modo == saida) {
+            m_j->caixas->respostas << QMessageBox::Yes;
+            principal().logar();
+            QTRY_COMPARE(principal().getEstadoLogin(), 0);
+            QCoreApplication::processEvents();
+            QVERIFY2(!d->isVisible(), "still open after the logoff");
+            QVERIFY(!carregando(d));
+            for (const caixaGravada& c : m_j->caixas->caixas)
+                QVERIFY2(c.titulo != d->windowTitle() && !c.texto.contains(d->windowTitle()), qPrintable(c.texto));
+            janela->ler();
+            semRegras();
+            entrar();
+            return;
+        }
+        if (modo == silenciosa)
+            encurtar(d);
+        QVERIFY(ocioso());
+        if (modo == tardia) {
+            QTRY_VERIFY(!carregando(d) && ok->isEnabled());
+            QVERIFY(!esperaAbertura::da(d)->veu()->isVisible());
+            QVERIFY2(linhasMostradas(d) > aoAbrir, "the lists that came are not shown");
+            QCoreApplication::processEvents();
+            QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
+        } else {
+            QTRY_VERIFY(esperaAbertura::da(d)->falhou());
+            QVERIFY(ocioso());
+            QCoreApplication::processEvents();
+            const QList<caixaGravada> caixas = m_j->caixas->caixas;
+            const QString motivo = modo == recusada_ ? QString::fromLatin1(kMotivo) : QStringLiteral("não respondeu");
+            QVERIFY2(caixas.size() == 1 && caixas.first().texto.contains(motivo)
+                         && (modo != recusada_ || caixas.first().titulo == d->windowTitle()
+                             || caixas.first().texto.contains(d->windowTitle())),
+                     qPrintable(descrever(caixas)));
+            QVERIFY(d->isVisible() && esperaAbertura::da(d)->veu()->isVisible());
+            QVERIFY2(!ok->isEnabled(), "\"Ok\" enabled on a window not loaded");
+            QVERIFY(cancelar->isEnabled());
+        }
+        cancelar->click();
+        QVERIFY(!d->isVisible());
+        janela->ler();
+    }
+
+    // A choice in a report window that loads a list of its own (another client's layouts): the
+    // list says it is loading and "Ok" is off until it is in; refused, one box names the report,
+    // the list says it was not loaded and "Ok" stays off until a later choice loads.
+    void escolhaEmRelatorio_data()
+    {
+        QTest::addColumn<int>("reloid");
+        QTest::addColumn<int>("modo");
+        for (uint32_t r : qAsConst(m_relatoriosComEscolha))
+            for (const QPair<const char*, int>& m : QList<QPair<const char*, int>>{{"late", tardia}, {"refused", recusada_}})
+                QTest::newRow(qPrintable(m_j->conf->getRelatorio(r).value(1) + QLatin1Char(' ') + QLatin1String(m.first)))
+                    << int(r) << m.second;
+    }
+    void escolhaEmRelatorio()
+    {
+        QFETCH(int, reloid);
+        QFETCH(int, modo);
+        // A managing company's login chooses among all its clients and each one of them.
+        const bool gerenciadora = m_j->conf->isGerenciadora();
+        m_j->conf->setGerenciadora(true);
+        const auto restaurar = qScopeGuard([this, gerenciadora] { m_j->conf->setGerenciadora(gerenciadora); });
+        std::unique_ptr<janelaParametros> janela = montarRelatorio(uint32_t(reloid));
+        QVERIFY(janela);
+        QDialog* d = janela->dialogo();
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnOk"));
+        QVERIFY(ocioso());
+        QTRY_VERIFY(!carregando(d) && ok->isEnabled());
+        esperaAbertura* e = esperaAbertura::da(d);
+        QVERIFY(e->acoes(0).contains(ok));
+        servirNoModo(modo);
+        QVERIFY(escolherDeNovo(e->origem(0)));
+        QVERIFY(e->carregando(0));
+        QVERIFY2(!ok->isEnabled(), "\"Ok\" enabled while the choice loads");
+        QVERIFY(ocioso());
+        if (modo == tardia) {
+            QTRY_VERIFY(!e->carregando(0) && ok->isEnabled());
+            QVERIFY(!e->falhou(0));
+            QCoreApplication::processEvents();
+            QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
+        } else {
+            QTRY_VERIFY(e->falhou(0));
+            QCoreApplication::processEvents();
+            const QList<caixaGravada> caixas = m_j->caixas->caixas;
+            QVERIFY2(caixas.size() == 1 && caixas.first().texto.contains(QLatin1String(kMotivo))
+                         && (caixas.first().titulo == d->windowTitle() || caixas.first().texto.contains(d->windowTitle())),
+                     qPrintable(descrever(caixas)));
+            QVERIFY(e->veuDe(0, 0)->isVisible() && e->veuDe(0, 0)->falhou());
+            QVERIFY(!ok->isEnabled());
+            semRegras();
+            QVERIFY(escolherDeNovo(e->origem(0)));
+            QVERIFY(ocioso());
+            QTRY_VERIFY(!e->carregando(0) && ok->isEnabled());
+        }
+        janela->ler();
+    }
+
+    // Through the menu, as the operator opens it (a modal window with a loop of its own): it
+    // shows loading with "Ok" off while its lists are out, and "Ok" on once they are in.
+    void relatorioPeloMenu_data()
+    {
+        QTest::addColumn<int>("reloid");
+        for (uint32_t r : qAsConst(m_relatoriosQuePedem))
+            QTest::newRow(qPrintable(m_j->conf->getRelatorio(r).value(1))) << int(r);
+    }
+    void relatorioPeloMenu()
+    {
+        QFETCH(int, reloid);
+        auto* menu = principal().findChild<QMenu*>(QStringLiteral("menuRelatorios"));
+        QAction* acao = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->data().toInt() == reloid)
+                acao = a;
+        if (!acao)
+            QSKIP("not in the report menu of this login");
+        todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
+        QStringList vistos;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* ok = d ? d->findChild<QPushButton*>(QStringLiteral("btnOk")) : nullptr;
+            if (!ok)
+                return;
+            const QString agora = QStringLiteral("%1 %2").arg(carregando(d) ? "loading" : "loaded",
+                                                            ok->isEnabled() ? "ok on" : "ok off");
+            if (vistos.isEmpty() || vistos.last() != agora)
+                vistos << agora;
+            if ((!carregando(d) && ok->isEnabled()) || esperaAbertura::da(d)->falhou())
+                d->reject();
+        });
+        vigia.start(1);
+        acao->trigger();
+        vigia.stop();
+        QCOMPARE(vistos.first(), QStringLiteral("loading ok off"));
+        QCOMPARE(vistos.last(), QStringLiteral("loaded ok on"));
+        QVERIFY2(!vistos.contains(QStringLiteral("loading ok on")), qPrintable(vistos.join(QStringLiteral(", "))));
     }
 };
 

@@ -427,10 +427,17 @@ private slots:
     void listaRotas()
     {
         sim().modulo<simGeografia>()->listaRotas << simRotaSim{77, QStringLiteral("R1"), QStringLiteral("teste"), 100, 0};
+        // Its count of points travels in 16 bits: a route past them says the most they hold.
+        sim().modulo<simGeografia>()->rotas.insert(77, QVector<simPontoGeo>(100000).toList());
         frmCadRota* l = mapa()->cadRota;
         l->show();
         QVERIFY(QTest::qWaitFor([l] { return !carregando(l); }, kEspera));
         QVERIFY(itens(l->lista()).contains(QStringLiteral("teste: R1 Raio: 100 metros")));
+        QStringList r77;
+        for (const QStringList& r : conf()->getRotas())
+            if (r.value(0) == QLatin1String("77"))
+                r77 = r;
+        QCOMPARE(r77.value(4), QStringLiteral("65535"));
         // No current item: nothing.
         l->lista()->setCurrentRow(-1);
         const int antes27 = pedidos(27).size();

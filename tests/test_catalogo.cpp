@@ -48,7 +48,7 @@ private slots:
         linha(357, QStringLiteral("Layout TMS3 Embarcado com Sucesso"));
         linha(462, QStringLiteral("Comando para inserir/alterar rota"));
         linha(466, QStringLiteral("Comando token de video de ocorrencia"));
-        for (int semTexto : {35, 43, 108, 111, 158, 359, 465, 467, 600, 692, 693, 65535})
+        for (int semTexto : {35, 43, 108, 111, 158, 359, 363, 465, 467, 600, 692, 693, 65535})
             linha(semTexto, QString());
     }
     void textoPorCodigo()

@@ -75,6 +75,24 @@ private slots:
         QCOMPARE(texto.right(fim.size()), fim);
     }
 
+    // The program's texts (UTF-8) and the values put into them, Latin-1 or UTF-8, all read
+    // as written; a byte that is no UTF-8 sequence is Latin-1.
+    void logComAcentos()
+    {
+        const QString nome = m_tmp.filePath("acentos.log");
+        SDebug d;
+        d.iniciaDebug(32 + 16, nome);
+        SDebug::log(d, "src/net/x", "leitorLista::recusar", 1, LOG_REDE, " parâmetro %d com largura que o campo não admite", 3);
+        SDebug::log(d, "src/net/x", "f", 2, LOG_REDE, " %s e %s", QStringLiteral("Ação São").toLatin1().constData(),
+                    QStringLiteral("Ação São").toUtf8().constData());
+        SDebug::log(d, "src/net/x", "f", 3, LOG_REDE, " %s", "\xC3\x28 \xE9t\xE9 \xF0\x9F\x98\x80");
+        const QStringList linhas = lerArquivo(nome).split(QLatin1Char('\n'));
+        QVERIFY(linhas.contains(QStringLiteral("(0001) leitorLista::recusar                | "
+                                               " parâmetro 3 com largura que o campo não admite")));
+        QVERIFY(linhas.contains(QStringLiteral("(0002) f                                   |  Ação São e Ação São")));
+        QVERIFY(linhas.contains(QStringLiteral("(0003) f                                   |  Ã( été ") + QString::fromUcs4(U"\U0001F600", 1)));
+    }
+
     void logDesligadoNaoEscreve()
     {
         const QString nome = m_tmp.filePath("zero.log");

@@ -30,6 +30,7 @@
 
 #include "esperas.h"
 #include "carregamento.h"
+#include "ui/common/veucarregamento.h"
 #include "vigialaco.h"
 #include "ocioso.h"
 #include "ambienteteste.h"
@@ -426,6 +427,37 @@ private slots:
         QCOMPARE(abaAtual(), QStringLiteral("tabDados"));
         // Every display asks for the panic-test state.
         QVERIFY(esperarPedido(336));
+    }
+
+    // Opened on the picture first (Ctrl+I): titled at once with the chosen vehicle's plate, with
+    // nothing of the vehicle shown before under its loading sign. Refused, the window says what
+    // it lacks: the vehicle's data.
+    void esperaDoVeiculo()
+    {
+        const uint32_t antes = novo(equipamento());
+        QVERIFY(abrir(antes));
+        QVERIFY(!w<QLineEdit>("ledtPlaca")->text().isEmpty());
+        const uint32_t id = novo(equipamento());
+        vei->reject();
+        sim->roteiroSilenciar(144);
+        selecionar(id);
+        janela->mostrarVeiculoImagem();
+        QVERIFY(vei->isVisible() && carregando(vei));
+        QCOMPARE(vei->windowTitle(), QStringLiteral("TST%1").arg(id));
+        QVERIFY(w<QLineEdit>("ledtPlaca")->text().isEmpty());
+        QVERIFY(esperarPedido(144));
+        vei->reject();
+        sim->roteiroLimpar(144);
+
+        sim->roteiroRecusar(131, QStringLiteral("Indisponível"));
+        emit grade->doubleClicked(selecionar(id));
+        QVERIFY(QTest::qWaitFor([&] { return esperaAbertura::da(vei)->falhou(); }, kEspera));
+        sim->roteiroLimpar(131);
+        QCOMPARE(qobject_cast<veuCarregamento*>(esperaAbertura::da(vei)->veu())->texto(),
+                 QStringLiteral("Os dados do veículo não foram carregados.\nAbra a janela de novo para tentar outra vez."));
+        QTRY_COMPARE(caixas->caixas.size(), 1);  // the window's one box, a turn later
+        QVERIFY(caixas->caixas.first().texto.contains(QStringLiteral("Indisponível")));
+        vei->reject();
     }
 
     void abaEscolhida_data()

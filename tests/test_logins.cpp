@@ -72,6 +72,12 @@ QList<simQuadro> pedidos(const simServidor& sim, uint16_t codigo)
     return r;
 }
 
+// A click on a list's row, as the operator makes it.
+void clicar(QListWidget* l, int linha)
+{
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(linha)).center());
+}
+
 QList<uint32_t> idsDoArray(const simQuadro& q, int tag)
 {
     QList<QList<simcodec::elemento>> linhas;
@@ -509,8 +515,8 @@ private slots:
     }
 
     // One group's vehicles never come: the window is freed after the bound and says so, the
-    // login is unselected with its lists, which can no longer be moved or sent, and choosing it
-    // again loads it whole. A refused load frees it too.
+    // login stays chosen without its lists, which can no longer be moved or sent, and choosing
+    // it again (a click on it) loads it whole. A refused load frees it too, its login chosen.
     void cargaPerdidaLibera()
     {
         janelaLogins t(kTudo);
@@ -526,7 +532,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(t.logins()->isEnabled(), kEspera);
         QCOMPARE(t.c.caixas->caixas.size(), 1);
         QCOMPARE(t.c.caixas->caixas.first().texto, QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
-        QCOMPARE(t.logins()->currentRow(), -1);
+        QCOMPARE(t.logins()->currentRow(), b);
         QVERIFY(t.gruposNao()->isEnabled());
         QCOMPARE(t.nao()->count() + t.sim()->count() + t.gruposNao()->topLevelItemCount()
                      + t.gruposSim()->topLevelItemCount(), 0);
@@ -535,16 +541,18 @@ private slots:
 
         esperaAbertura::da(&t.j)->setLimiteMs(-1);
         t.c.sim.roteiroLimpar(404);
-        t.logins()->setCurrentRow(b);
+        clicar(t.logins(), b);
         QVERIFY(t.carregado());
         QVERIFY(t.logins()->isEnabled() && botao(&t.j, "btnAtualizar")->isEnabled());
         QVERIFY(t.gruposNao()->topLevelItemCount() > 0);
         QVERIFY(t.gruposNao()->topLevelItem(0)->childCount() > 0);
 
         t.c.sim.roteiroRecusar(404, QStringLiteral("Indisponível"));
-        t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("ana.souza")));
+        const int a = t.linhaDoLogin(QStringLiteral("ana.souza"));
+        t.logins()->setCurrentRow(a);
         QVERIFY(t.carregado());
-        QVERIFY(t.logins()->isEnabled());
+        QTRY_VERIFY(t.logins()->isEnabled());
+        QCOMPARE(t.logins()->currentRow(), a);
         QVERIFY(!t.j.listas()->completas());
         QVERIFY(!botao(&t.j, "btnAtualizar")->isEnabled());
     }
@@ -582,8 +590,7 @@ private slots:
             t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("bruno.lima")));
         }
         QVERIFY(t.c.sim.esperarQuadro([&](const simQuadro& q) { return q.codigo == retido; }));
-        QTRY_VERIFY_WITH_TIMEOUT(t.logins()->isEnabled() && t.logins()->currentRow() >= 0, kEspera);
-        QVERIFY(veu(t.nao()) && veu(t.sim()));
+        QTRY_VERIFY_WITH_TIMEOUT(t.logins()->currentRow() >= 0 && veu(t.nao()) && veu(t.sim()), kEspera);
         auto* campo = w<QLineEdit>(&t.j, permitidos ? "ledtTextoVeicPerm" : "ledtTextoVeicNaoPerm");
         if (enter) {
             QTest::keyClicks(campo, placa);
@@ -602,6 +609,67 @@ private slots:
             QVERIFY2(lista()->item(i)->text().contains(placa), qPrintable(lista()->item(i)->text()));
         botao(&t.j, permitidos ? "btnFiltroLimparVeicPerm" : "btnFiltroLimparVeicNaoPerm")->click();
         QVERIFY(t.nao()->count() + t.sim()->count() == t.c.sim.frota().veiculos().size());
+    }
+
+    // While a chosen login's lists load, whichever of them is still out (its vehicles, its
+    // groups, a group's vehicles), the logins list waits with the panes, which show nothing of
+    // the login chosen before; refused, the login stays chosen and a click on it asks again.
+    void escolhaDeLogin_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<bool>("recusado");
+        QTest::newRow("vehicles late") << 68 << false;
+        QTest::newRow("groups late") << 401 << false;
+        QTest::newRow("a group's vehicles late") << 404 << false;
+        QTest::newRow("vehicles refused") << 68 << true;
+    }
+    void escolhaDeLogin()
+    {
+        QFETCH(int, codigo);
+        QFETCH(bool, recusado);
+        janelaLogins t(kTudo);
+        QVERIFY(t.abrir());
+        const auto itens = [&] {
+            return t.nao()->count() + t.sim()->count() + t.gruposNao()->topLevelItemCount()
+                   + t.gruposSim()->topLevelItemCount();
+        };
+        QVERIFY(itens() > 0);  // the first login's
+        const int b = t.linhaDoLogin(QStringLiteral("bruno.lima"));
+        t.c.caixas->caixas.clear();
+        t.c.sim.limparRecebidos();
+        if (recusado)
+            t.c.sim.roteiroRecusar(uint16_t(codigo), QStringLiteral("Indisponível"));
+        else
+            t.c.sim.roteiroSilenciar(uint16_t(codigo));
+        clicar(t.logins(), b);
+        QCOMPARE(t.logins()->currentRow(), b);
+        QVERIFY(!t.logins()->isEnabled());
+        QCOMPARE(itens(), 0);
+        QVERIFY(t.carregado());  // every other answer in
+        if (!recusado) {
+            QVERIFY(!pedidos(t.c.sim, uint16_t(codigo)).isEmpty());
+            QVERIFY2(!t.logins()->isEnabled(), "the logins list is free while a list of the login is out");
+            QVERIFY(!botao(&t.j, "btnAtualizar")->isEnabled());
+            t.c.sim.roteiroLimpar(uint16_t(codigo));
+            for (const simQuadro& q : pedidos(t.c.sim, uint16_t(codigo)))
+                t.c.sim.responderEmbutido(q);
+            QVERIFY(t.carregado());
+            QTRY_VERIFY(t.logins()->isEnabled());
+            QVERIFY(botao(&t.j, "btnAtualizar")->isEnabled());
+            QVERIFY(t.nao()->count() + t.sim()->count() > 0);
+            QVERIFY(t.c.caixas->caixas.isEmpty());
+            return;
+        }
+        QTRY_VERIFY(t.logins()->isEnabled());
+        QCOMPARE(t.logins()->currentRow(), b);
+        QVERIFY(!botao(&t.j, "btnAtualizar")->isEnabled());
+        t.c.sim.roteiroLimpar(uint16_t(codigo));
+        t.c.sim.limparRecebidos();
+        clicar(t.logins(), b);
+        QVERIFY(t.c.sim.esperarQuadro([&](const simQuadro& q) { return q.codigo == codigo; }));
+        QVERIFY(t.carregado());
+        QTRY_VERIFY(t.logins()->isEnabled() && botao(&t.j, "btnAtualizar")->isEnabled());
+        QVERIFY(t.nao()->count() + t.sim()->count() > 0);
     }
 
     // Choosing a second login before the first one's lists came: the first one's answers are
@@ -741,7 +809,7 @@ private slots:
         QCOMPARE(textos(sim), dentroAntes);
         QCOMPARE(nao->count(), kVeiculos / 2 + 2);
 
-        // Bia chosen, her answer not in yet: ana's lists are shown but cannot be sent for her.
+        // Bia chosen, her answer not in yet: ana's lists are gone and nothing is sent for her.
         logins->setCurrentRow(linha(QStringLiteral("bia")));
         QCOMPARE(livres(), nenhum);
         botao(&j, "btnAtualizar")->click();

@@ -1745,7 +1745,8 @@ private slots:
 
     // Faulty answers: undecodable bytes keep the old picture with the box; a count larger
     // than the bytes with a close, and an over-size picture, are unexpected answers; a
-    // refusal leaves the map asking; a picture over 64 KB is shown.
+    // refusal says on the status line that the picture was not loaded, in the docked map and
+    // in a map window of its own (Ctrl+N); a picture over 64 KB is shown.
     void respostasComDefeito()
     {
         auto j = logado();
@@ -1791,7 +1792,13 @@ private slots:
         mapa->deslocarS();
         QTRY_COMPARE(recusas.size(), 1);
         QCOMPARE(recusas.at(0).at(0).toInt(), 386);
-        QCOMPARE(mapa->barraStatus->currentMessage(), QStringLiteral("Solicitando mapa..."));
+        QTRY_COMPARE(mapa->barraStatus->currentMessage(), QStringLiteral("Imagem do mapa não carregada."));
+        j->novaJanelaMapa();
+        sMapa* extra = j->janelasMapa.last()->findChild<sMapa*>();
+        QCOMPARE(extra->barraStatus->currentMessage(), QStringLiteral("Solicitando mapa..."));
+        QTRY_COMPARE(recusas.size(), 2);
+        QTRY_COMPARE(extra->barraStatus->currentMessage(), QStringLiteral("Imagem do mapa não carregada."));
+        QVERIFY(extra->imagem.isNull());
     }
 
     // Ctrl+N opens "Mapa" with its own picture and no vehicles; closed windows go at the next

@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 #include <QStyleFactory>
 #include <QTimeEdit>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QScopeGuard>
 #include <QtTest>
@@ -20,6 +21,7 @@
 
 #include "base/relogioparede.h"
 #include "ambienteteste.h"
+#include "base/sdebug.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
 #include "core/faixasconfiguracao.h"
@@ -444,6 +446,31 @@ private slots:
             QVERIFY2(p.avisos.first().contains(chave.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/')
                                                + QLatin1String(f.chave)),
                      qPrintable(p.avisos.first()));
+    }
+
+    // Read at start and again at each login, a refused value is written once to the debug log,
+    // as to the messages; each column's place is its own line.
+    void valorRecusadoDitoUmaVez()
+    {
+        QTemporaryDir pasta;
+        const QString log = pasta.filePath(QStringLiteral("debug.log"));
+        SDebug::instancia().iniciaDebug(LOG_ARQUIVO | LOG_ERRO, log);
+        const auto desligar = qScopeGuard([] { SDebug::instancia().iniciaDebug(0, QString()); });
+        {
+            auto s = abrirConfiguracoes();
+            s->setValue(QStringLiteral("dockColunas/colpos3"), 99);
+            s->setValue(QStringLiteral("dockColunas/colpos5"), QStringLiteral("abc"));
+            s->sync();
+        }
+        partes p;
+        p.cfg->ler(true);
+        p.cfg->ler(false);
+        QCOMPARE(p.avisos.size(), 2);
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (const QString& a : qAsConst(p.avisos))
+            QVERIFY2(texto.count(a) == 1, qPrintable(a + QStringLiteral(" in:\n") + texto));
     }
 
     // The dialog's fields take the same bounds: what it accepts is what a restart keeps.

@@ -649,6 +649,9 @@ private slots:
         QVERIFY(j.entrar());
         const QStringList semNome{QString(), QStringLiteral("Dialog"), QStringLiteral("Diálogo"),
                                   QStringLiteral("Form"), QStringLiteral("MainWindow")};
+        // The titles written with a soft hyphen after the "í" (the vehicle commands' dialogs).
+        const QStringList comHifen{QStringLiteral("Ajuste do Horí\u00admetro"), QStringLiteral("Velocidade mí\u00adnima"),
+                                   QStringLiteral("Tempo de análise de velocidade mí\u00adnima")};
         QStringList achados, menus;
         int janelas = 0;
         percorrer(j, [&](QWidget* janela, bool) {
@@ -657,6 +660,9 @@ private slots:
                 achados << QStringLiteral("box past the presenter: ") + caixa->text();
             else if (semNome.contains(janela->windowTitle().trimmed()))
                 achados << nome(janela) + QStringLiteral(" titled \"") + janela->windowTitle() + '"';
+            // A soft hyphen only where the title is written with one.
+            if (janela->windowTitle().contains(QChar(0x00AD)) && !comHifen.contains(janela->windowTitle()))
+                achados << nome(janela) + QStringLiteral(" titled with a soft hyphen: \"") + janela->windowTitle() + '"';
         }, &menus);
         QVERIFY2(janelas >= 50, qPrintable(QString::number(janelas)));
         j.caixas->respostas << QMessageBox::No;  // no restart

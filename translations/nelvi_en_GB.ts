@@ -13785,6 +13785,12 @@ Please try again!</translation>
         <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
         <translation>Vehicle data - reduced info / Satellite message</translation>
     </message>
+    <message>
+        <source>Os dados do veículo não foram carregados.
+Abra a janela de novo para tentar outra vez.</source>
+        <translation>The vehicle's data was not loaded.
+Open the window again to try once more.</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -15095,6 +15101,10 @@ The drawn area has %2 m²</translation>
     <message>
         <source>Restrição de acesso</source>
         <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa não carregada.</source>
+        <translation>Map picture not loaded.</translation>
     </message>
 </context>
 <context>

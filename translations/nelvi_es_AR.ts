@@ -13785,6 +13785,12 @@ Actualmente tiene %1.
         <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
         <translation>Datos del vehículo - inf. reducida / Mensaje vía satélite</translation>
     </message>
+    <message>
+        <source>Os dados do veículo não foram carregados.
+Abra a janela de novo para tentar outra vez.</source>
+        <translation>Los datos del vehículo no fueron cargados.
+Abra la ventana de nuevo para intentar otra vez.</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -15095,6 +15101,10 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Restrição de acesso</source>
         <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa não carregada.</source>
+        <translation>Imagen del mapa no cargada.</translation>
     </message>
 </context>
 <context>

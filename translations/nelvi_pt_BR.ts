@@ -13784,6 +13784,12 @@ Tente novamente!</translation>
         <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
         <translation>Dados do veículo - inf. reduzida / Mensagem via Satélite</translation>
     </message>
+    <message>
+        <source>Os dados do veículo não foram carregados.
+Abra a janela de novo para tentar outra vez.</source>
+        <translation>Os dados do veículo não foram carregados.
+Abra a janela de novo para tentar outra vez.</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -15094,6 +15100,10 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>Restrição de acesso</source>
         <translation>Restrição de acesso</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa não carregada.</source>
+        <translation>Imagem do mapa não carregada.</translation>
     </message>
 </context>
 <context>

@@ -34,11 +34,51 @@ QTextCodec* codecDoTerminal()
     return codec;
 }
 
+// The length of the UTF-8 sequence at `b` (at most `n` bytes there), 0 when it is not one.
+int sequenciaUtf8(const unsigned char* b, int n)
+{
+    const int tamanho = b[0] >= 0xC2 && b[0] <= 0xDF ? 2 : b[0] >= 0xE0 && b[0] <= 0xEF ? 3
+                        : b[0] >= 0xF0 && b[0] <= 0xF4 ? 4 : 0;
+    if (tamanho == 0 || tamanho > n)
+        return 0;
+    for (int i = 1; i < tamanho; ++i)
+        if ((b[i] & 0xC0) != 0x80)
+            return 0;
+    // Overlong forms, surrogates and code points past U+10FFFF are not text.
+    if (QString::fromUtf8(reinterpret_cast<const char*>(b), tamanho).contains(QChar::ReplacementCharacter))
+        return 0;
+    return tamanho;
+}
+
+// A log line's bytes: the program's own texts are UTF-8 (its sources) and the values put into
+// them Latin-1 (what travels on the wire) or UTF-8 (the system's): a whole UTF-8 sequence is
+// read as one, any other byte as Latin-1.
+QString textoMisto(const char* texto)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(texto);
+    const int n = int(std::strlen(texto));
+    QString r;
+    r.reserve(n);
+    for (int i = 0; i < n;) {
+        if (b[i] < 0x80) {
+            r += QLatin1Char(char(b[i++]));
+            continue;
+        }
+        if (const int tamanho = sequenciaUtf8(b + i, n - i)) {
+            r += QString::fromUtf8(texto + i, tamanho);
+            i += tamanho;
+        } else {
+            r += QChar(b[i++]);
+        }
+    }
+    return r;
+}
+
 QString vformatar(const char* formato, va_list args)
 {
     char buf[kMaxFormato];
     vsnprintf(buf, sizeof buf, formato, args);
-    return QString::fromLatin1(buf);
+    return textoMisto(buf);
 }
 }
 
@@ -123,8 +163,9 @@ void SDebug::log(SDebug& d, const char* arquivo, const char* funcao, int32_t lin
     if (d.m_flags & LOG_TELA) {
         va_list args;
         va_start(args, formato);
-        vfprintf(stdout, montado.constData(), args);
+        const QByteArray linha = codecDoTerminal()->fromUnicode(vformatar(montado.constData(), args));
         va_end(args);
+        std::fwrite(linha.constData(), 1, static_cast<size_t>(linha.size()), stdout);
         const size_t n = std::strlen(formato);
         if (n > 0 && formato[n - 1] != '\n')
             fputc('\n', stdout);

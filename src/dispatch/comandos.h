@@ -365,6 +365,8 @@ signals:
     void getAreaSetasOK(QList<areaSeta>& setas);
     void autenticacaoAreaSetasOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
     void getLayoutRotogramaOK(MapIntStr& layouts);  // no ticket: every filter takes it
+    // Then the request it answered: the filter that asked counts it as in.
+    void layoutsRotogramaRecebidos(uint16_t nrTicket);
     void getFraseOk(uint16_t nrTicket, QList<stFrase> frases);
     void getTiposTempoDirecaoOk(uint16_t nrTicket);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);

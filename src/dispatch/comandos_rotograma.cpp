@@ -148,14 +148,15 @@ int comandos::ack_getRotogramas(tcpClient* conexao, uint16_t, uint16_t)
     return 0;
 }
 
-// The report filters' layouts: no ticket, nothing stored.
-int comandos::ack_getLayoutRotograma(tcpClient* conexao, uint16_t, uint16_t)
+// The report filters' layouts: no ticket, nothing stored; the request it answered follows.
+int comandos::ack_getLayoutRotograma(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getLayoutRotograma()");
     MapIntStr layouts;
     if (!lerLayoutsRotograma(conexao, layouts))
         return 1;
     emit getLayoutRotogramaOK(layouts);
+    emit layoutsRotogramaRecebidos(nrTicket);
     return 0;
 }
 

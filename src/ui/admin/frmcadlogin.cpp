@@ -266,6 +266,8 @@ void frmCadLogin::montar()
     connect(btnAtualizar, &QPushButton::clicked, this, &frmCadLogin::on_btnAtualizar_clicked);
     connect(btnAddGrupo, &QPushButton::clicked, this, &frmCadLogin::on_btnAddGrupo_clicked);
     connect(lstwLogins, &QListWidget::currentItemChanged, this, &frmCadLogin::on_lstwLogins_currentItemChanged);
+    connect(lstwLogins, &QListWidget::itemClicked, this, &frmCadLogin::escolherDeNovo);
+    connect(lstwLogins, &QListWidget::itemActivated, this, &frmCadLogin::escolherDeNovo);
     connect(btnSelecionar, &QPushButton::clicked, this, [this] { moverVeiculos(veiculosNaoPerm, veiculosPerm); });
     connect(btnDesselecionar, &QPushButton::clicked, this, [this] { moverVeiculos(veiculosPerm, veiculosNaoPerm); });
     connect(fNao.filtrar, &QPushButton::clicked, this, [this] { filtrarVeiculos(veiculosNaoPerm); });
@@ -434,18 +436,17 @@ void frmCadLogin::carregarLogins()
     lstwLogins->setCurrentRow(0);
 }
 
-// The login's lists are asked for anew; until they are whole the lists shown (another login's,
-// or none) are neither moved nor sent.
+// The login's lists are asked for anew; until they are whole the panes are empty under their
+// loading sign (nothing of the login shown before reads as this one's) and the logins list
+// waits with them.
 void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem* current, QListWidgetItem*)
 {
     if (!current)
         return;
     const uint32_t logoid = current->data(Qt::UserRole).toUInt();
+    esvaziarEscolha();
     m_logoidMostrado = logoid;
     m_temLogin = true;
-    m_listas->escolher();
-    pararVeiculos();
-    m_filhosPedidos.clear();
     if (m_bloqueado)
         liberarControles();
     m_espera->escolher(m_escolha, [&] {
@@ -460,6 +461,15 @@ void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem* current, QLi
         gruposPerm.arvore->clear();
         m_listas->pedir(kGrupos, [&] { emit carregarGrupoVeiculosSelecionadosLogin(this, logoid); });
     });
+    lstwLogins->setEnabled(!m_espera->carregando(m_escolha));
+}
+
+// The login still chosen whose lists were not loaded (refused, past the bound) or were put
+// away: choosing it again asks them again.
+void frmCadLogin::escolherDeNovo(QListWidgetItem* item)
+{
+    if (item && item == lstwLogins->currentItem() && !m_temLogin)
+        on_lstwLogins_currentItemChanged(item, nullptr);
 }
 
 void frmCadLogin::on_btnAdicionar_clicked()
@@ -536,9 +546,9 @@ void frmCadLogin::on_btnAddGrupo_clicked()
     close();
 }
 
-// A list refused or not answered in time: the login is unselected with its lists, and
-// choosing it again asks again (the panes say meanwhile that they were not loaded: the
-// choice's wait). Without the logins nothing can be chosen.
+// A list refused or not answered in time: the login's lists go, the login stays chosen, and
+// choosing it again (or another) asks again; the panes say meanwhile that they were not loaded
+// (the choice's wait). Without the logins nothing can be chosen.
 void frmCadLogin::listaPerdida(int l)
 {
     if (l == kLogins) {
@@ -548,11 +558,7 @@ void frmCadLogin::listaPerdida(int l)
     }
     esvaziarEscolha();
     liberarControles();
-    lstwLogins->blockSignals(true);
-    lstwLogins->setCurrentRow(-1);
-    lstwLogins->blockSignals(false);
-    if (l == kLogins)
-        lstwLogins->setEnabled(false);
+    lstwLogins->setEnabled(l != kLogins);
 }
 
 // The chosen login's lists are all in (the managing company's vehicles with them): its panes
@@ -562,8 +568,10 @@ void frmCadLogin::listasMudaram()
     lerVeiculosSePronto();
     if (m_bloqueado && m_listas->completa(kGrupos))
         liberarControles();
-    if (m_temLogin && m_espera->carregando(m_escolha) && m_listas->completas({kFrota, kVeiculos, kGrupos}))
+    if (m_temLogin && m_espera->carregando(m_escolha) && m_listas->completas({kFrota, kVeiculos, kGrupos})) {
         m_espera->carregada(m_escolha);
+        lstwLogins->setEnabled(!m_bloqueado);
+    }
 }
 
 // ---- the vehicles
@@ -725,13 +733,15 @@ void frmCadLogin::bloquearControles()
         w->setEnabled(false);
 }
 
+// The logins list waits for the whole of the chosen login's lists, its vehicles too.
 void frmCadLogin::liberarControles()
 {
     m_bloqueado = false;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             btnGrpSelecionar, btnGrpDesselecionar, btnAddGrupo, lstwLogins, veiculosNaoPerm.lista,
+             btnGrpSelecionar, btnGrpDesselecionar, btnAddGrupo, veiculosNaoPerm.lista,
              veiculosPerm.lista, gruposNaoPerm.arvore, gruposPerm.arvore})
         w->setEnabled(true);
+    lstwLogins->setEnabled(!m_espera->carregando(m_escolha));
     habilitarDirecionamento();
 }
 

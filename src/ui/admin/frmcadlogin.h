@@ -122,6 +122,7 @@ private:
     void listasMudaram();
     void listaPerdida(int l);
     void esvaziarEscolha();
+    void escolherDeNovo(QListWidgetItem* item);
 
     void montarVeiculos(listaVeiculos& l, montadorItens* m, const QList<QStringList>& linhas, bool permitidos,
                         std::shared_ptr<QList<par>>& pares);

@@ -4,6 +4,7 @@
 
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/drivers/montadoritens.h"
 #include "base/sdebug.h"
 #include "ui_frmrelgruposveiculos.h"
@@ -150,16 +151,36 @@ void FrmRelGruposVeiculos::on_listWidget_itemSelectionChanged()
         escolhidos.last()->setSelected(false);
 }
 
-void FrmRelGruposVeiculos::getLoginsOk(uint16_t)
+int FrmRelGruposVeiculos::pedirListas()
+{
+    const uint16_t antes = m_conf->proximoTicket();
+    m_conf->solicitarLogins(this);
+    const uint16_t depois = m_conf->proximoTicket();
+    m_conf->solicitarGrupoVeiculos(this);
+    return (depois != antes ? 1 : 0) + (m_conf->proximoTicket() != depois ? 1 : 0);
+}
+
+// Its own answer is one of the lists its window waits on.
+void FrmRelGruposVeiculos::contar(uint16_t ticket)
+{
+    if (m_conf->getComando(ticket).solicitante != this)
+        return;
+    if (esperaAbertura* e = esperaAbertura::da(window()))
+        e->carregada(ticket);
+}
+
+void FrmRelGruposVeiculos::getLoginsOk(uint16_t ticket)
 {
     m_loginsLidos = false;
     if (ui->comboBox->currentIndex() == logins)
         on_comboBox_currentIndexChanged(logins);
+    contar(ticket);
 }
 
-void FrmRelGruposVeiculos::carregarGrupoVeiculosOk(uint16_t, const QList<QStringList>& linhas)
+void FrmRelGruposVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, const QList<QStringList>& linhas)
 {
     m_grupos = linhas;
     if (ui->comboBox->currentIndex() == grupos)
         on_comboBox_currentIndexChanged(grupos);
+    contar(ticket);
 }

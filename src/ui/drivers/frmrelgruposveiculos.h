@@ -4,7 +4,8 @@
 // code and the chosen ids. Logins come from the store when they are first shown and the
 // vehicles are read from it between turns of the event loop, their list items made off it;
 // ocupado(true) while the vehicles are shown but not yet in the list. The vehicle groups come
-// from the service, and every answer of either list refreshes it.
+// from the service, and every answer of either list refreshes it; the window that holds the
+// filter asks both (pedirListas) and waits for its own answers.
 #include <QList>
 #include <QVector>
 #include <QStringList>
@@ -33,6 +34,9 @@ public:
     // The chosen ids joined by "," in the order they were chosen; empty with "Todos".
     QString getIdsSelecionados() const;
     bool carregando() const { return m_carregando; }
+    // Asks the logins and the vehicle groups, as the window's wait (esperaAbertura) holds it;
+    // the answers it waits on (0: none went out).
+    int pedirListas();
 
 signals:
     void ocupado(bool sim);
@@ -48,6 +52,7 @@ private:
     void lerLogins();
     void veiculosLidos();
     void avisar();
+    void contar(uint16_t ticket);
 
     std::unique_ptr<Ui::FrmRelGruposVeiculos> ui;
     int32_t m_maximo;

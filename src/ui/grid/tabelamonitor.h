@@ -414,6 +414,7 @@ signals:
     // The route-guide report filter's layouts: the request, and every answer passed on.
     void getLayoutRotograma(QObject* solicitante, int32_t idGerenciadora, int32_t idCliente);
     void getLayoutRotogramaOK(MapIntStr& layouts);
+    void layoutsRotogramaRecebidos(uint16_t nrTicket);
 
 public:
     // The two safe-mode senders: right, question, vehicle, signal.

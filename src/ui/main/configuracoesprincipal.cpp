@@ -82,11 +82,8 @@ std::function<void(const QVariant&)> limitado(const faixaConfiguracao& f, std::s
     return [f, avisar = std::move(avisar), aplicar = std::move(aplicar)](const QVariant& v) {
         QString aviso;
         const qint64 n = faixasConfiguracao::valor(f, v, &aviso);
-        if (!aviso.isEmpty()) {
-            SLOG(LOG_ERRO, " %s", SL1(aviso));
-            if (*avisar)
-                (*avisar)(aviso);
-        }
+        if (!aviso.isEmpty() && *avisar)
+            (*avisar)(aviso);
         aplicar(n);
     };
 }
@@ -109,12 +106,15 @@ chaveConfiguracao marcado(const QString& nome, bool padrao, QAction* acao)
 configuracoesPrincipal::configuracoesPrincipal(const alvosConfiguracoes& a)
     : m_conf(a.conf)
 {
-    // The file is read at start and again at each login: a value refused once is said once.
+    // The file is read at start and again at each login: a value refused once is said once,
+    // in the log and in the messages.
     m_avisar = std::make_shared<avisador>([avisar = a.avisar, ditos = std::make_shared<QSet<QString>>()](const QString& t) {
-        if (!avisar || ditos->contains(t))
+        if (ditos->contains(t))
             return;
         ditos->insert(t);
-        avisar(t);
+        SLOG(LOG_ERRO, " %s", qPrintable(t));
+        if (avisar)
+            avisar(t);
     });
     m_tabela.grupo(QStringLiteral("config"))
         .chave(QStringLiteral("resetar"), false, {},

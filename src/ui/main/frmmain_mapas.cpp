@@ -40,6 +40,7 @@ const ligacaoMapa kLigacoesMapa[] = {
     {{"sMapa", SIGNAL(report(QObject*)), "frmMain", SLOT(report(QObject*))}, false},
     {{"comandos", SIGNAL(reportOk(uint16_t, tcpClient*)), "sMapa", SLOT(reportOk(uint16_t, tcpClient*))}, false},
     {{"comandos", SIGNAL(getMapaImagemOk(uint16_t, QString, QString, QPixmap)), "sMapa", SLOT(getMapaImagemOk(uint16_t, const QString&, const QString&, const QPixmap&))}, false},
+    {{"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "sMapa", SLOT(pedidoRecusado(uint16_t, uint16_t))}, false},
     {{"frmCadRota", SIGNAL(removerRota()), "sMapa", SLOT(removerRota())}, false},
     {{"frmConfig", SIGNAL(accepted()), "sMapa", SLOT(configServMapa())}, true},
     {{"cliConf", SIGNAL(sigInsVeiculo_posicao(const dadosVeiculo_posicao&)), "sMapa", SLOT(insVeiculo_posicao(const dadosVeiculo_posicao&))}, true},

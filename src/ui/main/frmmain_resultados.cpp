@@ -317,10 +317,12 @@ void frmMain::mostrarVeiculoMacro()
 // The vehicle window shows at once: its opening waits for the picture, then for the vehicle.
 void frmMain::mostrarVeiculoImagem()
 {
-    if (monitor->getVeioidSelecionado() == 0)
+    const uint32_t veioid = monitor->getVeioidSelecionado();
+    if (veioid == 0)
         return;
     if (!esperaAbertura::de(janVeiculo, conf)->abrir())
         return;
+    janVeiculo->aguardarVeiculo(veioid);
     QMetaObject::invokeMethod(monitor, "cmdGetUltimaImagem");
 }
 

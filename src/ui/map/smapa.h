@@ -242,6 +242,8 @@ public slots:
     void getMapaImagem();
     void reportOk(uint16_t ticket, tcpClient* tcpcTemp);
     void getMapaImagemOk(uint16_t ticket, const QString& cidade, const QString& uf, const QPixmap& pixImg);
+    // A refusal: of this map's picture, the status line says it was not loaded.
+    void pedidoRecusado(uint16_t comando, uint16_t ticket);
     void configServMapa();
 
     // Vehicles and the positions report (smapa_veiculos.cpp).

@@ -9,6 +9,10 @@
 #include "ui/map/smapa.h"
 #include "ui/map/smapaservidor.h"
 
+namespace {
+constexpr uint16_t kComandoImagem = 386;
+}  // namespace
+
 void sMapa::getMapaImagem()
 {
     mostrarMensagem(tr("Solicitando mapa..."), 0);
@@ -48,6 +52,13 @@ void sMapa::getMapaImagemOk(uint16_t ticket, const QString& cidade, const QStrin
     cena->setBackgroundBrush(QBrush(imagem));
     setUpdatesEnabled(true);
     mostrarMensagem(tr("Imagem recebida."), 2000);
+}
+
+// The picture stays as it was; the status line no longer says it is on its way.
+void sMapa::pedidoRecusado(uint16_t comando, uint16_t ticket)
+{
+    if (comando == kComandoImagem && conf->getComando(ticket).solicitante == this)
+        mostrarMensagem(tr("Imagem do mapa não carregada."), 0);
 }
 
 void sMapa::configServMapa()

@@ -11,6 +11,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "store/dadosveiculo.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/reports/filtrocomandos.h"
@@ -117,7 +118,31 @@ bool janelaParametros::montar()
         }
     }
     adicionarBotoes();
+    esperarListas();
     return true;
+}
+
+// The lists the service sends for the widgets: the window shows at once under its loading sign
+// with "Ok" off until every one is in; refused or past the bound it says so once, naming the
+// report, and only "Cancelar" is left.
+void janelaParametros::esperarListas()
+{
+    QList<parametro> pedem;
+    for (const parametro& p : qAsConst(m_parametrosMontados))
+        if (p.widget && procurarTipoParametro(p.tipo)->pedir)
+            pedem << p;
+    if (pedem.isEmpty())
+        return;
+    esperaAbertura* espera = esperaAbertura::de(m_dialogo.get(), m_conf);
+    m_dialogo->setWindowModality(Qt::ApplicationModal);  // as exec() shows it
+    espera->abrir();
+    int partes = 0;
+    for (const parametro& p : qAsConst(pedem))
+        partes += procurarTipoParametro(p.tipo)->pedir(*this, p.widget);
+    if (partes > 0)
+        espera->esperarPartes(partes);
+    else
+        espera->carregada();  // nothing went out: nothing to wait for
 }
 
 void janelaParametros::adicionarFormatos()
@@ -138,7 +163,8 @@ void janelaParametros::adicionarBotoes()
     ok->setEnabled(m_ocupados.isEmpty());
     m_ok = ok;
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
-    QObject::connect(ok, &QPushButton::clicked, m_dialogo.get(), &QDialog::accept);
+    // Not one of the window's exits: off with the rest while its lists load.
+    QObject::connect(ok, &QPushButton::clicked, m_dialogo.get(), [d = m_dialogo.get()] { d->accept(); });
     QObject::connect(cancelar, &QPushButton::clicked, m_dialogo.get(), &QDialog::reject);
     m_grade->addWidget(ok, m_ultimaLinha + 2, 2);
     m_grade->addWidget(cancelar, m_ultimaLinha + 2, 3);

@@ -72,6 +72,7 @@ private:
     };
     void adicionarFormatos();
     void adicionarBotoes();
+    void esperarListas();
 
     tabelaMonitor* m_gradeMonitor;
     cliConf* m_conf;

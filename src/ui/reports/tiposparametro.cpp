@@ -16,6 +16,7 @@
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/drivers/frmrelgruposveiculos.h"
 #include "ui/grid/tabelamonitor.h"
@@ -165,8 +166,8 @@ void lerLista(janelaParametros&, QWidget* w, QStringList& v)
     v << QString::number(atual ? atual->data(Qt::UserRole).toInt() : 0);
 }
 
-// The lists behind the filter are asked for once it listens to their answers, by the filter
-// itself: a refusal names the report's window.
+// The lists behind the filter are asked for by the filter itself once the window waits for
+// them: a refusal names the report's window.
 QWidget* criarFiltroGrupos(janelaParametros& j, const itemParametro& i)
 {
     const int maximo = numero(i.t2);
@@ -174,10 +175,10 @@ QWidget* criarFiltroGrupos(janelaParametros& j, const itemParametro& i)
     QObject::connect(f, &FrmRelGruposVeiculos::ocupado, f, [&j, f](bool sim) { j.ocupado(f, sim); });
     QObject::connect(j.conf(), &cliConf::getLoginsOk, f, &FrmRelGruposVeiculos::getLoginsOk);
     QObject::connect(j.conf(), &cliConf::carregarGrupoVeiculosOk, f, &FrmRelGruposVeiculos::carregarGrupoVeiculosOk);
-    j.conf()->solicitarLogins(f);
-    j.conf()->solicitarGrupoVeiculos(f);
     return f;
 }
+
+int pedirFiltroGrupos(janelaParametros&, QWidget* w) { return static_cast<FrmRelGruposVeiculos*>(w)->pedirListas(); }
 
 void lerFiltroGrupos(janelaParametros&, QWidget* w, QStringList& v)
 {
@@ -192,6 +193,7 @@ QWidget* criarRotogramaEmbarque(janelaParametros& j, const itemParametro&)
     auto* f = new frmRelEmbarqueRotograma(j.dialogo(), j.conf());
     QObject::connect(f, &frmRelEmbarqueRotograma::getLayoutRotograma, j.grade(), &tabelaMonitor::cmdGetLayoutRotograma);
     QObject::connect(j.grade(), &tabelaMonitor::getLayoutRotogramaOK, f, &frmRelEmbarqueRotograma::getLayoutRotogramaOk);
+    QObject::connect(j.grade(), &tabelaMonitor::layoutsRotogramaRecebidos, f, &frmRelEmbarqueRotograma::layoutsRecebidos);
     // Confirming waits for the client's vehicles; the button is made after this widget.
     QDialog* d = j.dialogo();
     const auto acertarOk = [f, d] {
@@ -201,8 +203,15 @@ QWidget* criarRotogramaEmbarque(janelaParametros& j, const itemParametro&)
     QObject::connect(f, &frmRelEmbarqueRotograma::carregandoVeiculos, f, acertarOk);
     QObject::connect(f, &frmRelEmbarqueRotograma::veiculosCarregados, f, acertarOk);
     QMetaObject::invokeMethod(f, acertarOk, Qt::QueuedConnection);
+    f->adiarLayouts();
     f->inicializar();
     return f;
+}
+
+int pedirRotogramaEmbarque(janelaParametros& j, QWidget* w)
+{
+    return static_cast<frmRelEmbarqueRotograma*>(w)->aguardar(esperaAbertura::da(j.dialogo()),
+                                                             j.dialogo()->findChild<QPushButton*>(QStringLiteral("btnOk")));
 }
 
 void lerRotogramaEmbarque(janelaParametros&, QWidget* w, QStringList& v)
@@ -244,8 +253,8 @@ const tipoParametro kTipos[] = {
     {6, criarDataHora, lerDataHora, false},
     {7, criarCombo, lerCombo, false},
     {8, criarLista, lerLista, false},
-    {9, criarFiltroGrupos, lerFiltroGrupos, true},
-    {10, criarRotogramaEmbarque, lerRotogramaEmbarque, true},
+    {9, criarFiltroGrupos, lerFiltroGrupos, true, pedirFiltroGrupos},
+    {10, criarRotogramaEmbarque, lerRotogramaEmbarque, true, pedirRotogramaEmbarque},
     {11, criarRotogramaAlteracoes, lerRotogramaAlteracoes, true},
     {12, criarFiltroMotorista, nenhumValor, false},
 };

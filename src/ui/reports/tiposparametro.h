@@ -17,6 +17,9 @@ struct tipoParametro {
     QWidget* (*criar)(janelaParametros& janela, const itemParametro& item);
     void (*ler)(janelaParametros& janela, QWidget* widget, QStringList& valores);
     bool ocupaLinha;  // from its column to the last one
+    // The lists of the widget that the service sends, asked once the window shows under its
+    // loading sign (janelaParametros::montar); the answers it waits on. nullptr: none.
+    int (*pedir)(janelaParametros& janela, QWidget* widget) = nullptr;
 };
 // The row of a kind; nullptr for a kind the window does not know.
 const tipoParametro* procurarTipoParametro(int tipo);

@@ -5,6 +5,7 @@
 
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/drivers/montadoritens.h"
 #include "store/dadosveiculo.h"
 #include "ui/routeguide/escolhacliente.h"
@@ -48,17 +49,52 @@ void frmRelEmbarqueRotograma::inicializar()
     escolhaCliente::preencher(ui->comboBox_usuario, conf);
 }
 
+int frmRelEmbarqueRotograma::aguardar(esperaAbertura* e, QWidget* ok)
+{
+    adiado = false;
+    const uint16_t antes = conf->proximoTicket();
+    if (montado && ui->comboBox_usuario->currentIndex() >= 0)
+        pedirLayouts();
+    espera = e;
+    if (espera && montado)
+        escolhaCliente = espera->escolha(ui->comboBox_usuario, {ui->listWidget_layouts},
+                                         ok ? QList<QWidget*>{ok} : QList<QWidget*>{});
+    return conf->proximoTicket() != antes ? 1 : 0;
+}
+
 // The chosen item's id decides, not its name: two clients may share one.
+void frmRelEmbarqueRotograma::pedirLayouts()
+{
+    if (adiado)
+        return;
+    const QVariant dado = ui->comboBox_usuario->currentData();
+    const auto pedir = [this, dado] {
+        if (dado.isValid())
+            emit getLayoutRotograma(this, 0, int32_t(dado.toUInt()));
+        else
+            emit getLayoutRotograma(this, 1, 0);
+    };
+    if (espera && escolhaCliente >= 0)
+        espera->escolher(escolhaCliente, pedir);
+    else
+        pedir();
+}
+
+void frmRelEmbarqueRotograma::layoutsRecebidos(uint16_t ticket)
+{
+    if (!espera || conf->getComando(ticket).solicitante != this)
+        return;
+    if (escolhaCliente >= 0 && espera->carregando(escolhaCliente))
+        espera->carregada(escolhaCliente, ticket);
+    else
+        espera->carregada(ticket);
+}
+
 void frmRelEmbarqueRotograma::clienteEscolhido(int indice)
 {
     if (indice < 0)
         return;
-    const QVariant dado = ui->comboBox_usuario->itemData(indice);
-    const uint32_t clioid = dado.isValid() ? dado.toUInt() : 0;
-    if (dado.isValid())
-        emit getLayoutRotograma(this, 0, int32_t(clioid));
-    else
-        emit getLayoutRotograma(this, 1, 0);
+    pedirLayouts();
     montador->cancelar();
     ui->listWidget_veiculos->clear();
     ui->listWidget_veiculos->setEnabled(false);

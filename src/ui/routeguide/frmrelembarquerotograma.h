@@ -8,6 +8,7 @@
 #include "core/rotograma.h"
 
 class cliConf;
+class esperaAbertura;
 class leitorFrota;
 class montadorItens;
 
@@ -25,6 +26,13 @@ public:
     // Builds the widgets and fills the client chooser, which asks for the first layouts;
     // called once, after the layouts request and answer are connected.
     void inicializar();
+    // The layouts are asked only once the window waits for them (aguardar): called before
+    // inicializar by a window that shows itself first.
+    void adiarLayouts() { adiado = true; }
+    // The window's wait takes the layouts: the current client's are asked now, as part of its
+    // opening, and each client chosen later is a choice that holds `ok` until its layouts are
+    // in. The answers the opening waits on (0: none went out).
+    int aguardar(esperaAbertura* espera, QWidget* ok);
     QString getUsuarioSelecionado() const;   // "0" while the first item is current
     QString getVeiculosSelecionados() const;  // ids joined by ";"
     QString getLayoutsSelecionados() const;   // ids joined by ";"
@@ -39,11 +47,14 @@ signals:
 
 public slots:
     void getLayoutRotogramaOk(MapIntStr& list);  // any answer: it carries no ticket
+    // The request a layouts answer came for: this filter's own counts for the wait.
+    void layoutsRecebidos(uint16_t ticket);
 
 private slots:
     void clienteEscolhido(int indice);
 
 private:
+    void pedirLayouts();
     void aplicarFrota();
     void aplicarItens();
 
@@ -52,4 +63,7 @@ private:
     leitorFrota* leitor;
     montadorItens* montador;
     bool montado = false;
+    bool adiado = false;  // the layouts wait for aguardar
+    esperaAbertura* espera = nullptr;
+    int escolhaCliente = -1;  // the client chosen, as a choice of the window's wait
 };

@@ -56,6 +56,7 @@ const ligacao kLinhas[] = {
     // The embark report filter's layouts, relayed by the grid.
     {"tabelaMonitor", SIGNAL(getLayoutRotograma(QObject*, int32_t, int32_t)), "tcpClientPrincipal", SLOT(getLayoutRotograma(QObject*, int32_t, int32_t))},
     {"comandos", SIGNAL(getLayoutRotogramaOK(MapIntStr&)), "tabelaMonitor", SIGNAL(getLayoutRotogramaOK(MapIntStr&))},
+    {"comandos", SIGNAL(layoutsRotogramaRecebidos(uint16_t)), "tabelaMonitor", SIGNAL(layoutsRotogramaRecebidos(uint16_t))},
 };
 // clang-format on
 }  // namespace

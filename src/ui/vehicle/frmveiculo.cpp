@@ -19,6 +19,7 @@
 #include "store/dadosveiculo.h"
 #include "ui/vehicle/sframeevento.h"
 #include "ui/common/arearolavel.h"
+#include "ui/common/esperaabertura.h"
 #include "ui_frmveiculo.h"
 #include "ui/main/sobrassessao.h"
 
@@ -58,6 +59,9 @@ frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf) : QDialog(parent), ui(new
     // every vehicle's bar has, and only the data tab usable until a vehicle is shown.
     ui->tabWidget->removeTab(indiceAba(ui->tabSegurancaTavmdt));
     habilitarAbasSeguintes(false);
+    // A failed opening names what the window lacks: its vehicle's data, not a list.
+    esperaAbertura::de(this, conf)->setTextoNaoCarregado(
+        tr("Os dados do veículo não foram carregados.\nAbra a janela de novo para tentar outra vez."));
 }
 
 frmVeiculo::~frmVeiculo()

@@ -61,6 +61,9 @@ public:
     QPushButton* botaoEnviar() const { return btnEnviar; }
 
     void limparDados();
+    // The window waits for `veioid` (its picture first, or its data): titled with its plate,
+    // and nothing of another vehicle under its loading sign.
+    void aguardarVeiculo(uint32_t veioid);
     void mostrarEventos(uint32_t veioid);
     void limpar();
     QString gerarPontoReferenciaProximo();

@@ -448,6 +448,17 @@ void frmVeiculo::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& v
                                        QStringLiteral("duration_ms=%1").arg(relogio.elapsed()), veipl.size());
 }
 
+void frmVeiculo::aguardarVeiculo(uint32_t veioid)
+{
+    if (veioid != veioidMostrado) {
+        // Under its loading sign the window shows nothing of the vehicle shown before.
+        limparDados();
+        ui->tabWidget->setCurrentWidget(ui->tabDados);
+        habilitarAbasSeguintes(false);
+    }
+    setWindowTitle(conf->getVeiculo(veioid).getVeiplaca());
+}
+
 void frmVeiculo::abrirVeiculo(QObject*, uint32_t veioid)
 {
     if (veioid == 0)
@@ -461,15 +472,9 @@ void frmVeiculo::abrirVeiculo(QObject*, uint32_t veioid)
     // Another vehicle while one loads replaces it, and its bound starts again.
     if (!abertura->aguardando() || veioid != veioidPedido)
         abertura->abrir(veioid);
-    if (veioid != veioidMostrado) {
-        // Under its loading sign the window shows nothing of the vehicle shown before.
-        limparDados();
-        ui->tabWidget->setCurrentWidget(ui->tabDados);
-        habilitarAbasSeguintes(false);
-    }
+    aguardarVeiculo(veioid);
     txtTextoLivre->clear();  // as a window opened anew
     veioidPedido = veioid;
-    setWindowTitle(conf->getVeiculo(veioid).getVeiplaca());
     ticketPedido = conf->proximoTicket();
     emit getDispositivosInibidos(this, veioid);
 }
