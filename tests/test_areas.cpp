@@ -136,6 +136,73 @@ QByteArray kml(const QByteArray& corpo)
            + corpo + "</Document></kml>";
 }
 
+
+// Real boxes, each noted as it opens ("title|text"); file dialogs answered from a list.
+class caixasDeVerdade : public apresentador
+{
+public:
+    QStringList abertas;
+    QStringList arquivos;
+    QMessageBox::StandardButton mensagem(QMessageBox::Icon icone, QWidget* pai, const QString& titulo,
+                                         const QString& texto, QMessageBox::StandardButtons botoes,
+                                         QMessageBox::StandardButton padrao) override
+    {
+        abertas << titulo + QLatin1Char('|') + texto;
+        return apresentador::mensagem(icone, pai, titulo, texto, botoes, padrao);
+    }
+    QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
+    }
+};
+
+// The operator: whatever modal window is up gets its default button (a box's, or "&Ok")
+// clicked, as a mouse would; one still up at the next look did not close by its own button:
+// it is noted and closed as the window manager's close button would. `antes` sees each window
+// first and may keep it for the test (true) that time.
+class operador : public QObject
+{
+public:
+    QStringList naoFecharam;
+    std::function<bool(QDialog*)> antes;
+
+    operador()
+    {
+        m_tique.setInterval(10);
+        connect(&m_tique, &QTimer::timeout, this, [this] { olhar(); });
+        m_tique.start();
+    }
+
+private:
+    void olhar()
+    {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        if (d->property("nelviPressionado").toBool()) {
+            naoFecharam << d->windowTitle() + QLatin1Char('|')
+                               + (qobject_cast<QMessageBox*>(d) ? qobject_cast<QMessageBox*>(d)->text() : QString());
+            d->done(QDialog::Rejected);
+            return;
+        }
+        if (antes && antes(d))
+            return;
+        QAbstractButton* botao = nullptr;
+        if (auto* m = qobject_cast<QMessageBox*>(d))
+            botao = m->defaultButton() ? m->defaultButton() : m->buttons().value(0);
+        else
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text() == QLatin1String("&Ok") || b->isDefault())
+                    botao = b;
+        if (!botao)
+            return;
+        d->setProperty("nelviPressionado", true);
+        botao->click();  // nothing happens when the window takes no input
+    }
+
+    QTimer m_tique;
+};
+
 }  // namespace
 
 class TestAreas : public QObject
@@ -203,6 +270,16 @@ private slots:
     }
 
     void cleanupTestCase() { m_j.reset(); }
+
+    // The recording presenter back and a new login (after a test that ended the session).
+    void novaSessao()
+    {
+        auto gravador = std::make_unique<apresentadorGravador>();
+        m_j->caixas = gravador.get();
+        conf()->setApresentador(std::move(gravador));
+        QVERIFY(m_j->entrar());
+        sim().roteiroSilenciar(413);
+    }
 
     void init()
     {
@@ -1542,6 +1619,51 @@ private slots:
         };
         QTRY_VERIFY(!lendo());  // the dropped read is gone too
         QCOMPARE(salvas, (QList<QPair<uint32_t, QString>>{{0, "Novo"}}));
+    }
+
+    // ---- a session lost under a box (these tests end the session and log in again)
+
+    // A box or dialog of a map's list open when the service is lost: the loss box comes over
+    // it, and once the session has ended (the map disabled with it) both close by their own
+    // buttons; the program is never left under a modal window that takes no input.
+    void caixasFechamAposQueda_data()
+    {
+        QTest::addColumn<bool>("dialogo");  // the route radius dialog, or a box of the list
+        QTest::newRow("caixa da lista de rotas") << false;
+        QTest::newRow("diálogo do raio das rotas") << true;
+    }
+    void caixasFechamAposQueda()
+    {
+        QFETCH(bool, dialogo);
+        auto* caixas = new caixasDeVerdade;
+        conf()->setApresentador(std::unique_ptr<apresentador>(caixas));
+        frmCadRota* l = mapa()->cadRota;
+        l->show();
+        const QString texto = QStringLiteral("Rota importada com sucesso!");
+        bool cortada = false;
+        operador op;
+        op.antes = [&](QDialog* d) {
+            const bool alvo = dialogo ? d->objectName() == QLatin1String("dlgRaioRotas")
+                                      : qobject_cast<QMessageBox*>(d) && qobject_cast<QMessageBox*>(d)->text() == texto;
+            if (!alvo || cortada)
+                return false;
+            cortada = true;
+            sim().cortarConexao(sim().conexaoPrincipal());
+            return true;
+        };
+        QTimer::singleShot(0, l, [&] {
+            if (dialogo)
+                l->importarVarias();
+            else
+                conf()->getApresentador().informacao(l, l->windowTitle(), texto);
+        });
+        QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(cortada);
+        QVERIFY2(caixas->abertas.filter(QStringLiteral("Falha na conexão|")).size() == 1,
+                 qPrintable(caixas->abertas.join(QLatin1Char('\n'))));
+        QVERIFY2(op.naoFecharam.isEmpty(), qPrintable(op.naoFecharam.join(QLatin1Char('\n'))));
+        novaSessao();
     }
 };
 
