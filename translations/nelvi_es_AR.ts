@@ -241,6 +241,10 @@
         <source>O arquivo excede o limite de 5000 áreas.</source>
         <translation>El archivo excede el límite de 5000 áreas.</translation>
     </message>
+    <message>
+        <source>Falha no envio das áreas: a sessão terminou antes de o servidor confirmar %1 de %2 áreas.</source>
+        <translation>Falló el envío de las áreas: la sesión terminó antes de que el servidor confirmara %1 de %2 áreas.</translation>
+    </message>
 </context>
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>
@@ -5769,14 +5773,6 @@ Detalles: </translation>
 <context>
     <name>esperaAbertura</name>
     <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Não foi possível carregar "%1": o servidor recusou o pedido.
 %2</source>
         <translation>No fue posible cargar "%1": el servidor rechazó el pedido.
@@ -5801,6 +5797,17 @@ Detalles: </translation>
     <message>
         <source>Escolha de novo para tentar outra vez.</source>
         <translation>Elija de nuevo para intentar otra vez.</translation>
+    </message>
+</context>
+<context>
+    <name>esperaEnvio</name>
+    <message>
+        <source>Enviando: %p%</source>
+        <translation>Enviando: %p%</translation>
+    </message>
+    <message>
+        <source>Respostas do servidor: %1 de %2</source>
+        <translation>Respuestas del servidor: %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -8556,6 +8563,22 @@ Esta acción %3 cualquier cambio en el layout</translation>
     <message>
         <source>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</source>
         <translation>La ruta %1 tiene %2 puntos; una solicitud lleva como máximo %3.</translation>
+    </message>
+    <message>
+        <source>Rota "%1": %2</source>
+        <translation>Ruta "%1": %2</translation>
+    </message>
+    <message>
+        <source>O servidor recusou %1 de %2 rotas:</source>
+        <translation>El servidor rechazó %1 de %2 rutas:</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu em %1 segundos: %2 de %3 rotas não foram confirmadas.</source>
+        <translation>El servidor no respondió en %1 segundos: %2 de %3 rutas no fueron confirmadas.</translation>
+    </message>
+    <message>
+        <source>Falha no envio das rotas: a sessão terminou antes de o servidor confirmar %1 de %2 rotas.</source>
+        <translation>Falló el envío de las rutas: la sesión terminó antes de que el servidor confirmara %1 de %2 rutas.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "core/cliconf.h"
 #include "core/criadorindices.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/listascompletas.h"
 #include "core/perfillogin.h"
@@ -505,6 +506,7 @@ void frmMain::cancelarLogin(bool silencioso)
 
 void frmMain::limparSessao()
 {
+    esperaEnvio::sessaoEncerrada();
     esperaResposta::sessaoEncerrada();
     esperaAbertura::sessaoEncerrada();
     listasCompletas::sessaoEncerrada();
