@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include "simcodec.h"
 #include "simfrota.h"
@@ -205,7 +206,12 @@ void simServidor::lerConexao(int id)
     auto it = m_conexoes.find(id);
     if (it == m_conexoes.end())
         return;
-    it->entrada.append(it->socket->readAll());
+    const QByteArray chegou = it->socket->readAll();
+    if (it->cortarEm >= 0 && (it->cortarEm -= chegou.size()) <= 0) {
+        cortarConexao(id);
+        return;
+    }
+    it->entrada.append(chegou);
     if (it->lendo)
         return; // the outer call goes on with what was appended
     it->lendo = true;
@@ -604,6 +610,25 @@ void simServidor::fecharConexao(int conexao)
     auto it = m_conexoes.find(conexao);
     if (it != m_conexoes.end())
         it->socket->disconnectFromHost();
+}
+
+void simServidor::cortarConexao(int conexao)
+{
+    auto it = m_conexoes.find(conexao);
+    if (it == m_conexoes.end())
+        return;
+    // No lingering: the close sends a reset instead of the orderly end.
+    const linger nenhum{1, 0};
+    ::setsockopt(int(it->socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &nenhum, sizeof nenhum);
+    it->entrada.clear();
+    it->socket->abort();
+}
+
+void simServidor::cortarAposReceber(int conexao, qint64 bytes)
+{
+    auto it = m_conexoes.find(conexao);
+    if (it != m_conexoes.end())
+        it->cortarEm = qMax<qint64>(bytes, 1);
 }
 
 // ---- standing rules

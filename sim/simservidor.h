@@ -94,6 +94,12 @@ public:
     // no events connection is logged in.
     uint16_t enviarEventoSessao(uint16_t codigo, const QByteArray& corpo);
     void fecharConexao(int conexao);
+    // Resets the connection (RST, as a service killed or a broken link): what it held unread
+    // and what the client still sends are lost.
+    void cortarConexao(int conexao);
+    // Resets it once it has received `bytes` bytes more from now on (a cut in the middle of what
+    // the client is sending).
+    void cortarAposReceber(int conexao, qint64 bytes);
 
     // Standing rules applied to later requests of a code (also to the login, code 1, and to
     // the temporary-connection frame, code 85). A new rule for a code replaces the old one. A
@@ -164,6 +170,7 @@ private:
         QByteArray entrada;
         papel funcao = papel::nenhum;
         bool lendo = false;
+        qint64 cortarEm = -1;  // bytes still to receive before the reset; -1 none
     };
     struct regra {
         enum { recusar, responder, silenciar, atrasar, antes } tipo;

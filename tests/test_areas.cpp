@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QValidator>
 #include <QProgressBar>
+#include <QTextBrowser>
 #include <QtTest>
 #include <functional>
 #include <set>
@@ -46,6 +47,7 @@
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/common/embarqueaguarde.h"
+#include "ui/common/esperaenvio.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadareajaembarcada.h"
@@ -136,6 +138,73 @@ QByteArray kml(const QByteArray& corpo)
            + corpo + "</Document></kml>";
 }
 
+
+// Real boxes, each noted as it opens ("title|text"); file dialogs answered from a list.
+class caixasDeVerdade : public apresentador
+{
+public:
+    QStringList abertas;
+    QStringList arquivos;
+    QMessageBox::StandardButton mensagem(QMessageBox::Icon icone, QWidget* pai, const QString& titulo,
+                                         const QString& texto, QMessageBox::StandardButtons botoes,
+                                         QMessageBox::StandardButton padrao) override
+    {
+        abertas << titulo + QLatin1Char('|') + texto;
+        return apresentador::mensagem(icone, pai, titulo, texto, botoes, padrao);
+    }
+    QString abrirArquivo(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
+    }
+};
+
+// The operator: whatever modal window is up gets its default button (a box's, or "&Ok")
+// clicked, as a mouse would; one still up at the next look did not close by its own button:
+// it is noted and closed as the window manager's close button would. `antes` sees each window
+// first and may keep it for the test (true) that time.
+class operador : public QObject
+{
+public:
+    QStringList naoFecharam;
+    std::function<bool(QDialog*)> antes;
+
+    operador()
+    {
+        m_tique.setInterval(10);
+        connect(&m_tique, &QTimer::timeout, this, [this] { olhar(); });
+        m_tique.start();
+    }
+
+private:
+    void olhar()
+    {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        if (d->property("nelviPressionado").toBool()) {
+            naoFecharam << d->windowTitle() + QLatin1Char('|')
+                               + (qobject_cast<QMessageBox*>(d) ? qobject_cast<QMessageBox*>(d)->text() : QString());
+            d->done(QDialog::Rejected);
+            return;
+        }
+        if (antes && antes(d))
+            return;
+        QAbstractButton* botao = nullptr;
+        if (auto* m = qobject_cast<QMessageBox*>(d))
+            botao = m->defaultButton() ? m->defaultButton() : m->buttons().value(0);
+        else
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text() == QLatin1String("&Ok") || b->isDefault())
+                    botao = b;
+        if (!botao)
+            return;
+        d->setProperty("nelviPressionado", true);
+        botao->click();  // nothing happens when the window takes no input
+    }
+
+    QTimer m_tique;
+};
+
 }  // namespace
 
 class TestAreas : public QObject
@@ -189,6 +258,16 @@ class TestAreas : public QObject
         return -1;
     }
 
+    // The recording presenter back and a new login (after a test that ended the session).
+    void novaSessao()
+    {
+        auto gravador = std::make_unique<apresentadorGravador>();
+        m_j->caixas = gravador.get();
+        conf()->setApresentador(std::move(gravador));
+        QVERIFY(m_j->entrar());
+        sim().roteiroSilenciar(413);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -204,6 +283,7 @@ private slots:
 
     void cleanupTestCase() { m_j.reset(); }
 
+
     void init()
     {
         caixas().caixas.clear();
@@ -215,7 +295,7 @@ private slots:
     {
         if (QTest::currentTestFailed())
             m_j->mostrarCaixas();
-        for (uint16_t c : {26, 27, 34, 36, 40, 41, 190, 268, 410, 411, 416, 417})
+        for (uint16_t c : {26, 27, 34, 36, 40, 41, 190, 191, 268, 410, 411, 416, 417})
             sim().roteiroLimpar(c);
         sim().roteiroSilenciar(413);  // no web page in these tests
     }
@@ -572,7 +652,8 @@ private slots:
         QCOMPARE(numero(q.at(0), 2), 1u);
         QCOMPARE(q.at(0).bruto.size(), 3 * 532);
         QCOMPARE(qFromLittleEndian<qint32>(q.at(0).bruto.constData() + 512), 0);
-        QCOMPARE(textos(caixas().caixas).last(), QStringLiteral("Informações enviadas ao servidor!"));
+        // Said once the service has answered both.
+        QTRY_COMPARE(textos(caixas().caixas), QStringList{QStringLiteral("Informações enviadas ao servidor!")});
         // A bad coordinate in any folder: nothing sent.
         caixas().caixas.clear();
         importar(kml(kmlPasta("C", "-49.1,-25.1\n-49.2,-25.2") + kmlPasta("D", "x,-25.1\n-49,-25")));
@@ -639,6 +720,196 @@ private slots:
         QCOMPARE(criados, QList<int>({3}));
         QCOMPARE(textos(caixas().caixas), QStringList({"Rota importada com sucesso!"}));
         disconnect(ligacao);
+    }
+
+    // "Importar várias" says what happened, and only once it has: the routes saved (every
+    // acceptance in), the refused ones by name with the service's reason (no other box), the
+    // service silent past the bound (how many were not confirmed), or nothing at all once the
+    // operator stopped waiting. Nothing is said while the answers are still due.
+    void importarVariasDizOQueHouve_data()
+    {
+        QTest::addColumn<QString>("servico");  // "responde", "recusa", "cala"
+        QTest::addColumn<bool>("cancelar");    // "Cancelar" on the wait box
+        QTest::addColumn<QStringList>("ditas");
+        QTest::newRow("aceitas") << "responde" << false << QStringList{"Informações enviadas ao servidor!"};
+        QTest::newRow("recusadas") << "recusa" << false
+                                   << QStringList{"O servidor recusou 2 de 2 rotas:\nRota \"A\": Nome em uso\n"
+                                                  "Rota \"b\": Nome em uso"};
+        QTest::newRow("sem resposta") << "cala" << false
+                                      << QStringList{"O servidor não respondeu em 1 segundos: 2 de 2 rotas não "
+                                                     "foram confirmadas."};
+        QTest::newRow("cancelada, depois aceitas") << "responde" << true << QStringList();
+        QTest::newRow("cancelada, depois recusadas") << "recusa" << true
+                                                     << QStringList{"Cadastro de Rotas", "Cadastro de Rotas"};
+    }
+    void importarVariasDizOQueHouve()
+    {
+        QFETCH(QString, servico);
+        QFETCH(bool, cancelar);
+        QFETCH(QStringList, ditas);
+        QTemporaryDir d;
+        frmCadRota* l = mapa()->cadRota;
+        l->show();
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+        caixas().caixas.clear();
+        sim().roteiroSilenciar(268);  // answered below, when the test says
+        const int antes = pedidos(268).size();
+        caixas().arquivos << arquivo(d, QStringLiteral("v.kml"),
+                                     kml(kmlPasta("b", "-49.1,-25.1\n-49.2,-25.2") + kmlPasta("A", "-48.1,-24.1\n-48.2,-24.2")));
+        noModal<QDialog>([](QDialog* r) { r->accept(); });
+        l->importarVarias();
+        esperaEnvio* envio = l->findChild<esperaEnvio*>();
+        QVERIFY(envio);
+        envio->setLimiteMs(servico == QLatin1String("cala") ? 1000 : esperaEnvio::kLimiteMs);
+        QVERIFY(esperar(268, antes + 2));
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+        // Sent, not yet answered: the operator waits, and nothing is said.
+        QVERIFY(envio->ativa());
+        QVERIFY2(caixas().caixas.isEmpty(), qPrintable(textos(caixas().caixas).join('|')));
+        if (cancelar) {
+            auto* caixa = l->findChild<EmbarqueAguarde*>();
+            QVERIFY(caixa && caixa->isVisible());
+            caixa->botaoCancelar()->click();
+            QVERIFY(!envio->ativa());
+        }
+        m_j->janela->publicarMensagens();
+        const int aceitosAntes = m_j->janela->txtMensagensSistema->toPlainText().count("Comando aceito");
+        for (const simQuadro& q : pedidos(268).mid(antes)) {
+            if (servico == QLatin1String("responde"))
+                sim().responderEmbutido(q);
+            else if (servico == QLatin1String("recusa"))
+                sim().recusar(q.conexao, q.codigo, q.ticket, QStringLiteral("Nome em uso"));
+        }
+        if (servico == QLatin1String("cala")) {
+            QTRY_VERIFY(!envio->ativa());
+        } else {
+            QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+            QTRY_VERIFY(!envio->ativa());
+        }
+        if (cancelar && servico == QLatin1String("recusa")) {
+            // Nobody waits: each refusal has the box of any refused request, naming the window.
+            QTRY_COMPARE(caixas().caixas.size(), 2);
+            QStringList titulos;
+            for (const caixaGravada& c : caixas().caixas)
+                titulos << c.titulo;
+            QCOMPARE(titulos, ditas);
+        } else {
+            QTRY_COMPARE(textos(caixas().caixas), ditas);
+        }
+        if (servico == QLatin1String("responde")) {
+            m_j->janela->publicarMensagens();
+            QCOMPARE(m_j->janela->txtMensagensSistema->toPlainText().count("Comando aceito"), aceitosAntes + 2);
+        }
+        l->close();
+    }
+
+    // A send cut halfway: the service resets the main connection while a long route is still
+    // leaving. The loss has its one box, the import says it failed, never that it was sent, and
+    // every box closes by its own button.
+    void envioCortadoNoMeio()
+    {
+        QTemporaryDir d;
+        auto* caixas = new caixasDeVerdade;
+        conf()->setApresentador(std::unique_ptr<apresentador>(caixas));
+        frmCadRota* l = mapa()->cadRota;
+        l->show();
+        const int pontos = 40000;  // 21 MB of records: far more than the sockets hold
+        caixas->arquivos << arquivo(d, QStringLiteral("grande.kml"), kml(kmlPasta("Grande", coordenadas(pontos))));
+        operador op;
+        int cortadaEm = -1;
+        connect(conf(), &cliConf::pedidoEnviando, this, [&](uint16_t, qint64 enviados, qint64 total) {
+            if (cortadaEm < 0)
+                cortadaEm = int(100 * enviados / total);
+        });
+        sim().cortarAposReceber(sim().conexaoPrincipal(), 2 * 1024 * 1024);
+        QTimer::singleShot(0, l, [l] { l->importarVarias(); });
+        QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
+        QTRY_VERIFY(!QApplication::activeModalWidget() && caixas->abertas.size() >= 2);
+        const QString lista = caixas->abertas.join(QLatin1Char('\n'));
+        QVERIFY2(cortadaEm >= 0 && cortadaEm < 50, qPrintable(QString::number(cortadaEm)));
+        QCOMPARE(caixas->abertas.filter(QStringLiteral("Falha na conexão|")).size(), 1);
+        QVERIFY2(caixas->abertas.contains(QStringLiteral("Cadastro de Rotas|Falha no envio das rotas: a sessão terminou "
+                                                         "antes de o servidor confirmar 1 de 1 rotas.")),
+                 qPrintable(lista));
+        QVERIFY2(!lista.contains(QStringLiteral("enviadas")), qPrintable(lista));
+        QVERIFY2(op.naoFecharam.isEmpty(), qPrintable(op.naoFecharam.join(QLatin1Char('\n'))));
+        novaSessao();
+    }
+
+
+    // An area import the session ends before the service confirmed it: the loss has its box, and
+    // the import says how many areas were not confirmed; the next opening asks nothing about them.
+    void importacaoDeAreasNaQueda()
+    {
+        QVERIFY(carregarOnline());
+        FrmCadAreaOnline* o = online();
+        for (uint16_t c : {416, 417, 191, 190})
+            sim().roteiroSilenciar(c);  // the service took them and died before answering
+        const int antes = pedidos(190).size();
+        o->processarArquivoImportacao("\"POL\";\"Q P\";\"d\";-25.1,-49.1;-25.2,-49.2;-25.3,-49.0\r\n"
+                                      "\"CIR\";\"Q C\";\"d\";120;-25.4,-49.4\r\n"
+                                      "\"AVD\";\"Q A\";\"d\";-25.5,-49.5;-25.6,-49.6\r\n",
+                                      QStringLiteral("x.txt"));
+        QVERIFY(esperar(190, antes + 1));
+        QVERIFY(caixas().caixas.isEmpty());
+        sim().cortarConexao(sim().conexaoPrincipal());
+        QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
+        QTRY_COMPARE(caixas().caixas.size(), 2);
+        QCOMPARE(caixas().caixas.at(0).titulo, QStringLiteral("Falha na conexão"));
+        QCOMPARE(caixas().caixas.at(1).texto,
+                 QStringLiteral("Falha no envio das áreas: a sessão terminou antes de o servidor confirmar 3 de 3 áreas."));
+        for (uint16_t c : {416, 417, 191, 190})
+            sim().roteiroLimpar(c);
+        novaSessao();
+        caixas().caixas.clear();
+        QVERIFY(carregarOnline());
+        QVERIFY(caixas().caixas.isEmpty());
+        online()->close();
+    }
+
+    // ---- a session lost under a box (these tests end the session and log in again)
+
+    // A box or dialog of a map's list open when the service is lost: the loss box comes over
+    // it, and once the session has ended (the map disabled with it) both close by their own
+    // buttons; the program is never left under a modal window that takes no input.
+    void caixasFechamAposQueda_data()
+    {
+        QTest::addColumn<bool>("dialogo");  // the route radius dialog, or a box of the list
+        QTest::newRow("caixa da lista de rotas") << false;
+        QTest::newRow("diálogo do raio das rotas") << true;
+    }
+    void caixasFechamAposQueda()
+    {
+        QFETCH(bool, dialogo);
+        auto* caixas = new caixasDeVerdade;
+        conf()->setApresentador(std::unique_ptr<apresentador>(caixas));
+        frmCadRota* l = mapa()->cadRota;
+        l->show();
+        const QString texto = QStringLiteral("Rota importada com sucesso!");
+        bool cortada = false;
+        operador op;
+        op.antes = [&](QDialog* d) {
+            const bool alvo = dialogo ? d->objectName() == QLatin1String("dlgRaioRotas")
+                                      : qobject_cast<QMessageBox*>(d) && qobject_cast<QMessageBox*>(d)->text() == texto;
+            if (!alvo || cortada)
+                return false;
+            cortada = true;
+            sim().cortarConexao(sim().conexaoPrincipal());
+            return true;
+        };
+        QTimer::singleShot(0, l, [&] {
+            if (dialogo)
+                l->importarVarias();
+            else
+                conf()->getApresentador().informacao(l, l->windowTitle(), texto);
+        });
+        QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(cortada);
+        QVERIFY2(caixas->abertas.filter(QStringLiteral("Falha na conexão|")).size() == 1,
+                 qPrintable(caixas->abertas.join(QLatin1Char('\n'))));
+        QVERIFY2(op.naoFecharam.isEmpty(), qPrintable(op.naoFecharam.join(QLatin1Char('\n'))));
+        novaSessao();
     }
 
     // ---- online areas
@@ -1550,6 +1821,8 @@ private slots:
         QTRY_VERIFY(!lendo());  // the dropped read is gone too
         QCOMPARE(salvas, (QList<QPair<uint32_t, QString>>{{0, "Novo"}}));
     }
+
+
 };
 
 QTEST_MAIN(TestAreas)

@@ -34,6 +34,7 @@
 #include "base/turnolaco.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "platform/apresentadoradiado.h"
 #include "platform/areatela.h"
 #include "platform/configuracoes.h"
 #include "simcodec.h"
@@ -164,6 +165,16 @@ class TestMainWindow : public QObject
         const bool ok = QTest::qWaitFor([&] { return j.getEstadoLogin() == 1; }, kEspera);
         m_caixas->caixas.clear();
         return ok;
+    }
+
+    // The texts of the "Falha na conexão" boxes shown so far.
+    QStringList caixasDeFalha() const
+    {
+        QStringList t;
+        for (const caixaGravada& c : m_caixas->caixas)
+            if (c.titulo == QStringLiteral("Falha na conexão"))
+                t << c.texto;
+        return t;
     }
 
     bool esperarLogin(int vezes = 1)
@@ -334,8 +345,8 @@ private slots:
         QVERIFY(entrarComSucesso(*j));
     }
 
-    // The events connection closed by the service while logged in: the dock lines, no box,
-    // logged out; the same again after a new login.
+    // The events connection closed by the service while logged in: the dock lines and the one
+    // box of a lost service, logged out; the same again after a new login.
     void servicoFechaConexaoDeEventos()
     {
         respostasDoLogin();
@@ -347,11 +358,91 @@ private slots:
             QVERIFY(m_sim->conexaoEventos() >= 0);
             m_sim->fecharConexao(m_sim->conexaoEventos());
             QTRY_COMPARE(j->getEstadoLogin(), 0);
-            QVERIFY(m_caixas->caixas.isEmpty());
+            QCOMPARE(caixasDeFalha(), QStringList{QStringLiteral("Conexão encerrada pelo servidor.")});
             QCOMPARE(log(*j).count(QStringLiteral("Falha na segunda conexão.")), vez);
             QVERIFY(log(*j).contains(QStringLiteral("Conexão encerrada pelo servidor.")));
             QVERIFY(!j->tcpClientPrincipal->isOpen());
         }
+    }
+
+    // One lost service, one box, whichever connection's close the client hears first, however
+    // both close: one after the other, the second while the first one's box is up, both in one
+    // turn, or both reset. Each connection whose loss reached the client writes its pair of
+    // lines; the grid is emptied with the box, never without it.
+    void servicoPerdidoUmaCaixa_data()
+    {
+        QTest::addColumn<QString>("primeira");     // "principal", "eventos" or "ambas"
+        QTest::addColumn<bool>("outraComACaixa");  // the other one closes while the box is up
+        QTest::addColumn<bool>("cortar");          // reset instead of an orderly close
+        QTest::newRow("principal") << "principal" << false << false;
+        QTest::newRow("eventos") << "eventos" << false << false;
+        QTest::newRow("principal, eventos com a caixa aberta") << "principal" << true << false;
+        QTest::newRow("eventos, principal com a caixa aberta") << "eventos" << true << false;
+        QTest::newRow("ambas no mesmo turno") << "ambas" << false << false;
+        QTest::newRow("ambas cortadas") << "ambas" << false << true;
+        QTest::newRow("eventos cortada, principal com a caixa aberta") << "eventos" << true << true;
+    }
+    void servicoPerdidoUmaCaixa()
+    {
+        QFETCH(QString, primeira);
+        QFETCH(bool, outraComACaixa);
+        QFETCH(bool, cortar);
+        auto* caixas = new caixaQueFicaAberta;
+        m_caixas = caixas;
+        m_conf->setApresentador(std::unique_ptr<apresentador>(caixas));
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        QVERIFY(j->monitor->rowCount() > 0);
+        const int principal = m_sim->conexaoPrincipal(), eventos = m_sim->conexaoEventos();
+        const auto fechar = [&](int id) { cortar ? m_sim->cortarConexao(id) : m_sim->fecharConexao(id); };
+        // When the grid empties, the box has been shown or waits for the read under way to end.
+        int caixasAoEsvaziar = -1;
+        const auto esvaziou = [&] {
+            if (caixasAoEsvaziar < 0 && j->monitor->rowCount() == 0)
+                caixasAoEsvaziar = caixasDeFalha().size() + apresentadorAdiado::esperando();
+        };
+        connect(j->monitor->model(), &QAbstractItemModel::modelReset, this, esvaziou);
+        connect(j->monitor->model(), &QAbstractItemModel::rowsRemoved, this, esvaziou);
+        bool outraOuvida = true;
+        if (outraComACaixa) {
+            tcpClient* outra = primeira == QLatin1String("principal") ? j->tcpClientEventos : j->tcpClientPrincipal;
+            caixas->aberta = QStringLiteral("Falha na conexão");
+            caixas->durante = [&, outra, id = primeira == QLatin1String("principal") ? eventos : principal] {
+                QSignalSpy erro(outra, &QAbstractSocket::errorOccurred);
+                fechar(id);
+                outraOuvida = erro.wait(kEspera) || erro.count() > 0;
+            };
+        }
+        if (primeira != QLatin1String("eventos"))
+            fechar(principal);
+        if (primeira != QLatin1String("principal"))
+            fechar(eventos);
+        QTRY_COMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        QVERIFY(outraOuvida);
+        QCOMPARE(caixasDeFalha().size(), 1);
+        if (!cortar)
+            QCOMPARE(caixasDeFalha().first(), QStringLiteral("Conexão encerrada pelo servidor."));
+        QCOMPARE(j->monitor->rowCount(), 0);
+        QVERIFY2(caixasAoEsvaziar >= 1, qPrintable(QString::number(caixasAoEsvaziar)));
+        const QString linhas = log(*j);
+        const int doPrincipal = linhas.count(QStringLiteral("Falha na conexão."));
+        const int deEventos = linhas.count(QStringLiteral("Falha na segunda conexão."));
+        QVERIFY2(doPrincipal <= 1 && deEventos <= 1 && doPrincipal + deEventos >= 1, qPrintable(linhas));
+        if (primeira == QLatin1String("principal"))
+            QCOMPARE(doPrincipal, 1);
+        if (primeira == QLatin1String("eventos"))
+            QCOMPARE(deEventos, 1);
+        if (outraComACaixa)
+            QCOMPARE(doPrincipal + deEventos, 2);
+        QVERIFY(!log(*j).contains(QStringLiteral("Login cancelado")));
+        // Ready for the next login, which a later loss ends with its own box.
+        caixas->caixas.clear();
+        QVERIFY(entrarComSucesso(*j));
+        m_sim->fecharConexao(m_sim->conexaoEventos());
+        QTRY_COMPARE(caixasDeFalha().size(), 1);
     }
 
     // A service that stops in the middle of a frame, on either connection, ends the session after
@@ -471,8 +562,8 @@ private slots:
         QCOMPARE(baseTeste::contar(QStringLiteral("ponto_referencia where poreoid = 999999")), 0);
     }
 
-    // An error on the events connection ends the session with the dock lines and no box, and
-    // the window is ready to log in again, also after the second time.
+    // An events connection that cannot be made ends the login with the dock lines and the box of
+    // a lost service, and the window is ready to log in again, also after the second time.
     void erroNaConexaoDeEventosDuasVezes()
     {
         m_sim->roteiroSilenciar(1);
@@ -487,8 +578,10 @@ private slots:
             m_conf->setPorta(portaFechada());
             j->iniciarSegundaConexao();
             QTRY_COMPARE(j->getEstadoLogin(), 0);
-            QVERIFY(m_caixas->caixas.isEmpty());
-            QVERIFY(log(*j).count(QStringLiteral("Falha na segunda conexão.")) >= tentativa);
+            QTRY_COMPARE(caixasDeFalha().size(), tentativa);  // once the connect's wait is over
+            QCOMPARE(caixasDeFalha().last(),
+                     QStringLiteral("Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos."));
+            QCOMPARE(log(*j).count(QStringLiteral("Falha na segunda conexão.")), tentativa);
             QVERIFY(log(*j).contains(QStringLiteral("Conexão recusada pelo servidor.")));
             QVERIFY(!j->tcpClientPrincipal->isOpen());
         }

@@ -852,6 +852,19 @@ private slots:
                      QStringLiteral("Não há conexão com o servidor: o pedido não foi enviado."));
             QVERIFY(c.sim.recebidos().isEmpty());
         }
+        {
+            // Lost (an error the session reports with its own box): not said again here.
+            conexaoSim c;
+            tcpClient& t = *c.cliente.principal;
+            t.inserirRota2(nullptr, QStringLiteral("Longa"), 150, pontos, true);
+            QVERIFY(t.empacotando());
+            emit t.errorOccurred(QAbstractSocket::RemoteHostClosedError);
+            t.abort();
+            QTRY_VERIFY_WITH_TIMEOUT(!t.empacotando(), kEspera);
+            QCoreApplication::processEvents();  // a box of this turn would be queued by now
+            QVERIFY(c.caixas->caixas.isEmpty());
+            QVERIFY(c.sim.recebidos().isEmpty());
+        }
     }
 
     // Saves with records go in the order they were asked, whether their records are packed on

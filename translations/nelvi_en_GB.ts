@@ -241,6 +241,10 @@
         <source>O arquivo excede o limite de 5000 áreas.</source>
         <translation>The file exceeds the limit of 5000 areas.</translation>
     </message>
+    <message>
+        <source>Falha no envio das áreas: a sessão terminou antes de o servidor confirmar %1 de %2 áreas.</source>
+        <translation>Sending the areas failed: the session ended before the server confirmed %1 of %2 areas.</translation>
+    </message>
 </context>
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>
@@ -5852,6 +5856,17 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>esperaEnvio</name>
+    <message>
+        <source>Enviando: %p%</source>
+        <translation>Sending: %p%</translation>
+    </message>
+    <message>
+        <source>Respostas do servidor: %1 de %2</source>
+        <translation>Server answers: %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>esperaResposta</name>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
@@ -8604,6 +8619,22 @@ This action %3 any change to the layout</translation>
     <message>
         <source>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</source>
         <translation>Route %1 has %2 points; one request carries at most %3.</translation>
+    </message>
+    <message>
+        <source>Rota "%1": %2</source>
+        <translation>Route "%1": %2</translation>
+    </message>
+    <message>
+        <source>O servidor recusou %1 de %2 rotas:</source>
+        <translation>The server refused %1 of %2 routes:</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu em %1 segundos: %2 de %3 rotas não foram confirmadas.</source>
+        <translation>The server did not answer within %1 seconds: %2 of %3 routes were not confirmed.</translation>
+    </message>
+    <message>
+        <source>Falha no envio das rotas: a sessão terminou antes de o servidor confirmar %1 de %2 rotas.</source>
+        <translation>Sending the routes failed: the session ended before the server confirmed %1 of %2 routes.</translation>
     </message>
 </context>
 <context>

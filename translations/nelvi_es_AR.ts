@@ -241,6 +241,10 @@
         <source>O arquivo excede o limite de 5000 áreas.</source>
         <translation>El archivo excede el límite de 5000 áreas.</translation>
     </message>
+    <message>
+        <source>Falha no envio das áreas: a sessão terminou antes de o servidor confirmar %1 de %2 áreas.</source>
+        <translation>Falló el envío de las áreas: la sesión terminó antes de que el servidor confirmara %1 de %2 áreas.</translation>
+    </message>
 </context>
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>
@@ -5852,6 +5856,17 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>esperaEnvio</name>
+    <message>
+        <source>Enviando: %p%</source>
+        <translation>Enviando: %p%</translation>
+    </message>
+    <message>
+        <source>Respostas do servidor: %1 de %2</source>
+        <translation>Respuestas del servidor: %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>esperaResposta</name>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
@@ -8604,6 +8619,22 @@ Esta acción %3 cualquier cambio en el layout</translation>
     <message>
         <source>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</source>
         <translation>La ruta %1 tiene %2 puntos; una solicitud lleva como máximo %3.</translation>
+    </message>
+    <message>
+        <source>Rota "%1": %2</source>
+        <translation>Ruta "%1": %2</translation>
+    </message>
+    <message>
+        <source>O servidor recusou %1 de %2 rotas:</source>
+        <translation>El servidor rechazó %1 de %2 rutas:</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu em %1 segundos: %2 de %3 rotas não foram confirmadas.</source>
+        <translation>El servidor no respondió en %1 segundos: %2 de %3 rutas no fueron confirmadas.</translation>
+    </message>
+    <message>
+        <source>Falha no envio das rotas: a sessão terminou antes de o servidor confirmar %1 de %2 rotas.</source>
+        <translation>Falló el envío de las rutas: la sesión terminó antes de que el servidor confirmara %1 de %2 rutas.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,10 @@
         <source>O arquivo excede o limite de 5000 áreas.</source>
         <translation>O arquivo excede o limite de 5000 áreas.</translation>
     </message>
+    <message>
+        <source>Falha no envio das áreas: a sessão terminou antes de o servidor confirmar %1 de %2 áreas.</source>
+        <translation>Falha no envio das áreas: a sessão terminou antes de o servidor confirmar %1 de %2 áreas.</translation>
+    </message>
 </context>
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>
@@ -5852,6 +5856,17 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>esperaEnvio</name>
+    <message>
+        <source>Enviando: %p%</source>
+        <translation>Enviando: %p%</translation>
+    </message>
+    <message>
+        <source>Respostas do servidor: %1 de %2</source>
+        <translation>Respostas do servidor: %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>esperaResposta</name>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
@@ -8604,6 +8619,22 @@ Esta ação %3 qualquer alteração no layout</translation>
     <message>
         <source>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</source>
         <translation>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</translation>
+    </message>
+    <message>
+        <source>Rota "%1": %2</source>
+        <translation>Rota "%1": %2</translation>
+    </message>
+    <message>
+        <source>O servidor recusou %1 de %2 rotas:</source>
+        <translation>O servidor recusou %1 de %2 rotas:</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu em %1 segundos: %2 de %3 rotas não foram confirmadas.</source>
+        <translation>O servidor não respondeu em %1 segundos: %2 de %3 rotas não foram confirmadas.</translation>
+    </message>
+    <message>
+        <source>Falha no envio das rotas: a sessão terminou antes de o servidor confirmar %1 de %2 rotas.</source>
+        <translation>Falha no envio das rotas: a sessão terminou antes de o servidor confirmar %1 de %2 rotas.</translation>
     </message>
 </context>
 <context>

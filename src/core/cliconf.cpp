@@ -99,6 +99,14 @@ uint16_t cliConf::novoComando(int32_t comando, QVariant dados, QObject* solicita
     return ticket;
 }
 
+void cliConf::avisarEnvio(uint16_t ticket, qint64 enviados, qint64 total)
+{
+    if (enviados >= total)
+        emit pedidoEnviado(ticket);
+    else
+        emit pedidoEnviando(ticket, enviados, total);
+}
+
 stComando cliConf::getComando(uint16_t ticket)
 {
     SLOG(LOG_ES, "cliConf::getComando()");

@@ -114,6 +114,9 @@ public:
     // The ticket the next request will take (a window that must tell its answers apart keeps it).
     uint16_t proximoTicket() const { return m_comandos.size() >= 65535 ? 0 : static_cast<uint16_t>(m_comandos.size()); }
     int quantidadeComandos() const { return m_comandos.size(); }
+    // A request's bytes leaving for the service (handed to the system): sent whole, or how far
+    // a long one is (pedidoEnviado, pedidoEnviando).
+    void avisarEnvio(uint16_t ticket, qint64 enviados, qint64 total);
 
     // Every message box and file dialog of the program. What is asked while a connection
     // reads a frame waits for the read to end (apresentadorAdiado) before `a` shows it.
@@ -692,6 +695,10 @@ signals:
     void sigGetTokenVideoOcorrencia(QObject* solicitante);
     void sigVideoTokenAtualizado();
     void sigTokenVideoRecusado(const QString& texto);
+    // A request's last byte has left the client, by its ticket; a long one also says how far
+    // it is as its pieces leave.
+    void pedidoEnviado(uint16_t ticket);
+    void pedidoEnviando(uint16_t ticket, qint64 enviados, qint64 total);
 
 private:
     uint32_t m_ordemFiltro = 1;

@@ -138,8 +138,17 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
     // TCP then slows the service down instead of the backlog growing in memory.
     setReadBufferSize(kBufferLeitura);
     connect(this, &QTcpSocket::readyRead, this, &tcpClient::receberPacote);
-    connect(this, &QIODevice::bytesWritten, this, [this] { m_saida.continuar(); });
+    connect(this, &QIODevice::bytesWritten, this, [this](qint64 n) {
+        m_saida.continuar();
+        m_saida.escritos(n);
+    });
+    // A request has left when its last byte has: the hub tells whoever waits on it.
+    m_saida.setAviso([this](uint16_t ticket, qint64 enviados, qint64 total) {
+        if (m_conf)
+            m_conf->avisarEnvio(ticket, enviados, total);
+    });
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
+    connect(this, &QAbstractSocket::errorOccurred, this, [this] { m_geracaoPerdida = m_geracao; });
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
     connect(this, &QAbstractSocket::proxyAuthenticationRequired, this,
             &tcpClient::onProxyAuthenticationRequired);
@@ -299,7 +308,10 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
     montadorLista::montar(p.formato, b + kCabecalho, lista, true, valores, quantidade, tags);
     if (tipo == 'C')
         m_aguardadas.pedido(p.codigo, ticket);
+    const qint64 inicio = m_saida.posicao();
     const qint64 escritos = enviar(reinterpret_cast<const char*>(b), kCabecalho + lista);
+    if (tipo == 'C' && escritos > 0)
+        m_saida.marcar(ticket, inicio);
     if (p.perfil)
         perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".sent"), p.detalheEnvio, -1,
                                            static_cast<uint16_t>(escritos));
@@ -366,8 +378,7 @@ void tcpClient::requisitarComRegistros(const pedido& p, QObject* solicitante, st
     valores.emplace_back(uint32_t(bytes));
     // A few are packed on the spot, unless an earlier request still waits for its records.
     if (m_empacotando == 0 && bytes <= filaSaida::kPedaco) {
-        if (requisitar(p, solicitante, QVariant(), valores) >= 0)
-            enviar(registros(pontos));
+        enviarComRegistros(p, solicitante, valores, registros(pontos));
         return;
     }
     if (state() != QAbstractSocket::ConnectedState) {
@@ -388,15 +399,31 @@ void tcpClient::requisitarComRegistros(const pedido& p, QObject* solicitante, st
             this,
             [this, p, quem, valores, bloco, geracao] {
                 --m_empacotando;
+                // The connection it was asked on went meanwhile. Lost, its loss has its own
+                // box, which ends the session's waits: this one is not said again.
                 if (geracao != m_geracao) {
-                    recusarSemConexao(p, 'C');
+                    if (geracao == m_geracaoPerdida)
+                        SLOG_EM(m_nomeLog.constData(), LOG_ERRO, " %s(): conexão perdida durante o empacotamento, nada enviado",
+                                p.nome);
+                    else
+                        recusarSemConexao(p, 'C');
                     return;
                 }
-                if (requisitar(p, quem.data(), QVariant(), valores) >= 0)
-                    enviar(bloco);
+                enviarComRegistros(p, quem.data(), valores, bloco);
             },
             Qt::QueuedConnection);
     });
+}
+
+// The request is sent once its records have left too.
+void tcpClient::enviarComRegistros(const pedido& p, QObject* solicitante, const std::vector<valorParametro>& valores,
+                                   const QByteArray& bloco)
+{
+    const int ticket = requisitar(p, solicitante, QVariant(), valores);
+    if (ticket < 0)
+        return;
+    enviar(bloco);
+    m_saida.marcar(uint16_t(ticket), m_saida.posicao());
 }
 
 int tcpClient::montar_ack(uint8_t* destino, uint8_t** fim, uint16_t ticket, uint16_t codigo)

@@ -81,6 +81,8 @@ public:
     QString getNome() const { return m_nome; }
     // True while a frame is being read or a connection awaited: a deletion then waits.
     bool ocupado() const { return m_ocupado > 0; }
+    // Records of a request still packed on the worker (the request leaves once they are).
+    bool empacotando() const { return m_empacotando > 0; }
     // The local IPv4 address of this connection as dotted text; empty when unknown.
     QString enderecoLocalIPv4() const;
 
@@ -716,6 +718,8 @@ private:
     using empacotador = QByteArray (*)(const QList<ponto>&);
     void requisitarComRegistros(const pedido& p, QObject* solicitante, std::vector<valorParametro> valores,
                                 const QList<ponto>& pontos, int tamanho, empacotador registros);
+    void enviarComRegistros(const pedido& p, QObject* solicitante, const std::vector<valorParametro>& valores,
+                            const QByteArray& bloco);
 
     std::unique_ptr<uint8_t[]> m_bufRequisicao;
     filaSaida m_saida{*this};
@@ -749,4 +753,5 @@ private:
     // every new connection; the frame being read belongs to one generation.
     uint32_t m_geracao = 0;
     uint32_t m_geracaoQuadro = 0;
+    uint32_t m_geracaoPerdida = ~0u;  // the generation an error ended (reported as a lost connection)
 };

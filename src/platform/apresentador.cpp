@@ -12,6 +12,8 @@
 #include <QInputDialog>
 #include <QPrintDialog>
 
+#include "platform/janelamodal.h"
+
 namespace {
 
 // Room beside the title for the window's icon and buttons.
@@ -33,6 +35,7 @@ int executar(QMessageBox& caixa)
         grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grade->rowCount(), 0,
                        1, grade->columnCount());
     }
+    janelaModal::manterUsavel(&caixa);
     return caixa.exec();
 }
 

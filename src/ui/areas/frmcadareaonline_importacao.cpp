@@ -153,6 +153,7 @@ void FrmCadAreaOnline::salvarAreas(QList<stAreaImportacao>& lArea)
     abrirAguarde();
     aguarde->setBarraProgressoVisivel(true);
     aguarde->setProgresso(0);
+    progresso = 0;
     aguarde->setProgressoMaximo(lArea.size());
     envioImportacao = lArea;
     proximoEnvio = 0;

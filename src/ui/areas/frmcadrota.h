@@ -4,6 +4,7 @@
 // one (25), and imports routes from KML files: the first line string onto the map, or every
 // folder as a route inserted on the service (268) (frmcadrota_kml.cpp).
 #include <QList>
+#include <QPair>
 #include <QStringList>
 #include <cstdint>
 
@@ -13,6 +14,7 @@
 class QCloseEvent;
 class QHideEvent;
 class QXmlStreamReader;
+class esperaEnvio;
 
 class frmCadRota : public dialogoListaCentral
 {
@@ -74,5 +76,12 @@ private:
     static bool processCoordinates(const textoCoordenadas& texto, QList<ponto>* pontos, QString* erro);
     void erroImportacao(const QString& texto);
 
+    // The routes of "Importar várias" are said sent once the service has answered each one.
+    void rotasRespondidas(int aceitas, const QList<QPair<int, QString>>& recusas);
+    void rotasSemResposta(int aceitas, int total, bool esgotado);
+    esperaEnvio* envio();
+
     int m_importacao = 0;  // bumped by each import and by a close: an older parse is dropped
+    esperaEnvio* m_envio = nullptr;
+    QStringList m_rotasEnviadas;  // the names of the routes last sent, in the order they left
 };

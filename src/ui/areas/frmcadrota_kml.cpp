@@ -20,6 +20,7 @@
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
 #include "ui/areas/frmcadrota.h"
+#include "ui/common/esperaenvio.h"
 
 namespace {
 const QString kEnderecoMyMaps = QStringLiteral("https://www.google.com/maps/d/");
@@ -370,12 +371,53 @@ void frmCadRota::importarVarias()
         mostrarErros(leitura);
         return;
     }
+    // What is said comes once the service has answered every route: sent is not yet saved.
+    m_rotasEnviadas = leitura.rotas.keys();
+    envio()->iniciar(leitura.rotas.size());
     for (auto r = leitura.rotas.cbegin(); r != leitura.rotas.cend(); ++r) {
         emit inserirRota(this, r.key(), raio, r.value(), true);
         SLOG(LOG_ES, "Inserindo rota: %s", qPrintable(r.key()));
         SLOG(LOG_ES, "Rota com %d coordenadas e raio %u", int(r.value().size()), raio);
     }
-    conf->getApresentador().informacao(this, windowTitle(), tr("Informações enviadas ao servidor!"));
+}
+
+esperaEnvio* frmCadRota::envio()
+{
+    if (!m_envio) {
+        m_envio = new esperaEnvio(this, conf, {268});
+        connect(m_envio, &esperaEnvio::concluido, this, &frmCadRota::rotasRespondidas);
+        connect(m_envio, &esperaEnvio::interrompido, this,
+                [this](int aceitas, int total) { rotasSemResposta(aceitas, total, false); });
+        connect(m_envio, &esperaEnvio::esgotado, this,
+                [this](int aceitas, int total) { rotasSemResposta(aceitas, total, true); });
+    }
+    return m_envio;
+}
+
+void frmCadRota::rotasRespondidas(int aceitas, const QList<QPair<int, QString>>& recusas)
+{
+    Q_UNUSED(aceitas)
+    if (recusas.isEmpty()) {
+        conf->getApresentador().informacao(this, windowTitle(), tr("Informações enviadas ao servidor!"));
+        return;
+    }
+    QStringList linhas;
+    for (const auto& r : recusas)
+        linhas << tr("Rota \"%1\": %2").arg(m_rotasEnviadas.value(r.first), r.second);
+    conf->getApresentador().aviso(this, windowTitle(),
+                                  tr("O servidor recusou %1 de %2 rotas:").arg(recusas.size()).arg(m_rotasEnviadas.size())
+                                      + QLatin1Char('\n') + linhas.join(QLatin1Char('\n')));
+}
+
+// Routes not answered are not known to be saved: the operator is told how many.
+void frmCadRota::rotasSemResposta(int aceitas, int total, bool esgotado)
+{
+    const QString texto = esgotado
+        ? tr("O servidor não respondeu em %1 segundos: %2 de %3 rotas não foram confirmadas.")
+              .arg(qMax(1, envio()->limiteMs() / 1000)).arg(total - aceitas).arg(total)
+        : tr("Falha no envio das rotas: a sessão terminou antes de o servidor confirmar %1 de %2 rotas.")
+              .arg(total - aceitas).arg(total);
+    conf->getApresentador().critico(this, windowTitle(), texto);
 }
 
 void frmCadRota::ajuda()

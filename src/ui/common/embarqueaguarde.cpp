@@ -22,6 +22,7 @@ EmbarqueAguarde::~EmbarqueAguarde()
 void EmbarqueAguarde::setBarraProgressoVisivel(bool visivel) { ui->pBProgresso->setVisible(visivel); }
 void EmbarqueAguarde::setProgresso(int valor) { ui->pBProgresso->setValue(valor); }
 void EmbarqueAguarde::setProgressoMaximo(int maximo) { ui->pBProgresso->setMaximum(maximo); }
+void EmbarqueAguarde::setFormatoProgresso(const QString& formato) { ui->pBProgresso->setFormat(formato); }
 
 void EmbarqueAguarde::setCancelavel(bool cancelavel) { ui->btnCancelar->setVisible(cancelavel); }
 QPushButton* EmbarqueAguarde::botaoCancelar() const { return ui->btnCancelar; }

@@ -30,6 +30,7 @@ public:
     void setBarraProgressoVisivel(bool visivel);
     void setProgresso(int valor);
     void setProgressoMaximo(int maximo);
+    void setFormatoProgresso(const QString& formato);  // QProgressBar's format: %p, %v, %m
     void setCancelavel(bool cancelavel);
     QPushButton* botaoCancelar() const;
 

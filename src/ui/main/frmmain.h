@@ -316,6 +316,8 @@ private:
     void globoAberto(int abertura, const QString& arquivo);  // how the viewer's opening ended
     QString textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* conexao, uint32_t pesoFechada,
                             uint32_t pesoNaoEncontrado, uint32_t pesoRecusada);
+    // Either connection lost (or never made): the one box of a lost service and the session's end.
+    void conexaoPerdida(bool principal, QAbstractSocket::SocketError erro);
     QString textoFusoHorario() const;
 
     // Keep-alive and disconnect log.
@@ -339,6 +341,7 @@ private:
     uint32_t errosConexao = 0;
     bool logDesconexaoPendente = false;
     int32_t errosLogin = 0;
+    uint32_t conexoesPerdidas = 0;  // 1 main, 2 events: the connections whose loss is in the log
 
     // Services.
     comandos* comandosServidor = nullptr;

@@ -19,6 +19,7 @@
 #include "core/cliconf.h"
 #include "core/criadorindices.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/listascompletas.h"
 #include "core/perfillogin.h"
@@ -133,6 +134,7 @@ void frmMain::iniciarLogin(int resultado)
     resumoAguardaIndices = true;
     loginCancelado = false;
     errosLogin = 0;  // every attempt reports its own first connection error
+    conexoesPerdidas = 0;
     janProgresso->show();
     monitor->limpar();
     perfil().registrar(QStringLiteral("frmMain.loginUi.ready"));
@@ -201,6 +203,7 @@ void frmMain::loginAceito(uint16_t pid, const QString& mensagem)
     }
     criarServidorKml();
     errosLogin = 0;
+    conexoesPerdidas = 0;
     perfil().registrar(QStringLiteral("frmMain.loginAceito.end"));
 }
 
@@ -284,27 +287,37 @@ QString frmMain::textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* c
 void frmMain::loginErro(QAbstractSocket::SocketError socketError)
 {
     SLOG(LOG_TESTE, " %s\n", "loginErro()");
-    const QString texto = textoErroSocket(socketError, tcpClientPrincipal, 1, 2, 4);
-    // A connection that fails while connecting is reported twice (the socket's signal and the
-    // failed connect): the attempt it ended says so once.
-    if (errosLogin != 0)
-        return;
-    errosLogin = 1;
-    mensagemNova(tr("Falha na conexão."), true);
-    mensagemNova(textoXml::escapar(texto), true);
-    conf->getApresentador().critico(this, tr("Falha na conexão"), texto);
-    cancelarLogin(true);
+    conexaoPerdida(true, socketError);
 }
 
 void frmMain::loginErroRec(QAbstractSocket::SocketError socketError)
 {
     SLOG(LOG_TESTE, " %s\n", "loginErroRec()");
-    const QString texto = textoErroSocket(socketError, tcpClientEventos, 16, 32, 64);
-    // The second report of one failure finds its session ended already.
-    if (loginCancelado)
+    conexaoPerdida(false, socketError);
+}
+
+// One lost service, one box, whichever connection tells first: the service gone closes both,
+// and their reports come in either order, together, or one while the other's box is up. The
+// first ends the session with the box; each connection's first report writes its lines. A
+// connection that fails while connecting is reported twice (the socket's signal and the failed
+// connect): it says so once.
+void frmMain::conexaoPerdida(bool principal, QAbstractSocket::SocketError erro)
+{
+    const QString texto = principal ? textoErroSocket(erro, tcpClientPrincipal, 1, 2, 4)
+                                    : textoErroSocket(erro, tcpClientEventos, 16, 32, 64);
+    if (estadoLogin == 0 && errosLogin == 0)
+        return;  // a session ended otherwise (logoff, refused login): nothing was lost
+    const uint32_t bit = principal ? 1u : 2u;
+    if (conexoesPerdidas & bit)
         return;
-    mensagemNova(tr("Falha na segunda conexão."), true);
+    conexoesPerdidas |= bit;
+    mensagemNova(principal ? tr("Falha na conexão.") : tr("Falha na segunda conexão."), true);
     mensagemNova(textoXml::escapar(texto), true);
+    if (errosLogin != 0)
+        return;  // its session is ending, and its box is said
+    errosLogin = 1;
+    loginCancelado = true;  // nothing of this session goes on while the box is up
+    conf->getApresentador().critico(this, tr("Falha na conexão"), texto);
     cancelarLogin(true);
 }
 
@@ -493,6 +506,7 @@ void frmMain::cancelarLogin(bool silencioso)
 
 void frmMain::limparSessao()
 {
+    esperaEnvio::sessaoEncerrada();
     esperaResposta::sessaoEncerrada();
     esperaAbertura::sessaoEncerrada();
     listasCompletas::sessaoEncerrada();

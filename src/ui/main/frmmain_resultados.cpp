@@ -19,6 +19,7 @@
 #include "store/dadosveiculo.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/listascompletas.h"
 #include "ui/common/recusanomeada.h"
@@ -86,6 +87,9 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     mensagemNova(erro);  // the service's markup: a line break shows as one
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Comando recusado pelo servidor:"), true);
+    // A batch the operator waits on says its refusals once it is answered whole.
+    if (esperaEnvio::recusado(comando, ticket, erro))
+        return;
     // The window that waits on this request gets its controls back.
     const QPointer<QObject> solicitante = conf->getComando(ticket).solicitante;
     esperaResposta::recusado(solicitante);
@@ -117,6 +121,7 @@ void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, const QString& e
 
 void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
 {
+    esperaEnvio::aceito(comando, ticket);
     if (aceiteSilencioso(comando))
         return;
     switch (comando) {

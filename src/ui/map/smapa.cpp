@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTimer>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "store/descartebase.h"
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
+#include "platform/janelamodal.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadpontoreferencia.h"
 #include "ui/areas/frmcadrota.h"
@@ -662,6 +664,15 @@ void sMapa::descartarFatia()
     }
     if (!descartes.isEmpty())
         noTurnoSeguinte(this, &sMapa::descartarFatia);
+}
+
+// Disabled at logoff: a dialog of the map still running its own loop then (a name asked, a box
+// of one of its lists) stays usable, or it would hold the whole program.
+void sMapa::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::EnabledChange && !isEnabled())
+        janelaModal::liberarModais(this);
 }
 
 void sMapa::setVisible(bool visible)

@@ -217,6 +217,9 @@ signals:
     void getPontosArea(QObject* solicitante, uint32_t areoid);
     void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 public slots:
     void setVisible(bool visible) override;
     void limpar();  // logoff: every item goes; picture, geometry and dialogs stay

@@ -1,0 +1,45 @@
+#include "platform/janelamodal.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+class guardaUsavel : public QObject
+{
+public:
+    explicit guardaUsavel(QWidget* janela) : QObject(janela) { janela->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::EnabledChange) {
+            auto* w = static_cast<QWidget*>(objeto);
+            if (!w->isEnabled())
+                w->setEnabled(true);  // a window may be enabled under a disabled parent
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void janelaModal::manterUsavel(QWidget* janela)
+{
+    if (!janela || !janela->isWindow())
+        return;
+    if (!janela->findChild<guardaUsavel*>(QString(), Qt::FindDirectChildrenOnly))
+        new guardaUsavel(janela);
+    janela->setEnabled(true);
+}
+
+void janelaModal::liberarModais(QWidget* pai)
+{
+    if (!pai)
+        return;
+    for (QWidget* w : pai->findChildren<QWidget*>()) {
+        if (w->isWindow() && w->isVisible() && (w->isModal() || w->windowModality() != Qt::NonModal)
+            && !w->isEnabled())
+            w->setEnabled(true);
+    }
+}
