@@ -14275,6 +14275,10 @@ Veí­culos Próximos:
         <source>[não carregado]</source>
         <translation>[não carregado]</translation>
     </message>
+    <message>
+        <source>[excluído]</source>
+        <translation>[excluído]</translation>
+    </message>
 </context>
 <context>
     <name>relatorioTexto</name>
