@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,7 +23,10 @@
 #include "simacoes.h"
 #include "simalertas.h"
 #include "simcodec.h"
+#include "simagendamentos.h"
 #include "simcomandos.h"
+#include "simmotoristas.h"
+#include "simquadro.h"
 #include "store/dadosatuador.h"
 #include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"
 #include "ui/actions/frmcadacaoembarcadamtc600.h"
@@ -36,6 +40,13 @@
 #include "ui/alerts/sframeeventoitemabstract.h"
 #include "ui/commands/frmcadgrupocomando.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/drivers/frmcadmotorista.h"
+#include "ui/drivers/frmmotorista.h"
+#include "ui/drivingtime/frmeditarrotinatd.h"
+#include "ui/drivingtime/frmrotinasagendadas.h"
+#include "ui/routeguide/frmitensanaliserotograma.h"
+#include "modal.h"
+#include "sessaoteste.h"
 #include "ui/macros/frmcadlayoutmacrotd50.h"
 #include "ui/main/frmmain.h"
 
@@ -52,7 +63,9 @@ enum editor {
     alertaCaminhoneiro = 10,
     acaoAvd = 100,
     layoutTd50,
-    grupoComandos
+    grupoComandos,
+    motorista,  // the driver record editor: its branch and group
+    rotina      // the routine editor: its driver group and holiday table
 };
 
 // An id no list of the simulator holds.
@@ -287,6 +300,14 @@ private slots:
               QString());
         linha("grupo de comandos: ação embarcada", grupoComandos, 88, QString(), QStringLiteral("533 y 1 536 84 ") + id,
               excluido, 0, QString(), QStringLiteral("533 y 1 536 84 0"));
+        // Records of fields, not strings: the row's list names the field; the frame is read by
+        // the helper.
+        linha("motorista: filial", motorista, 206, QString(), QString(), excluido, 1, QStringLiteral("outra"), QString());
+        linha("motorista: grupo", motorista, 207, QString(), QString(), excluido, 1, QStringLiteral("outra"), QString());
+        linha("rotina: grupo de motoristas", rotina, 207, QString(), QString(), excluido, 1, QStringLiteral("outra"),
+              QString());
+        linha("rotina: tabela de feriados", rotina, 347, QString(), QString(), excluido, 1, QStringLiteral("outra"),
+              QString());
         const QString porta = QStringLiteral("47 E 1 0"), saida = QStringLiteral("45 S 1 1");
         linha("ação AVD: motorista", acaoAvd, 317, QStringLiteral("557 m %1 0").arg(id), saida, excluido, 1,
               QStringLiteral("557 m 5 0"), saida);
@@ -334,6 +355,10 @@ private slots:
             const QString c = outra ? condicaoOutra : condicao, a = outra ? acaoOutra : acao;
             if (janela == acaoAvd)
                 salvarAcaoAvd(c, a, antes);
+            else if (janela == motorista)
+                salvarMotorista(uint16_t(lista), rotulo, outra ? indice : -1);
+            else if (janela == rotina)
+                salvarRotina(uint16_t(lista), rotulo, outra ? indice : -1);
             else if (janela == grupoComandos)
                 salvarGrupo(a, antes);
             else
@@ -343,12 +368,128 @@ private slots:
         }
         if (lista != 0)
             QVERIFY(m_j->conf->listaLida(uint16_t(lista)));
-        // No warning: only the rule editor's own question before a save.
+        // No warning: only a save's own question or confirmation.
         for (const caixaGravada& c : m_j->caixas->caixas)
-            QVERIFY2(c.icone == QMessageBox::Question, qPrintable(c.texto));
+            QVERIFY2(c.icone == QMessageBox::Question || c.icone == QMessageBox::Information, qPrintable(c.texto));
+    }
+
+    // The route guide's analysis items: a spoken message its catalogue no longer holds stays
+    // as stored; another one picked goes in its place.
+    void mensagemDeRotaExcluida()
+    {
+        sessaoTeste s;
+        MapIntStr entrada{{1, QStringLiteral("Entrando no trecho")}, {2, QStringLiteral("Atenção")}};
+        MapIntStr saida{{3, QStringLiteral("Saindo do trecho")}};
+        for (const int escolha : {-1, 0}) {
+            acoesEmbarcadas a;
+            a.audioEntrada = kApagado;
+            a.audioSaida = 3;
+            frmItensAnaliseRotograma d(&s.conf, nullptr, QStringLiteral("1"), &a, &entrada, &saida);
+            auto* c = d.findChild<QComboBox*>(QStringLiteral("cbAudioEntrar"));
+            QCOMPARE(c->currentText(), QString::number(kApagado) + QStringLiteral(" [excluído]"));
+            if (escolha >= 0)
+                c->setCurrentIndex(escolha);
+            d.findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+            QCOMPARE(a.audioEntrada, escolha < 0 ? kApagado : c->itemData(escolha).toUInt());
+            QVERIFY(a.audioEntrada != 0);
+            QCOMPARE(a.audioSaida, 3u);
+        }
     }
 
 private:
+    // The driver (the simulator's first) opened from the register and saved; `indice` >= 0
+    // picks that entry in the chooser of the field of `lista` first.
+    void salvarMotorista(uint16_t lista, const QString& rotulo, int indice)
+    {
+        simMotoristas::motorista& m = m_j->sim->modulo<simMotoristas>()->motoristas[0];
+        if (lista == 206)
+            m.filial = kApagado;
+        else
+            m.grupo = kApagado;
+        const uint32_t filial = m.filial, grupo = m.grupo;
+        auto* cad = m_j->janela->findChild<frmCadMotorista*>();
+        cad->show();
+        auto* lista_ = cad->findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
+        QTRY_VERIFY(!esperaAbertura::da(cad)->aguardando() && !lista_->findItems(m.nome, Qt::MatchExactly).isEmpty());
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        lista_->setCurrentItem(lista_->findItems(m.nome, Qt::MatchExactly).value(0));
+        QString visto;
+        uint32_t esperadoFilial = filial, esperadoGrupo = grupo;
+        noModal<frmMotorista>([&](frmMotorista* ed) {
+            auto* c = ed->findChild<QComboBox*>(QLatin1String(lista == 206 ? "cmbFilial" : "cmbGrupo"));
+            visto = c->itemText(c->currentIndex());
+            if (indice >= 0) {
+                c->setCurrentIndex(indice);
+                esperadoFilial = ed->findChild<QComboBox*>(QStringLiteral("cmbFilial"))->currentData().toUInt();
+                esperadoGrupo = ed->findChild<QComboBox*>(QStringLiteral("cmbGrupo"))->currentData().toUInt();
+            }
+            m_j->sim->limparRecebidos();
+            m_caixas = m_j->caixas->caixas.size();
+            ed->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        });
+        // The editor opens once the service's record is read.
+        m_j->sim->limparRecebidos();
+        cad->findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+        simQuadro q;
+        QVERIFY(quadro(314, &q));
+        QCOMPARE(visto, rotulo);
+        QCOMPARE(simcodec::numero(q.elementos.value(0)), quint64(m.id));
+        QCOMPARE(simcodec::numero(q.elementos.value(10)), quint64(esperadoFilial));
+        QCOMPARE(simcodec::numero(q.elementos.value(11)), quint64(esperadoGrupo));
+        if (indice >= 0)
+            QVERIFY((lista == 206 ? esperadoFilial : esperadoGrupo) != kApagado);
+        cad->close();
+    }
+
+    // The first routine of the account opened from the routines window and saved, as above.
+    void salvarRotina(uint16_t lista, const QString& rotulo, int indice)
+    {
+        simAgendamentos::rotina& r = m_j->sim->modulo<simAgendamentos>()->contaSessao().rotinas[0];
+        if (lista == 347)
+            r.feriados = kApagado;
+        else
+            r.grupo = kApagado;
+        const uint32_t grupo = r.grupo, feriados = r.feriados;
+        auto* j = m_j->janela->findChild<frmRotinasAgendadas*>();
+        j->show();
+        auto* t = j->findChild<QTableWidget*>(QStringLiteral("twRotinas"));
+        QTRY_VERIFY(!esperaAbertura::da(j)->aguardando() && t->rowCount() > 0);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        int linha = -1;
+        for (int i = 0; i < t->rowCount(); ++i)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (t->item(i, c) && t->item(i, c)->text() == r.nome)
+                    linha = i;
+        QVERIFY(linha >= 0);
+        t->setCurrentCell(linha, 0);
+        QString visto;
+        uint32_t esperadoGrupo = grupo, esperadoFeriados = feriados;
+        noModal<frmEditarRotinaTD>([&](frmEditarRotinaTD* ed) {
+            auto* c = ed->findChild<QComboBox*>(QLatin1String(lista == 347 ? "cbFeriados" : "cbMotoGrupos"));
+            visto = c->currentText();
+            if (indice >= 0) {
+                c->setCurrentIndex(indice);
+                esperadoGrupo = ed->findChild<QComboBox*>(QStringLiteral("cbMotoGrupos"))->currentData().toUInt();
+                esperadoFeriados = ed->findChild<QComboBox*>(QStringLiteral("cbFeriados"))->currentData().toUInt();
+            }
+            m_j->sim->limparRecebidos();
+            m_caixas = m_j->caixas->caixas.size();
+            ed->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+            if (ed->isVisible())
+                ed->reject();
+        });
+        j->findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+        QCOMPARE(visto, rotulo);
+        simQuadro q;
+        QVERIFY(quadro(366, &q));
+        QCOMPARE(simCampo::numero(q, 3), quint64(esperadoGrupo));
+        QCOMPARE(simCampo::numero(q, 4), quint64(esperadoFeriados));
+        if (indice >= 0)
+            QVERIFY((lista == 347 ? esperadoFeriados : esperadoGrupo) != kApagado);
+        QTRY_VERIFY(!esperaAbertura::da(j)->aguardando());
+        j->close();
+    }
+
     // The list refused from the login on (none when 0), the stored rule in the simulator,
     // logged in.
     void entrar(uint16_t lista, int janela, const QString& condicao, const QString& acao)
