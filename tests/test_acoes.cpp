@@ -739,6 +739,22 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return pedidos().contains(88) && acoesClassicas()->currentRow() < 0; }, kEspera));
     }
 
+    // A condition or action of a code the rows do not offer shows by its code and goes back
+    // whole, in its place, where it used to be dropped.
+    void classicaCodigoForaDoCatalogo()
+    {
+        abrirClassica();
+        acoes()->acoesClassicas[7].macros[0] = {30, QStringLiteral("999 E 1 21 E 1"), QStringLiteral("10 O 1 998 S 0")};
+        acoesClassicas()->setCurrentRow(0);
+        QVERIFY(QTest::qWaitFor([&] { return linhasMacro(QStringLiteral("fraMacro1Acoes")).size() == 2; }, kEspera));
+        QCOMPARE(linhasMacro(QStringLiteral("fraMacro1Eventos")).first()->cboEvento->currentText(), QStringLiteral("999"));
+        s->sim.limparRecebidos();
+        clicar(classica.get(), "btnSalvar");
+        const simQuadro q = ultimo(86);
+        QCOMPARE(simcodec::latin1(q.elementos.value(3)), QStringLiteral("999 E 1 21 E 1"));
+        QCOMPARE(simcodec::latin1(q.elementos.value(4)), QStringLiteral("10 O 1 998 S 0"));
+    }
+
     // A row left on "Selecione..." is skipped, the macro's other conditions stay.
     void classicaLinhaSemEscolha()
     {
