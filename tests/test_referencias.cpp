@@ -414,6 +414,7 @@ private:
         QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         lista_->setCurrentItem(lista_->findItems(m.nome, Qt::MatchExactly).value(0));
         QString visto;
+        bool aberto = false, aceito = false;
         uint32_t esperadoFilial = filial, esperadoGrupo = grupo;
         noModal<frmMotorista>([&](frmMotorista* ed) {
             auto* c = ed->findChild<QComboBox*>(QLatin1String(lista == 206 ? "cmbFilial" : "cmbGrupo"));
@@ -426,10 +427,16 @@ private:
             m_j->sim->limparRecebidos();
             m_caixas = m_j->caixas->caixas.size();
             ed->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+            aceito = !ed->isVisible();
+            if (!aceito)
+                ed->reject();
+            aberto = true;
         });
         // The editor opens once the service's record is read.
         m_j->sim->limparRecebidos();
         cad->findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+        QTRY_VERIFY(aberto);
+        QVERIFY2(aceito, qPrintable(m_j->caixas->caixas.value(m_j->caixas->caixas.size() - 1).texto));
         simQuadro q;
         QVERIFY(quadro(314, &q));
         QCOMPARE(visto, rotulo);
@@ -463,6 +470,7 @@ private:
         QVERIFY(linha >= 0);
         t->setCurrentCell(linha, 0);
         QString visto;
+        bool aberto = false, aceito = false;
         uint32_t esperadoGrupo = grupo, esperadoFeriados = feriados;
         noModal<frmEditarRotinaTD>([&](frmEditarRotinaTD* ed) {
             auto* c = ed->findChild<QComboBox*>(QLatin1String(lista == 347 ? "cbFeriados" : "cbMotoGrupos"));
@@ -475,10 +483,14 @@ private:
             m_j->sim->limparRecebidos();
             m_caixas = m_j->caixas->caixas.size();
             ed->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
-            if (ed->isVisible())
+            aceito = !ed->isVisible();
+            if (!aceito)
                 ed->reject();
+            aberto = true;
         });
         j->findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+        QTRY_VERIFY(aberto);
+        QVERIFY2(aceito, qPrintable(m_j->caixas->caixas.value(m_j->caixas->caixas.size() - 1).texto));
         QCOMPARE(visto, rotulo);
         simQuadro q;
         QVERIFY(quadro(366, &q));
