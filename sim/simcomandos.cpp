@@ -165,6 +165,16 @@ void simComandos::salvarGrupo(const simQuadro& q)
     responder(q, construtor().u32(id).bytes());
 }
 
+void simComandos::guardarGrupo(const grupoComando& g)
+{
+    for (grupoComando& atual : grupos)
+        if (atual.id == g.id) {
+            atual = g;
+            return;
+        }
+    grupos << g;
+}
+
 void simComandos::excluirGrupo(const simQuadro& q)
 {
     const uint32_t id = uint32_t(numero(q, 0));

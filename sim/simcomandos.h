@@ -29,6 +29,8 @@ public:
 
     QList<pendente> pendentes(uint32_t veiculo);
     const QList<grupoComando>& gruposComando() const { return grupos; }
+    // Keeps a group as a save would (replacing the one of its id), for a test's fixture.
+    void guardarGrupo(const grupoComando& g);
 
 private:
     QHash<uint32_t, QList<pendente>> porVeiculo;  // made on the first list of a vehicle

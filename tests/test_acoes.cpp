@@ -375,7 +375,8 @@ private slots:
     }
 
     // The tab fields read a stored string and write it back: tab items in their fixed order
-    // after the rows, values kept to the fields' ranges, items of no field dropped.
+    // after the rows, values kept to the fields' ranges, items no field takes kept as they came
+    // after the others (a save loses none).
     void itensDasAbasIdaEVolta_data()
     {
         QTest::addColumn<QString>("condicao");
@@ -390,8 +391,8 @@ private slots:
         QTest::newRow("ordem fixa e faixas")
             << QStringLiteral("572 Z 1 0 558 K 1 0 556 @ 2 0 567 U 615 0 590 K 1 0 592 Z 3 0 999 K 1 0")
             << QStringLiteral("  618 v 300 1 644 Z 7 0 618 v 60 5 619 # 20 1 623 p 2 0 630 S 1 0 ")
-            << QStringLiteral("556 @ 2 0 558 K 1 0 567 U 615 0 572 Z 1 0 590 K 1 0 592 Z 3 0")
-            << QStringLiteral("618 v 255 1 619 # 20 1 623 p 2 0 630 Z 1 0");
+            << QStringLiteral("556 @ 2 0 558 K 1 0 567 U 615 0 572 Z 1 0 590 K 1 0 592 Z 3 0 999 K 1 0")
+            << QStringLiteral("618 v 255 1 619 # 20 1 623 p 2 0 630 Z 1 0 618 v 60 5");
         QTest::newRow("grupo acima de 14 cai") << QStringLiteral("555 r 1 4,20 47 E 1 0") << QStringLiteral("45 S 1 1")
                                                << QStringLiteral("47 E 1 0") << QStringLiteral("45 S 1 1");
     }
@@ -736,6 +737,22 @@ private slots:
                                       QStringLiteral("1"), QString(), QStringLiteral(" E 0")}));
         // the service's acceptance rebuilds the list with nothing current
         QVERIFY(QTest::qWaitFor([&] { return pedidos().contains(88) && acoesClassicas()->currentRow() < 0; }, kEspera));
+    }
+
+    // A condition or action of a code the rows do not offer shows by its code and goes back
+    // whole, in its place, where it used to be dropped.
+    void classicaCodigoForaDoCatalogo()
+    {
+        abrirClassica();
+        acoes()->acoesClassicas[7].macros[0] = {30, QStringLiteral("999 E 1 21 E 1"), QStringLiteral("10 O 1 998 S 0")};
+        acoesClassicas()->setCurrentRow(0);
+        QVERIFY(QTest::qWaitFor([&] { return linhasMacro(QStringLiteral("fraMacro1Acoes")).size() == 2; }, kEspera));
+        QCOMPARE(linhasMacro(QStringLiteral("fraMacro1Eventos")).first()->cboEvento->currentText(), QStringLiteral("999"));
+        s->sim.limparRecebidos();
+        clicar(classica.get(), "btnSalvar");
+        const simQuadro q = ultimo(86);
+        QCOMPARE(simcodec::latin1(q.elementos.value(3)), QStringLiteral("999 E 1 21 E 1"));
+        QCOMPARE(simcodec::latin1(q.elementos.value(4)), QStringLiteral("10 O 1 998 S 0"));
     }
 
     // A row left on "Selecione..." is skipped, the macro's other conditions stay.

@@ -275,15 +275,14 @@ private slots:
         caso("hora do dia", 0, QStringLiteral("516 > 22:00"));
         caso("desligado guardado escondido", 0, QStringLiteral("652 O 0"));
         caso("sete peças: dois itens", 0, QStringLiteral("100 E 1 14 O 0 99"), QStringLiteral("100 E 1 14 O 0"));
-        caso("código fora do catálogo", 0, QStringLiteral("200 E 1"), QStringLiteral("516  "));
+        caso("código fora do catálogo", 0, QStringLiteral("200 E 1"));
         caso("todos os sensores", 1, QStringLiteral("0 E 1"));
         caso("só Nenhuma", 1, QString(), QString(""));
         caso("valor vazio no meio", 1, QStringLiteral("513 I  1 I 7"));
         caso("grupo e ação embarcada", 1, QStringLiteral("534 121 5 536 84 0 536 84 7"));
         caso("529 oferecido", 1, QStringLiteral("529 I 9"));
         caso("macro TMS3", 0, QStringLiteral("673 M 12&3&4&Abrir^porta 102 > 1"));
-        caso("macro TMS3 de layout que não há", 0, QStringLiteral("673 M 99&1&1&x"),
-             QStringLiteral("673 M 12&1&1&Fechar"));
+        caso("macro TMS3 de layout que não há", 0, QStringLiteral("673 M 99&1&1&x"));
 
         atual = gramatica::avd;
         caso("avd: chave ligada", 0, QStringLiteral("100 E 1 73 E 0 74 N 1 71 n 0 72 c 1"));

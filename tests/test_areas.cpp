@@ -396,6 +396,21 @@ private slots:
         QCOMPARE(textos(caixas().caixas), QStringList({"Não há nenhuma ação!"}));
     }
 
+    // An action of a code the rows do not offer shows by its code and goes back as it came,
+    // where it used to turn into "Nenhuma" and be dropped.
+    void editorAcaoForaDoCatalogo()
+    {
+        frmPontoReferencia e(nullptr, conf());
+        e.adicionarItemAcao("999 O 1");
+        e.adicionarItemAcao("12 O 1");
+        QCOMPARE(e.findChildren<sFrameEventoItem*>().value(0)->cboEvento->currentText(), QStringLiteral("999"));
+        e.setNome("Doca 2");
+        QSignalSpy aceito(&e, &QDialog::accepted);
+        filho<QPushButton>(&e, "btnOk")->click();
+        QCOMPARE(aceito.count(), 1);
+        QCOMPARE(e.poreacao, QStringLiteral("999 O 1 12 O 1"));
+    }
+
     void mapaSalvaPontoPeloEditor()
     {
         const int antes = pedidos(38).size();

@@ -14399,6 +14399,10 @@ Nearby vehicles:
         <source>[não carregado]</source>
         <translation>[not loaded]</translation>
     </message>
+    <message>
+        <source>[excluído]</source>
+        <translation>[deleted]</translation>
+    </message>
 </context>
 <context>
     <name>relatorioTexto</name>

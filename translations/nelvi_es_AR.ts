@@ -14399,6 +14399,10 @@ Vehículos cercanos:
         <source>[não carregado]</source>
         <translation>[no cargado]</translation>
     </message>
+    <message>
+        <source>[excluído]</source>
+        <translation>[eliminado]</translation>
+    </message>
 </context>
 <context>
     <name>relatorioTexto</name>

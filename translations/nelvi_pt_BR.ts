@@ -14398,6 +14398,10 @@ Veí­culos Próximos:
         <source>[não carregado]</source>
         <translation>[não carregado]</translation>
     </message>
+    <message>
+        <source>[excluído]</source>
+        <translation>[excluído]</translation>
+    </message>
 </context>
 <context>
     <name>relatorioTexto</name>

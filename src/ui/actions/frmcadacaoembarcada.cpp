@@ -248,6 +248,10 @@ QString frmCadAcaoEmbarcada::getCondicao(QVBoxLayout* vblo)
     for (sFrameEventoItem* l : linhas(vblo)) {
         if (l->cboEvento->currentIndex() <= 0)
             continue;
+        if (const QString item = l->itemGuardado(); !item.isNull()) {
+            itens << item;
+            continue;
+        }
         itens << QStringLiteral("%1 %2 %3").arg(l->cboEvento->currentData().toString(),
                                                 l->cboOperador->currentData().toString())
                      .arg(l->cboOperador->currentIndex());
@@ -266,6 +270,10 @@ QString frmCadAcaoEmbarcada::getAcao(QVBoxLayout* vblo)
         const QString codigo = l->cboEvento->currentData().toString();
         if (codigo == QLatin1String("-1"))
             continue;
+        if (const QString item = l->itemGuardado(); !item.isNull()) {
+            itens << item;
+            continue;
+        }
         itens << QStringLiteral("%1 %2 %3").arg(codigo, l->cboOperador->currentData().toString())
                      .arg(l->cboOperador->currentIndex());
     }

@@ -134,6 +134,8 @@ void frmCadAcaoEmbarcadaDetalheMTC600::limpar()
     ui->tbwAcoes->setCurrentIndex(0);
     ui->ledtNome->clear();
     ui->spnTempoAtivacao->setValue(0);
+    m_itensMantidosCondicao.clear();
+    m_itensMantidosAcao.clear();
     preencherCombos();
     for (QVBoxLayout* lista : {layoutModulos, layoutAtuacoes})
         while (QLayoutItem* item = lista->takeAt(lista->count() - 1)) {
@@ -309,8 +311,9 @@ void frmCadAcaoEmbarcadaDetalheMTC600::on_btnSalvar_clicked()
     if (edicao && !conf->getApresentador().perguntar(this, windowTitle(),
                                                      tr("Tem certeza que deseja alterar esta ação embarcada?")))
         return;
-    const QString condicao = (gerarItens() + montarCondicao()).simplified();
-    const QString acao = (gerarAcoes() + montarAcao()).simplified();
+    const QString condicao =
+        (gerarItens() + montarCondicao() + m_itensMantidosCondicao.join(QLatin1Char(' '))).simplified();
+    const QString acao = (gerarAcoes() + montarAcao() + m_itensMantidosAcao.join(QLatin1Char(' '))).simplified();
     dadosRetorno = QStringList{QString::number(aemoid), ui->ledtNome->text(),
                                QString::number(ui->spnTempoAtivacao->value()), condicao, acao};
     if (condicao.isEmpty() || acao.isEmpty()) {
@@ -441,6 +444,14 @@ void frmCadAcaoEmbarcadaDetalheMTC600::escolherLayout(int escolha, int index, co
     if (outra->currentIndex() > 0 && outraMacroPendente == 0)
         outraMacroPendente = outra->currentData().toUInt();
     layoutPendente = campo<QComboBox>(layouts)->itemData(index).toUInt();
+    // A layout the loaded list no longer holds has no macros to ask for: its macro stays.
+    if (!referenciaGuardada::guardado(campo<QComboBox>(layouts)).isNull()
+        && referenciaGuardada::carregada(conf, kLayoutsTd50)) {
+        m_espera->livre(escolha);
+        preencherMacros(campo<QComboBox>(macros), layoutPendente,
+                        escolha == m_macrosItem ? macroItemPendente : macroAcaoPendente);
+        return;
+    }
     m_espera->escolher(escolha, [&] { emit getDetalheLayoutTd50(this, layoutPendente); });
 }
 
@@ -479,9 +490,12 @@ void frmCadAcaoEmbarcadaDetalheMTC600::preencherMacros(QComboBox* macros, uint32
     macros->setCurrentIndex(selecionado);
     // Without the macros' names, or the layouts the store keeps a layout's keys under, the
     // stored macro is not offered: it stays as it came.
-    if (selecionado == 0 && macroPendente != 0
-        && !(referenciaGuardada::carregada(conf, kMacrosTd50) && referenciaGuardada::carregada(conf, kLayoutsTd50))) {
-        referenciaGuardada::manter(macros, macroPendente, QString(), QString());
+    if (selecionado == 0 && macroPendente != 0) {
+        // Or, with both loaded, it no longer exists in this layout: it stays all the same.
+        if (referenciaGuardada::carregada(conf, kMacrosTd50) && referenciaGuardada::carregada(conf, kLayoutsTd50))
+            referenciaGuardada::manterExcluida(macros, macroPendente, QString(), QString());
+        else
+            referenciaGuardada::manter(macros, macroPendente, QString(), QString());
         macroPendente = 0;
         layoutPendente = 0;
     }

@@ -74,7 +74,9 @@ private:
     QString montarCondicao() const;
     QString montarAcao() const;
     QString montarItens(const itemAba* tabela, int n) const;
-    void aplicarItem(const itemAba* tabela, int n, uint32_t codigo, uint32_t p1, uint32_t p2);
+    void soltarDaLinha(QVBoxLayout* lista);
+    // False when no tab field takes the item's code.
+    bool aplicarItem(const itemAba* tabela, int n, uint32_t codigo, uint32_t p1, uint32_t p2);
     void aplicarLocal(uint32_t codigo, uint32_t p1, uint32_t p2);
     // The checks of a save that concern the tab fields; false after showing the first failure.
     bool validarAbas();
@@ -114,4 +116,8 @@ private:
     uint32_t layoutAcaoPendente = 0;
     uint32_t macroAcaoPendente = 0;
     QList<QStringList> gruposPonto;  // [group number, name] of the 15 point groups
+    // Stored items of codes neither a row nor a tab field offers: written back as they came,
+    // after the others, so a save loses none of them.
+    QStringList m_itensMantidosCondicao;
+    QStringList m_itensMantidosAcao;
 };

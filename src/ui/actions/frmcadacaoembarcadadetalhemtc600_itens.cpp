@@ -206,6 +206,10 @@ QString frmCadAcaoEmbarcadaDetalheMTC600::gerarItens()
     }
     QString texto;
     for (sFrameEventoItemAcaoAvd* l : linhas(layoutModulos)) {
+        if (const QString item = l->itemGuardado(); !item.isNull()) {
+            texto += item + QLatin1Char(' ');
+            continue;
+        }
         const QString codigo = l->cboEvento->currentData().toString();
         const QString letra = l->cboOperador->currentData().toString();
         if (codigo == QLatin1String("-1") || codigo.isEmpty() || letra.isEmpty())
@@ -225,6 +229,10 @@ QString frmCadAcaoEmbarcadaDetalheMTC600::gerarAcoes()
     }
     QString texto;
     for (sFrameEventoItemAcaoAvd* l : linhas(layoutAtuacoes)) {
+        if (const QString item = l->itemGuardado(); !item.isNull()) {
+            texto += item + QLatin1Char(' ');
+            continue;
+        }
         const QString codigo = l->cboEvento->currentData().toString();
         const QString letra = l->cboOperador->currentData().toString();
         if (codigo == QLatin1String("-1") || codigo.isEmpty() || !letra.startsWith(QLatin1Char('S')))
@@ -321,9 +329,14 @@ void frmCadAcaoEmbarcadaDetalheMTC600::carregarItens(const QString& aemcondicao)
         }
         SLOG(LOG_ES, "codigo = %d, tipo = %s, evento = %d,  obrigatorio = %d", codigo, c.at(1).toLatin1().constData(),
              p1, p2);
-        if (!c.at(1).isEmpty() && QStringLiteral("EGHJORS").contains(c.at(1).at(0)))
+        const bool linha = !c.at(1).isEmpty() && QStringLiteral("EGHJORS").contains(c.at(1).at(0));
+        if (linha)
             adicionarItemModulo(QStringLiteral("%1 %2 %3 %4").arg(codigo).arg(c.at(1)).arg(p1).arg(p2));
-        aplicarItem(condicoes, kCondicoes, codigo, p1, p2);
+        const bool aba = aplicarItem(condicoes, kCondicoes, codigo, p1, p2);
+        if (linha && aba)
+            soltarDaLinha(layoutModulos);
+        else if (!linha && !aba)
+            m_itensMantidosCondicao << c.join(QLatin1Char(' '));
     }
 }
 
@@ -334,15 +347,33 @@ void frmCadAcaoEmbarcadaDetalheMTC600::carregarAcoes(const QString& aemacao)
         const uint32_t codigo = c.at(0).toUInt();
         const uint32_t p1 = c.at(2).toUInt();
         const uint32_t p2 = c.at(3).toUInt();
-        if (c.at(1).startsWith(QLatin1Char('S')))
+        const bool linha = c.at(1).startsWith(QLatin1Char('S'));
+        if (linha)
             adicionarItemAtuacao(QStringLiteral("%1 %2 %3 %4").arg(codigo).arg(c.at(1)).arg(p1).arg(p2));
-        aplicarItem(acoes, kAcoes, codigo, p1, p2);
+        const bool aba = aplicarItem(acoes, kAcoes, codigo, p1, p2);
+        if (linha && aba)
+            soltarDaLinha(layoutAtuacoes);
+        else if (!linha && !aba)
+            m_itensMantidosAcao << c.join(QLatin1Char(' '));
     }
+}
+
+// An item a tab field took is not kept whole by the last row as well: that row, not offering
+// its code, goes back to its first entry.
+void frmCadAcaoEmbarcadaDetalheMTC600::soltarDaLinha(QVBoxLayout* lista)
+{
+    const QList<sFrameEventoItemAcaoAvd*> ls = linhas(lista);
+    if (ls.isEmpty() || ls.last()->itemGuardado().isNull())
+        return;
+    sFrameEventoItemAcaoAvd* l = ls.last();
+    l->cboEvento->removeItem(l->cboEvento->currentIndex());
+    l->cboEvento->setCurrentIndex(0);
+    l->cboEventoAtivado(0);
 }
 
 // Puts one stored item into its tab field; codes of no field change nothing. Spin boxes keep
 // to their own range; a combo index beyond its entries leaves it without a current entry.
-void frmCadAcaoEmbarcadaDetalheMTC600::aplicarItem(const itemAba* tabela, int n, uint32_t codigo, uint32_t p1,
+bool frmCadAcaoEmbarcadaDetalheMTC600::aplicarItem(const itemAba* tabela, int n, uint32_t codigo, uint32_t p1,
                                                    uint32_t p2)
 {
     for (int i = 0; i < n; ++i) {
@@ -388,18 +419,21 @@ void frmCadAcaoEmbarcadaDetalheMTC600::aplicarItem(const itemAba* tabela, int n,
         case forma::local:
             aplicarLocal(codigo, p1, p2);
             selecionarValor(campo<QComboBox>(e.campo), 0, p1);
-            // Its place's name is not known while its list is not loaded: the ids stay.
-            if (QLineEdit* nome = campo<QLineEdit>(e.segundo);
-                nome->text().isEmpty() && e.lista != 0 && !referenciaGuardada::carregada(conf, e.lista))
-                nome->setText(referenciaGuardada::rotulo(QString::number(p2)));
+            // Its place's name is not known while its list is not loaded, nor once the loaded
+            // list no longer holds it: the ids stay.
+            if (QLineEdit* nome = campo<QLineEdit>(e.segundo); nome->text().isEmpty() && e.lista != 0)
+                nome->setText(referenciaGuardada::carregada(conf, e.lista)
+                                  ? referenciaGuardada::rotuloExcluida(QString::number(p2))
+                                  : referenciaGuardada::rotulo(QString::number(p2)));
             break;
         }
-        return;
+        return true;
     }
+    return false;
 }
 
 // The place's name as the store or the point groups give it; a place they lack leaves the
-// text empty, and the next save drops the item.
+// text empty (aplicarItem then names it by its id, so the next save keeps it).
 void frmCadAcaoEmbarcadaDetalheMTC600::aplicarLocal(uint32_t codigo, uint32_t, uint32_t p2)
 {
     if (codigo == 553) {

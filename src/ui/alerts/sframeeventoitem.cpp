@@ -50,6 +50,8 @@ void sFrameEventoItem::btnRemClicked() { emitirRemover(); }
 void sFrameEventoItem::cboEventoAtivado(int index, QString operador, QString valor)
 {
     SLOG(LOG_ES, "cboEventoAtivado()");
+    if (mostrarItemGuardado(index))
+        return;
     QString desliga, liga;
     const dadosAtuador entrada = entradaDeAlerta(index, desliga, liga);
     cboQuarto->clear();
@@ -209,7 +211,7 @@ void sFrameEventoItem::aplicar(char letra, int codigo, const QString& operador,
         const int virgula = valor.lastIndexOf(QLatin1Char(','));
         const QString dado = QStringLiteral("r") + valor.mid(virgula);
         escolherReferencia(cboOperador, acharDado(cboOperador, dado, Qt::CaseInsensitive), dado,
-                           comEspacos(valor.left(virgula)), valor);
+                           comEspacos(valor.left(virgula)), valor, valor.mid(virgula + 1));
         break;
     }
     case 'p': {
@@ -217,27 +219,32 @@ void sFrameEventoItem::aplicar(char letra, int codigo, const QString& operador,
             cboValor->setCurrentIndex(1);
         const QString dado = QStringLiteral("p,") + valor.section(QLatin1Char(','), 0, 0);
         escolherReferencia(cboOperador, acharDado(cboOperador, dado, Qt::CaseInsensitive), dado,
-                           comEspacos(valor.section(QLatin1Char(','), 1)), valor);
+                           comEspacos(valor.section(QLatin1Char(','), 1)), valor, valor.section(QLatin1Char(','), 0, 0));
         break;
     }
     case 'M':
         if (codigo == 673) {
             const QStringList campos = valor.split(QLatin1Char('&'));
             const int layout = campos.size() >= 3 ? acharDado(cboLayoutTMS3, campos.at(0), Qt::CaseInsensitive) : -1;
-            escolherReferencia(cboLayoutTMS3, layout, campos.value(0), QString(), valor);
+            escolherReferencia(cboLayoutTMS3, layout, campos.value(0), QString(), valor, campos.value(0));
             preencherMacrosTMS3(cboLayoutTMS3->currentData().toString());
             const QString tecla = campos.value(1) + QLatin1Char('&') + campos.value(2);
             const int macro = campos.size() >= 3 ? acharDado(cboMacroTMS3, tecla, Qt::CaseInsensitive) : -1;
-            escolherReferencia(cboMacroTMS3, macro, tecla, comEspacos(campos.value(2)), valor);
+            escolherReferencia(cboMacroTMS3, macro, tecla, comEspacos(campos.value(2)), valor,
+                               comEspacos(campos.value(3)));
         } else {
             escolherReferencia(cboOperador, acharTexto(cboOperador, comEspacos(valor), Qt::CaseInsensitive),
-                               QStringLiteral("M"), comEspacos(valor), valor);
+                               QStringLiteral("M"), comEspacos(valor), valor, comEspacos(valor));
         }
         break;
     case 'T':
-    case 'y':
-        escolherReferencia(cboOperador, acharDado(cboOperador, valor, Qt::CaseInsensitive), valor, QString(), valor);
+    case 'y': {
+        // The group (534) and embedded-action (536) items carry the id last; the others carry
+        // it as their operator token, and their value is the entry's number.
+        const QString id = codigo == 534 || codigo == 536 ? valor : operador;
+        escolherReferencia(cboOperador, acharDado(cboOperador, id, Qt::CaseInsensitive), id, QString(), valor, id);
         break;
+    }
     default:
         break;
     }
@@ -281,8 +288,10 @@ void sFrameEventoItem::carregar(QString streve)
         cboEventoAtivado(0);
         return;
     }
-    if (indice < 0)
+    if (indice < 0) {
+        manterItem(streve);
         return;
+    }
     cboEvento->setCurrentIndex(indice);
     if (codigo != 538) {
         cboEventoAtivado(indice, operador, valor);

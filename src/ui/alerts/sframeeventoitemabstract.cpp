@@ -16,6 +16,11 @@
 
 using namespace auxiliaresLinha;
 
+namespace {
+// The whole stored item of an entry kept for a code the row does not offer.
+constexpr int kItemGuardado = Qt::UserRole + 41;
+}  // namespace
+
 sFrameEventoItemAbstract::sFrameEventoItemAbstract(QWidget* parent, cliConf* conf, int tipoLinha,
                                                    uint8_t)
     : QFrame(parent), conf(conf), tipoLinha(tipoLinha)
@@ -48,6 +53,8 @@ uint16_t sFrameEventoItemAbstract::listaDe(const QComboBox* c) const
 
 uint16_t sFrameEventoItemAbstract::listaFaltante() const
 {
+    if (!itemGuardado().isNull())
+        return 0;
     for (const QComboBox* c : {cboOperador, cboLayoutTMS3, cboMacroTMS3})
         if (c && !c->isHidden() && c->currentIndex() < 0 && listaDe(c) != 0)
             return listaDe(c);
@@ -55,12 +62,49 @@ uint16_t sFrameEventoItemAbstract::listaFaltante() const
 }
 
 void sFrameEventoItemAbstract::escolherReferencia(QComboBox* c, int i, const QVariant& dado, const QString& nome,
-                                                  const QString& valor)
+                                                  const QString& valor, const QString& id)
 {
     if (i >= 0 && i < c->count())
         c->setCurrentIndex(i);
-    else if (listaDe(c) != 0 && !referenciaGuardada::carregada(conf, listaDe(c)))
+    else if (listaDe(c) == 0)
+        return;
+    else if (!referenciaGuardada::carregada(conf, listaDe(c)))
         referenciaGuardada::manter(c, dado, nome, valor);
+    else
+        referenciaGuardada::manterExcluida(c, dado, id, valor);
+}
+
+QString sFrameEventoItemAbstract::itemGuardado() const
+{
+    const int i = cboEvento ? cboEvento->currentIndex() : -1;
+    return i < 0 ? QString() : cboEvento->itemData(i, kItemGuardado).toString();
+}
+
+void sFrameEventoItemAbstract::manterItem(const QString& item)
+{
+    const QString codigo = item.section(QLatin1Char(' '), 0, 0);
+    cboEvento->addItem(codigo, codigo);
+    cboEvento->setItemData(cboEvento->count() - 1, item, kItemGuardado);
+    cboEvento->setCurrentIndex(cboEvento->count() - 1);
+    mostrarItemGuardado(cboEvento->currentIndex());
+}
+
+bool sFrameEventoItemAbstract::mostrarItemGuardado(int index)
+{
+    if (index < 0 || cboEvento->itemData(index, kItemGuardado).isNull())
+        return false;
+    m_lista = 0;
+    lblNome->setText(cboEvento->itemText(index));
+    for (QComboBox* c : {cboOperador, cboValor, cboQuarto, cboLayoutTMS3, cboMacroTMS3})
+        if (c) {
+            c->clear();
+            c->hide();
+        }
+    edtValor->clear();
+    edtValor->hide();
+    if (lblFuso)
+        lblFuso->hide();
+    return true;
 }
 
 void sFrameEventoItemAbstract::adicionarItens(const QList<QStringList>& catalogo,

@@ -72,6 +72,13 @@ public:
     // The list the chosen entry's reference is taken from, while its chooser holds none (a save
     // cannot write it); 0 when there is nothing missing.
     uint16_t listaFaltante() const;
+    // The whole stored item while the row shows one of a code it does not offer (kept by
+    // manterItem): written back as it came. Null otherwise.
+    QString itemGuardado() const;
+    // A stored item whose code the row does not offer would load as another entry and be lost
+    // or changed at the next save: the row shows it by its code, offers nothing else for it,
+    // and keeps it whole.
+    void manterItem(const QString& item);
 
     // The widgets (created by the concrete row).
     QLabel* lblNome = nullptr;       // the entry's name; shown on kind 7 only
@@ -113,9 +120,13 @@ protected:
     // The list the chosen entry's references come from (the code of the request that loads
     // it), set while the row is set up for an entry; 0 for an entry that takes none.
     void usarLista(uint16_t lista) { m_lista = lista; }
-    // Entry `i` of `c` becomes current; when there is none and the entry's list is not loaded,
-    // the stored `valor` is kept under `dado`, shown as `nome`.
-    void escolherReferencia(QComboBox* c, int i, const QVariant& dado, const QString& nome, const QString& valor);
+    // Entry `i` of `c` becomes current; when there is none, the stored `valor` is kept under
+    // `dado` (ui/common/referenciaguardada.h): shown as `nome` while the entry's list is not
+    // loaded, as `id` when the loaded list no longer holds it.
+    void escolherReferencia(QComboBox* c, int i, const QVariant& dado, const QString& nome, const QString& valor,
+                            const QString& id);
+    // True (and the row emptied) when the entry at `index` is a kept item.
+    bool mostrarItemGuardado(int index);
     uint16_t listaDe(const QComboBox* c) const;  // the list a chooser of the row offers
 
     // The areas into the operator combo, each entry's data `prefixo` and the area's id.

@@ -41,6 +41,10 @@ void sFrameEventoItemAcaoAvd::btnRemClicked() { emitirRemover(); }
 void sFrameEventoItemAcaoAvd::cboEventoAtivado(int index, QString operador, QString valor)
 {
     SLOG(LOG_ES, "cboEventoAtivado()");
+    if (mostrarItemGuardado(index)) {
+        cboObrigatorio->hide();
+        return;
+    }
     lblNome->setText(cboEvento->currentText());
     cboOperador->clear();
     cboValor->clear();
@@ -217,8 +221,11 @@ void sFrameEventoItemAcaoAvd::carregar(QString streve)
     for (int i = 0; i < cboEvento->count() && indice < 0; ++i)
         if (cboEvento->itemData(i).toString().toInt() == codigo)
             indice = i;
-    if (indice < 0)
+    if (indice < 0) {
+        manterItem(streve);
+        cboObrigatorio->hide();
         return;
+    }
     const QString& operador = pecas.at(1);
     int valor = pecas.at(2).toInt();
     cboEvento->setCurrentIndex(indice);

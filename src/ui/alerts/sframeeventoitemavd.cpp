@@ -50,6 +50,8 @@ void sFrameEventoItemAvd::btnRemClicked() { emitirRemover(); }
 void sFrameEventoItemAvd::cboEventoAtivado(int index, QString operador, QString valor)
 {
     SLOG(LOG_ES, "cboEventoAtivado()");
+    if (mostrarItemGuardado(index))
+        return;
     QString desliga, liga;
     const dadosAtuador entrada = entradaDeAlerta(index, desliga, liga);
     edtValor->setValidator(nullptr);
@@ -201,7 +203,7 @@ void sFrameEventoItemAvd::aplicar(char letra, int codigo, const QString& operado
         break;
     case 'M':
         escolherReferencia(cboOperador, acharTexto(cboOperador, comEspacos(valor), Qt::CaseSensitive),
-                           QStringLiteral("M"), comEspacos(valor), valor);
+                           QStringLiteral("M"), comEspacos(valor), valor, comEspacos(valor));
         break;
     case 'r': {
         if (operador == QLatin1String("R"))
@@ -209,7 +211,7 @@ void sFrameEventoItemAvd::aplicar(char letra, int codigo, const QString& operado
         const int virgula = valor.lastIndexOf(QLatin1Char(','));
         const QString dado = QStringLiteral("r") + valor.mid(virgula);
         escolherReferencia(cboOperador, acharDado(cboOperador, dado, Qt::CaseSensitive), dado,
-                           comEspacos(valor.left(virgula)), valor);
+                           comEspacos(valor.left(virgula)), valor, valor.mid(virgula + 1));
         break;
     }
     case 'p': {
@@ -217,14 +219,14 @@ void sFrameEventoItemAvd::aplicar(char letra, int codigo, const QString& operado
             cboValor->setCurrentIndex(1);
         const QString dado = QStringLiteral("p,") + valor.section(QLatin1Char(','), 0, 0);
         escolherReferencia(cboOperador, acharDado(cboOperador, dado, Qt::CaseSensitive), dado,
-                           comEspacos(valor.section(QLatin1Char(','), 1)), valor);
+                           comEspacos(valor.section(QLatin1Char(','), 1)), valor, valor.section(QLatin1Char(','), 0, 0));
         break;
     }
     case 'y':
     case 'T': {
         // Only the group (534) and layout (536) actions carry the id last; others carry it first.
         const QString id = codigo == 534 || codigo == 536 ? valor : operador;
-        escolherReferencia(cboOperador, acharDado(cboOperador, id, Qt::CaseSensitive), id, QString(), valor);
+        escolherReferencia(cboOperador, acharDado(cboOperador, id, Qt::CaseSensitive), id, QString(), valor, id);
         break;
     }
     default:
@@ -251,8 +253,10 @@ void sFrameEventoItemAvd::carregar(QString streve)
         cboEventoAtivado(0);
         return;
     }
-    if (indice < 0)
+    if (indice < 0) {
+        manterItem(streve);
         return;
+    }
     if (codigo == 56 || codigo == 57) {
         carregarMultiSensor(indice, operador, valor);
         return;

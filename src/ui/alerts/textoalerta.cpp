@@ -52,6 +52,10 @@ QString condicao(const QList<sFrameEventoItemAbstract*>& linhas, gramatica g)
     QString s;
     for (const sFrameEventoItemAbstract* l : linhas) {
         separar(s);
+        if (const QString item = l->itemGuardado(); !item.isNull()) {
+            s += item;
+            continue;
+        }
         const int codigo = l->codigo().toInt();
         s += l->codigo() + QLatin1Char(' ');
         const QString d = l->dadoOperador();
@@ -95,6 +99,10 @@ QString acao(const QList<sFrameEventoItemAbstract*>& linhas, const QList<minimo>
         if (codigo == -1)
             continue;
         separar(s);
+        if (const QString item = l->itemGuardado(); !item.isNull()) {
+            s += item;
+            continue;
+        }
         s += l->codigo() + QLatin1Char(' ');
         if (avd && codigo == kCamera) {
             s += QStringLiteral("i 0,1,") + l->dadoOperador() + QStringLiteral(",1,1,") + l->dadoValor();

@@ -323,6 +323,10 @@ void frmPontoReferencia::on_btnOk_clicked()
             continue;
         if (!poreacao.isEmpty())
             poreacao += QLatin1Char(' ');
+        if (const QString item = linha->itemGuardado(); !item.isNull()) {
+            poreacao += item;
+            continue;
+        }
         poreacao += linha->codigo() + QLatin1Char(' ') + linha->dadoOperador() + QLatin1Char(' ');
         poreacao += linha->valorVisivel() ? linha->textoValor().trimmed().replace(QLatin1Char(' '), QLatin1Char('^'))
                                           : QString::number(linha->indiceOperador());

@@ -29,8 +29,6 @@ namespace {
 constexpr uint64_t kDireitoJanela = 0x800;
 constexpr int kLinhaGrupo = 8;
 const QString kNenhuma = QStringLiteral("-1");
-// The item a row keeps as it came, its code not being in the catalogue.
-const char* const kItemMantido = "itemMantido";
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const char* icone)
 {
@@ -286,11 +284,7 @@ bool frmCadGrupoComando::manterItem(sFrameEventoItem* l, const QString& eveacao)
     for (int i = 0; numero && i < l->cboEvento->count(); ++i)
         if (l->cboEvento->itemData(i).toString().toInt() == codigo)
             return false;
-    l->cboEvento->setCurrentIndex(0);
-    l->cboEventoAtivado(0, QString(), QString());
-    l->cboEvento->addItem(pecas.at(0), pecas.at(0));
-    l->cboEvento->setCurrentIndex(l->cboEvento->count() - 1);
-    l->setProperty(kItemMantido, eveacao);
+    l->manterItem(eveacao);
     return true;
 }
 
@@ -312,12 +306,7 @@ void frmCadGrupoComando::descartar(QWidget* linha)
 QString frmCadGrupoComando::configuracao() const
 {
     return QStringLiteral("533 y ") + (chkInicioOperacao->isChecked() ? QStringLiteral("1 ") : QStringLiteral("0 "))
-           + itensAcao::juntar(linhas(), [](const sFrameEventoItem& l) {
-                 const QString mantido = l.property(kItemMantido).toString();
-                 if (!mantido.isEmpty() && l.codigo() == mantido.section(QLatin1Char(' '), 0, 0))
-                     return mantido;
-                 return itensAcao::itemGrupo(l);
-             });
+           + itensAcao::juntar(linhas(), [](const sFrameEventoItem& l) { return itensAcao::itemGrupo(l); });
 }
 
 // The edited group goes as it is: the service keeps what it is sent.

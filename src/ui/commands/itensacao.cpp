@@ -20,19 +20,26 @@ QString item(const QString& codigo, const QString& tipo, const QString& valor)
 
 QString itensAcao::itemGrupo(const sFrameEventoItemAbstract& l)
 {
+    if (const QString guardado = l.itemGuardado(); !guardado.isNull())
+        return guardado;
     const QString codigo = l.codigo();
     if (codigo == kNenhuma)
         return QString();
-    if (codigo == QLatin1String("534"))
-        return item(codigo, QStringLiteral("121"), QString::number(l.dadoOperador().toUInt()));
-    if (codigo == QLatin1String("536"))
-        return item(codigo, QStringLiteral("84"), QString::number(l.dadoOperador().toUInt()));
+    // A reference the row could not offer goes back as it was stored.
+    const QString referencia = l.valorGuardado();
+    if (codigo == QLatin1String("534") || codigo == QLatin1String("536"))
+        return item(codigo, codigo == QLatin1String("534") ? QStringLiteral("121") : QStringLiteral("84"),
+                    !referencia.isNull() ? referencia : QString::number(l.dadoOperador().toUInt()));
     return item(codigo, l.dadoOperador(),
-                l.valorVisivel() ? valorDigitado(l.textoValor()) : QString::number(l.indiceOperador()));
+                !referencia.isNull() ? referencia
+                : l.valorVisivel()   ? valorDigitado(l.textoValor())
+                                     : QString::number(l.indiceOperador()));
 }
 
 QString itensAcao::itemInicioOperacao(const sFrameEventoItemAbstract& l)
 {
+    if (const QString guardado = l.itemGuardado(); !guardado.isNull())
+        return guardado;
     const QString codigo = l.codigo();
     if (codigo == kNenhuma)
         return QString();

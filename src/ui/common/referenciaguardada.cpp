@@ -66,26 +66,44 @@ QString rotulo(const QString& nome)
     return nome.isEmpty() ? r : nome + QLatin1Char(' ') + r;
 }
 
-void manter(QComboBox* combo, const QVariant& dado, const QString& nome, const QString& guardado)
+QString rotuloExcluida(const QString& id)
 {
-    combo->addItem(rotulo(nome), dado);
+    const QString r = traduzir(QT_TRANSLATE_NOOP("referenciaGuardada", "[excluído]"));
+    return id.isEmpty() ? r : id + QLatin1Char(' ') + r;
+}
+
+namespace {
+void adicionarMantida(QComboBox* combo, const QVariant& dado, const QString& texto, const QString& guardado)
+{
+    combo->addItem(texto, dado);
     combo->setItemData(combo->count() - 1, guardado.isNull() ? dado.toString() : guardado, kGuardado);
     combo->setCurrentIndex(combo->count() - 1);
 }
+}  // namespace
 
-bool selecionar(QComboBox* combo, const QVariant& dado, const cliConf* conf, uint16_t lista, const QString& nome,
-                const QString& guardado, int inicio)
+void manter(QComboBox* combo, const QVariant& dado, const QString& nome, const QString& guardado)
+{
+    adicionarMantida(combo, dado, rotulo(nome), guardado);
+}
+
+void manterExcluida(QComboBox* combo, const QVariant& dado, const QString& id, const QString& guardado)
+{
+    adicionarMantida(combo, dado, rotuloExcluida(id.isNull() ? dado.toString() : id), guardado);
+}
+
+void selecionar(QComboBox* combo, const QVariant& dado, const cliConf* conf, uint16_t lista, const QString& nome,
+                const QString& guardado, int inicio, const QString& id)
 {
     const QString procurado = dado.toString();
     for (int i = inicio; i < combo->count(); ++i)
         if (combo->itemData(i).toString() == procurado) {
             combo->setCurrentIndex(i);
-            return true;
+            return;
         }
     if (carregada(conf, lista))
-        return false;
-    manter(combo, dado, nome, guardado);
-    return true;
+        manterExcluida(combo, dado, id, guardado);
+    else
+        manter(combo, dado, nome, guardado);
 }
 
 QString guardado(const QComboBox* combo)

@@ -16,6 +16,7 @@
 #include "core/stmotorista.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
+#include "ui/common/referenciaguardada.h"
 #include "ui_frmmotorista.h"
 
 namespace {
@@ -23,6 +24,8 @@ const char kMarca[] = "border-style: outset;border-width: 1px;border-radius: 2px
 const QString kFormatoData = QStringLiteral("yyyy-MM-dd");
 constexpr uint32_t kLoginGenerico = 999999;
 constexpr int kSenhaMaxima = 65535;
+// The lists the branch and the driver group are chosen from.
+constexpr uint16_t kFiliais = 206, kGruposMotoristas = 207;
 
 enum indiceDocumento { docSelecione = 0, docRg = 1, docCpf = 2, docCnh = 3 };
 
@@ -107,8 +110,15 @@ void frmMotorista::carregar(stMotorista* r, bool duplicar)
         for (QDateEdit* d : {ui->dedtDtContratacao, ui->dedtVencCnhBr, ui->dedtVencCnhAr})
             d->setDate(hoje);
     } else {
-        selecionarDado(ui->cmbFilial, r->motofilioid == 0 ? QVariant() : QVariant(QString::number(r->motofilioid)));
-        selecionarDado(ui->cmbGrupo, QString::number(r->motomogroid));
+        // A branch or group the lists no longer hold stays as stored, unless another is chosen.
+        if (r->motofilioid == 0)
+            ui->cmbFilial->setCurrentIndex(0);
+        else
+            referenciaGuardada::selecionar(ui->cmbFilial, QString::number(r->motofilioid), conf, kFiliais);
+        if (r->motomogroid == 0)
+            ui->cmbGrupo->setCurrentIndex(0);
+        else
+            referenciaGuardada::selecionar(ui->cmbGrupo, QString::number(r->motomogroid), conf, kGruposMotoristas);
         ui->ledtChaveiro->setText(QString::number(r->motochaveirooid, 16));
         const bool generico = r->motoGenerico == 1;
         ui->chbMotoristaGenerico->setChecked(generico);
@@ -251,7 +261,10 @@ void frmMotorista::on_cmbTpDocBr_currentIndexChanged(int indice)
 
 void frmMotorista::on_cmbFilial_currentIndexChanged(int indice)
 {
-    preencherCombo(ui->cmbGrupo, conf->getGrupoMotoristaFilioid(ui->cmbFilial->itemData(indice).toUInt()));
+    // A branch kept as stored has no client to take the groups from: every group is offered.
+    const bool mantida = indice >= 0 && !referenciaGuardada::guardado(ui->cmbFilial).isNull();
+    preencherCombo(ui->cmbGrupo, mantida ? conf->getGrupoMotorista()
+                                         : conf->getGrupoMotoristaFilioid(ui->cmbFilial->itemData(indice).toUInt()));
     const bool semFilial = indice <= 0;
     marcar(ui->cmbFilial, semFilial);
     if (semFilial && conf->isGerenciadora()) {

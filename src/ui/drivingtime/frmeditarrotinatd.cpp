@@ -15,14 +15,18 @@
 #include <QTableWidget>
 #include <QTime>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
 #include "ui/common/arearolavel.h"
+#include "ui/common/referenciaguardada.h"
 
 namespace {
 constexpr int kColTotal = stRotinaAgendada::kDias;
+// The lists the driver group and the holiday table are chosen from.
+constexpr uint16_t kGruposMotoristas = 207, kTabelasFeriados = 347;
 const QString kData = QStringLiteral("dd/MM/yyyy");
 const QString kDsr = QStringLiteral("DSR");
 
@@ -412,8 +416,14 @@ void frmEditarRotinaTD::carregarRotina()
         selecionarDado(cb_cliente, r.idCliente);
         cbMotoGrupos->setEnabled(true);
     }
-    selecionarDado(cbMotoGrupos, r.idGrupoMotorista);
-    selecionarDado(cbFeriados, r.idGrupoFeriado);
+    // A group or holiday table the lists no longer hold stays as stored, unless another is chosen.
+    for (const auto& [combo, id, lista] : {std::tuple{cbMotoGrupos, r.idGrupoMotorista, kGruposMotoristas},
+                                           std::tuple{cbFeriados, r.idGrupoFeriado, kTabelasFeriados}}) {
+        if (id == 0)
+            selecionarDado(combo, 0);
+        else
+            referenciaGuardada::selecionar(combo, id, conf, lista);
+    }
     mostrarJornadas();
     valorAna = r.valorAna;
     cb_csv_ana->setChecked(r.csvAna);

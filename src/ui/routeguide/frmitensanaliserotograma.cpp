@@ -6,6 +6,7 @@
 
 #include "core/cliconf.h"
 #include "platform/tocadorlista.h"
+#include "ui/common/referenciaguardada.h"
 #include "ui/routeguide/previaaudio.h"
 #include "ui_frmitensanaliserotograma.h"
 
@@ -14,6 +15,15 @@ namespace {
 void selecionar(QComboBox* c, uint32_t valor) { c->setCurrentIndex(c->findData(valor)); }
 
 uint32_t valorAtual(const QComboBox* c) { return c->currentIndex() < 0 ? 0 : c->currentData().toUInt(); }
+
+// A message the catalogue no longer holds stays as stored ("<id> [excluído]") unless another
+// is chosen: the save would otherwise write no message.
+void selecionarMensagem(QComboBox* c, uint32_t id)
+{
+    selecionar(c, id);
+    if (id != 0 && c->currentIndex() < 0)
+        referenciaGuardada::manterExcluida(c, id, QString::number(id), QString());
+}
 
 // Texts in the order of the program's language (an accented A among the A's, whatever the
 // system's locale), each once; under a text, its messages in id order. Id 0 is no message.
@@ -67,10 +77,10 @@ void frmItensAnaliseRotograma::mostrar(const acoesEmbarcadas& a)
     ui->sbTempoAtivar->setValue(int(std::min<uint32_t>(a.tempoAtivar, uint32_t(ui->sbTempoAtivar->maximum()))));
     ui->gbLimiteVelocidadeEntrada->setChecked(a.limiteEntrada != 0);
     ui->gbAudioTrechoEntrada->setChecked(a.audioEntrada != 0);
-    selecionar(ui->cbAudioEntrar, a.audioEntrada);
+    selecionarMensagem(ui->cbAudioEntrar, a.audioEntrada);
     ui->gbLimiteVelocidadeSaida->setChecked(a.limiteSaida != 0);
     ui->gbAudioTrechoSaida->setChecked(a.audioSaida != 0);
-    selecionar(ui->cbAudioSair, a.audioSaida);
+    selecionarMensagem(ui->cbAudioSair, a.audioSaida);
 }
 
 void frmItensAnaliseRotograma::on_btnSalvar_clicked()
