@@ -324,6 +324,11 @@ private:
 
     // Proxy.
     void aplicarConfiguracaoProxy();
+    // The user's language and zone (frmmain_sessao.cpp): the question that follows the
+    // service's configuration at login, the settings dialog's, and what a restart applies.
+    void perguntarReinicioLogin();
+    bool perguntarReinicio(char origem, bool idioma, bool fuso);
+    void aplicarConfiguracaoUsuario();
 
     cliConf* conf;
     QApplication* app;
@@ -337,6 +342,13 @@ private:
     uint32_t errosConexao = 0;
     bool logDesconexaoPendente = false;
     int32_t errosLogin = 0;
+    // The user's configuration the service sent at this login, until it is set against this
+    // client's own.
+    struct configuracaoServico {
+        uint16_t idioma = 1;
+        QString fuso;
+        bool recebida = false;
+    } configServicoLogin;
 
     // Services.
     comandos* comandosServidor = nullptr;
