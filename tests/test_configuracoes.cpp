@@ -1059,6 +1059,33 @@ private slots:
         QCOMPARE(QStringLiteral("%1 %2").arg(g.first).arg(g.second), guardado);
     }
 
+    // The service's language list refused at login: OK in the settings, the language untouched,
+    // gives the service back the language it keeps, never this machine's; choosing the system's
+    // (which needs no list) sends it.
+    void listaDeIdiomasRecusada()
+    {
+        simConfig cfg;
+        cfg.mensagemLogin.clear();
+        novoSimulador(cfg);
+        simConfiguracoes* servico = m_sim->modulo<simConfiguracoes>();
+        servico->guardar(QStringLiteral("teste"), QStringLiteral("teste"), 3, QString());
+        m_sim->roteiroRecusar(421, QStringLiteral("Sem idiomas"));
+        auto j = janela(QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        frmConfig* d = dialogoDe(*j);
+        QVERIFY(abrirLogado(*j));
+        clicarOk(*d);
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 423; }));
+        QCOMPARE(servico->guardada(QStringLiteral("teste"), QStringLiteral("teste")).first, uint16_t(3));
+
+        m_sim->limparRecebidos();
+        QVERIFY(abrirLogado(*j));
+        campo<QRadioButton>(*d, "rbIdiomaPadrao")->click();
+        clicarOk(*d);
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 423; }));
+        QCOMPARE(servico->guardada(QStringLiteral("teste"), QStringLiteral("teste")).first, uint16_t(1));
+    }
+
     // Spanish chosen and "Sim": 423 carries the language, the question names the language, the
     // loop ends with 55000 and the next window speaks Spanish. Last: it leaves Spanish loaded.
     void espanholReiniciaEmEspanhol()
