@@ -5769,14 +5769,6 @@ Details: </translation>
 <context>
     <name>esperaAbertura</name>
     <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
         <source>Não foi possível carregar "%1": o servidor recusou o pedido.
 %2</source>
         <translation>"%1" could not be loaded: the server refused the request.
@@ -9286,10 +9278,6 @@ The change will only apply to new embarks
     <message>
         <source>IP inválido.</source>
         <translation>Invalid IP.</translation>
-    </message>
-    <message>
-        <source>Não foi possível ler do servidor os tempos de expiração de comandos.</source>
-        <translation>The command expiry times could not be read from the server.</translation>
     </message>
 </context>
 <context>

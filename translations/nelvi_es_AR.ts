@@ -5769,14 +5769,6 @@ Detalles: </translation>
 <context>
     <name>esperaAbertura</name>
     <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Não foi possível carregar "%1": o servidor recusou o pedido.
 %2</source>
         <translation>No fue posible cargar "%1": el servidor rechazó el pedido.
@@ -9286,10 +9278,6 @@ El cambio será válido solo para nuevos embarques
     <message>
         <source>IP inválido.</source>
         <translation>IP inválida.</translation>
-    </message>
-    <message>
-        <source>Não foi possível ler do servidor os tempos de expiração de comandos.</source>
-        <translation>No fue posible leer del servidor los tiempos de expiración de comandos.</translation>
     </message>
 </context>
 <context>

@@ -5769,14 +5769,6 @@ Detalhes: </translation>
 <context>
     <name>esperaAbertura</name>
     <message>
-        <source>Fechar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
         <source>Não foi possível carregar "%1": o servidor recusou o pedido.
 %2</source>
         <translation>Não foi possível carregar "%1": o servidor recusou o pedido.
@@ -9286,10 +9278,6 @@ A alteração será válida apenas para novos embarques
     <message>
         <source>IP inválido.</source>
         <translation>IP inválido.</translation>
-    </message>
-    <message>
-        <source>Não foi possível ler do servidor os tempos de expiração de comandos.</source>
-        <translation>Não foi possível ler do servidor os tempos de expiração de comandos.</translation>
     </message>
 </context>
 <context>
