@@ -945,7 +945,7 @@ private slots:
     {
         QTest::addColumn<uint>("idiomaServico");
         QTest::addColumn<QString>("fusoServico");
-        QTest::addColumn<bool>("semLista");
+        QTest::addColumn<int>("recusada");    // the list (421) or the configuration (422) refused
         QTest::addColumn<int>("resposta");    // 0: no question expected
         QTest::addColumn<QString>("assunto");
         QTest::addColumn<QString>("idioma");  // in force and in the file after
@@ -954,31 +954,33 @@ private slots:
         QTest::addColumn<QString>("guardado"); // what the service keeps after
         const QString honolulu = QStringLiteral("Pacific/Honolulu");
         const QString proprio = QStringLiteral("3 Pacific/Honolulu");
-        QTest::newRow("new user's") << 1u << "0" << false << 0 << "" << "es_AR" << honolulu << proprio << proprio;
-        QTest::newRow("the same") << 3u << honolulu << false << 0 << "" << "es_AR" << honolulu << "" << proprio;
+        QTest::newRow("new user's") << 1u << "0" << 0 << 0 << "" << "es_AR" << honolulu << proprio << proprio;
+        QTest::newRow("the same") << 3u << honolulu << 0 << 0 << "" << "es_AR" << honolulu << "" << proprio;
         const QList<QPair<const char*, int>> respostas = {
             {"Sim", QMessageBox::Yes}, {"Não", QMessageBox::No}, {"Escape", QMessageBox::Escape}};
         for (const auto& r : respostas) {
             const bool sim = r.second == QMessageBox::Yes;
             QTest::addRow("another language, %s", r.first)
-                << 4u << honolulu << false << r.second << "idioma" << (sim ? "en_GB" : "es_AR") << honolulu
+                << 4u << honolulu << 0 << r.second << "idioma" << (sim ? "en_GB" : "es_AR") << honolulu
                 << (sim ? "" : proprio) << (sim ? "4 Pacific/Honolulu" : proprio);
             QTest::addRow("another zone, %s", r.first)
-                << 3u << "Europe/London" << false << r.second << "fuso horário" << "es_AR"
+                << 3u << "Europe/London" << 0 << r.second << "fuso horário" << "es_AR"
                 << (sim ? "Europe/London" : honolulu) << (sim ? "" : proprio) << (sim ? "3 Europe/London" : proprio);
         }
-        QTest::newRow("another language, list refused") << 4u << honolulu << true << 0 << "" << "es_AR" << honolulu << ""
+        QTest::newRow("another language, list refused") << 4u << honolulu << 421 << 0 << "" << "es_AR" << honolulu << ""
                                                       << "4 Pacific/Honolulu";
-        QTest::newRow("another zone, list refused, Não") << 3u << "Europe/London" << true << int(QMessageBox::No)
+        QTest::newRow("another zone, list refused, Não") << 3u << "Europe/London" << 421 << int(QMessageBox::No)
                                                          << "fuso horário" << "es_AR" << honolulu << proprio << proprio;
-        QTest::newRow("new user's, list refused") << 1u << "0" << true << 0 << "" << "es_AR" << honolulu
+        QTest::newRow("new user's, list refused") << 1u << "0" << 421 << 0 << "" << "es_AR" << honolulu
                                                   << "1 Pacific/Honolulu" << "1 Pacific/Honolulu";
+        QTest::newRow("configuration refused") << 4u << "Europe/London" << 422 << 0 << "" << "es_AR" << honolulu << ""
+                                               << "4 Europe/London";
     }
     void perguntaDoLogin()
     {
         QFETCH(uint, idiomaServico);
         QFETCH(QString, fusoServico);
-        QFETCH(bool, semLista);
+        QFETCH(int, recusada);
         QFETCH(int, resposta);
         QFETCH(QString, assunto);
         QFETCH(QString, idioma);
@@ -995,9 +997,9 @@ private slots:
         }
         simConfiguracoes* servico = m_sim->modulo<simConfiguracoes>();
         servico->guardar(QStringLiteral("teste"), QStringLiteral("teste"), uint16_t(idiomaServico), fusoServico);
-        if (semLista)
-            m_sim->roteiroRecusar(421, QStringLiteral("Sem idiomas"));
-        if (resposta && semLista)
+        if (recusada)
+            m_sim->roteiroRecusar(uint16_t(recusada), QStringLiteral("Recusado"));
+        if (resposta && recusada)
             m_caixas->respostas << QMessageBox::Ok;  // the box naming the list not loaded comes first
         if (resposta)
             m_caixas->respostas << QMessageBox::StandardButton(resposta);

@@ -129,11 +129,15 @@ void frmConfig::on_rbIdiomaDiferente_clicked()
 {
     ui->rbIdiomaDiferente->setChecked(true);
     ui->cmbIdioma->setEnabled(true);
-    const stIdioma i = configUsuario::instancia().getIdioma();
+    stIdioma i = configUsuario::instancia().getIdioma();
     if (i.getId() == kIdiomaSistema) {
         ui->cmbIdioma->setCurrentIndex(0);
         return;
     }
+    // A language of the settings file that no login named yet: the list's entry of its locale.
+    for (const stIdioma& l : conf->getListaIdiomas())
+        if (i.getId() == 0 && !i.getLocale().isEmpty() && l.getLocale() == i.getLocale())
+            i = l;
     const QString nome = !i.getNome().isEmpty() ? i.getNome() : !i.getLocale().isEmpty() ? i.getLocale() : QString::number(i.getId());
     if (!referenciaGuardada::selecionar(ui->cmbIdioma, uint(i.getId()), conf, kListaIdiomas, nome, QString(), 1))
         ui->cmbIdioma->setCurrentIndex(-1);
