@@ -136,7 +136,8 @@ class TestConfiguracoes : public QObject
     }
 
     // Answers the login dialog that the main window opens (in its constructor or at logar()).
-    static void responderLogin(const QString& usuario, const QString& senha, bool ok = true)
+    static void responderLogin(const QString& usuario, const QString& senha, bool ok = true,
+                               const QString& login = QString())
     {
         QTimer::singleShot(0, [=] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -144,16 +145,17 @@ class TestConfiguracoes : public QObject
                 if (!d || !d->isVisible())
                     continue;
                 d->ledtUsuario->setText(usuario);
-                d->ledtLogin->setText(usuario);
+                d->ledtLogin->setText(login.isEmpty() ? usuario : login);
                 d->ledtSenha->setText(senha);
                 (ok ? d->btnOk : d->btnCancelar)->click();
             }
         });
     }
 
-    std::unique_ptr<frmMain> janela(const QString& usuario = QString(), const QString& senha = QString())
+    std::unique_ptr<frmMain> janela(const QString& usuario = QString(), const QString& senha = QString(),
+                                    const QString& login = QString())
     {
-        responderLogin(usuario, senha, !usuario.isEmpty());
+        responderLogin(usuario, senha, !usuario.isEmpty(), login);
         auto j = std::make_unique<frmMain>(m_conf.get(), qApp);
         // Logged in once the service has the last request the login sends.
         if (!usuario.isEmpty()
@@ -878,6 +880,41 @@ private slots:
         m_sim->roteiroLimpar(125);
         QVERIFY(abrirLogado(*j));
         QVERIFY(ok->isEnabled());
+    }
+
+    // The account's administrator: Ctrl+O waits for the IP-restriction profiles too, whichever
+    // answer comes last; their refusal fails the opening with one box.
+    void administradorEsperaOsPerfis()
+    {
+        simConfig cfg;
+        cfg.mensagemLogin.clear();
+        novoSimulador(cfg);
+        auto j = janela(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("adm"));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        frmConfig* d = dialogoDe(*j);
+        auto* perfis = d->findChild<QComboBox*>(QStringLiteral("cbPerfil"));
+        m_caixas->caixas.clear();
+        m_sim->roteiroAtrasar(372, 300);
+        m_sim->limparRecebidos();
+        acionarConfigurar(*j);
+        QTRY_VERIFY(carregada(d));
+        QVERIFY(perfis->count() > 1);
+        QVERIFY(m_caixas->caixas.isEmpty());
+
+        m_sim->roteiroSilenciar(372);
+        campo<QComboBox>(*d, "cmbTempoExpGprs")->setCurrentIndex(0);  // until 125's answer says again
+        acionarConfigurar(*j);
+        QTRY_COMPARE(campo<QComboBox>(*d, "cmbTempoExpGprs")->currentText(), QStringLiteral("6 horas"));
+        QVERIFY(carregando(d));  // 125 is in, the profiles are not
+        d->close();
+
+        m_sim->roteiroLimpar(372);
+        m_sim->roteiroRecusar(372, QStringLiteral("Sem perfis"));
+        acionarConfigurar(*j);
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
+        QVERIFY(m_caixas->caixas.first().texto.contains(QStringLiteral("Sem perfis")));
+        QVERIFY(d->isVisible() && !carregando(d));
+        QVERIFY(!campo<QPushButton>(*d, "btnOk")->isEnabled());
     }
 
     // The login's context fixes the look; a normal login after the administrator mode shows

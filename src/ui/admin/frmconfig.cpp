@@ -244,12 +244,17 @@ void frmConfig::exibir()
         preencher();
     if (!espera->abrir())
         return;  // still loading: only brought forward
-    const QString login = conf->getLoginSessao();
-    const bool administrador = login == QLatin1String("adm") || login == QLatin1String("ADM");
-    espera->esperarPartes(administrador ? 2 : 1);
-    if (administrador)
+    espera->esperarPartes(administradorDaConta() ? 2 : 1);
+    if (administradorDaConta())
         alterarEstadoPerfil(0);
     emit getConfTempoExp(this);
+}
+
+// The IP-restriction profiles belong to the account's administrator login.
+bool frmConfig::administradorDaConta() const
+{
+    const QString login = conf->getLoginSessao();
+    return login == QLatin1String("adm") || login == QLatin1String("ADM");
 }
 
 // The fields take what the hub and the main window hold now.
@@ -281,10 +286,8 @@ void frmConfig::preencher()
     ui->tmedtTempoUpdateGoogle->setTime(m_tempoUpdateGoogle);
     mostrarProxy();
     mostrarOrdemEOcorrencias();
-    // The IP-restriction profiles belong to the account's administrator login.
-    const QString login = conf->getLoginSessao();
-    const bool administrador = m_logado && (login == QLatin1String("adm") || login == QLatin1String("ADM"));
-    ui->tbwConfiguracao->setTabEnabled(ui->tbwConfiguracao->indexOf(ui->tabRestringirIP), administrador);
+    ui->tbwConfiguracao->setTabEnabled(ui->tbwConfiguracao->indexOf(ui->tabRestringirIP),
+                                       m_logado && administradorDaConta());
     carregarRegiaoIdioma();
     ocultarFusoHorario();
 }

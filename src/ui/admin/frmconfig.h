@@ -161,6 +161,7 @@ private:
     };
 
     void preencher();
+    bool administradorDaConta() const;
     void limitarCampos();
     void montarSons();
     void montarCores();
