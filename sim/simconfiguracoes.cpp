@@ -38,6 +38,17 @@ simConfiguracoes::simConfiguracoes(simServidor& s) : simModulo(s)
     });
 }
 
+void simConfiguracoes::guardar(const QString& nome, const QString& login, uint16_t idioma, const QString& fuso)
+{
+    m_usuarios.insert(nome + QLatin1Char('/') + login, {idioma, fuso.isEmpty() ? QStringLiteral("0") : fuso});
+}
+
+QPair<uint16_t, QString> simConfiguracoes::guardada(const QString& nome, const QString& login) const
+{
+    const usuario u = m_usuarios.value(nome + QLatin1Char('/') + login);
+    return {u.idioma, u.fuso};
+}
+
 QString simConfiguracoes::chave() const
 {
     const simLogin* quem = srv.usuarioSessao();

@@ -3,6 +3,7 @@
 // user's language and time zone (423 stores what the next login's 422 brings back), the trace
 // of a settings change (449) and the look context of each login (450, `simLogin::contexto`).
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <cstdint>
 
@@ -14,6 +15,11 @@ class simConfiguracoes : public simModulo
 {
 public:
     explicit simConfiguracoes(simServidor& servidor);
+
+    // What the service keeps for a user's login: its language id and zone ("0" for none), as
+    // 423 stores them; set before a login, read after one (tests).
+    void guardar(const QString& nome, const QString& login, uint16_t idioma, const QString& fuso);
+    QPair<uint16_t, QString> guardada(const QString& nome, const QString& login) const;
 
 private:
     // What a user keeps on the service: the system's language (1) and no zone ("0") at first.

@@ -43,6 +43,7 @@
 #include "ui/common/janelaresposta.h"
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/common/listascompletas.h"
+#include "ui/common/saidasjanela.h"
 #include "ui/common/veucarregamento.h"
 #include "store/dadosveiculo.h"
 #include "ui/grid/colunasmonitor.h"
@@ -80,13 +81,18 @@ QString semMnemonico(QString texto)
     return texto.remove(QLatin1Char('&'));
 }
 
-// The window's "Fechar" buttons that are on screen.
+// The window's "Fechar" buttons that are on screen, and its "Cancelar" ones that close it
+// (the settings dialog's way out).
 QList<QAbstractButton*> botoesFechar(QWidget* janela)
 {
     QList<QAbstractButton*> r;
-    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
-        if (b->isVisible() && semMnemonico(b->text()) == QLatin1String("Fechar"))
+    const QList<QAbstractButton*> saidas = saidasJanela::de(janela);
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
+        const QString texto = semMnemonico(b->text());
+        if (b->isVisible()
+            && (texto == QLatin1String("Fechar") || (texto == QLatin1String("Cancelar") && saidas.contains(b))))
             r << b;
+    }
     return r;
 }
 

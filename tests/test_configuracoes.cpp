@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleFactory>
@@ -28,10 +29,12 @@
 #include <functional>
 
 #include "ocioso.h"
+#include "carregamento.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
 #include "core/programa.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/common/esperaresposta.h"
 #include "base/stidioma.h"
 #include "net/tcpclient.h"
@@ -40,6 +43,7 @@
 #include "sessaosim.h"
 #include "sessaoteste.h"
 #include "simcodec.h"
+#include "simconfiguracoes.h"
 #include "simservidor.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/main/frmlogin.h"
@@ -107,7 +111,7 @@ class TestConfiguracoes : public QObject
             s.conf.setPorta(uint16_t(8515));
             s.conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
         }
-        // Opened logged in, shown as the service's answer to its request shows it.
+        // Opened logged in, loaded as the service's answer to its request loads it.
         void abrirLogado()
         {
             d.logon();
@@ -132,7 +136,8 @@ class TestConfiguracoes : public QObject
     }
 
     // Answers the login dialog that the main window opens (in its constructor or at logar()).
-    static void responderLogin(const QString& usuario, const QString& senha, bool ok = true)
+    static void responderLogin(const QString& usuario, const QString& senha, bool ok = true,
+                               const QString& login = QString())
     {
         QTimer::singleShot(0, [=] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -140,16 +145,17 @@ class TestConfiguracoes : public QObject
                 if (!d || !d->isVisible())
                     continue;
                 d->ledtUsuario->setText(usuario);
-                d->ledtLogin->setText(usuario);
+                d->ledtLogin->setText(login.isEmpty() ? usuario : login);
                 d->ledtSenha->setText(senha);
                 (ok ? d->btnOk : d->btnCancelar)->click();
             }
         });
     }
 
-    std::unique_ptr<frmMain> janela(const QString& usuario = QString(), const QString& senha = QString())
+    std::unique_ptr<frmMain> janela(const QString& usuario = QString(), const QString& senha = QString(),
+                                    const QString& login = QString())
     {
-        responderLogin(usuario, senha, !usuario.isEmpty());
+        responderLogin(usuario, senha, !usuario.isEmpty(), login);
         auto j = std::make_unique<frmMain>(m_conf.get(), qApp);
         // Logged in once the service has the last request the login sends.
         if (!usuario.isEmpty()
@@ -166,11 +172,11 @@ class TestConfiguracoes : public QObject
             if (a->objectName() == QLatin1String("actConfigurarSistema"))
                 a->trigger();
     }
-    // Opens the dialog from the settings action and waits until the service's answer shows it.
+    // Opens the dialog from the settings action and waits until the service's answer loads it.
     static bool abrirLogado(frmMain& j)
     {
         acionarConfigurar(j);
-        return QTest::qWaitFor([&] { return dialogoDe(j)->isVisible(); }, kEspera);
+        return QTest::qWaitFor([&] { return carregada(dialogoDe(j)); }, kEspera);
     }
 
 private slots:
@@ -185,6 +191,8 @@ private slots:
     {
         configUsuario::instancia().setIdioma(stIdioma(1, QString(), QString()));
         configUsuario::instancia().setTimeZone(QString());
+        configUsuario::instancia().setIdiomaServico(0);
+        configUsuario::instancia().setManterIdiomaServico(false);
         m_conf = std::make_unique<cliConf>();
         auto caixas = std::make_unique<apresentadorGravador>();
         m_caixas = caixas.get();
@@ -325,8 +333,7 @@ private slots:
         QVERIFY(t.s.conf.getProxyHabilitado());
         QCOMPARE(t.s.conf.getProxyHost(), QStringLiteral("proxy.example"));
         QCOMPARE(t.s.conf.getProxyPorta(), uint16_t(3128));
-        QCOMPARE(expiracao.size(), 1);
-        QCOMPARE(expiracao.first().mid(1), (QList<QVariant>{60u, 1440u, uint8_t(1)}));
+        QVERIFY(expiracao.isEmpty());  // logged out the service sent no expiry: none goes back
         QCOMPARE(rastro.size(), 1);
         QCOMPARE(rastro.first().mid(1), (QList<QVariant>{101u, QStringLiteral("CONFIGURAR")}));
         QCOMPARE(repintar.size(), 1);
@@ -543,9 +550,9 @@ private slots:
         QSignalSpy pedidos(&d, &frmConfig::getConfTempoExp);
         QCOMPARE(d.exec(), 0);
         QCOMPARE(pedidos.size(), 1);
-        QVERIFY(!d.isVisible());
+        QVERIFY(d.isVisible() && carregando(&d));  // at once, under the veil
         d.getConfTempoExpOk(t.s.conf.novoComando(125, QVariant(), &d), 360, 2880, 0);
-        QVERIFY(d.isVisible());
+        QVERIFY(carregada(&d));
         QVERIFY(!d.isModal());
         QVERIFY(!t.s.conf.getGerarPopUp());
         QCOMPARE(campo<QComboBox>(d, "cmbTempoExpGprs")->currentText(), QStringLiteral("6 horas"));
@@ -613,35 +620,51 @@ private slots:
     }
 
     // The language list: "Selecione..." is the system's language, an id the list lacks keeps
-    // the configured language; both go to the service and to the restart question.
+    // the configured language; both go to the service and to the restart question. With the
+    // service's list not loaded the configured language shows as not loaded and the service is
+    // told the language it keeps, unless the operator chose one (the system's needs no list).
     void idiomaEscolhido_data()
     {
         QTest::addColumn<uint>("configurado");
-        QTest::addColumn<uint>("escolhido");  // 0: leave the list as it opens
+        QTest::addColumn<bool>("lida");      // the service's list loaded at login
+        QTest::addColumn<uint>("escolhido");  // 0: leave the list as it opens; 100: "Usar o padrão"
         QTest::addColumn<uint>("esperado");
         QTest::addColumn<QString>("locale");
-        QTest::newRow("Spanish chosen") << 1u << 3u << 3u << "es_AR";
-        QTest::newRow("Selecione... is the system") << 3u << 1u << 1u << "";
-        QTest::newRow("unknown id kept") << 9u << 0u << 9u << "xx_XX";
+        QTest::addColumn<uint>("enviado");   // the language 423 carries
+        QTest::newRow("Spanish chosen") << 1u << true << 3u << 3u << "es_AR" << 3u;
+        QTest::newRow("Selecione... is the system") << 3u << true << 1u << 1u << "" << 1u;
+        QTest::newRow("unknown id kept") << 9u << true << 0u << 9u << "xx_XX" << 9u;
+        QTest::newRow("not loaded, system untouched") << 1u << false << 0u << 1u << "" << 4u;
+        QTest::newRow("not loaded, shown as such") << 9u << false << 0u << 9u << "xx_XX" << 4u;
+        QTest::newRow("not loaded, system chosen") << 9u << false << 100u << 1u << "" << 1u;
     }
     void idiomaEscolhido()
     {
         QFETCH(uint, configurado);
+        QFETCH(bool, lida);
         QFETCH(uint, escolhido);
         QFETCH(uint, esperado);
         QFETCH(QString, locale);
+        QFETCH(uint, enviado);
         dialogo t;
         frmConfig& d = t.d;
-        t.s.conf.insIdioma(2, QStringLiteral("pt_BR"), QStringLiteral("Português"));
-        t.s.conf.insIdioma(3, QStringLiteral("es_AR"), QStringLiteral("Español"));
-        configUsuario::instancia().setIdioma(stIdioma(uint16_t(configurado), QStringLiteral("xx_XX"), QString()));
+        if (lida) {
+            t.s.conf.insIdioma(2, QStringLiteral("pt_BR"), QStringLiteral("Português"));
+            t.s.conf.insIdioma(3, QStringLiteral("es_AR"), QStringLiteral("Español"));
+            t.s.conf.setListaLida(421);
+        }
+        configUsuario::instancia().setIdioma(
+            stIdioma(uint16_t(configurado), configurado == 1 ? QString() : QStringLiteral("xx_XX"), QString()));
+        configUsuario::instancia().setIdiomaServico(4);  // what the service keeps
         t.abrirLogado();
         auto* lista = campo<QComboBox>(d, "cmbIdioma");
         QCOMPARE(lista->itemText(0), QStringLiteral("Selecione..."));
         QCOMPARE(lista->isEnabled(), configurado != 1);
         if (configurado == 9)
-            QCOMPARE(lista->currentIndex(), -1);
-        if (escolhido) {
+            QCOMPARE(lista->currentText(), lida ? QString() : QStringLiteral("xx_XX [não carregado]"));
+        if (escolhido == 100) {
+            campo<QRadioButton>(d, "rbIdiomaPadrao")->click();
+        } else if (escolhido) {
             campo<QRadioButton>(d, "rbIdiomaDiferente")->click();
             lista->setCurrentIndex(lista->findData(escolhido));
         }
@@ -650,9 +673,12 @@ private slots:
         clicarOk(d);
         QCOMPARE(configUsuario::instancia().getIdioma().getId(), uint16_t(esperado));
         QCOMPARE(configUsuario::instancia().getIdioma().getLocale(), locale);
+        QCOMPARE(configUsuario::instancia().idiomaParaServico(), uint16_t(enviado));
         QCOMPARE(enviar.size(), 1);
         QCOMPARE(reiniciar.size(), 1);
         QCOMPARE(reiniciar.first().first().value<char>(), 'c');
+        configUsuario::instancia().setManterIdiomaServico(false);
+        configUsuario::instancia().setIdiomaServico(0);
     }
 
     // Two administrator-mode logins take the two tabs and the grid and sound boxes away once; a
@@ -815,55 +841,80 @@ private slots:
         QCOMPARE(campo<QComboBox>(*d, "cmbTempoExpGprs")->currentText(), QStringLiteral("30 minutos"));
     }
 
-    // A refused or unanswered 125 still opens the dialog with the local settings: the expiry
-    // page says its values could not be read and stays disabled, and OK sends none back. A
-    // refusal is only in the messages; the silence ends after the wait's bound, said once.
-    void expiracaoNaoLida_data()
-    {
-        QTest::addColumn<bool>("recusa");
-        QTest::newRow("refused") << true;
-        QTest::newRow("never answered") << false;
-    }
+    // Ctrl+O under the one opening wait. "Cancelar" while 125 is out closes it, and the late
+    // answer opens nothing; a refusal says so once, naming the window, and leaves only its
+    // exits (no 126 can go out); answered again, it loads.
     void expiracaoNaoLida()
     {
-        QFETCH(bool, recusa);
         simConfig cfg;
         cfg.mensagemLogin.clear();
         novoSimulador(cfg);
         auto j = janela(QStringLiteral("teste"), QStringLiteral("teste"));
         frmConfig* d = dialogoDe(*j);
-        esperaResposta* espera = d->findChild<esperaResposta*>();
-        if (recusa) {
-            m_sim->roteiroRecusar(125, QStringLiteral("Sem acesso à configuração"));
-        } else {
-            m_sim->roteiroSilenciar(125);
-            espera->setLimiteMs(1000);  // the silence runs out; a refusal comes within the program's bound
-        }
+        auto* ok = campo<QPushButton>(*d, "btnOk");
+        auto* cancelar = campo<QPushButton>(*d, "btnCancelar");
         m_caixas->caixas.clear();
-        acionarConfigurar(*j);
-        QTRY_VERIFY_WITH_TIMEOUT(d->isVisible(), kEspera);
-        QVERIFY(!campo<QGroupBox>(*d, "grbTempoExp")->isEnabled());
-        const QString aviso = QStringLiteral("Não foi possível ler do servidor os tempos de expiração de comandos.");
-        bool dito = false;
-        for (QLabel* l : d->findChildren<QLabel*>())
-            dito = dito || (l->text() == aviso && !l->isHidden());
-        QVERIFY(dito);
-        QCOMPARE(m_caixas->caixas.size(), recusa ? 0 : 1);
-        if (recusa)
-            QTRY_VERIFY(j->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Sem acesso à configuração")));
-        else
-            QCOMPARE(m_caixas->caixas.first().texto, QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
-        m_sim->limparRecebidos();
-        clicarOk(*d);
-        QVERIFY(esperarOcioso(*m_sim, j.get()));
-        for (const simQuadro& q : m_sim->recebidos())
-            QVERIFY(q.codigo != 126);
 
-        // Answered again, the page is back.
-        espera->setLimiteMs(esperaResposta::kLimiteMs);
+        m_sim->roteiroAtrasar(125, 300);
+        m_sim->limparRecebidos();
+        acionarConfigurar(*j);
+        QVERIFY(d->isVisible() && carregando(d));
+        QVERIFY(cancelar->isEnabled() && !ok->isEnabled());
+        cancelar->click();
+        QVERIFY(!d->isVisible());
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 125; }));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        QVERIFY(!d->isVisible());
+        QVERIFY(m_caixas->caixas.isEmpty());
+
+        m_sim->roteiroRecusar(125, QStringLiteral("Sem acesso à configuração"));
+        acionarConfigurar(*j);
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QVERIFY(m_caixas->caixas.first().texto.contains(QStringLiteral("\"Configurar\"")));
+        QVERIFY(m_caixas->caixas.first().texto.contains(QStringLiteral("Sem acesso à configuração")));
+        QVERIFY(d->isVisible() && !carregando(d));
+        QVERIFY(cancelar->isEnabled() && !ok->isEnabled());
+
         m_sim->roteiroLimpar(125);
         QVERIFY(abrirLogado(*j));
-        QVERIFY(campo<QGroupBox>(*d, "grbTempoExp")->isEnabled());
+        QVERIFY(ok->isEnabled());
+    }
+
+    // The account's administrator: Ctrl+O waits for the IP-restriction profiles too, whichever
+    // answer comes last; their refusal fails the opening with one box.
+    void administradorEsperaOsPerfis()
+    {
+        simConfig cfg;
+        cfg.mensagemLogin.clear();
+        novoSimulador(cfg);
+        auto j = janela(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("adm"));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        frmConfig* d = dialogoDe(*j);
+        auto* perfis = d->findChild<QComboBox*>(QStringLiteral("cbPerfil"));
+        m_caixas->caixas.clear();
+        m_sim->roteiroAtrasar(372, 300);
+        m_sim->limparRecebidos();
+        acionarConfigurar(*j);
+        QTRY_VERIFY(carregada(d));
+        QVERIFY(perfis->count() > 1);
+        QVERIFY(m_caixas->caixas.isEmpty());
+
+        m_sim->roteiroSilenciar(372);
+        campo<QComboBox>(*d, "cmbTempoExpGprs")->setCurrentIndex(0);  // until 125's answer says again
+        acionarConfigurar(*j);
+        QTRY_COMPARE(campo<QComboBox>(*d, "cmbTempoExpGprs")->currentText(), QStringLiteral("6 horas"));
+        QVERIFY(carregando(d));  // 125 is in, the profiles are not
+        d->close();
+
+        m_sim->roteiroLimpar(372);
+        m_sim->roteiroRecusar(372, QStringLiteral("Sem perfis"));
+        acionarConfigurar(*j);
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
+        QVERIFY(m_caixas->caixas.first().texto.contains(QStringLiteral("Sem perfis")));
+        QVERIFY(d->isVisible() && !carregando(d));
+        QVERIFY(!campo<QPushButton>(*d, "btnOk")->isEnabled());
     }
 
     // The login's context fixes the look; a normal login after the administrator mode shows
@@ -920,6 +971,158 @@ private slots:
         QVERIFY(outro.logar(QStringLiteral("teste"), QStringLiteral("teste")));
         QCOMPARE(recebida.size(), 1);
         QCOMPARE(recebida.first(), (QList<QVariant>{uint16_t(3), QStringLiteral("America/Manaus")}));
+    }
+
+    // The configuration the service keeps for the user, against this client's own (Spanish,
+    // Honolulu's zone, in its settings file): a new user's or the same asks nothing; another
+    // asks, "Sim" restarts in it, "Não" and Escape keep the client's for the session and the
+    // file and tell the service. A language the service's list (421) cannot name is never
+    // asked about nor overwritten. The status bar shows the zone in force whatever the answer.
+    void perguntaDoLogin_data()
+    {
+        QTest::addColumn<uint>("idiomaServico");
+        QTest::addColumn<QString>("fusoServico");
+        QTest::addColumn<int>("recusada");    // the list (421) or the configuration (422) refused
+        QTest::addColumn<int>("resposta");    // 0: no question expected
+        QTest::addColumn<QString>("assunto");
+        QTest::addColumn<QString>("idioma");  // in force and in the file after
+        QTest::addColumn<QString>("fuso");
+        QTest::addColumn<QString>("enviado");  // 423's language and zone, or none
+        QTest::addColumn<QString>("guardado"); // what the service keeps after
+        const QString honolulu = QStringLiteral("Pacific/Honolulu");
+        const QString proprio = QStringLiteral("3 Pacific/Honolulu");
+        QTest::newRow("new user's") << 1u << "0" << 0 << 0 << "" << "es_AR" << honolulu << proprio << proprio;
+        QTest::newRow("the same") << 3u << honolulu << 0 << 0 << "" << "es_AR" << honolulu << "" << proprio;
+        const QList<QPair<const char*, int>> respostas = {
+            {"Sim", QMessageBox::Yes}, {"Não", QMessageBox::No}, {"Escape", QMessageBox::Escape}};
+        for (const auto& r : respostas) {
+            const bool sim = r.second == QMessageBox::Yes;
+            QTest::addRow("another language, %s", r.first)
+                << 4u << honolulu << 0 << r.second << "idioma" << (sim ? "en_GB" : "es_AR") << honolulu
+                << (sim ? "" : proprio) << (sim ? "4 Pacific/Honolulu" : proprio);
+            QTest::addRow("another zone, %s", r.first)
+                << 3u << "Europe/London" << 0 << r.second << "fuso horário" << "es_AR"
+                << (sim ? "Europe/London" : honolulu) << (sim ? "" : proprio) << (sim ? "3 Europe/London" : proprio);
+        }
+        QTest::newRow("another language, list refused") << 4u << honolulu << 421 << 0 << "" << "es_AR" << honolulu << ""
+                                                      << "4 Pacific/Honolulu";
+        QTest::newRow("another zone, list refused, Não") << 3u << "Europe/London" << 421 << int(QMessageBox::No)
+                                                         << "fuso horário" << "es_AR" << honolulu << proprio << proprio;
+        QTest::newRow("new user's, list refused") << 1u << "0" << 421 << 0 << "" << "es_AR" << honolulu
+                                                  << "1 Pacific/Honolulu" << "1 Pacific/Honolulu";
+        QTest::newRow("configuration refused") << 4u << "Europe/London" << 422 << 0 << "" << "es_AR" << honolulu << ""
+                                               << "4 Europe/London";
+    }
+    void perguntaDoLogin()
+    {
+        QFETCH(uint, idiomaServico);
+        QFETCH(QString, fusoServico);
+        QFETCH(int, recusada);
+        QFETCH(int, resposta);
+        QFETCH(QString, assunto);
+        QFETCH(QString, idioma);
+        QFETCH(QString, fuso);
+        QFETCH(QString, enviado);
+        QFETCH(QString, guardado);
+        simConfig cfg;
+        cfg.mensagemLogin.clear();
+        novoSimulador(cfg);
+        {
+            auto s = abrirConfiguracoes();
+            s->setValue(QStringLiteral("regiaoIdioma/idioma"), QStringLiteral("es_AR"));
+            s->setValue(QStringLiteral("regiaoIdioma/timeZone"), QByteArray("Pacific/Honolulu"));
+        }
+        simConfiguracoes* servico = m_sim->modulo<simConfiguracoes>();
+        servico->guardar(QStringLiteral("teste"), QStringLiteral("teste"), uint16_t(idiomaServico), fusoServico);
+        if (recusada)
+            m_sim->roteiroRecusar(uint16_t(recusada), QStringLiteral("Recusado"));
+        if (resposta && recusada)
+            m_caixas->respostas << QMessageBox::Ok;  // the box naming the list not loaded comes first
+        if (resposta)
+            m_caixas->respostas << QMessageBox::StandardButton(resposta);
+
+        // The login runs inside a loop of its own: "Sim" ends it with the restart's code (and
+        // the login, which no longer matters, stops there).
+        std::unique_ptr<frmMain> j;
+        QStringList perguntas;
+        const auto perguntado = [&] {
+            perguntas.clear();
+            for (const caixaGravada& c : m_caixas->caixas)
+                if (c.texto.startsWith(QStringLiteral("Identificamos")))
+                    perguntas << c.texto;
+            return !perguntas.isEmpty();
+        };
+        QEventLoop laco;
+        QTimer::singleShot(0, &laco, [&] {
+            responderLogin(QStringLiteral("teste"), QStringLiteral("teste"));
+            j = std::make_unique<frmMain>(m_conf.get(), qApp);
+            QVERIFY(QTest::qWaitFor([&] { return j->getEstadoLogin() == 1 || (resposta == QMessageBox::Yes && perguntado()); }, kEspera));
+            if (j->getEstadoLogin() == 1)
+                QVERIFY(esperarOcioso(*m_sim, j.get()));
+            QTimer::singleShot(0, &laco, [&] { laco.exit(0); });
+        });
+        const int codigo = laco.exec();
+        if (codigo == kCodigoReinicio) {  // the application's loop was asked to end too
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        } else {
+            QVERIFY(j && j->getEstadoLogin() == 1);
+        }
+        perguntado();
+        QCOMPARE(perguntas, assunto.isEmpty() ? QStringList()
+                                              : QStringList{QStringLiteral("Identificamos que seu usuário já possui uma configuração de %1, "
+                                                                           "para aplicá-la será necessário reinicializar o sistema.\r\n"
+                                                                           "Gostaria de reinicializar agora?").arg(assunto)});
+        QCOMPARE(codigo, resposta == QMessageBox::Yes ? kCodigoReinicio : 0);
+        QCOMPARE(m_conf->getIdioma(), idioma);
+        QCOMPARE(QString::fromLatin1(m_conf->getTimeZone().id()), fuso);
+        if (codigo != kCodigoReinicio) {
+            // One zone: the status bar's is the one every time is shown in.
+            const QString barra = m_conf->nomeFusoHorario(m_conf->getTimeZone()) + QStringLiteral(" (")
+                + m_conf->textoFusoHorario() + QLatin1Char(')');
+            bool mostrada = false;
+            for (const QLabel* l : j->statusBar()->findChildren<QLabel*>())
+                mostrada = mostrada || l->text() == barra;
+            QVERIFY2(mostrada, qPrintable(barra));
+            j->writeSettings();  // as the exit does
+        }
+        auto s = abrirConfiguracoes();
+        QCOMPARE(s->value(QStringLiteral("regiaoIdioma/idioma")).toString(), idioma);
+        QCOMPARE(s->value(QStringLiteral("regiaoIdioma/timeZone")).toString(), fuso);
+        QStringList enviados;
+        for (const simQuadro& q : m_sim->recebidos())
+            if (q.codigo == 423)
+                enviados << QStringLiteral("%1 %2").arg(simcodec::numero(elemento(q, 0))).arg(QString::fromLatin1(elemento(q, 1)));
+        QCOMPARE(enviados, enviado.isEmpty() ? QStringList() : QStringList{enviado});
+        const auto g = servico->guardada(QStringLiteral("teste"), QStringLiteral("teste"));
+        QCOMPARE(QStringLiteral("%1 %2").arg(g.first).arg(g.second), guardado);
+    }
+
+    // The service's language list refused at login: OK in the settings, the language untouched,
+    // gives the service back the language it keeps, never this machine's; choosing the system's
+    // (which needs no list) sends it.
+    void listaDeIdiomasRecusada()
+    {
+        simConfig cfg;
+        cfg.mensagemLogin.clear();
+        novoSimulador(cfg);
+        simConfiguracoes* servico = m_sim->modulo<simConfiguracoes>();
+        servico->guardar(QStringLiteral("teste"), QStringLiteral("teste"), 3, QString());
+        m_sim->roteiroRecusar(421, QStringLiteral("Sem idiomas"));
+        auto j = janela(QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        frmConfig* d = dialogoDe(*j);
+        QVERIFY(abrirLogado(*j));
+        clicarOk(*d);
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 423; }));
+        QCOMPARE(servico->guardada(QStringLiteral("teste"), QStringLiteral("teste")).first, uint16_t(3));
+
+        m_sim->limparRecebidos();
+        QVERIFY(abrirLogado(*j));
+        campo<QRadioButton>(*d, "rbIdiomaPadrao")->click();
+        clicarOk(*d);
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 423; }));
+        QCOMPARE(servico->guardada(QStringLiteral("teste"), QStringLiteral("teste")).first, uint16_t(1));
     }
 
     // Spanish chosen and "Sim": 423 carries the language, the question names the language, the

@@ -573,7 +573,9 @@ private slots:
         QList<esperaResposta*> esperas;
         for (QWidget* w : janelasFilhas())
             esperas << w->findChildren<esperaResposta*>(QString(), Qt::FindDirectChildrenOnly);
-        QVERIFY2(esperas.size() >= 5, qPrintable(QString::number(esperas.size())));
+        // The windows that still wait behind a box of their own (the settings dialog now opens
+        // under the opening wait, test_aberturas).
+        QVERIFY2(esperas.size() >= 4, qPrintable(QString::number(esperas.size())));
         QPushButton naPrincipal(QStringLiteral("sonda"), m_janela->centralWidget());
         naPrincipal.show();
         naPrincipal.raise();

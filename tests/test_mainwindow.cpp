@@ -1617,39 +1617,32 @@ private slots:
             QCOMPARE(l->count(), 0);
     }
 
-    // "&Não", and Escape or the title bar's close as "&Não", restart nothing.
+    // "&Não", and Escape or the title bar's close as "&Não", restart nothing: the zone chosen in
+    // the settings dialog waits for the next start (the settings file), the one in force stays
+    // (the login's question: test_configuracoes).
     void perguntaDeReinicio_data()
     {
-        QTest::addColumn<char>("origem");
-        QTest::addColumn<QString>("frase");
         QTest::addColumn<int>("resposta");
-        const QString dialogo = QStringLiteral("Para aplicar as configurações de fuso horário é necessário reinicializar o sistema.");
-        const QString login = QStringLiteral("Identificamos que seu usuário já possui uma configuração de fuso horário, para aplicá-la será necessário reinicializar o sistema.");
-        for (const int r : {int(QMessageBox::No), int(QMessageBox::Escape)}) {
-            const char* nome = r == QMessageBox::No ? "não" : "escape";
-            QTest::addRow("dialogo, %s", nome) << 'c' << dialogo << r;
-            QTest::addRow("login, %s", nome) << 'm' << login << r;
-        }
+        QTest::newRow("não") << int(QMessageBox::No);
+        QTest::newRow("escape") << int(QMessageBox::Escape);
     }
     void perguntaDeReinicio()
     {
-        QFETCH(char, origem);
-        QFETCH(QString, frase);
         QFETCH(int, resposta);
         auto j = abrir(QString(), QString(), QString(), false);
         m_conf->setTimeZone(QTimeZone("America/Sao_Paulo"));
         configUsuario::instancia().setIdioma(stIdioma(0, m_conf->getIdioma(), QString()));
         configUsuario::instancia().setTimeZone(QStringLiteral("Europe/London"));
         m_caixas->respostas << QMessageBox::StandardButton(resposta);
-        j->slotExibirEscolhaReiniciarNelviIdioma(origem);
+        j->slotExibirEscolhaReiniciarNelviIdioma('c');
         QVERIFY(m_caixas->caixas.last().escapeNao);
-        QCOMPARE(m_caixas->caixas.last().texto, frase + QStringLiteral("\r\nGostaria de reinicializar agora?"));
-        if (origem == 'c') {
-            QCOMPARE(m_conf->getTimeZone().id(), QByteArray("Europe/London"));  // kept for the next start
-        } else {
-            QCOMPARE(configUsuario::instancia().getTimeZone(), QString());  // reset on the service
-            QCOMPARE(configUsuario::instancia().getIdioma().getId(), uint16_t(1));
-        }
+        QCOMPARE(m_caixas->caixas.last().texto,
+                 QStringLiteral("Para aplicar as configurações de fuso horário é necessário reinicializar o sistema."
+                                "\r\nGostaria de reinicializar agora?"));
+        QCOMPARE(m_conf->getTimeZone().id(), QByteArray("America/Sao_Paulo"));
+        j->writeSettings();
+        QCOMPARE(abrirConfiguracoes()->value(QStringLiteral("regiaoIdioma/timeZone")).toString(),
+                 QStringLiteral("Europe/London"));
     }
 
     // "&Não" and Escape keep the window; "&Sim" while logged out writes no settings.

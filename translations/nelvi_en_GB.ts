@@ -9366,10 +9366,6 @@ The change will only apply to new embarks
         <source>IP inválido.</source>
         <translation>Invalid IP.</translation>
     </message>
-    <message>
-        <source>Não foi possível ler do servidor os tempos de expiração de comandos.</source>
-        <translation>The command expiry times could not be read from the server.</translation>
-    </message>
 </context>
 <context>
     <name>frmConfigurarIconeVeiculo</name>

@@ -9366,10 +9366,6 @@ El cambio será válido solo para nuevos embarques
         <source>IP inválido.</source>
         <translation>IP inválida.</translation>
     </message>
-    <message>
-        <source>Não foi possível ler do servidor os tempos de expiração de comandos.</source>
-        <translation>No fue posible leer del servidor los tiempos de expiración de comandos.</translation>
-    </message>
 </context>
 <context>
     <name>frmConfigurarIconeVeiculo</name>

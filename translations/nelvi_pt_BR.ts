@@ -9366,10 +9366,6 @@ A alteração será válida apenas para novos embarques
         <source>IP inválido.</source>
         <translation>IP inválido.</translation>
     </message>
-    <message>
-        <source>Não foi possível ler do servidor os tempos de expiração de comandos.</source>
-        <translation>Não foi possível ler do servidor os tempos de expiração de comandos.</translation>
-    </message>
 </context>
 <context>
     <name>frmConfigurarIconeVeiculo</name>

@@ -4,9 +4,10 @@
 
 uint16_t stIdioma::getIdEfetivo() const
 {
-    if (m_id != 1)
+    if (m_id > 1)
         return m_id;
-    switch (QLocale::system().language()) {
+    const QLocale l = m_id == 0 && !m_locale.isEmpty() ? QLocale(m_locale) : QLocale::system();
+    switch (l.language()) {
     case QLocale::English: return 4;
     case QLocale::Spanish: return 3;
     default: return 2;

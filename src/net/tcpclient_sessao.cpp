@@ -107,7 +107,7 @@ void tcpClient::setUserConfigs(QObject* solicitante)
 {
     const configUsuario& cfg = configUsuario::instancia();
     requisitar({"setUserConfigs", 423, "Hs"}, solicitante, QVariant(),
-               {cfg.getIdioma().getId(), latin1Cortado(cfg.getTimeZone(), 128)});
+               {cfg.idiomaParaServico(), latin1Cortado(cfg.getTimeZone(), 128)});
 }
 
 void tcpClient::getTokenVideoOcorrencia(QObject* solicitante)

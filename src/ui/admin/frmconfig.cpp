@@ -14,7 +14,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
-#include "ui/common/esperaresposta.h"
+#include "ui/common/esperaabertura.h"
 #include "ui_frmconfig.h"
 
 namespace {
@@ -83,13 +83,13 @@ frmConfig::frmConfig(QWidget* parent, cliConf* conf, QApplication* app, frmMain*
     montarSons();
     montarCores();
     montarRestricaoIp();
-    m_lblTempoExpNaoLido = new QLabel(tr("Não foi possível ler do servidor os tempos de expiração de comandos."),
-                                      ui->tabComandos);
-    m_lblTempoExpNaoLido->setWordWrap(true);
-    m_lblTempoExpNaoLido->hide();
-    ui->layComandos->insertWidget(0, m_lblTempoExpNaoLido);
-    m_aguardo = new esperaResposta(this, conf);
-    connect(m_aguardo, &esperaResposta::desistiu, this, &frmConfig::abrirSemTempoExp);
+    // "Cancelar" is an exit: its own steps first, then the rejection the opening's veil lets
+    // through.
+    connect(ui->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // A language the operator chose, not one the opening put in place.
+    for (QRadioButton* r : {ui->rbIdiomaPadrao, ui->rbIdiomaDiferente})
+        connect(r, &QRadioButton::clicked, this, [this] { m_idiomaEscolhido = true; });
+    connect(ui->cmbIdioma, QOverload<int>::of(&QComboBox::activated), this, [this] { m_idiomaEscolhido = true; });
     logoff();
 }
 
@@ -215,9 +215,51 @@ void frmConfig::mostrarOrdemEOcorrencias()
 
 // ---- opening
 
+// Logged out the dialog runs modally with this computer's settings; logged in it opens as
+// exibir() does.
 int frmConfig::exec()
 {
     SLOG(LOG_ES, " %s\n", "exec()");
+    if (m_logado) {
+        exibir();
+        return 0;
+    }
+    preencher();
+    return QDialog::exec();
+}
+
+// Logged in (Ctrl+O): shown at once under the opening's veil, with "Cancelar" usable, until
+// the service has sent its command expiry and, for the account's administrator, the
+// IP-restriction profiles; a refusal or the bound leaves it failed with one box, and a late
+// answer after it was closed opens nothing.
+void frmConfig::exibir()
+{
+    if (!m_logado) {
+        exec();
+        return;
+    }
+    esperaAbertura* espera = esperaAbertura::de(this, conf);
+    const bool carregando = espera->aguardando() || espera->carregando(m_escolhaPerfil);
+    if (!(carregando && isVisible()))
+        preencher();
+    if (!espera->abrir())
+        return;  // still loading: only brought forward
+    espera->esperarPartes(administradorDaConta() ? 2 : 1);
+    if (administradorDaConta())
+        alterarEstadoPerfil(0);
+    emit getConfTempoExp(this);
+}
+
+// The IP-restriction profiles belong to the account's administrator login.
+bool frmConfig::administradorDaConta() const
+{
+    const QString login = conf->getLoginSessao();
+    return login == QLatin1String("adm") || login == QLatin1String("ADM");
+}
+
+// The fields take what the hub and the main window hold now.
+void frmConfig::preencher()
+{
     // The server and port in use, as the hub holds them (a "-p" port or a saved server stays).
     ui->ledtServidor->setText(conf->getServidor());
     ui->spnbPorta->setValue(conf->getPorta());
@@ -244,22 +286,10 @@ int frmConfig::exec()
     ui->tmedtTempoUpdateGoogle->setTime(m_tempoUpdateGoogle);
     mostrarProxy();
     mostrarOrdemEOcorrencias();
-    // The IP-restriction profiles belong to the account's administrator login.
-    const QString login = conf->getLoginSessao();
-    const bool administrador = m_logado && (login == QLatin1String("adm") || login == QLatin1String("ADM"));
-    ui->tbwConfiguracao->setTabEnabled(ui->tbwConfiguracao->indexOf(ui->tabRestringirIP), administrador);
-    if (administrador)
-        alterarEstadoPerfil(0);
+    ui->tbwConfiguracao->setTabEnabled(ui->tbwConfiguracao->indexOf(ui->tabRestringirIP),
+                                       m_logado && administradorDaConta());
     carregarRegiaoIdioma();
     ocultarFusoHorario();
-
-    if (!m_logado)
-        return QDialog::exec();
-    if (m_aguardo->ativa())
-        return 0;
-    emit getConfTempoExp(this);
-    m_aguardo->iniciar();
-    return 0;
 }
 
 void frmConfig::mostrarServidorMapa()
@@ -386,7 +416,8 @@ void frmConfig::aplicar()
         conf->setOrdemFiltro(1);
     else if (ui->radioBtDecrescente->isChecked())
         conf->setOrdemFiltro(0);
-    if (!m_logado || m_tempoExpLido)
+    // Values the service did not send are not sent back (logged out it sent none).
+    if (m_tempoExpLido)
         confTempoExp();
     aplicarRegiaoIdioma();
     if (m_logado && proxyAlterado)
@@ -402,7 +433,6 @@ void frmConfig::on_btnCancelar_clicked()
     // A colour chosen and cancelled is not the one the settings save.
     m_corOcorrencia = conf->getCorOcorrencia();
     m_corSemSinal = conf->getCorSemSinal();
-    reject();
 }
 
 // ---- what acts at once

@@ -2,9 +2,7 @@
 // The settings dialog: edits the session hub's settings and a few values of its own that the
 // main window saves, the user's language and time zone, the window style, the product look and
 // the command expiry kept by the service. Opened modally while logged out; while logged in it
-// shows itself when the service has answered its command-expiry request, behind a bounded wait;
-// a refusal, a cancel or a time-out opens it with the local settings and the expiry page
-// disabled, saying its values could not be read.
+// opens under the one opening wait (esperaAbertura) for the service's command expiry.
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -30,7 +28,6 @@ class QVBoxLayout;
 class FrameIpRestricao;
 class QDTable;
 class cliConf;
-class esperaResposta;
 class esperaAbertura;
 class listasCompletas;
 class frmMain;
@@ -76,9 +73,9 @@ public:
 
 public slots:
     int exec() override;
+    void exibir();
     void logoff();
     void logon();
-    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& erro);
     void getConfTempoExpOk(uint16_t ticketAtual, uint32_t tempoGprs, uint32_t tempoSatelital,
                            uint8_t gerarPopUp);
     void setEstilo(const QString& posEstilo);
@@ -163,6 +160,8 @@ private:
         uint32_t frmConfig::*valor;
     };
 
+    void preencher();
+    bool administradorDaConta() const;
     void limitarCampos();
     void montarSons();
     void montarCores();
@@ -227,11 +226,8 @@ private:
     uint32_t m_minutosGprs = 2880;
     uint32_t m_minutosSatelital = 2880;
     bool m_tempoExpLido = false;  // nothing unread is sent back on OK
-    esperaResposta* m_aguardo = nullptr;
-    QLabel* m_lblTempoExpNaoLido = nullptr;
-    void mostrarTempoExp(bool lido);
-    void abrirSemTempoExp();
 
+    bool m_idiomaEscolhido = false;  // the operator chose a language in this opening
     QStandardItemModel* m_modeloFusos = nullptr;
     QListView* m_listaFusos = nullptr;
 

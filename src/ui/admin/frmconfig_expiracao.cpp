@@ -2,8 +2,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "ui/admin/frmconfig.h"
-#include "ui/common/esperaresposta.h"
-#include <QLabel>
+#include "ui/common/esperaabertura.h"
 #include "ui_frmconfig.h"
 
 namespace {
@@ -26,7 +25,8 @@ int frmConfig::itemDosMinutos(uint32_t minutos)
     return minutosExpiracao().indexOf(minutos);
 }
 
-// Every answer fills the lists and the pop-up switch; only the dialog's own request shows it.
+// Every answer fills the lists and the pop-up switch; only the dialog's own opening counts it
+// as loaded (a late one, for a closed or earlier opening, opens nothing).
 void frmConfig::getConfTempoExpOk(uint16_t ticketAtual, uint32_t tempoGprs, uint32_t tempoSatelital,
                                   uint8_t gerarPopUp)
 {
@@ -38,13 +38,9 @@ void frmConfig::getConfTempoExpOk(uint16_t ticketAtual, uint32_t tempoGprs, uint
     ui->cmbTempoExpSatelital->setCurrentIndex(itemDosMinutos(tempoSatelital));
     ui->chkTempoExpGerarPopUp->setChecked(gerarPopUp != 0);
     conf->setGerarPopUp(gerarPopUp != 0);
-    mostrarTempoExp(true);
-    if (comando.solicitante != this)
-        return;
-    m_aguardo->terminar();
-    show();
-    raise();
-    activateWindow();
+    m_tempoExpLido = true;
+    if (comando.solicitante == this)
+        esperaAbertura::de(this, conf)->carregada(ticketAtual);
 }
 
 // A list the answer left without an item gives back the minutes the service sent.
@@ -56,31 +52,4 @@ void frmConfig::confTempoExp()
     emit setConfTempoExp(this, minutos(ui->cmbTempoExpGprs, m_minutosGprs),
                          minutos(ui->cmbTempoExpSatelital, m_minutosSatelital),
                          ui->chkTempoExpGerarPopUp->isChecked() ? 1 : 0);
-}
-
-void frmConfig::mostrarTempoExp(bool lido)
-{
-    m_tempoExpLido = lido;
-    ui->grbTempoExp->setEnabled(lido);
-    m_lblTempoExpNaoLido->setVisible(!lido);
-}
-
-// The service would not give its values, or the operator stopped waiting: the dialog still
-// opens, with what this computer keeps.
-void frmConfig::abrirSemTempoExp()
-{
-    if (!m_logado)
-        return;
-    mostrarTempoExp(false);
-    show();
-    raise();
-    activateWindow();
-}
-
-void frmConfig::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString&)
-{
-    if (nrComando != 125 || !meu(nrTicket) || !m_aguardo->ativa())
-        return;
-    m_aguardo->terminar();
-    abrirSemTempoExp();
 }

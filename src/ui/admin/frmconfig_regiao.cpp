@@ -11,6 +11,7 @@
 #include "base/stidioma.h"
 #include "platform/apresentador.h"
 #include "ui/admin/frmconfig.h"
+#include "ui/common/referenciaguardada.h"
 #include "ui_frmconfig.h"
 
 namespace {
@@ -18,6 +19,7 @@ namespace {
 constexpr int kColunaId = 1;
 constexpr int kColunaTexto = 2;
 constexpr uint16_t kIdiomaSistema = 1;
+constexpr uint16_t kListaIdiomas = 421;  // the service's languages, loaded at login
 
 } // namespace
 
@@ -67,6 +69,7 @@ void frmConfig::carregarRegiaoIdioma()
     ui->cmbIdioma->addItem(tr("Selecione..."), uint(kIdiomaSistema));
     for (const stIdioma& i : conf->getListaIdiomas())
         ui->cmbIdioma->addItem(i.getNome(), uint(i.getId()));
+    m_idiomaEscolhido = false;
     if (configUsuario::instancia().getIdioma().getId() == kIdiomaSistema)
         on_rbIdiomaPadrao_clicked();
     else
@@ -121,12 +124,23 @@ void frmConfig::on_rbIdiomaPadrao_clicked()
     ui->cmbIdioma->setCurrentIndex(0);
 }
 
+// The configured language while the service's list is not loaded: kept, shown as not loaded.
 void frmConfig::on_rbIdiomaDiferente_clicked()
 {
     ui->rbIdiomaDiferente->setChecked(true);
     ui->cmbIdioma->setEnabled(true);
-    const uint16_t id = configUsuario::instancia().getIdioma().getId();
-    ui->cmbIdioma->setCurrentIndex(id == kIdiomaSistema ? 0 : ui->cmbIdioma->findData(uint(id)));
+    stIdioma i = configUsuario::instancia().getIdioma();
+    if (i.getId() == kIdiomaSistema) {
+        ui->cmbIdioma->setCurrentIndex(0);
+        return;
+    }
+    // A language of the settings file that no login named yet: the list's entry of its locale.
+    for (const stIdioma& l : conf->getListaIdiomas())
+        if (i.getId() == 0 && !i.getLocale().isEmpty() && l.getLocale() == i.getLocale())
+            i = l;
+    const QString nome = !i.getNome().isEmpty() ? i.getNome() : !i.getLocale().isEmpty() ? i.getLocale() : QString::number(i.getId());
+    if (!referenciaGuardada::selecionar(ui->cmbIdioma, uint(i.getId()), conf, kListaIdiomas, nome, QString(), 1))
+        ui->cmbIdioma->setCurrentIndex(-1);
 }
 
 void frmConfig::aplicarRegiaoIdioma()
@@ -146,8 +160,13 @@ void frmConfig::aplicarRegiaoIdioma()
     }
     if (!m_logado)
         return;
-    // A list left without an item keeps the configured language.
-    if (ui->cmbIdioma->currentIndex() >= 0) {
+    // A list left without an item, or the language kept while the list is not loaded, keeps the
+    // configured language; one the operator did not choose while the list is not loaded goes
+    // back to the service as it keeps it.
+    const bool listaLida = referenciaGuardada::carregada(conf, kListaIdiomas);
+    cfg.setManterIdiomaServico(!listaLida && !m_idiomaEscolhido);
+    if (ui->cmbIdioma->currentIndex() >= 0 && referenciaGuardada::guardado(ui->cmbIdioma).isNull()
+        && (listaLida || m_idiomaEscolhido)) {
         const uint16_t id = static_cast<uint16_t>(ui->cmbIdioma->currentData().toUInt());
         stIdioma idioma = conf->getIdiomaById(id);
         // "Selecione..." stands for the system's language, also when the service lists no entry 1.

@@ -401,7 +401,7 @@ QList<uint32_t> frmConfig::listaLoginsSelecionados() const
 // The profile chosen stays chosen, by id, when the list is refreshed.
 void frmConfig::getPerfilRestricaoOk(uint16_t nrComando, QList<QStringList> lstPerfilIp)
 {
-    if (!meu(nrComando))
+    if (!meu(nrComando) || !m_esperaPerfil->aceita(nrComando))
         return;
     const uint32_t escolhido = perfilEscolhido();
     cbPerfil->clear();
@@ -413,6 +413,7 @@ void frmConfig::getPerfilRestricaoOk(uint16_t nrComando, QList<QStringList> lstP
         if (i > 0)
             cbPerfil->setCurrentIndex(i);
     }
+    m_esperaPerfil->carregada(nrComando);  // a part of the opening, when it is one
 }
 
 namespace {

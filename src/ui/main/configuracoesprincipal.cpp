@@ -439,17 +439,29 @@ void configuracoesPrincipal::montarRegiaoIdioma(const alvosConfiguracoes& a)
         .chave(QStringLiteral("idioma"), QString(),
                [c](const QVariant& v) { c->setIdioma(v.toString()); },
                [c] {
-                   return QVariant(configUsuario::instancia().getIdioma().getId() == 1 ? QString()
-                                                                                      : c->getIdioma());
+                   // The user's language as configured, also when a login read an older file's
+                   // into the hub meanwhile.
+                   const stIdioma i = configUsuario::instancia().getIdioma();
+                   return QVariant(i.getId() == 1 ? QString() : !i.getLocale().isEmpty() ? i.getLocale() : c->getIdioma());
                });
 }
 
+// The file's language and zone are also this client's own configuration: what a login sets
+// against the service's. A language kept from an earlier window of the run keeps its id.
 void configuracoesPrincipal::lerRegiaoIdioma(cliConf& conf)
 {
     auto s = abrirConfiguracoes();
     s->beginGroup(QStringLiteral("regiaoIdioma"));
     if (conf.getTimeZone().id().isEmpty())
         conf.setTimeZone(QTimeZone(s->value(QStringLiteral("timeZone"), QTimeZone::systemTimeZoneId()).toByteArray()));
+    configUsuario& propria = configUsuario::instancia();
+    propria.setTimeZone(QString::fromLatin1(s->value(QStringLiteral("timeZone")).toByteArray()));
+    const QString idioma = s->value(QStringLiteral("idioma")).toString();
+    if (idioma.isEmpty())
+        propria.setIdioma(stIdioma(1, QString(), QString()));
+    else if (propria.getIdioma().getLocale() != idioma)
+        propria.setIdioma(stIdioma(0, idioma, QString()));
+    propria.setManterIdiomaServico(false);
     s->endGroup();
 }
 

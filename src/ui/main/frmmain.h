@@ -327,6 +327,11 @@ private:
 
     // Proxy.
     void aplicarConfiguracaoProxy();
+    // The user's language and zone (frmmain_sessao.cpp): the question that follows the
+    // service's configuration at login, the settings dialog's, and what a restart applies.
+    void perguntarReinicioLogin();
+    bool perguntarReinicio(char origem, bool idioma, bool fuso);
+    void aplicarConfiguracaoUsuario();
 
     cliConf* conf;
     QApplication* app;
@@ -342,6 +347,13 @@ private:
     bool logDesconexaoPendente = false;
     int32_t errosLogin = 0;
     uint32_t conexoesPerdidas = 0;  // 1 main, 2 events: the connections whose loss is in the log
+    // The user's configuration the service sent at this login, until it is set against this
+    // client's own.
+    struct configuracaoServico {
+        uint16_t idioma = 1;
+        QString fuso;
+        bool recebida = false;
+    } configServicoLogin;
 
     // Services.
     comandos* comandosServidor = nullptr;

@@ -120,7 +120,7 @@ const gatilho kGatilhos[] = {
     {{"actSobre", SIGNAL(triggered()), "frmMain", SLOT(sobre())}, nullptr},
     {{"actManual", SIGNAL(triggered()), "frmMain", SLOT(manual())}, nullptr},
     {{"actGoogleEarth", SIGNAL(triggered()), "frmMain", SLOT(chamarGoogleEarth())}, nullptr},
-    {{"actConfigurarSistema", SIGNAL(triggered()), "frmConfig", SLOT(exec())}, nullptr},
+    {{"actConfigurarSistema", SIGNAL(triggered()), "frmConfig", SLOT(exibir())}, nullptr},
     {{"actConfigurarIconeVeiculo", SIGNAL(triggered()), "frmConfigurarIconeVeiculo", SLOT(exec())}, nullptr},
     {{"actNotificacoes", SIGNAL(triggered()), "frmNotificacaoTavrin", SLOT(show())}, nullptr},
     {{"actChatOnline", SIGNAL(triggered()), "frmChatLogin", SLOT(mostraTelaLogin())}, nullptr},

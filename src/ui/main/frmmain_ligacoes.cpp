@@ -79,7 +79,6 @@ const ligacao kLigacoes[] = {
     {"frmMain", SIGNAL(closeLoadScreen()), "cliConf", SIGNAL(closeLoadScreen())},
     {"comandos", SIGNAL(tratarLookAndFeel(uint16_t)), "frmConfig", SLOT(tratarLookAndFeel(uint16_t))},
     {"comandos", SIGNAL(getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t)), "frmConfig", SLOT(getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t))},
-    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmConfig", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
     {"comandos", SIGNAL(notificarLookAndFeel()), "frmMain", SLOT(notificarLookAndFeel())},
 
     // Outcomes of commands and server events.

@@ -124,6 +124,8 @@ void frmMain::iniciarLogin(int resultado)
         perfil().registrar(QStringLiteral("frmMain.readSettings.done"), duracao(relogio));
     }
 
+    configServicoLogin = configuracaoServico();  // this login's answer, never an earlier one's
+    configUsuario::instancia().setIdiomaServico(0);
     indices->parar();  // an older login's end never runs into this one
     indicesAposAlertas = false;
     iconesGrade->parar();
@@ -584,22 +586,12 @@ void frmMain::telaModoAdministrador(bool status)
     acoesModoConfiguracao();
 }
 
+// Set against this client's own once the answer's read is over: the question's loop would hold
+// the login.
 void frmMain::tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone)
 {
-    configUsuario& cfg = configUsuario::instancia();
-    if (idIdioma == 1) {
-        cfg.setIdioma(stIdioma(1, QString(), QString()));
-    } else {
-        for (const stIdioma& i : conf->getListaIdiomas()) {
-            if (i.getId() == idIdioma) {
-                cfg.setIdioma(i);
-                break;
-            }
-        }
-    }
-    const QTimeZone zona(timezone.toLatin1());
-    cfg.setTimeZone(zona.isValid() ? timezone : QString());
-    // The restart question, once the answer's read is over: its loop would hold the login.
+    configUsuario::instancia().setIdiomaServico(idIdioma);
+    configServicoLogin = {idIdioma, timezone, true};
     apresentadorAdiado::depoisDaLeitura(this, [this] { emit signalExibirEscolhaReiniciarNelviIdioma('m'); });
 }
 

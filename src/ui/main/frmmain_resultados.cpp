@@ -96,9 +96,9 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     // A request of a window's opening: the opening says it once, naming the window.
     if (esperaAbertura::recusado(solicitante, ticket, erro))
         return;
-    // Refusals the waiting window tells itself: the video token (the opener's warning carries
-    // the text) and the settings' expiry values, asked at login and by the settings dialog,
-    // whose page says they could not be read.
+    // Refusals said elsewhere or of no use to say: the video token (the opener's warning
+    // carries the text) and the expiry values the login asks for the pop-up switch (the
+    // settings dialog asks its own under its opening).
     if (comando == 466 || comando == 125)
         return;
     const recusaNomeada::caixa c = recusaNomeada::de(solicitante, comando, erro, this);
