@@ -139,8 +139,17 @@ void frmConfig::on_rbIdiomaDiferente_clicked()
         if (i.getId() == 0 && !i.getLocale().isEmpty() && l.getLocale() == i.getLocale())
             i = l;
     const QString nome = !i.getNome().isEmpty() ? i.getNome() : !i.getLocale().isEmpty() ? i.getLocale() : QString::number(i.getId());
-    if (!referenciaGuardada::selecionar(ui->cmbIdioma, uint(i.getId()), conf, kListaIdiomas, nome, QString(), 1))
+    // A loaded list without it shows no language: one it does not name cannot be sent back.
+    const QString procurado = QString::number(i.getId());
+    for (int k = 1; k < ui->cmbIdioma->count(); ++k)
+        if (ui->cmbIdioma->itemData(k).toString() == procurado) {
+            ui->cmbIdioma->setCurrentIndex(k);
+            return;
+        }
+    if (referenciaGuardada::carregada(conf, kListaIdiomas))
         ui->cmbIdioma->setCurrentIndex(-1);
+    else
+        referenciaGuardada::selecionar(ui->cmbIdioma, uint(i.getId()), conf, kListaIdiomas, nome, QString(), 1);
 }
 
 void frmConfig::aplicarRegiaoIdioma()
