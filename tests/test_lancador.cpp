@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "desktopteste.h"
 #include "platform/areatrabalho.h"
 #include "platform/associacoesmime.h"
 #include "platform/lancador.h"
@@ -41,65 +42,6 @@ long faltasDePagina()
     getrusage(RUSAGE_SELF, &u);
     return u.ru_minflt;
 }
-
-// A shell script as a program, for the desktop's openers.
-bool escreverPrograma(const QString& caminho, const QString& corpo)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(("#!/bin/sh\n" + corpo).toUtf8());
-    f.close();
-    return f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-}
-
-// The desktop's association folders pointed at a temporary folder for one test.
-class associacoesDeTeste
-{
-public:
-    associacoesDeTeste()
-    {
-        QDir().mkpath(m_raiz.filePath(QStringLiteral("sistema")));
-        QFile::link(QStringLiteral("/usr/share/mime"), m_raiz.filePath(QStringLiteral("sistema/mime")));
-        const QString r = m_raiz.path() + QLatin1Char('/');
-        fixar("XDG_CONFIG_HOME", r + QStringLiteral("config"));
-        fixar("XDG_CONFIG_DIRS", r + QStringLiteral("etc"));
-        fixar("XDG_DATA_HOME", r + QStringLiteral("local"));
-        fixar("XDG_DATA_DIRS", r + QStringLiteral("sistema"));
-    }
-    ~associacoesDeTeste()
-    {
-        for (const auto& a : m_antes)
-            a.havia ? qputenv(a.nome, a.valor) : qunsetenv(a.nome);
-    }
-    // A program for .kml files whose command is `exec`.
-    bool programaKml(const QString& exec)
-    {
-        QDir().mkpath(m_raiz.filePath(QStringLiteral("local/applications")));
-        QFile f(m_raiz.filePath(QStringLiteral("local/applications/globo.desktop")));
-        return f.open(QIODevice::WriteOnly)
-               && f.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Globo\nExec=%1\n"
-                                         "MimeType=application/vnd.google-earth.kml+xml;\n")
-                              .arg(exec)
-                              .toUtf8())
-                      > 0;
-    }
-    QString caminho(const QString& nome) const { return m_raiz.filePath(nome); }
-
-private:
-    void fixar(const char* nome, const QString& valor)
-    {
-        m_antes.append({nome, qEnvironmentVariableIsSet(nome), qgetenv(nome)});
-        qputenv(nome, valor.toUtf8());
-    }
-    struct antes {
-        const char* nome;
-        bool havia;
-        QByteArray valor;
-    };
-    QTemporaryDir m_raiz;
-    QList<antes> m_antes;
-};
 
 }  // namespace
 
@@ -327,7 +269,7 @@ private slots:
     {
         QFETCH(QString, corpo);
         QFETCH(int, esperado);
-        associacoesDeTeste desktop;
+        desktopDeTeste desktop;
         const QString abridor = desktop.caminho(QStringLiteral("abridor"));
         const QString recebido = desktop.caminho(QStringLiteral("recebido"));
         if (corpo == QLatin1String("-"))

@@ -294,6 +294,25 @@ QByteArray conteudo(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The opening's bound out of the way of a test that makes its own ending.
+struct limiteLongo {
+    limiteLongo() { esperaAbertura::setLimitePadraoMs(10 * 60 * 1000); }
+    ~limiteLongo() { esperaAbertura::setLimitePadraoMs(esperaResposta::kLimiteMs); }
+};
+
+// Ctrl+A on the first row: its viewer, once the request (given back in `pedido`) has left.
+QPointer<frmRelatorio> ultimosComandos(janelaSim& j, simQuadro& pedido)
+{
+    j.janela->findChild<tabelaMonitor*>()->selectRow(0);
+    emit j.janela->findChild<QShortcut*>(QStringLiteral("atalhoUltimosComandos"))->activated();
+    if (!j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }))
+        return nullptr;
+    for (const simQuadro& q : j.sim->recebidos())
+        if (q.codigo == 124)
+            pedido = q;
+    return j.janela->findChild<frmRelatorio*>();
+}
+
 }  // namespace
 
 class TestRelatorios : public QObject
@@ -1377,25 +1396,16 @@ private slots:
     void conexaoDoRelatorioCai()
     {
         QFETCH(int, modo);
-        struct limiteLongo {
-            limiteLongo() { esperaAbertura::setLimitePadraoMs(10 * 60 * 1000); }
-            ~limiteLongo() { esperaAbertura::setLimitePadraoMs(esperaResposta::kLimiteMs); }
-        } limite;
+        limiteLongo limite;
         janelaSim j(simConfig{});
         QVERIFY(j.entrar());
         if (modo == 0)
             j.sim->roteiroResponder(85, [](const simQuadro&) { return QByteArray(1, '\0'); });
         else
             j.sim->roteiroSilenciar(124);
-        j.janela->findChild<tabelaMonitor*>()->selectRow(0);
-        emit j.janela->findChild<QShortcut*>(QStringLiteral("atalhoUltimosComandos"))->activated();
-        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }));
-        QPointer<frmRelatorio> visor = j.janela->findChild<frmRelatorio*>();
-        QVERIFY(visor);
         simQuadro pedido;
-        for (const simQuadro& q : j.sim->recebidos())
-            if (q.codigo == 124)
-                pedido = q;
+        QPointer<frmRelatorio> visor = ultimosComandos(j, pedido);
+        QVERIFY(visor);
         if (modo == 2) {
             // The header and the first bytes of a list that says more are coming.
             const QByteArray inicio = QByteArray("A") + simcodec::u16(124) + simcodec::u16(pedido.ticket) + QByteArray(1, 3);
@@ -1486,22 +1496,13 @@ private slots:
     void relatorioIlegivel()
     {
         QFETCH(QByteArray, corpo);
-        struct limiteLongo {
-            limiteLongo() { esperaAbertura::setLimitePadraoMs(10 * 60 * 1000); }
-            ~limiteLongo() { esperaAbertura::setLimitePadraoMs(esperaResposta::kLimiteMs); }
-        } limite;
+        limiteLongo limite;
         janelaSim j(simConfig{});
         QVERIFY(j.entrar());
         j.sim->roteiroSilenciar(124);
-        j.janela->findChild<tabelaMonitor*>()->selectRow(0);
-        emit j.janela->findChild<QShortcut*>(QStringLiteral("atalhoUltimosComandos"))->activated();
-        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 124; }));
-        QPointer<frmRelatorio> visor = j.janela->findChild<frmRelatorio*>();
-        QVERIFY(visor);
         simQuadro pedido;
-        for (const simQuadro& q : j.sim->recebidos())
-            if (q.codigo == 124)
-                pedido = q;
+        QPointer<frmRelatorio> visor = ultimosComandos(j, pedido);
+        QVERIFY(visor);
         QList<QSignalSpy*> avisos;
         for (tcpClient* c : j.janela->findChildren<tcpClient*>())
             avisos << new QSignalSpy(c, &tcpClient::novoEvento);

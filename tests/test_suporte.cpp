@@ -30,6 +30,7 @@
 #include "platform/apresentadoradiado.h"
 #include "platform/areatrabalho.h"
 #include "platform/associacoesmime.h"
+#include "desktopteste.h"
 #include "sessaosim.h"
 #include "sessaoteste.h"
 #include "simadministracao.h"
@@ -43,62 +44,6 @@
 #include "ui/main/frmmain.h"
 
 namespace {
-
-// A shell script named `nome` in `pasta`, executable by the user.
-bool escreverPrograma(const QTemporaryDir& pasta, const QString& nome, const QString& corpo)
-{
-    QFile f(pasta.filePath(nome));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(("#!/bin/sh\n" + corpo).toUtf8());
-    f.close();
-    return f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-}
-
-// The desktop's settings and data folders moved into a temporary folder for one test: config,
-// etc, local and usr stand for the user's and the system's, and the desktop is named "teste".
-// The system's MIME database stays reachable, its applications do not.
-class desktopDeTeste
-{
-public:
-    desktopDeTeste()
-    {
-        QDir().mkpath(m_raiz.filePath(QStringLiteral("sistema")));
-        QFile::link(QStringLiteral("/usr/share/mime"), m_raiz.filePath(QStringLiteral("sistema/mime")));
-        const QString r = m_raiz.path() + QLatin1Char('/');
-        fixar("XDG_CONFIG_HOME", r + QStringLiteral("config"));
-        fixar("XDG_CONFIG_DIRS", r + QStringLiteral("etc"));
-        fixar("XDG_DATA_HOME", r + QStringLiteral("local"));
-        fixar("XDG_DATA_DIRS", r + QStringLiteral("usr:") + r + QStringLiteral("sistema"));
-        fixar("XDG_CURRENT_DESKTOP", QStringLiteral("TESTE"));
-    }
-    ~desktopDeTeste()
-    {
-        for (const antes& a : m_antes)
-            a.havia ? qputenv(a.nome, a.valor) : qunsetenv(a.nome);
-    }
-    bool escrever(const QString& caminho, const QString& texto)
-    {
-        const QString completo = m_raiz.filePath(caminho);
-        QDir().mkpath(QFileInfo(completo).path());
-        QFile f(completo);
-        return f.open(QIODevice::WriteOnly) && f.write(texto.toUtf8()) == texto.toUtf8().size();
-    }
-
-private:
-    void fixar(const char* nome, const QString& valor)
-    {
-        m_antes.append({nome, qEnvironmentVariableIsSet(nome), qgetenv(nome)});
-        qputenv(nome, valor.toUtf8());
-    }
-    struct antes {
-        const char* nome;
-        bool havia;
-        QByteArray valor;
-    };
-    QTemporaryDir m_raiz;
-    QList<antes> m_antes;
-};
 
 // Groups as "type Total=n: id,id", in tree order.
 QString textoArvore(const FrameNotificacaoTavrin* f)
@@ -695,7 +640,7 @@ private slots:
         QTemporaryDir pasta;
         if (!script.isNull()) {
             // It answers only once the test lets it: until then the event loop must run.
-            QVERIFY(escreverPrograma(pasta, QStringLiteral("xdg-settings"),
+            QVERIFY(escreverPrograma(pasta.filePath(QStringLiteral("xdg-settings")),
                                      QStringLiteral("echo \"$@\" >> '%1/vezes'\n"
                                                     "while [ ! -f '%1/solta' ]; do sleep 0.02; done\n%2\n")
                                          .arg(pasta.path(), script)));
@@ -748,7 +693,7 @@ private slots:
         QTemporaryDir pasta;
         const QString programa = pasta.filePath(QStringLiteral("navegador"));
         if (saida >= 0)
-            QVERIFY(escreverPrograma(pasta, QStringLiteral("navegador"),
+            QVERIFY(escreverPrograma(pasta.filePath(QStringLiteral("navegador")),
                                      QStringLiteral("echo \"$@\" > '%1/pedido'\nexit %2\n").arg(pasta.path()).arg(saida)));
         areaTrabalho desktop;
         QObject contexto;
@@ -836,7 +781,7 @@ private slots:
     {
         desktopDeTeste associacoes;
         QTemporaryDir pasta;
-        QVERIFY(escreverPrograma(pasta, QStringLiteral("globo"),
+        QVERIFY(escreverPrograma(pasta.filePath(QStringLiteral("globo")),
                                  QStringLiteral("echo \"$@\" >> '%1/pedido'\n").arg(pasta.path())));
         areaTrabalho desktop;
         QObject contexto;
@@ -883,7 +828,7 @@ private slots:
         QFETCH(bool, pelaUrl);
         QTemporaryDir pasta;
         const QString nome = pelaUrl ? QStringLiteral("xdg-open") : QStringLiteral("navegador");
-        QVERIFY(escreverPrograma(pasta, nome,
+        QVERIFY(escreverPrograma(pasta.filePath(nome),
                                  QStringLiteral("echo $$ > '%1/pid'\n"
                                                 "echo rodando > '%1/rodando.tmp' && mv '%1/rodando.tmp' '%1/rodando'\n"
                                                 "while [ ! -f '%1/solta' ]; do sleep 0.02; done\n"

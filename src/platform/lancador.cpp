@@ -126,19 +126,6 @@ struct vigia {
     std::function<void(const fim&)> terminou;
 };
 
-// Lives on the GUI thread for the whole run: it hears the spawns and the ends, whoever asked
-// for them is gone or not.
-QObject* centro()
-{
-    static QObject* c = [] {
-        auto* o = new QObject;
-        if (QCoreApplication::instance())
-            o->moveToThread(QCoreApplication::instance()->thread());
-        return o;
-    }();
-    return c;
-}
-
 QHash<qint64, std::shared_ptr<vigia>>& vigiados()
 {
     static QHash<qint64, std::shared_ptr<vigia>> v;
@@ -306,6 +293,19 @@ bool encerrar(qint64 pid)
 int emExecucao()
 {
     return vigiados().size();
+}
+
+// Lives on the GUI thread for the whole run: it hears the spawns and the ends, whoever asked
+// for them is gone or not.
+QObject* centro()
+{
+    static QObject* c = [] {
+        auto* o = new QObject;
+        if (QCoreApplication::instance())
+            o->moveToThread(QCoreApplication::instance()->thread());
+        return o;
+    }();
+    return c;
 }
 
 }  // namespace lancador

@@ -61,4 +61,8 @@ bool encerrar(qint64 pid);
 // How many processes started here still run (for tests and benchmarks).
 int emExecucao();
 
+// An object of the GUI thread that lives for the whole run: the context of what is heard
+// about a process whoever asked for it is gone.
+QObject* centro();
+
 }  // namespace lancador

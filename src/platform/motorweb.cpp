@@ -35,17 +35,6 @@ estadoSonda& estado()
     return e;
 }
 
-QObject* centro()
-{
-    static QObject* c = [] {
-        auto* o = new QObject;
-        if (QCoreApplication::instance())
-            o->moveToThread(QCoreApplication::instance()->thread());
-        return o;
-    }();
-    return c;
-}
-
 void responder(bool disponivel, const QString& detalhe)
 {
     estadoSonda& e = estado();
@@ -82,13 +71,13 @@ void sondar()
     p.modo = lancador::saida::comErros;
     p.sessaoPropria = false;
     lancador::iniciar(
-        p, centro(),
+        p, lancador::centro(),
         [](const lancador::inicio& i) {
             if (!i.iniciou) {
                 responder(false, i.texto());
                 return;
             }
-            QTimer::singleShot(kLimiteEsperaMs, centro(), [pid = i.pid] {
+            QTimer::singleShot(kLimiteEsperaMs, lancador::centro(), [pid = i.pid] {
                 if (lancador::encerrar(pid))
                     responder(false, QCoreApplication::translate("motorWeb", "não respondeu em %1 s")
                                          .arg(kLimiteEsperaMs / 1000));
