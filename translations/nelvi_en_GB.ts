@@ -5769,14 +5769,6 @@ Details: </translation>
 <context>
     <name>esperaAbertura</name>
     <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
         <source>Não foi possível carregar "%1": o servidor recusou o pedido.
 %2</source>
         <translation>"%1" could not be loaded: the server refused the request.
@@ -9917,10 +9909,6 @@ Please change the parameters of schedule %4 to avoid duplicate data; if no chang
         <translation>Licence Type:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source> Filial:</source>
         <translation> Branch:</translation>
     </message>
@@ -10071,6 +10059,14 @@ Please change the parameters of schedule %4 to avoid duplicate data; if no chang
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation>Are you sure you want to unboard all the drivers from the selected vehicle(s)?</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Clear filters</translation>
     </message>
 </context>
 <context>

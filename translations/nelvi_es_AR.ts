@@ -5769,14 +5769,6 @@ Detalles: </translation>
 <context>
     <name>esperaAbertura</name>
     <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Não foi possível carregar "%1": o servidor recusou o pedido.
 %2</source>
         <translation>No fue posible cargar "%1": el servidor rechazó el pedido.
@@ -9917,10 +9909,6 @@ Cambie los parámetros de la programación %4 para evitar datos duplicados; si n
         <translation>Tipo de Licencia:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source> Filial:</source>
         <translation> Sucursal:</translation>
     </message>
@@ -10071,6 +10059,14 @@ Cambie los parámetros de la programación %4 para evitar datos duplicados; si n
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation>¿Está seguro de que desea desembarcar todos los conductores de el/los vehículo(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Limpiar filtros</translation>
     </message>
 </context>
 <context>

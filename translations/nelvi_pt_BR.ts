@@ -5769,14 +5769,6 @@ Detalhes: </translation>
 <context>
     <name>esperaAbertura</name>
     <message>
-        <source>Fechar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
         <source>Não foi possível carregar "%1": o servidor recusou o pedido.
 %2</source>
         <translation>Não foi possível carregar "%1": o servidor recusou o pedido.
@@ -9917,10 +9909,6 @@ Favor alterar os parametros do agendamento %4 para evitar duplicidade de informa
         <translation>Tipo de Carteira:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source> Filial:</source>
         <translation> Filial:</translation>
     </message>
@@ -10071,6 +10059,14 @@ Favor alterar os parametros do agendamento %4 para evitar duplicidade de informa
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Limpar filtros</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/drivers/frmembarquemultiplosmotoristas.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -78,6 +79,8 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
         m->setColumnWidth(i, larguraM[i]);
     m->hideColumn(0);
     m->hideColumn(8);
+    // Row numbers say nothing here: their room goes to the columns.
+    m->verticalHeader()->hide();
     m->setSelectionBehavior(QAbstractItemView::SelectRows);
     m->setSelectionMode(QAbstractItemView::SingleSelection);
     m->setEditTriggers(QAbstractItemView::NoEditTriggers);
