@@ -26,6 +26,8 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTabBar>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -777,9 +779,27 @@ private slots:
         auto* rotulo = e->findChild<QWidget*>(QStringLiteral("lblCliente"));
         auto* cliente = e->findChild<QWidget*>(QStringLiteral("cbCliente"));
         QVERIFY(motoristas && rotulo && cliente);
-        if (tela().width() >= 1366)
-            QVERIFY2(motoristas->horizontalScrollBar()->maximum() == 0,
-                     qPrintable(QStringLiteral("the drivers scroll sideways by %1 px").arg(motoristas->horizontalScrollBar()->maximum())));
+        // Every column in view, the last at least begun (a long client's name in it is cut,
+        // whole in its tool tip).
+        auto* tabela = qobject_cast<QTableView*>(motoristas);
+        QVERIFY(tabela);
+        if (tela().width() >= 1366) {
+            QStringList colunas;
+            int ultima = -1;
+            for (int c = 0; c < tabela->model()->columnCount(); ++c)
+                if (!tabela->isColumnHidden(c)) {
+                    colunas << QStringLiteral("%1 %2").arg(tabela->model()->headerData(c, Qt::Horizontal).toString()).arg(tabela->columnWidth(c));
+                    ultima = c;
+                }
+            const int vista = tabela->viewport()->width();
+            for (int c = 0; c <= ultima; ++c) {
+                if (tabela->isColumnHidden(c))
+                    continue;
+                const int x = tabela->horizontalHeader()->sectionViewportPosition(c);
+                QVERIFY2(c == ultima ? x + 20 < vista : x + tabela->columnWidth(c) <= vista,
+                         qPrintable(QStringLiteral("column %1 out of view in %2 px (%3)").arg(c).arg(vista).arg(colunas.join(QStringLiteral(", ")))));
+            }
+        }
         const int vao = cliente->mapTo(e, QPoint()).x() - rotulo->mapTo(e, QPoint(rotulo->width(), 0)).x();
         QVERIFY2(vao >= 0 && vao <= 12, qPrintable(QStringLiteral("the client combo %1 px right of its label").arg(vao)));
         for (const char* nomeBotao : {"btnPesquisar", "btnLimpar"}) {

@@ -469,7 +469,15 @@ private:
                 total += cabecalho->isSectionHidden(c) ? 0 : cabecalho->sectionSize(c);
                 continue;
             }
-            const int alvo = fixarEsticadas && esticada(c) ? std::max(alvoDe(c), antes[c]) : alvoDe(c);
+            int alvo = fixarEsticadas && esticada(c) ? std::max(alvoDe(c), antes[c]) : alvoDe(c);
+            // In a window that has opened, the last column ends where the view does while the
+            // view has room for its header and more than the column has: a longer text is cut,
+            // whole in its tool tip, and the view does not scroll for it.
+            if (ultimaVisivel(c) && vista->isVisible() && ajustadorJanelas::ajustada(vista->window())) {
+                const int resta = vista->viewport()->width() - cabecalho->sectionPosition(c);
+                if (resta >= (cabecalho->isHidden() ? 0 : cabecalho->sectionSizeHint(c)) && resta > cabecalho->sectionSize(c))
+                    alvo = std::min(alvo, resta);
+            }
             if (cabecalho->sectionSize(c) < alvo || (fixarEsticadas && esticada(c))) {
                 // A stretched column ends where the view does: it gives way to a scroll bar.
                 if (cabecalho->stretchLastSection() && ultimaVisivel(c))
