@@ -1,7 +1,9 @@
 // Every window the program opens, as a window manager frames it (openbox, which this program
-// starts on the Xvfb screen of 1366x768 that xvfb-run gives it): the frame, title bar and
-// borders included, lies on the screen and every button is within reach, in the language the
-// run names (NELVI_IDIOMA_TESTE: pt_BR, en_GB or es_AR). The windows are taken from the
+// starts on the Xvfb screen xvfb-run gives it, NELVI_TELA_TESTE: 1366x768, 1280x720 or
+// 1920x1080): the frame, title bar and borders included, lies on the screen and every button is
+// within reach, in the language the run names (NELVI_IDIOMA_TESTE: pt_BR, en_GB or es_AR). Each
+// opens at the size it keeps: the size it has as its show ends is the one it settles at (its
+// lists in, late or refused), and the one it opens at next time. The windows are taken from the
 // program itself: its menus, the windows the main window builds, its shortcuts, the vehicle
 // window, the map window, the positions report and the grid's function menu.
 #include <QAbstractButton>
@@ -35,6 +37,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -320,6 +323,8 @@ public:
     bool fecharModais = false;
     // Sizes are the fitting's to correct (a frame guessed wrong): not compared.
     bool tamanhoLivre = false;
+    int vistasCarregando = 0;  // windows seen loading
+    int vistasFalhas = 0;      // windows settled in their failed state
 
     bool vista(const char* classe) const { return vistas.contains(QLatin1String(classe)); }
     void esquecer(const char* classe) { vistas.removeAll(QLatin1String(classe)); }
@@ -363,6 +368,7 @@ private:
         QPointer<QWidget> janela;
         QElapsedTimer desde;
         QElapsedTimer carregada;  // since its loads were last seen under way
+        bool viuCarregar = false;
     };
 
     void verificar()
@@ -389,6 +395,8 @@ private:
             const bool carrega = carregando();
             if (carrega || !p.carregada.isValid())
                 p.carregada.start();
+            if (carrega && !std::exchange(p.viuCarregar, true))
+                ++vistasCarregando;
             const QRect q = moldura(w);
             const QStringList f = q.isNull() ? QStringList{QStringLiteral("never framed")} : faltas(w, q, w->property("testeDesenho").toInt());
             const bool ajusta = textosInteiros::ajustandoEm(w);
@@ -400,6 +408,9 @@ private:
             }
             const qint64 passou = p.desde.elapsed();
             m_pendentes.removeAt(i);
+            const QList<veuCarregamento*> veus = w->findChildren<veuCarregamento*>();
+            if (std::any_of(veus.cbegin(), veus.cend(), [](const veuCarregamento* v) { return v->isVisible() && v->falhou(); }))
+                ++vistasFalhas;
             const QString classe = QString::fromLatin1(w->metaObject()->className());
             if (!vistas.contains(classe))
                 vistas << classe;
@@ -863,10 +874,14 @@ private slots:
         QVERIFY(!codigos.isEmpty());
         for (const uint16_t c : qAsConst(codigos))
             m_j->sim->roteiroAtrasar(c, 1500);
+        const int carregando = m_vigia->vistasCarregando;
         QVERIFY(abrirPelosMenus());
+        QVERIFY2(m_vigia->vistasCarregando - carregando >= 20, qPrintable(QString::number(m_vigia->vistasCarregando - carregando)));
         for (const uint16_t c : qAsConst(codigos))
             m_j->sim->roteiroRecusar(c, QStringLiteral("Recusado pelo teste"));
+        const int falhas = m_vigia->vistasFalhas;
         QVERIFY(abrirPelosMenus());
+        QVERIFY2(m_vigia->vistasFalhas - falhas >= 20, qPrintable(QString::number(m_vigia->vistasFalhas - falhas)));
         for (const uint16_t c : qAsConst(codigos))
             m_j->sim->roteiroLimpar(c);
         QCOMPARE(janela()->getEstadoLogin(), 1);

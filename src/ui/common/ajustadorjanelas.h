@@ -18,7 +18,6 @@
 #include <QMargins>
 #include <QObject>
 
-class QSize;
 class QWidget;
 
 class ajustadorJanelas : public QObject

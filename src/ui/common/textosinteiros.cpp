@@ -31,7 +31,6 @@
 #include <QVector>
 #include <QtMath>
 #include <algorithm>
-#include <utility>
 
 #include "base/turnolaco.h"
 #include "platform/areatela.h"
@@ -167,7 +166,11 @@ int larguraQueCabe(QWidget* w, int alvo)
     const QSize tamanho = w->size();
     w->setMinimumWidth(alvo);  // tried: what the window would need
     int passa = minimoAgora(janela, w) - limite;
-    if (passa > 0 && !qobject_cast<QAbstractItemView*>(w))
+    // Once the window has opened, only into room its other widgets do not want: a long text
+    // does not squeeze its neighbours' texts.
+    if (ajustadorJanelas::ajustada(janela))
+        passa = std::max(passa, janela->sizeHint().width() - limite);
+    else if (passa > 0 && !qobject_cast<QAbstractItemView*>(w))
         passa = devolver(janela, passa);
     // In a form that scrolls, once the window has opened: no wider than the form's room, or
     // the form would scroll sideways for it.
@@ -723,16 +726,13 @@ public:
     explicit campoInteiro(QLineEdit* campo) : ajudanteWidget(campo), campo(campo), dicaPropria(campo->toolTip())
     {
         campo->installEventFilter(this);
-        // Typed (edited comes first): the text is the operator's, and so is the cursor.
-        connect(campo, &QLineEdit::textEdited, this, [this] { digitado = true; });
         connect(campo, &QLineEdit::textChanged, this, [this] {
-            const bool doOperador = std::exchange(digitado, false);
             if (servidoInteiro() && !this->campo->hasFocus())
-                caber(this->campo->displayText(), !doOperador);
+                caber(this->campo->displayText());
             else if (servidoInteiro())
                 dica();
         });
-        caber(campo->displayText(), true);
+        caber(campo->displayText());
     }
 
 protected:
@@ -746,7 +746,7 @@ protected:
 private:
     // What the field holds, or the whole mask, fits without scrolling where its window has
     // room; what does not shows from its start, whole in a tool tip.
-    void caber(const QString& texto, bool doPrograma)
+    void caber(const QString& texto)
     {
         QString medida = texto;
         if (!campo->inputMask().isEmpty()) {
@@ -774,7 +774,9 @@ private:
                 campo->setMaximumWidth(alvo);
             alargar(campo, alvo);
         }
-        if (doPrograma && !texto.isEmpty())
+        // A field that only shows: from its start (where an edited one keeps the operator's
+        // cursor).
+        if (campo->isReadOnly() && !texto.isEmpty())
             campo->setCursorPosition(0);
         dica();
     }
@@ -796,7 +798,6 @@ private:
 
     QLineEdit* campo;
     const QString dicaPropria;
-    bool digitado = false;
 };
 
 // ---- forms that scroll: up and down where the screen is short, never sideways while it has
