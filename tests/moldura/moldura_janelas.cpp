@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,6 +54,7 @@
 #include "simfrota.h"
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
+#include "ui/commands/frmcadgrupocomando.h"
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/veucarregamento.h"
@@ -818,6 +820,40 @@ private slots:
             QVERIFY(b);
             QVERIFY2(b->text().isEmpty() && !b->icon().isNull() && !b->toolTip().isEmpty(), nomeBotao);
         }
+        QVERIFY(fecharTodas());
+        exigirNenhumAchado();
+    }
+
+    // Cadastro de Grupo de Comandos keeps the size it opened at when a chosen group or
+    // "Adicionar" brings its rows, which show whole, and opens at it again.
+    void grupoDeComandosComLinhas()
+    {
+        auto* g = janela()->findChild<frmCadGrupoComando*>();
+        QVERIFY(g);
+        m_vigia->esquecer("frmCadGrupoComando");
+        g->show();
+        QTRY_VERIFY(m_vigia->vista("frmCadGrupoComando"));
+        const QSize aberta = g->size();
+        auto* lista = g->findChild<QListWidget*>(QStringLiteral("lstwGrupoComando"));
+        auto* linhas = g->findChild<QWidget*>(QStringLiteral("linhas"));
+        QVERIFY(lista && lista->count() > 0 && linhas);
+        auto* area = qobject_cast<QScrollArea*>(linhas->parentWidget()->parentWidget());
+        QVERIFY(area);
+        const auto semMudar = [&](const char* passo) {
+            QTRY_VERIFY(!textosInteiros::ajustandoEm(g));
+            QCoreApplication::processEvents();
+            QVERIFY2(g->size() == aberta, qPrintable(QStringLiteral("%1: %2, opened at %3").arg(QLatin1String(passo), tamanho(g->size()), tamanho(aberta))));
+            QVERIFY2(area->horizontalScrollBar()->maximum() == 0, passo);
+        };
+        lista->setCurrentRow(0);
+        semMudar("a group chosen");
+        g->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+        semMudar("Adicionar");
+        g->close();
+        m_vigia->esquecer("frmCadGrupoComando");
+        g->show();
+        QTRY_VERIFY(m_vigia->vista("frmCadGrupoComando"));
+        QCOMPARE(g->size(), aberta);
         QVERIFY(fecharTodas());
         exigirNenhumAchado();
     }
