@@ -1,5 +1,6 @@
 #include "ui/common/ajustadorjanelas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -257,16 +258,33 @@ void informada(QWidget* w)
 // Its layouts measured afresh, those of its boxes and pages included: a part that changed as
 // it was shown told only the layout that holds it (the others hear of it a turn later), and the
 // window's wish read now would be an old one.
+// A list's cells (widgets in its rows, a fleet's worth) ask the window nothing: not visited.
+void invalidarPartes(QWidget* w)
+{
+    for (QObject* o : w->children()) {
+        if (auto* l = qobject_cast<QLayout*>(o)) {
+            l->invalidate();
+            for (QLayout* n : l->findChildren<QLayout*>())
+                n->invalidate();
+            continue;
+        }
+        if (!o->isWidgetType())
+            continue;
+        auto* c = static_cast<QWidget*>(o);
+        if (c->isWindow())
+            continue;
+        // A hidden page's wish is kept by its stack until the page shows.
+        c->updateGeometry();
+        if (!qobject_cast<QAbstractItemView*>(c))
+            invalidarPartes(c);
+    }
+}
+
 void medirLayout(QWidget* w)
 {
     if (!w->layout())
         return;
-    // A hidden page's wish is kept by its stack until the page shows.
-    for (QWidget* c : w->findChildren<QWidget*>())
-        if (!c->isWindow())
-            c->updateGeometry();
-    for (QLayout* l : w->findChildren<QLayout*>())
-        l->invalidate();
+    invalidarPartes(w);
     w->layout()->invalidate();
     w->layout()->activate();
 }
