@@ -473,13 +473,18 @@ private:
                 continue;
             }
             int alvo = fixarEsticadas && esticada(c) ? std::max(alvoDe(c), antes[c]) : alvoDe(c);
-            // In a window that has opened, the last column ends where the view does while the
-            // view has room for its header and more than the column has: a longer text is cut,
-            // whole in its tool tip, and the view does not scroll for it.
+            // In a window that has opened, the last column ends where the view does (or where
+            // it ended) while the view has room for its header: a longer text is cut, whole in
+            // its tool tip, and the view does not scroll for it.
             if (ultimaVisivel(c) && vista->isVisible() && ajustadorJanelas::ajustada(vista->window())) {
-                const int resta = vista->viewport()->width() - cabecalho->sectionPosition(c);
-                if (resta >= (cabecalho->isHidden() ? 0 : cabecalho->sectionSizeHint(c)) && resta > cabecalho->sectionSize(c))
-                    alvo = std::min(alvo, resta);
+                // (Less the vertical bar its rows call for, shown yet or not.)
+                const QScrollBar* barra = vista->verticalScrollBar();
+                const bool semBarra = !barra->isVisibleTo(vista) && vista->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+                                      && linhasPassam();
+                const int resta = vista->viewport()->width() - (semBarra ? barra->sizeHint().width() : 0)
+                                  - cabecalho->sectionPosition(c);
+                if (resta >= (cabecalho->isHidden() ? 0 : cabecalho->sectionSizeHint(c)))
+                    alvo = std::min(alvo, std::max(resta, cabecalho->sectionSize(c)));
             }
             if (cabecalho->sectionSize(c) < alvo || (fixarEsticadas && esticada(c))) {
                 // A stretched column ends where the view does: it gives way to a scroll bar.
