@@ -100,11 +100,19 @@ QStringList cortes(QWidget* janela)
             h = a->header();
         if (!h || !v->model())
             continue;
+        int ultima = -1;
+        for (int c = 0; c < h->count(); ++c)
+            if (!h->isSectionHidden(c) && (ultima < 0 || h->visualIndex(c) > h->visualIndex(ultima)))
+                ultima = c;
         for (int c = 0; c < h->count(); ++c) {
             if (h->isSectionHidden(c) || h->sectionSize(c) == 0)
                 continue;
             const int precisa = std::min(maximo, std::max(v->sizeHintForColumn(c), h->isHidden() ? 0 : h->sectionSizeHint(c)));
-            if (h->sectionSize(c) < precisa)
+            // The last column of a window that has opened may end where the view does (its
+            // texts cut, whole in their tool tips).
+            const bool naBorda = c == ultima && h->sectionPosition(c) + h->sectionSize(c) >= v->viewport()->width()
+                                 && h->sectionSize(c) >= (h->isHidden() ? 0 : h->sectionSizeHint(c));
+            if (h->sectionSize(c) < precisa && !naBorda)
                 f << QStringLiteral("%1 column %2 \"%3\": %4 < %5")
                          .arg(caminho(v))
                          .arg(c)
@@ -502,6 +510,70 @@ private slots:
         const int minimo = std::max(dono.minimumSizeHint().width(), dono.minimumWidth());
         QVERIFY2(minimo + moldura <= kTela.width(), qPrintable(QString::number(minimo + moldura)));
         QVERIFY2(dono.width() + moldura <= kTela.width(), qPrintable(QString::number(dono.width() + moldura)));
+    }
+
+    // A window keeps the size it opened at: a long name that comes once it is shown (a list
+    // filled, a combo's entries, a field the program writes) fits in it, cut, whole in a tool
+    // tip, the field showing its start; the same texts there before it opens size it, within
+    // the screen. Opened again, it opens at that size.
+    void tamanhoDaAbertura_data()
+    {
+        QTest::addColumn<bool>("antes");  // the texts are in before it first shows
+        QTest::newRow("textos depois de aberta") << false;
+        QTest::newRow("textos antes de abrir") << true;
+    }
+    void tamanhoDaAbertura()
+    {
+        QFETCH(bool, antes);
+        QWidget dono;
+        ajustadorJanelas ajuste(&dono);
+        textosInteiros vigia(&dono);
+        auto* linhas = new QVBoxLayout(&dono);
+        auto* tabela = new QTableWidget(0, 2, &dono);
+        auto* combo = new QComboBox(&dono);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+        auto* campo = new QLineEdit(&dono);
+        campo->setReadOnly(true);
+        for (QWidget* w : QList<QWidget*>{tabela, combo, campo})
+            linhas->addWidget(w);
+        const QString longo = QStringLiteral("Transportadora Rodoviária de Cargas Pesadas do Sul ").repeated(3).left(150);
+        const auto encher = [&] {
+            tabela->setRowCount(1);
+            tabela->setItem(0, 0, new QTableWidgetItem(longo));
+            combo->addItem(longo);
+            campo->setText(longo);
+        };
+        if (antes)
+            encher();
+        dono.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        QTRY_VERIFY(!textosInteiros::ajustandoEm(&dono));
+        const QSize aberta = dono.size();
+        if (!antes) {
+            encher();
+            QTRY_VERIFY(!textosInteiros::ajustandoEm(&dono));
+            QCoreApplication::processEvents();
+            QCOMPARE(dono.size(), aberta);
+            QCOMPARE(campo->toolTip(), longo);
+            QCOMPARE(campo->cursorPosition(), 0);
+            QCOMPARE(combo->toolTip(), longo);
+        } else {
+            // Opened wide enough for its column, within its share of the screen.
+            QVERIFY2(tabela->columnWidth(0) >= std::min(static_cast<QAbstractItemView*>(tabela)->sizeHintForColumn(0), textosInteiros::larguraMaxima(tabela)),
+                     qPrintable(QString::number(tabela->columnWidth(0))));
+            QVERIFY(dono.width() + ajustadorJanelas::moldura(&dono).left() + ajustadorJanelas::moldura(&dono).right() <= kTela.width());
+        }
+        // The operator types in a field: the text is theirs, in the order typed.
+        campo->setReadOnly(false);
+        campo->clear();
+        QTest::keyClicks(campo, QStringLiteral("ABC"));
+        QCOMPARE(campo->text(), QStringLiteral("ABC"));
+        dono.hide();
+        tabela->setRowCount(0);
+        combo->clear();
+        dono.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        QCOMPARE(dono.size(), aberta);
     }
 
     // A form in a scrolling area the window hides (parameters a kind of terminal has not) asks

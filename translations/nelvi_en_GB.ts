@@ -9992,10 +9992,6 @@ Please change the parameters of schedule %4 to avoid duplicate data; if no chang
         <translation>Licence Type:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source> Filial:</source>
         <translation> Branch:</translation>
     </message>
@@ -10146,6 +10142,14 @@ Please change the parameters of schedule %4 to avoid duplicate data; if no chang
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation>Are you sure you want to unboard all the drivers from the selected vehicle(s)?</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Clear filters</translation>
     </message>
 </context>
 <context>

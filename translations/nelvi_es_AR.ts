@@ -9992,10 +9992,6 @@ Cambie los parámetros de la programación %4 para evitar datos duplicados; si n
         <translation>Tipo de Licencia:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source> Filial:</source>
         <translation> Sucursal:</translation>
     </message>
@@ -10146,6 +10142,14 @@ Cambie los parámetros de la programación %4 para evitar datos duplicados; si n
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation>¿Está seguro de que desea desembarcar todos los conductores de el/los vehículo(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Limpiar filtros</translation>
     </message>
 </context>
 <context>

@@ -9992,10 +9992,6 @@ Favor alterar os parametros do agendamento %4 para evitar duplicidade de informa
         <translation>Tipo de Carteira:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source> Filial:</source>
         <translation> Filial:</translation>
     </message>
@@ -10146,6 +10142,14 @@ Favor alterar os parametros do agendamento %4 para evitar duplicidade de informa
     <message>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Limpar filtros</source>
+        <translation>Limpar filtros</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 // Every window the program opens, as a window manager frames it (openbox, which this program
-// starts on the Xvfb screen of 1366x768 that xvfb-run gives it): the frame, title bar and
-// borders included, lies on the screen and every button is within reach, in the language the
-// run names (NELVI_IDIOMA_TESTE: pt_BR, en_GB or es_AR). The windows are taken from the
+// starts on the Xvfb screen xvfb-run gives it, NELVI_TELA_TESTE: 1366x768, 1280x720 or
+// 1920x1080): the frame, title bar and borders included, lies on the screen and every button is
+// within reach, in the language the run names (NELVI_IDIOMA_TESTE: pt_BR, en_GB or es_AR). Each
+// opens at the size it keeps: the size it has as its show ends is the one it settles at (its
+// lists in, late or refused), and the one it opens at next time. The windows are taken from the
 // program itself: its menus, the windows the main window builds, its shortcuts, the vehicle
 // window, the map window, the positions report and the grid's function menu.
 #include <QAbstractButton>
@@ -11,6 +13,9 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,8 +26,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTabBar>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -30,6 +38,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -43,7 +52,9 @@
 #include "paginagravadora.h"
 #include "platform/molduratela.h"
 #include "simfrota.h"
+#include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
+#include "ui/commands/frmcadgrupocomando.h"
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/veucarregamento.h"
@@ -185,6 +196,21 @@ void maximizarComoOOperador(const QWidget* w, bool maximizar)
                         QByteArray("_NET_WM_STATE_MAXIMIZED_HORZ"), 2u});
 }
 
+// A customer's name as long as the service sends them.
+QString clienteLongo()
+{
+    return QStringLiteral("Transportadora Rodoviária de Cargas Pesadas e Logística Integrada do Sul ")
+        .repeated(3)
+        .left(150);
+}
+
+QString tamanho(const QSize& t) { return QStringLiteral("%1x%2").arg(t.width()).arg(t.height()); }
+
+bool difere(const QSize& a, const QSize& b)
+{
+    return std::abs(a.width() - b.width()) > 1 || std::abs(a.height() - b.height()) > 1;
+}
+
 QString texto(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -297,6 +323,10 @@ public:
     QMap<QString, QStringList> achados;
     QStringList vistas;  // classes checked
     bool fecharModais = false;
+    // Sizes are the fitting's to correct (a frame guessed wrong): not compared.
+    bool tamanhoLivre = false;
+    int vistasCarregando = 0;  // windows seen loading
+    int vistasFalhas = 0;      // windows settled in their failed state
 
     bool vista(const char* classe) const { return vistas.contains(QLatin1String(classe)); }
     void esquecer(const char* classe) { vistas.removeAll(QLatin1String(classe)); }
@@ -319,20 +349,19 @@ protected:
             desde.start();
             m_pendentes.append({QPointer<QWidget>(static_cast<QWidget*>(o)), desde, QElapsedTimer()});
         }
+        // The size it opens at: what the program gave it by the end of its show, before any
+        // answer, fill or measure could reach it. Opened again (the same window, the same
+        // title), it opens at the size it first opened at.
+        if (e->type() == QEvent::ShowToParent && o->isWidgetType() && ehJanela(static_cast<QWidget*>(o))) {
+            auto* w = static_cast<QWidget*>(o);
+            w->setProperty("testeAoMostrar", w->isMaximized() ? QVariant() : QVariant(w->size()));
+            w->setProperty("testeTituloAoMostrar", w->windowTitle());
+        }
         // The size the program itself last gave the window; the window manager's answers come
         // as spontaneous resizes, and on a busy machine an answer to an older request can land
         // after a newer one (a window re-aimed several times in one turn).
         if (e->type() == QEvent::Resize && !e->spontaneous() && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
             o->setProperty("testePedido", static_cast<QResizeEvent*>(e)->size());
-        if (e->type() == QEvent::Hide && !e->spontaneous() && o->property("testePrimeira").toBool()) {
-            auto* w = static_cast<QWidget*>(o);
-            w->setProperty("testePrimeira", false);
-            if (!w->isMaximized()) {
-                const QVariant pedido = w->property("testePedido");
-                w->setProperty("testeFechada", pedido.isValid() ? pedido.toSize() : w->size());
-                w->setProperty("testeTitulo", w->windowTitle());
-            }
-        }
         return false;
     }
 
@@ -341,6 +370,7 @@ private:
         QPointer<QWidget> janela;
         QElapsedTimer desde;
         QElapsedTimer carregada;  // since its loads were last seen under way
+        bool viuCarregar = false;
     };
 
     void verificar()
@@ -367,6 +397,8 @@ private:
             const bool carrega = carregando();
             if (carrega || !p.carregada.isValid())
                 p.carregada.start();
+            if (carrega && !std::exchange(p.viuCarregar, true))
+                ++vistasCarregando;
             const QRect q = moldura(w);
             const QStringList f = q.isNull() ? QStringList{QStringLiteral("never framed")} : faltas(w, q, w->property("testeDesenho").toInt());
             const bool ajusta = textosInteiros::ajustandoEm(w);
@@ -378,11 +410,12 @@ private:
             }
             const qint64 passou = p.desde.elapsed();
             m_pendentes.removeAt(i);
+            const QList<veuCarregamento*> veus = w->findChildren<veuCarregamento*>();
+            if (std::any_of(veus.cbegin(), veus.cend(), [](const veuCarregamento* v) { return v->isVisible() && v->falhou(); }))
+                ++vistasFalhas;
             const QString classe = QString::fromLatin1(w->metaObject()->className());
             if (!vistas.contains(classe))
                 vistas << classe;
-            // Opened again at the size it had when it closed the first time (it may grow while
-            // open, as its lists fill).
             QStringList g = f;
             if (!assentada && f.isEmpty())
                 g << (carrega ? QStringLiteral("still loading after %1 s").arg(passou / 1000)
@@ -390,26 +423,24 @@ private:
                                : QStringLiteral("frame %1,%2 %3x%4 around contents at %5,%6 %7x%8 after %9 s")
                                      .arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height())
                                      .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(kAssentar / 1000));
-            const QVariant fechada = w->property("testeFechada");
-            // A load the program's bound ended left its lists empty: its size says nothing of
-            // the next opening's, nor the next of its.
-            const QList<veuCarregamento*> sinais = w->findChildren<veuCarregamento*>();
-            const bool semCarga = std::any_of(sinais.cbegin(), sinais.cend(),
-                                              [](const veuCarregamento* v) { return v->falhou(); });
-            if (semCarga)
-                w->setProperty("testeFechada", QVariant());
-            if (q.isNull() || w->isMaximized() || semCarga) {
-            } else if (!fechada.isValid() || w->property("testeTitulo").toString() != w->windowTitle()) {
-                // The first opening, or one window serving another report (its title says which):
-                // compared with its own next opening.
-                w->setProperty("testePrimeira", true);
-            } else if (const QVariant pedido = w->property("testePedido"); pedido.isValid() && pedido.toSize() != w->size()) {
-                // The window manager has not granted the program's last size yet: what shows
-                // says nothing of what the program chose.
-            } else if (const QSize d = fechada.toSize() - w->size(); std::abs(d.width()) > 1 || std::abs(d.height()) > 1) {
-                g << QStringLiteral("opened again at %1x%2, closed at %3x%4")
-                           .arg(w->width()).arg(w->height())
-                           .arg(fechada.toSize().width()).arg(fechada.toSize().height());
+            // Settled (its lists in, slow or refused, its columns measured) at the size it
+            // opened at: the size the program last gave it, the window manager's grant aside.
+            const QVariant aoMostrar = w->property("testeAoMostrar");
+            const QVariant pedido = w->property("testePedido");
+            const QSize agora = pedido.isValid() ? pedido.toSize() : w->size();
+            // A window shown for one report and turned to another while open (its title said
+            // one and says another) is laid out for the other: that opening is its first.
+            const QString tituloAoMostrar = w->property("testeTituloAoMostrar").toString();
+            const bool outra = !tituloAoMostrar.isEmpty() && !w->windowTitle().isEmpty() && tituloAoMostrar != w->windowTitle();
+            if (!q.isNull() && !w->isMaximized() && aoMostrar.isValid() && !tamanhoLivre) {
+                if (!outra && difere(aoMostrar.toSize(), agora))
+                    g << QStringLiteral("\"%1\" opened at %2, settled at %3 (its layout asks %4)")
+                             .arg(w->windowTitle(), tamanho(aoMostrar.toSize()), tamanho(agora), tamanho(w->sizeHint()));
+                QVariantMap inicial = w->property("testeInicial").toMap();
+                if (!inicial.contains(w->windowTitle())) {
+                    inicial.insert(w->windowTitle(), outra ? QVariant(agora) : aoMostrar);
+                    w->setProperty("testeInicial", inicial);
+                }
             }
             if (!g.isEmpty())
                 achados[nome(w)] << g;
@@ -436,6 +467,7 @@ class TestMolduras : public QObject
     std::unique_ptr<janelaSim> m_j;
     std::unique_ptr<vigiaMolduras> m_vigia;
     QRect m_loginNaAbertura;  // the login dialog's frame at start
+    QSet<uint16_t> m_daSessao;  // what the login and the main window asked before any window
 
     frmMain* janela() const { return m_j->janela.get(); }
 
@@ -531,8 +563,10 @@ private slots:
         QLocale::setDefault(QLocale(idioma()));
         m_vigia = std::make_unique<vigiaMolduras>();
         simConfig cfg;
-        cfg.veiculos = 20;
+        cfg.veiculos = 40;  // two clients
         m_j = std::make_unique<janelaSim>(cfg);
+        // One client's name as long as the service allows: it widens nothing (veiculoDeClienteLongo).
+        m_j->sim->frota().nomearCliente(0, clienteLongo());
         m_j->conf->setIdioma(idioma());
         m_j->conf->setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
         // The first login dialog, looked at before it is answered: framed and settled once the
@@ -544,6 +578,8 @@ private slots:
         }));
         m_vigia->primeiro();
         principal() = janela();
+        for (const simQuadro& q : m_j->sim->recebidos())
+            m_daSessao << q.codigo;
         m_j->caixas->respostas.clear();
         m_vigia->fecharModais = true;
     }
@@ -667,6 +703,15 @@ private slots:
         grade->setCurrentIndex(grade->model()->index(0, colunaMonitor::Placa));
         janela()->mostrarVeiculo(grade->getVeioidSelecionado());
         QTRY_VERIFY(m_vigia->vista("frmVeiculo"));
+        // Its panic pictures show whole.
+        for (const QLabel* l : janela()->janVeiculo->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblPixmapPanico")))) {
+            const QPixmap* figura = l->pixmap();
+            QVERIFY2(figura && !figura->isNull(), qPrintable(nome(l)));
+            if (l->isVisible())
+                QVERIFY2(l->contentsRect().width() >= figura->width() && l->contentsRect().height() >= figura->height(),
+                         qPrintable(QStringLiteral("%1: %2 in %3x%4").arg(nome(l), tamanho(figura->size()))
+                                        .arg(l->contentsRect().width()).arg(l->contentsRect().height())));
+        }
         QVERIFY(fecharTodas());
         exigirNenhumAchado();
     }
@@ -685,6 +730,7 @@ private slots:
     // manager with thicker frames was seen) is brought inside the screen once it is framed.
     void corrigidaQuandoEmoldurada()
     {
+        const QScopedValueRollback<bool> livre(m_vigia->tamanhoLivre, true);
         ajustadorJanelas::suporMoldura(QMargins());
         m_vigia->esquecer("QMainWindow");
         janela()->actJanelaMapa->trigger();
@@ -729,6 +775,152 @@ private slots:
         QVERIFY(fecharTodas());
         QCOMPARE(janela()->getEstadoLogin(), 1);  // nothing here logs off
         QVERIFY2(m_vigia->vistas.size() >= 60, qPrintable(m_vigia->vistas.join(' ')));
+        exigirNenhumAchado();
+    }
+
+    // Embarque de Motoristas: on a screen as wide as 1366 px the driver table shows every
+    // column beside the plates and their actions; the client combo sits beside its label; the
+    // filter buttons are their icons, named in tool tips.
+    void embarqueDeMotoristas()
+    {
+        frmEmbarqueMultiplosMotoristas* e = janela()->findChild<frmEmbarqueMultiplosMotoristas*>();
+        QVERIFY(e);
+        m_vigia->esquecer("frmEmbarqueMultiplosMotoristas");
+        e->show();
+        QTRY_VERIFY(m_vigia->vista("frmEmbarqueMultiplosMotoristas"));
+        auto* motoristas = e->findChild<QAbstractScrollArea*>(QStringLiteral("tbwMotoristas"));
+        auto* rotulo = e->findChild<QWidget*>(QStringLiteral("lblCliente"));
+        auto* cliente = e->findChild<QWidget*>(QStringLiteral("cbCliente"));
+        QVERIFY(motoristas && rotulo && cliente);
+        // Every column in view, the last at least begun (a long client's name in it is cut,
+        // whole in its tool tip).
+        auto* tabela = qobject_cast<QTableView*>(motoristas);
+        QVERIFY(tabela);
+        if (tela().width() >= 1366) {
+            QStringList colunas;
+            int ultima = -1;
+            for (int c = 0; c < tabela->model()->columnCount(); ++c)
+                if (!tabela->isColumnHidden(c)) {
+                    colunas << QStringLiteral("%1 %2").arg(tabela->model()->headerData(c, Qt::Horizontal).toString()).arg(tabela->columnWidth(c));
+                    ultima = c;
+                }
+            const int vista = tabela->viewport()->width();
+            for (int c = 0; c <= ultima; ++c) {
+                if (tabela->isColumnHidden(c))
+                    continue;
+                const int x = tabela->horizontalHeader()->sectionViewportPosition(c);
+                QVERIFY2(c == ultima ? x + 20 < vista : x + tabela->columnWidth(c) <= vista,
+                         qPrintable(QStringLiteral("column %1 out of view in %2 px (%3)").arg(c).arg(vista).arg(colunas.join(QStringLiteral(", ")))));
+            }
+        }
+        const int vao = cliente->mapTo(e, QPoint()).x() - rotulo->mapTo(e, QPoint(rotulo->width(), 0)).x();
+        QVERIFY2(vao >= 0 && vao <= 12, qPrintable(QStringLiteral("the client combo %1 px right of its label").arg(vao)));
+        for (const char* nomeBotao : {"btnPesquisar", "btnLimpar"}) {
+            auto* b = e->findChild<QAbstractButton*>(QLatin1String(nomeBotao));
+            QVERIFY(b);
+            QVERIFY2(b->text().isEmpty() && !b->icon().isNull() && !b->toolTip().isEmpty(), nomeBotao);
+        }
+        QVERIFY(fecharTodas());
+        exigirNenhumAchado();
+    }
+
+    // Cadastro de Grupo de Comandos keeps the size it opened at when a chosen group or
+    // "Adicionar" brings its rows, which show whole, and opens at it again.
+    void grupoDeComandosComLinhas()
+    {
+        auto* g = janela()->findChild<frmCadGrupoComando*>();
+        QVERIFY(g);
+        m_vigia->esquecer("frmCadGrupoComando");
+        g->show();
+        QTRY_VERIFY(m_vigia->vista("frmCadGrupoComando"));
+        const QSize aberta = g->size();
+        auto* lista = g->findChild<QListWidget*>(QStringLiteral("lstwGrupoComando"));
+        auto* linhas = g->findChild<QWidget*>(QStringLiteral("linhas"));
+        QVERIFY(lista && lista->count() > 0 && linhas);
+        auto* area = qobject_cast<QScrollArea*>(linhas->parentWidget()->parentWidget());
+        QVERIFY(area);
+        const auto semMudar = [&](const char* passo) {
+            QTRY_VERIFY(!textosInteiros::ajustandoEm(g));
+            QCoreApplication::processEvents();
+            QVERIFY2(g->size() == aberta, qPrintable(QStringLiteral("%1: %2, opened at %3").arg(QLatin1String(passo), tamanho(g->size()), tamanho(aberta))));
+            QVERIFY2(area->horizontalScrollBar()->maximum() == 0, passo);
+        };
+        lista->setCurrentRow(0);
+        semMudar("a group chosen");
+        g->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+        semMudar("Adicionar");
+        g->close();
+        m_vigia->esquecer("frmCadGrupoComando");
+        g->show();
+        QTRY_VERIFY(m_vigia->vista("frmCadGrupoComando"));
+        QCOMPARE(g->size(), aberta);
+        QVERIFY(fecharTodas());
+        exigirNenhumAchado();
+    }
+
+    // The vehicle window keeps its size whatever the customer's name: a name of 150 characters
+    // shows cut, whole in the field's tool tip, and the next vehicle opens at the same size.
+    void veiculoDeClienteLongo()
+    {
+        tabelaMonitor* grade = janela()->monitor;
+        uint32_t longo = 0;
+        for (const dadosCliente& c : m_j->conf->getClientes())
+            if (c.getClinome() == clienteLongo())
+                longo = c.getClioid();
+        QVERIFY2(longo, "the long-named client in the session");
+        uint32_t doLongo = 0, curto = 0;
+        for (int r = 0; r < grade->model()->rowCount() && (!doLongo || !curto); ++r) {
+            grade->setCurrentIndex(grade->model()->index(r, colunaMonitor::Placa));
+            const dadosVeiculo v = m_j->conf->getVeiculo(grade->getVeioidSelecionado());
+            (v.getVeiclioid() == longo ? doLongo : curto) = v.getVeioid();
+        }
+        QVERIFY2(doLongo && curto, "a vehicle of the long-named client and one of another");
+        frmVeiculo* jv = janela()->janVeiculo;
+        QSize tamanhos[3];
+        const uint32_t ordem[3] = {curto, doLongo, curto};
+        for (int i = 0; i < 3; ++i) {
+            m_vigia->esquecer("frmVeiculo");
+            janela()->mostrarVeiculo(ordem[i]);
+            QTRY_VERIFY(m_vigia->vista("frmVeiculo"));
+            tamanhos[i] = jv->size();
+            auto* campo = jv->findChild<QLineEdit*>(QStringLiteral("ledtCliente"));
+            QVERIFY(campo);
+            if (ordem[i] == doLongo) {
+                QCOMPARE(campo->text(), clienteLongo());
+                QCOMPARE(campo->toolTip(), clienteLongo());
+                QCOMPARE(campo->cursorPosition(), 0);  // its start in view
+            } else {
+                QVERIFY(campo->toolTip().isEmpty());
+            }
+            QVERIFY(fecharTodas());
+        }
+        QCOMPARE(tamanhos[1], tamanhos[0]);
+        QCOMPARE(tamanhos[2], tamanhos[0]);
+        exigirNenhumAchado();
+    }
+
+    // Every window again with the lists it asks slow to come, then refused: each opens at the
+    // size it first opened at with its lists in, and keeps it when they come late or fail.
+    void janelasComListasLentasOuRecusadas()
+    {
+        QSet<uint16_t> codigos;
+        for (const simQuadro& q : m_j->sim->recebidos())
+            if (!m_daSessao.contains(q.codigo))
+                codigos << q.codigo;
+        QVERIFY(!codigos.isEmpty());
+        for (const uint16_t c : qAsConst(codigos))
+            m_j->sim->roteiroAtrasar(c, 1500);
+        const int carregando = m_vigia->vistasCarregando;
+        QVERIFY(abrirPelosMenus());
+        QVERIFY2(m_vigia->vistasCarregando - carregando >= 20, qPrintable(QString::number(m_vigia->vistasCarregando - carregando)));
+        for (const uint16_t c : qAsConst(codigos))
+            m_j->sim->roteiroRecusar(c, QStringLiteral("Recusado pelo teste"));
+        const int falhas = m_vigia->vistasFalhas;
+        QVERIFY(abrirPelosMenus());
+        QVERIFY2(m_vigia->vistasFalhas - falhas >= 20, qPrintable(QString::number(m_vigia->vistasFalhas - falhas)));
+        for (const uint16_t c : qAsConst(codigos))
+            m_j->sim->roteiroLimpar(c);
+        QCOMPARE(janela()->getEstadoLogin(), 1);
         exigirNenhumAchado();
     }
 

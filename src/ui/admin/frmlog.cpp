@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -148,6 +149,9 @@ void frmLog::mostrarFiltro(QLabel* rotulo, QComboBox* combo, bool visivel)
     // The window's layout measures the filters' box again now: it would learn of the rows
     // shown only from a request posted for later, after adjustSize() and the first paint,
     // and grow then, painting itself whole a second time.
+    // A box not shown yet hears nothing of its rows: its own layout is told too.
+    if (QLayout* l = rotulo->parentWidget()->layout())
+        l->invalidate();
     rotulo->parentWidget()->updateGeometry();
 }
 
@@ -156,14 +160,20 @@ void frmLog::mostrarFiltro(QLabel* rotulo, QComboBox* combo, bool visivel)
 // asked again.
 void frmLog::mostrar(QAction* act)
 {
-    const bool abrindo = esperaAbertura::de(this, conf)->abrir();
-    if (abrindo)
-        m_acoesPedidas = false;
     m_reloid = act ? act->data().toUInt() : 0;
     const relatorioLog* r = procurar(m_reloid);
+    // Laid out for the report before it shows: it opens at the size it keeps.
     mostrarFiltro(lblVeiculo, cmbVeiculo, r && r->veiculo);
     mostrarFiltro(lblAcaoEmbarcadaAVD, cmbAcaoEmbarcadaAVD, r && r->acao);
     mostrarFiltro(lblLogin, cmbLogin, false);
+    setWindowTitle(r ? tr(r->titulo) : QString());
+    // Never narrower than the fields need: the date-time boxes read whole.
+    setMinimumWidth(qMax(770, layout()->totalMinimumSize().width()));
+    adjustSize();
+
+    const bool abrindo = esperaAbertura::de(this, conf)->abrir();
+    if (abrindo)
+        m_acoesPedidas = false;
     spbQuantidade->setValue(10);
     const QDateTime agora = camposAgoraNoServico();  // the period goes as the fields show it
     dtedtDataInicial->setDateTime(agora.addDays(-1));
@@ -182,11 +192,6 @@ void frmLog::mostrar(QAction* act)
         m_acoesPedidas = true;
         emit getAcaoEmbarcadaMTC600(this);
     }
-
-    setWindowTitle(r ? tr(r->titulo) : QString());
-    // Never narrower than the fields need: the date-time boxes read whole.
-    setMinimumWidth(qMax(770, layout()->totalMinimumSize().width()));
-    adjustSize();
     show();
 }
 

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
@@ -129,6 +130,8 @@ void frmCadGrupoComando::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!isVisible())
+        reservarLinhas();
     esperaAbertura* e = esperaAbertura::de(this, conf);
     if (!e->abrir())
         return;
@@ -139,6 +142,32 @@ void frmCadGrupoComando::show()
     m_listas->abrir();
     m_listas->pedir(kAcoes, [this] { emit getAcaoEmbarcada(this); });
     pedirGrupos();
+}
+
+// The rows' area as wide as the widest row the catalogue makes, before the window is sized:
+// it opens at the width a chosen group or "Adicionar" needs, and keeps it.
+void frmCadGrupoComando::reservarLinhas()
+{
+    auto* interno = layoutLinhas->parentWidget();
+    auto* area = qobject_cast<QScrollArea*>(interno->parentWidget() ? interno->parentWidget()->parentWidget() : nullptr);
+    if (!area)
+        return;
+    sFrameEventoItem sonda(interno, conf, kLinhaGrupo, 3);
+    sonda.hide();
+    const QList<QStringList> itens = catalogo();
+    for (const QStringList& i : itens)
+        sonda.cboEvento->addItem(i.value(0), i.value(1));
+    int largura = 0;
+    for (int i = 0; i < itens.size(); ++i) {
+        sonda.cboEvento->setCurrentIndex(i);
+        sonda.cboEventoAtivado(i, QString(), QString());
+        if (QLayout* l = static_cast<QWidget&>(sonda).layout())
+            l->invalidate();
+        largura = qMax(largura, sonda.sizeHint().width());
+    }
+    const QMargins m = layoutLinhas->contentsMargins();
+    area->setMinimumWidth(qMax(area->minimumWidth(), largura + m.left() + m.right() + 2 * area->frameWidth()
+                                                         + area->verticalScrollBar()->sizeHint().width()));
 }
 
 void frmCadGrupoComando::pedirGrupos()

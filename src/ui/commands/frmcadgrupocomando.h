@@ -67,6 +67,7 @@ private:
     enum lista { kGrupos, kAcoes };
     listasCompletas* m_listas = nullptr;
     void pedirGrupos();
+    void reservarLinhas();
     void removerLinhas();
     void descartar(QWidget* linha);
     bool manterItem(sFrameEventoItem* linha, const QString& eveacao);

@@ -1,8 +1,10 @@
 #include "ui/common/ajustadorjanelas.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -40,6 +42,13 @@ constexpr int kMargemTitulo = 110;
 // Tenths of the screen's free area, each way, a window restored from its first maximised
 // opening takes: clearly a window of its own, not the whole screen again.
 constexpr int kParteRestaurada = 8;
+
+// The measure of a window's contents as it first opens, if any.
+void (*&medida())(QWidget*)
+{
+    static void (*m)(QWidget*) = nullptr;
+    return m;
+}
 
 // The last frame seen on a window of ours. The first guess is a plain title bar and borders:
 // a little more than most window managers draw, so the first window fits before it is known.
@@ -246,6 +255,40 @@ void informada(QWidget* w)
     w->setProperty(kCentrada, false);
 }
 
+// Its layouts measured afresh, those of its boxes and pages included: a part that changed as
+// it was shown told only the layout that holds it (the others hear of it a turn later), and the
+// window's wish read now would be an old one.
+// A list's cells (widgets in its rows, a fleet's worth) ask the window nothing: not visited.
+void invalidarPartes(QWidget* w)
+{
+    for (QObject* o : w->children()) {
+        if (auto* l = qobject_cast<QLayout*>(o)) {
+            l->invalidate();
+            for (QLayout* n : l->findChildren<QLayout*>())
+                n->invalidate();
+            continue;
+        }
+        if (!o->isWidgetType())
+            continue;
+        auto* c = static_cast<QWidget*>(o);
+        if (c->isWindow())
+            continue;
+        // A hidden page's wish is kept by its stack until the page shows.
+        c->updateGeometry();
+        if (!qobject_cast<QAbstractItemView*>(c))
+            invalidarPartes(c);
+    }
+}
+
+void medirLayout(QWidget* w)
+{
+    if (!w->layout())
+        return;
+    invalidarPartes(w);
+    w->layout()->invalidate();
+    w->layout()->activate();
+}
+
 // Sized and placed as it shows: the first time at least its layout's wish and its title
 // (unless the user's size was restored), within the screen, centred on its owner unless the
 // program placed it. Opened again, it keeps the size it had: it grew to its contents as they
@@ -336,6 +379,8 @@ QMargins ajustadorJanelas::moldura(const QWidget* janela)
 
 void ajustadorJanelas::suporMoldura(const QMargins& moldura) { molduraVista() = moldura; }
 
+void ajustadorJanelas::medirAoAbrir(void (*medir)(QWidget*)) { medida() = medir; }
+
 void ajustadorJanelas::mostrarMaximizada(QWidget* janela)
 {
     const QRect g = lugarRestaurado(janela);
@@ -359,15 +404,7 @@ void ajustadorJanelas::caber(QWidget* janela)
     colocar(janela, destino(janela, limitado(janela, janela->size())));
 }
 
-void ajustadorJanelas::crescer(QWidget* janela, const QSize& tamanho)
-{
-    // One not fitted yet is fitted as it shows, at least at its layout's wish.
-    if (!janela->isVisible() || maximizada(janela) || !janela->property(kAjustada).toBool())
-        return;
-    const QSize t = limitado(janela, tamanho.expandedTo(janela->size()));
-    if (t != janela->size())
-        colocar(janela, destino(janela, t));
-}
+bool ajustadorJanelas::ajustada(const QWidget* janela) { return janela->property(kAjustada).toBool(); }
 
 bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
 {
@@ -412,13 +449,29 @@ bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
         if (w->property(kDoOperador).toBool())
             return false;
         const bool primeira = !w->property(kAjustada).toBool();
-        if (primeira) {
-            w->setProperty(kAjustada, true);
+        if (primeira)
             w->setProperty(kCentrada, !w->testAttribute(Qt::WA_Moved));
-        }
         w->setProperty(kMostrando, true);
         QTimer::singleShot(0, w, [w] { w->setProperty(kMostrando, false); });
+        medirLayout(w);
+        if (primeira && medida()) {
+            // Measured, sized, and measured again with the sizes its parts got (a form that
+            // scrolls needs its bar or not by its height): sized again from the same start, so
+            // it opens at the size it keeps.
+            const QSize desenho = w->size();
+            medida()(w);
+            medirLayout(w);
+            ajustar(w, true);
+            const QSize pedida = w->sizeHint();
+            medida()(w);
+            medirLayout(w);
+            if (w->sizeHint() != pedida && !maximizada(w)) {
+                emAjuste guarda(w);
+                w->resize(desenho);
+            }
+        }
         ajustar(w, primeira);
+        w->setProperty(kAjustada, true);
         if (w->property(kEmVoo).toList().isEmpty())
             w->setProperty(kEmVoo, QVariantList{lugar(w)});
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Fits every window the program opens to the screen when it is shown: at least the size its
-// layout asks for and wide enough for its title, never more than the screen's free area, and on
-// screen, centred on the window it belongs to. A size the settings restored wins over the
+// layout asks for (its contents measured first) and wide enough for its title, never more than
+// the screen's free area, and on screen, centred on the window it belongs to. That size is the
+// one it keeps: nothing its contents bring later widens it, and opened again it opens at it. A size the settings restored wins over the
 // layout's wish; it is only kept inside the screen.
 //
 // What must fit is the window's frame (title bar and borders) as the window manager draws it.
@@ -17,7 +18,6 @@
 #include <QMargins>
 #include <QObject>
 
-class QSize;
 class QWidget;
 
 class ajustadorJanelas : public QObject
@@ -30,10 +30,9 @@ public:
 
     // Brings a shown window back inside the screen, keeping its size where it fits.
     static void caber(QWidget* janela);
-    // The program grows a shown window to `tamanho` (within the screen): a window where the
-    // fitting put it stays centred on its owner, one the operator moved keeps its place, moved
-    // back only by what the growth would run off the screen.
-    static void crescer(QWidget* janela, const QSize& tamanho);
+    // `janela` has opened and its size is settled: what its contents bring later fits in it
+    // (cut, whole in a tool tip), never a wider window.
+    static bool ajustada(const QWidget* janela);
     // The size `janela` has now is the user's: it is not grown to the layout's wish.
     static void marcarTamanhoSalvo(QWidget* janela);
 
@@ -44,6 +43,9 @@ public:
     // own: a share of the screen's free area (at least its least size), its frame centred,
     // placed again with the real frame once the window manager has drawn it.
     static void mostrarMaximizada(QWidget* janela);
+    // What measures a window's contents as it first opens (textosInteiros): asked before the
+    // window is sized and again once its parts have their sizes, before it is drawn.
+    static void medirAoAbrir(void (*medir)(QWidget* janela));
     // The frame guessed for a window not framed yet, until one is seen (tests start from theirs).
     static void suporMoldura(const QMargins& moldura);
 

@@ -45,6 +45,7 @@ constexpr int kLinhasPorMedida = 2000;  // rows one fill has measured at most
 constexpr int kFatiaMs = 6;             // what a measure takes from a pass of the loop
 constexpr int kEntradasCombo = 1000;    // entries of a combo measured at most
 constexpr int kAdiarMs = 1;             // a measure left for the next pass
+constexpr int kLinhasAoAbrir = 200;     // rows measured as a window opens, before it is drawn
 // Shares of the screen's width a column, a combo and a field grow to.
 constexpr int kColunaPorDez = 9;
 constexpr int kComboPorDez = 5;
@@ -92,6 +93,16 @@ int larguraMoldura(const QWidget* janela)
     return m.left() + m.right();
 }
 
+// The width `janela`'s contents may take: once it has opened, the size it opened at (a window
+// keeps its size; what comes later is cut and shown whole in a tool tip), before that the
+// screen's room less the frame.
+int larguraLivre(const QWidget* janela)
+{
+    if (ajustadorJanelas::ajustada(janela))
+        return janela->width();
+    return areaTela::disponivel(janela).width() - larguraMoldura(janela);
+}
+
 // A list or table widened by its columns keeps its own least width here, to give room back.
 const char* const kMinimoProprio = "textosInteirosMinimoProprio";
 
@@ -111,12 +122,12 @@ int minimoAgora(QWidget* janela, QWidget* w)
     return std::max(janela->minimumSizeHint().width(), janela->minimumWidth());
 }
 
-// What the least width of `janela` passes its room on the screen by, once the lists and tables
-// widened to their columns gave back what they took (they scroll sideways instead): those
-// that hold the window's width back only.
+// What the least width of `janela` passes its room by, once the lists and tables widened to
+// their columns gave back what they took (they scroll sideways instead): those that hold the
+// window's width back only.
 int devolver(QWidget* janela, int passa)
 {
-    const int limite = areaTela::disponivel(janela).width() - larguraMoldura(janela);
+    const int limite = larguraLivre(janela);
     for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
         const QVariant proprio = v->property(kMinimoProprio);
         const int cede = proprio.isValid() ? std::min(passa, v->minimumWidth() - proprio.toInt()) : 0;
@@ -133,21 +144,39 @@ int devolver(QWidget* janela, int passa)
     return passa;
 }
 
-// The least width `w` takes for `alvo`: no more than keeps its window's least width, with the
-// frame, on the screen, whichever of its widgets widened first. Lists and tables give back
-// room they took for a combo, field or form.
+// The resizing form that scrolls around `w` in its window, if any.
+QScrollArea* areaDe(QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widgetResizable() && area->widget()
+                                                      && area->widget()->isAncestorOf(w))
+            return area;
+    return nullptr;
+}
+
+// The least width `w` takes for `alvo`: no more than keeps its window's least width within its
+// room (larguraLivre), whichever of its widgets widened first. Lists and tables give back room
+// they took for a combo, field or form.
 int larguraQueCabe(QWidget* w, int alvo)
 {
     QWidget* janela = w->window();
     if (janela == w || alvo <= w->minimumWidth())
         return alvo;
-    const int limite = areaTela::disponivel(janela).width() - larguraMoldura(janela);
+    const int limite = larguraLivre(janela);
     const int antes = w->minimumWidth();
     const QSize tamanho = w->size();
     w->setMinimumWidth(alvo);  // tried: what the window would need
     int passa = minimoAgora(janela, w) - limite;
-    if (passa > 0 && !qobject_cast<QAbstractItemView*>(w))
+    // Once the window has opened, only into room its other widgets do not want: a long text
+    // does not squeeze its neighbours' texts.
+    if (ajustadorJanelas::ajustada(janela))
+        passa = std::max(passa, janela->sizeHint().width() - limite);
+    else if (passa > 0 && !qobject_cast<QAbstractItemView*>(w))
         passa = devolver(janela, passa);
+    // In a form that scrolls, once the window has opened: no wider than the form's room, or
+    // the form would scroll sideways for it.
+    if (QScrollArea* area = areaDe(w); area && ajustadorJanelas::ajustada(janela))
+        passa = std::max(passa, area->widget()->minimumSizeHint().width() - area->viewport()->width());
     w->setMinimumWidth(antes);
     w->resize(tamanho);  // as the trial found it: the caller compares
     minimoAgora(janela, w);
@@ -165,32 +194,6 @@ void alargar(QWidget* w, int largura)
     for (QWidget* q = w->parentWidget(); q && !q->isWindow(); q = q->parentWidget())
         if (qobject_cast<QScrollArea*>(q) && !q->isVisible())
             QCoreApplication::postEvent(q, new QEvent(QEvent::LayoutRequest));
-}
-
-// The window grows to `largura` where the screen has room, and stays on it. A maximised
-// window, or one not shown yet (the first show fits it), is left as it is.
-void crescer(QWidget* janela, int largura)
-{
-    if (!janela || !janela->isVisible() || (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    ajustadorJanelas::crescer(janela, QSize(largura, janela->height()));
-}
-
-// After a widget widened: the window grows to what its layout now asks for, or to what a
-// scrolling area around the widget lacks to show its contents whole.
-void acomodar(QWidget* w)
-{
-    QWidget* janela = w->window();
-    if (janela == w || !janela->isVisible())
-        return;
-    int falta = janela->sizeHint().width() - janela->width();
-    // An area not shown asks no room: its viewport keeps a stale width, and each widening
-    // would grow the window by the whole form again.
-    for (QWidget* q = w->parentWidget(); q && q != janela; q = q->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(q); area && area->widget() && area->isVisible())
-            falta = std::max(falta, area->widget()->minimumSizeHint().width() - area->viewport()->width());
-    if (falta > 0)
-        crescer(janela, janela->width() + falta);
 }
 
 // ---- tables and trees
@@ -224,6 +227,29 @@ public:
 
     // A hidden window's measure waits for it to show: nothing is under way meanwhile.
     bool pendente() const { return proximo->isActive() || (!fila.isEmpty() && !adiado); }
+
+    // Its window opens: the first rows it holds now are measured at once, so the window opens
+    // as wide as they need; the rest in slices, within that width.
+    void medirAoAbrir()
+    {
+        if (!modelo || !servidoInteiro() || (fila.isEmpty() && !proximo->isActive() && !adiado))
+            return;
+        proximo->stop();
+        const int colunas = modelo->columnCount(vista->rootIndex());
+        medidas.resize(colunas);
+        for (int n = 0; n < kLinhasAoAbrir && !fila.isEmpty(); ++n) {
+            const QPersistentModelIndex linha = fila.takeFirst();
+            if (!linha.isValid())
+                continue;
+            for (int c = 0; c < colunas; ++c)
+                if (colunaLivre(c))
+                    medidas[c] = std::max(medidas[c], largura(linha.sibling(linha.row(), c)));
+        }
+        adiado = false;
+        aplicar();
+        if (!fila.isEmpty())
+            agendar();
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
@@ -424,6 +450,22 @@ private:
     void aplicar()
     {
         const int maximo = larguraTela(vista) * kColunaPorDez / 10;
+        const auto alvoDe = [&](int c) {
+            return std::min(maximo, std::max(medidas[c], cabecalho->isHidden() ? 0 : cabecalho->sectionSizeHint(c)));
+        };
+        const auto esticada = [this](int c) {
+            return cabecalho->sectionResizeMode(c) == QHeaderView::Stretch
+                   || (cabecalho->stretchLastSection() && ultimaVisivel(c));
+        };
+        // In a window that has opened, a column widened takes its room from the stretched ones
+        // (the window keeps its width): they keep what they have, and the view scrolls.
+        QVector<int> antes(medidas.size());
+        bool alarga = false;
+        for (int c = 0; c < medidas.size(); ++c) {
+            antes[c] = cabecalho->sectionSize(c);
+            alarga = alarga || (colunaLivre(c) && antes[c] < alvoDe(c));
+        }
+        const bool fixarEsticadas = alarga && ajustadorJanelas::ajustada(vista->window());
         aplicando = true;
         int total = 0;
         for (int c = 0; c < medidas.size(); ++c) {
@@ -431,8 +473,21 @@ private:
                 total += cabecalho->isSectionHidden(c) ? 0 : cabecalho->sectionSize(c);
                 continue;
             }
-            const int alvo = std::min(maximo, std::max(medidas[c], cabecalho->isHidden() ? 0 : cabecalho->sectionSizeHint(c)));
-            if (cabecalho->sectionSize(c) < alvo) {
+            int alvo = fixarEsticadas && esticada(c) ? std::max(alvoDe(c), antes[c]) : alvoDe(c);
+            // In a window that has opened, the last column ends where the view does (or where
+            // it ended) while the view has room for its header: a longer text is cut, whole in
+            // its tool tip, and the view does not scroll for it.
+            if (ultimaVisivel(c) && vista->isVisible() && ajustadorJanelas::ajustada(vista->window())) {
+                // (Less the vertical bar its rows call for, shown yet or not.)
+                const QScrollBar* barra = vista->verticalScrollBar();
+                const bool semBarra = !barra->isVisibleTo(vista) && vista->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+                                      && linhasPassam();
+                const int resta = vista->viewport()->width() - (semBarra ? barra->sizeHint().width() : 0)
+                                  - cabecalho->sectionPosition(c);
+                if (resta >= (cabecalho->isHidden() ? 0 : cabecalho->sectionSizeHint(c)))
+                    alvo = std::min(alvo, std::max(resta, cabecalho->sectionSize(c)));
+            }
+            if (cabecalho->sectionSize(c) < alvo || (fixarEsticadas && esticada(c))) {
                 // A stretched column ends where the view does: it gives way to a scroll bar.
                 if (cabecalho->stretchLastSection() && ultimaVisivel(c))
                     cabecalho->setStretchLastSection(false);
@@ -441,27 +496,22 @@ private:
                 cabecalho->resizeSection(c, alvo);
             }
             // A stretched column takes what the view has left: it needs only its texts.
-            const bool estica = cabecalho->sectionResizeMode(c) == QHeaderView::Stretch
-                                || (cabecalho->stretchLastSection() && ultimaVisivel(c));
-            total += estica ? alvo : std::max(alvo, cabecalho->sectionSize(c));
+            total += esticada(c) ? alvo : std::max(alvo, cabecalho->sectionSize(c));
         }
         aplicando = false;
         transbordou = false;
         medidas.clear();
-        // The view asks for the room its columns take, as much as the window can give it on
-        // the screen with its other widgets as they are; the window grows by what it lacks.
+        // The view asks for the room its columns take, as much as the window can give it with
+        // its other widgets as they are: the screen's before the window opens, the window's own
+        // after (the rest scrolls sideways).
         QWidget* janela = vista->window();
-        // A page not shown has no width of its own: it asks for its columns' room, within what
-        // keeps the window on the screen; the window's layout grows it by that.
+        // A page not shown has no width of its own: it asks for its columns' room, within the
+        // window's; the window's layout gives it that as it opens.
         if (!vista->isVisible()) {
             const int quer = std::min(total + beirada(), larguraTela(vista) * kColunaPorDez / 10);
             if (janela != vista && quer > vista->minimumWidth())
-                if (const int cabe = larguraQueCabe(vista, quer); cabe > vista->minimumWidth()) {
+                if (const int cabe = larguraQueCabe(vista, quer); cabe > vista->minimumWidth())
                     alargar(vista, cabe);
-                    // A hidden page tells its layout nothing: the window is grown by what it asks,
-                    // as when the page shows.
-                    crescer(janela, std::max(minimoAgora(janela, vista), janela->sizeHint().width()));
-                }
             return;
         }
         // The widths below are the layout's as it stands now, not as it was before a resize.
@@ -470,19 +520,17 @@ private:
         const int quer = total + beirada();
         if (janela == vista || !janela->isVisible() || quer <= vista->width())
             return;
-        const QRect area = areaTela::disponivel(janela);
-        const int minimo = std::min(quer, area.width() - larguraMoldura(janela) - (janela->width() - vista->width()));
+        const int minimo = std::min(quer, larguraLivre(janela) - (janela->width() - vista->width()));
         if (minimo <= vista->width())
             return;
-        if (const int cabe = larguraQueCabe(vista, minimo); cabe > vista->minimumWidth()) {
+        if (const int cabe = larguraQueCabe(vista, minimo); cabe > vista->minimumWidth())
             alargar(vista, cabe);
-        }
-        crescer(janela, std::max(janela->width() + minimo - vista->width(), janela->sizeHint().width()));
     }
 
     // What the view takes beside its columns: its frame, the row numbers, and the vertical bar
     // wherever its rows are taller than it, shown yet or not (the toolkit shows it a turn later:
-    // counted only once shown, a window reopened with its rows would be wider by it).
+    // counted only once shown, a window reopened with its rows would be wider by it), and as its
+    // window opens (its rows come later, and the window keeps the width it opens at).
     int beirada() const
     {
         int b = 2 * vista->frameWidth();
@@ -492,7 +540,8 @@ private:
         const QScrollBar* barra = vista->verticalScrollBar();
         const Qt::ScrollBarPolicy politica = vista->verticalScrollBarPolicy();
         if (politica == Qt::ScrollBarAlwaysOn
-            || (politica == Qt::ScrollBarAsNeeded && (barra->isVisibleTo(vista) || linhasPassam())))
+            || (politica == Qt::ScrollBarAsNeeded
+                && (barra->isVisibleTo(vista) || !ajustadorJanelas::ajustada(vista->window()) || linhasPassam())))
             b += barra->sizeHint().width();
         return b;
     }
@@ -550,6 +599,15 @@ private:
 class comboInteiro : public ajudanteWidget
 {
 public:
+    // Its window opens: sized to its entries now, before the window is.
+    void medirAoAbrir()
+    {
+        if (modelo != combo->model())
+            ligarModelo();
+        proximo->stop();
+        medir();
+    }
+
     explicit comboInteiro(QComboBox* combo)
         : ajudanteWidget(combo), combo(combo), dicaPropria(combo->toolTip()), proximo(new QTimer(this))
     {
@@ -643,10 +701,8 @@ private:
         // Filled before its first show, the toolkit sized it to its widest entry, the screen
         // aside: its least width is this one.
         const bool largoDemais = combo->minimumWidth() == 0 && combo->minimumSizeHint().width() > cabe;
-        if (cabe > combo->minimumWidth() && (!combo->isVisible() || cabe > combo->width() || largoDemais)) {
+        if (cabe > combo->minimumWidth() && (!combo->isVisible() || cabe > combo->width() || largoDemais))
             alargar(combo, cabe);
-            acomodar(combo);
-        }
         // The open list as wide as its entries, within the screen.
         QAbstractItemView* lista = combo->view();
         const int largLista = std::min(maior + 2 * lista->frameWidth() + lista->verticalScrollBar()->sizeHint().width() + 12,
@@ -680,29 +736,29 @@ private:
 class campoInteiro : public ajudanteWidget
 {
 public:
-    explicit campoInteiro(QLineEdit* campo) : ajudanteWidget(campo), campo(campo)
+    explicit campoInteiro(QLineEdit* campo) : ajudanteWidget(campo), campo(campo), dicaPropria(campo->toolTip())
     {
         campo->installEventFilter(this);
         connect(campo, &QLineEdit::textChanged, this, [this] {
             if (servidoInteiro() && !this->campo->hasFocus())
                 caber(this->campo->displayText());
+            else if (servidoInteiro())
+                dica();
         });
         caber(campo->displayText());
     }
 
 protected:
-    // Widened while its window was hidden: the window makes room once it shows.
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && acomodarAoMostrar && servidoInteiro()) {
-            acomodarAoMostrar = false;
-            acomodar(campo);
-        }
+        if (e->type() == QEvent::Resize && servidoInteiro())
+            dica();
         return false;
     }
 
 private:
-    // What the field holds, or the whole mask, fits without scrolling.
+    // What the field holds, or the whole mask, fits without scrolling where its window has
+    // room; what does not shows from its start, whole in a tool tip.
     void caber(const QString& texto)
     {
         QString medida = texto;
@@ -714,8 +770,10 @@ private:
             if (cheia.size() > medida.size())
                 medida = cheia;
         }
-        if (medida.isEmpty())
+        if (medida.isEmpty()) {
+            dica();
             return;
+        }
         QStyleOptionFrame opcao;
         opcao.initFrom(campo);
         opcao.lineWidth = campo->hasFrame() ? campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, campo) : 0;
@@ -724,17 +782,35 @@ private:
         const QSize quer = campo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(texto0, campo->height()), campo);
         const int alvo = larguraQueCabe(campo, std::min(quer.width(), larguraTela(campo) * kCampoPorDez / 10));
         // Before its first layout a field has no width of its own yet: its least one is set.
-        if (alvo <= campo->minimumWidth() || (campo->isVisible() && alvo <= campo->width()))
+        if (alvo > campo->minimumWidth() && !(campo->isVisible() && alvo <= campo->width())) {
+            if (campo->maximumWidth() < alvo)
+                campo->setMaximumWidth(alvo);
+            alargar(campo, alvo);
+        }
+        // A field that only shows: from its start (where an edited one keeps the operator's
+        // cursor).
+        if (campo->isReadOnly() && !texto.isEmpty())
+            campo->setCursorPosition(0);
+        dica();
+    }
+
+    // The whole text in a tool tip while the field shows only part of it (never a hidden one).
+    void dica()
+    {
+        if (!dicaPropria.isEmpty() || !servidoInteiro())
             return;
-        if (campo->maximumWidth() < alvo)
-            campo->setMaximumWidth(alvo);
-        alargar(campo, alvo);
-        acomodarAoMostrar = !campo->window()->isVisible();
-        acomodar(campo);
+        QStyleOptionFrame opcao;
+        opcao.initFrom(campo);
+        const int area = campo->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, campo).width()
+                         - campo->textMargins().left() - campo->textMargins().right() - 4;
+        const QString texto = campo->displayText();
+        const bool cortado = campo->echoMode() == QLineEdit::Normal && campo->fontMetrics().horizontalAdvance(texto) > area;
+        if (campo->toolTip() != (cortado ? texto : QString()))
+            campo->setToolTip(cortado ? texto : QString());
     }
 
     QLineEdit* campo;
-    bool acomodarAoMostrar = false;
+    const QString dicaPropria;
 };
 
 // ---- forms that scroll: up and down where the screen is short, never sideways while it has
@@ -752,6 +828,13 @@ public:
     }
 
     bool pendente() const { return agendada; }
+
+    // Its window opens: measured now, before the window is sized.
+    void medirAoAbrir()
+    {
+        if (agendada && servidoInteiro())
+            caber();
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
@@ -826,13 +909,6 @@ private:
             return;
         }
         alargar(area, alvo);
-        // A window shown already grows to it at once; a dock's window makes room by its layout.
-        for (QWidget* p = area->parentWidget(); p && p != janela; p = p->parentWidget())
-            if (qobject_cast<QDockWidget*>(p))
-                return;
-        // A hidden page has no width of its own: the window grows as its layout asks with it.
-        crescer(janela, oculta ? std::max(minimoAgora(janela, area), janela->sizeHint().width())
-                               : std::max(janela->width() + alvo - area->width(), janela->sizeHint().width()));
     }
 
     // The page of a stack (a tab) not shown that holds `w`, if any.
@@ -861,9 +937,33 @@ private:
     bool agendada = false;
 };
 
+
+// A window's first opening, asked by the fitting before it sizes the window and again once
+// its parts have their sizes: what its lists, combos and forms hold now is measured at once, so
+// it opens at the size it keeps.
+void medirJanelaAoAbrir(QWidget* janela)
+{
+    const auto daJanela = [janela](const QObject* o) {
+        return o->parent() && static_cast<QWidget*>(o->parent())->window() == janela;
+    };
+    for (QObject* o : janela->findChildren<QObject*>(QStringLiteral("colunasInteiras")))
+        if (daJanela(o))
+            static_cast<colunasInteiras*>(o)->medirAoAbrir();
+    for (QObject* o : janela->findChildren<QObject*>(QStringLiteral("comboInteiro")))
+        if (daJanela(o))
+            static_cast<comboInteiro*>(o)->medirAoAbrir();
+    for (QObject* o : janela->findChildren<QObject*>(QStringLiteral("rolagemInteira")))
+        if (daJanela(o))
+            static_cast<rolagemInteira*>(o)->medirAoAbrir();
+}
+
 }  // namespace
 
-textosInteiros::textosInteiros(QObject* pai) : QObject(pai) { qApp->installEventFilter(this); }
+textosInteiros::textosInteiros(QObject* pai) : QObject(pai)
+{
+    qApp->installEventFilter(this);
+    ajustadorJanelas::medirAoAbrir(&medirJanelaAoAbrir);
+}
 
 void textosInteiros::dispensar(QWidget* w) { w->setProperty(kDispensa, true); }
 

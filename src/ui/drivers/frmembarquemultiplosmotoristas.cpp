@@ -1,6 +1,7 @@
 #include "ui/drivers/frmembarquemultiplosmotoristas.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -78,6 +79,8 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
         m->setColumnWidth(i, larguraM[i]);
     m->hideColumn(0);
     m->hideColumn(8);
+    // Row numbers say nothing here (nor in the plates): their room goes to the columns.
+    m->verticalHeader()->hide();
     m->setSelectionBehavior(QAbstractItemView::SelectRows);
     m->setSelectionMode(QAbstractItemView::SingleSelection);
     m->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -87,6 +90,7 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
     for (int i = 0; i < modeloPlacas::kColunas; ++i)
         p->setColumnWidth(i, larguraP[i]);
     p->hideColumn(modeloPlacas::cId);
+    p->verticalHeader()->hide();
     auto* relatorio = new colunaBotao(p, modeloPlacas::cRelatorio,
                                       QIcon(QStringLiteral(":/main/imagens/relatorio_motorista.png")));
     connect(relatorio, &colunaBotao::clicado, this,

@@ -268,7 +268,12 @@ void frmRotogramaFalado::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, 
 {
     if (!meu(nrTicket) || pedidosEmVoo.value(nrComando) == 0 || !respostaDoPasso(nrComando))
         return;
+    const bool daAbertura = cargaDaAbertura;
     falhaCarga();
+    // The opening has no bound of its own: its veil says it failed (the refusal's box names
+    // the window), or it would wait for ever.
+    if (daAbertura)
+        esperaAbertura::falha(this, QString());
 }
 
 // What a group may hold, from the refreshed store: only embarked points. Each kind is read in
