@@ -5,10 +5,17 @@
 
 namespace {
 
+// Found by name: a class without its own meta-object would match any child in findChild.
+const QString kNomeGuarda = QStringLiteral("janelaModal.guardaUsavel");
+
 class guardaUsavel : public QObject
 {
 public:
-    explicit guardaUsavel(QWidget* janela) : QObject(janela) { janela->installEventFilter(this); }
+    explicit guardaUsavel(QWidget* janela) : QObject(janela)
+    {
+        setObjectName(kNomeGuarda);
+        janela->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -28,7 +35,7 @@ void janelaModal::manterUsavel(QWidget* janela)
 {
     if (!janela || !janela->isWindow())
         return;
-    if (!janela->findChild<guardaUsavel*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!janela->findChild<QObject*>(kNomeGuarda, Qt::FindDirectChildrenOnly))
         new guardaUsavel(janela);
     janela->setEnabled(true);
 }
