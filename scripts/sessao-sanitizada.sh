@@ -136,6 +136,12 @@ entrar() {
   passo "logged in as $usuario/$login"
 }
 principal() { ativar "^Nelvi - "; }
+# How many times a window's lists came in (it takes the keyboard only then).
+carregadas() {
+  local n
+  n=$(grep -c "carregada: $1" "$pasta/nelvi.log" 2>/dev/null) || true
+  echo "${n:-0}"
+}
 
 entrar uls teste teste teste
 
@@ -161,8 +167,10 @@ entrar uls teste semcomandos teste
 # tab is the one before the last; then the checked zone button, the checked language button,
 # the other language button (Down) and its list.
 principal
+antes=$(carregadas frmConfig)
 xdotool key --clearmodifiers ctrl+o
 ativar "^Configurar$"
+esperar 120 eval '[ "$(carregadas frmConfig)" -gt "$antes" ]' || falhou "the settings did not load"
 xdotool key --clearmodifiers Tab Tab
 for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool key Right; done
 xdotool key Left Tab Tab Down Tab

@@ -1879,6 +1879,41 @@ private slots:
         QVERIFY(!janela.isVisible() && !e->aguardando());
     }
 
+    // Loaded, the window takes the keyboard at its first control, as a window opened with its
+    // lists would, not at the exit it had while it waited; a list with no current row is passed
+    // over (focused, it would choose its first row). An exit the operator moved to keeps it.
+    void focoAoCarregar()
+    {
+        QDialog janela;
+        janela.setWindowTitle(QStringLiteral("Janela de teste"));
+        auto* lista = new QListWidget(&janela);
+        lista->addItems({QStringLiteral("um"), QStringLiteral("dois")});
+        auto* campo = new QLineEdit(&janela);
+        auto* ok = new QPushButton(QStringLiteral("Ok"), &janela);
+        QObject::connect(ok, &QPushButton::clicked, &janela, &QDialog::accept);
+        auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), &janela);
+        QObject::connect(cancelar, &QPushButton::clicked, &janela, &QDialog::reject);
+        auto* layout = new QVBoxLayout(&janela);
+        for (QWidget* w : std::initializer_list<QWidget*>{lista, campo, ok, cancelar})
+            layout->addWidget(w);
+        esperaAbertura* e = esperaAbertura::de(&janela, m_j->conf.get());
+
+        QVERIFY(e->abrir(1));
+        QWidget* naEspera = janela.focusWidget();
+        QVERIFY(naEspera == ok || naEspera == cancelar);
+        QVERIFY(e->carregada());
+        QCOMPARE(janela.focusWidget(), campo);
+        QVERIFY(!lista->currentIndex().isValid());
+
+        janela.close();
+        QVERIFY(e->abrir(2));
+        QWidget* outra = janela.focusWidget() == ok ? cancelar : ok;
+        outra->setFocus(Qt::TabFocusReason);
+        QVERIFY(e->carregada());
+        QCOMPARE(janela.focusWidget(), outra);
+        janela.close();
+    }
+
     // A change made in the window asks its lists again: it waits under its veil with its
     // actions off until every list is in, whichever comes last, and then shows what the last
     // answers brought (a deleted row gone); refused, one box names the window, which stays

@@ -1,6 +1,7 @@
 #include "ui/common/esperaabertura.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -237,9 +238,11 @@ bool esperaAbertura::abrir(const QVariant& pedido)
     m_janela->setWindowState(m_janela->windowState() & ~Qt::WindowMinimized);
     m_janela->raise();
     cobrir();
+    m_focoDaEspera = nullptr;
     for (QWidget* w : saidas())
         if (w->isVisible() && w->isEnabled()) {
             w->setFocus();
+            m_focoDaEspera = w;
             break;
         }
     SLOG(LOG_TESTE, " abertura de %s", qPrintable(m_janela->metaObject()->className()));
@@ -315,8 +318,29 @@ void esperaAbertura::terminar(bool falhou)
     }
     m_veu->hide();
     m_travadas->soltar();
+    focarPrimeiro();
     bloqueioAberturas::instancia().sair(this);
     dizerCatalogos();
+    SLOG(LOG_TESTE, " carregada: %s", qPrintable(m_janela->metaObject()->className()));
+}
+
+// Loaded, the window takes the keyboard at its first control, unless the operator moved the
+// focus from the exit it had meanwhile. A list with no current row is passed over: focused, it
+// would make its first row current, a choice nobody made.
+void esperaAbertura::focarPrimeiro()
+{
+    const QWidget* agora = m_janela->focusWidget();
+    const QPointer<QWidget> dado = std::exchange(m_focoDaEspera, nullptr);
+    if (!dado || (agora && agora != dado))
+        return;
+    for (QWidget* w = m_janela->nextInFocusChain(); w && w != m_janela; w = w->nextInFocusChain()) {
+        if (w->window() != m_janela || !w->isVisibleTo(m_janela) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !v->currentIndex().isValid())
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
 }
 
 bool esperaAbertura::aceita(uint16_t ticket) const

@@ -199,6 +199,7 @@ private:
     void comecar(const QVariant& pedido);
     int limite() const;
     void terminar(bool falhou);
+    void focarPrimeiro();
     void esgotada();
     void dizer(const QString& texto, bool recusa);
     void dizerCatalogos();
@@ -213,6 +214,7 @@ private:
     acoesTravadas* m_travadas;
     QTimer* m_limite;
     QList<QPointer<QWidget>> m_saidas;  // the exits, read when the veil last covered the window
+    QPointer<QWidget> m_focoDaEspera;    // the exit given the focus while it loads
     QList<catalogoPedido> m_catalogos;
     QStringList m_catalogosRecusados;  // what the next catalogues' box says
     QVariant m_pedido;                 // the request the last opening was for
