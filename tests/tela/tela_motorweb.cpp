@@ -11,10 +11,9 @@
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
 #include "platform/motorweb.h"
-#include "simrotogramasetas.h"
+#include "janelasetas.h"
 #include "simservidor.h"
 #include "ui/areas/frmcadareaonlinewebframe.h"
-#include "ui/routeguide/frmitensanaliserotogramavelocidadearea.h"
 
 class TelaMotorWeb : public QObject
 {
@@ -63,19 +62,8 @@ private slots:
         cliConf conf;
         auto* caixas = new apresentadorGravador;
         conf.setApresentador(std::unique_ptr<apresentador>(caixas));
-        MapIntStr entrada{{1, QStringLiteral("Reduza a velocidade")}}, saida;
-        areaSeta s;
-        s.sentido = QStringLiteral("E");
-        s.idSeta = 1;
-        QList<areaSeta> setas{s};
-        frmItensAnaliseRotogramaVelocidadeArea w(nullptr, &conf);
-        w.setListaSetas(&setas);
-        w.setArea(17, 1);
-        w.setEnderecoPagina(m->enderecoPagina() + QStringLiteral("?nelvi=true&key=") + m->novaChave());
-        w.setMensagens(&entrada, &saida);
-        w.carregarSetas();
-        w.show();
-        QTRY_COMPARE_WITH_TIMEOUT(m->chamadas, QStringList({"add_area_avd(17);", "initMap();"}), kEspera);
+        janelaSetas w(&conf, m);
+        QTRY_COMPARE_WITH_TIMEOUT(m->chamadas, janelaSetas::chamadas(), kEspera);
         QVERIFY(caixas->caixas.isEmpty());
     }
 };

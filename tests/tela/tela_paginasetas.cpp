@@ -6,9 +6,8 @@
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "core/cliconf.h"
-#include "simrotogramasetas.h"
+#include "janelasetas.h"
 #include "simservidor.h"
-#include "ui/routeguide/frmitensanaliserotogramavelocidadearea.h"
 
 class TelaPaginaSetas : public QObject
 {
@@ -24,19 +23,8 @@ private slots:
         auto* m = sim.modulo<simRotogramaSetas>();
         cliConf conf;
         conf.setApresentador(std::make_unique<apresentadorGravador>());
-        MapIntStr entrada{{1, QStringLiteral("Reduza a velocidade")}}, saida{{2, QStringLiteral("Fim do trecho")}};
-        areaSeta s;
-        s.sentido = QStringLiteral("E");
-        s.idSeta = 1;
-        QList<areaSeta> setas{s};
-        frmItensAnaliseRotogramaVelocidadeArea w(nullptr, &conf);
-        w.setListaSetas(&setas);
-        w.setArea(17, 1);
-        w.setEnderecoPagina(m->enderecoPagina() + QStringLiteral("?nelvi=true&key=") + m->novaChave());
-        w.setMensagens(&entrada, &saida);
-        w.carregarSetas();
-        w.show();
-        QTRY_COMPARE_WITH_TIMEOUT(m->chamadas, QStringList({"add_area_avd(17);", "initMap();"}), kEspera);
+        janelaSetas w(&conf, m);
+        QTRY_COMPARE_WITH_TIMEOUT(m->chamadas, janelaSetas::chamadas(), kEspera);
     }
 };
 
