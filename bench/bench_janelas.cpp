@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <string>
-#include <sys/syscall.h>
 #include <unistd.h>
 #include <sys/ioctl.h>
 #include <ctime>
@@ -34,6 +33,7 @@
 
 #include "../tests/support/areatrabalhogravador.h"
 #include "../tests/support/clienteheadless.h"
+#include "../tests/support/esperafila.h"
 #include "../tests/support/ocioso.h"
 #include "../tests/support/respostalogin.h"
 #include "areasbench.h"
@@ -68,22 +68,6 @@ const char* const kFatias[] = {
     "Cadastro > Layout Macro TD50", "Cadastro > Grupo de pontos embarcados",
     "Cadastro > Sequência de macro TD50/TavMDT", "Cadastro > Vínculo Motoristas Grupo", "Cadastro > Alertas AVD",
     "Cadastro > Motoristas x regras",
-};
-
-// Milliseconds the calling thread stood ready to run without a core (its run-queue wait); 0
-// where the kernel keeps no schedstat.
-struct esperaFila {
-    std::string caminho = "/proc/self/task/" + std::to_string(::syscall(SYS_gettid)) + "/schedstat";
-    double ms() const
-    {
-        std::FILE* f = std::fopen(caminho.c_str(), "r");
-        if (!f)
-            return 0;
-        unsigned long long rodando = 0, espera = 0;
-        const int lidos = std::fscanf(f, "%llu %llu", &rodando, &espera);
-        std::fclose(f);
-        return lidos == 2 ? double(espera) / 1e6 : 0;
-    }
 };
 
 double cpuMs(clockid_t relogio)

@@ -17,11 +17,12 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <mutex>
-#include <sys/syscall.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include "esperafila.h"
 
 // The longest stall the operator may meet (a sanitizer build runs everything a few times slower).
 #if defined(__SANITIZE_ADDRESS__)
@@ -40,7 +41,6 @@ public:
         m_tique.setInterval(10);
         m_tique.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_tique, &QTimer::timeout, [this] { marcar(); });
-        m_schedstat = "/proc/self/task/" + std::to_string(::syscall(SYS_gettid)) + "/schedstat";
         m_relogio.start();
         m_ultimo = m_relogio.elapsed();
         m_esperaUltima = esperaNaFila();
@@ -75,18 +75,8 @@ private:
         m_esperaUltima = espera;
     }
 
-    // Milliseconds this thread has stood ready to run without a core; 0 where the kernel
-    // keeps no schedstat (then the whole wall time counts).
-    qint64 esperaNaFila() const
-    {
-        std::FILE* f = std::fopen(m_schedstat.c_str(), "r");
-        if (!f)
-            return 0;
-        unsigned long long rodando = 0, espera = 0;
-        const int lidos = std::fscanf(f, "%llu %llu", &rodando, &espera);
-        std::fclose(f);
-        return lidos == 2 ? qint64(espera / 1000000) : 0;
-    }
+    // The GUI thread's run-queue wait (then the whole wall time counts where none is kept).
+    qint64 esperaNaFila() const { return qint64(m_fila.ms()); }
 
     void vigiar()
     {
@@ -120,7 +110,7 @@ private:
     QElapsedTimer m_relogio;
     std::atomic<qint64> m_ultimo{0};
     qint64 m_esperaUltima = 0;
-    std::string m_schedstat;
+    esperaFila m_fila;  // made where the watcher is, on the GUI thread: that thread's wait
     qint64 m_maior = 0;
     std::vector<std::string> m_fifos;
     std::vector<int> m_leitores;

@@ -492,10 +492,10 @@ void frmCadAcaoEmbarcadaDetalheMTC600::preencherMacros(QComboBox* macros, uint32
     // stored macro is not offered: it stays as it came.
     if (selecionado == 0 && macroPendente != 0) {
         // Or, with both loaded, it no longer exists in this layout: it stays all the same.
-        if (referenciaGuardada::carregada(conf, kMacrosTd50) && referenciaGuardada::carregada(conf, kLayoutsTd50))
-            referenciaGuardada::manterExcluida(macros, macroPendente, QString(), QString());
-        else
-            referenciaGuardada::manter(macros, macroPendente, QString(), QString());
+        referenciaGuardada::manterAusente(
+            macros, macroPendente,
+            referenciaGuardada::carregada(conf, kMacrosTd50) && referenciaGuardada::carregada(conf, kLayoutsTd50),
+            QString(), QString(), QString());
         macroPendente = 0;
         layoutPendente = 0;
     }

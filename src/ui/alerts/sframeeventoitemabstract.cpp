@@ -66,12 +66,8 @@ void sFrameEventoItemAbstract::escolherReferencia(QComboBox* c, int i, const QVa
 {
     if (i >= 0 && i < c->count())
         c->setCurrentIndex(i);
-    else if (listaDe(c) == 0)
-        return;
-    else if (!referenciaGuardada::carregada(conf, listaDe(c)))
-        referenciaGuardada::manter(c, dado, nome, valor);
-    else
-        referenciaGuardada::manterExcluida(c, dado, id, valor);
+    else if (listaDe(c) != 0)
+        referenciaGuardada::manterAusente(c, dado, referenciaGuardada::carregada(conf, listaDe(c)), nome, id, valor);
 }
 
 QString sFrameEventoItemAbstract::itemGuardado() const

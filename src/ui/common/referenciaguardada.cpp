@@ -91,6 +91,15 @@ void manterExcluida(QComboBox* combo, const QVariant& dado, const QString& id, c
     adicionarMantida(combo, dado, rotuloExcluida(id.isNull() ? dado.toString() : id), guardado);
 }
 
+void manterAusente(QComboBox* combo, const QVariant& dado, bool carregadaLista, const QString& nome,
+                   const QString& id, const QString& guardado)
+{
+    if (carregadaLista)
+        manterExcluida(combo, dado, id, guardado);
+    else
+        manter(combo, dado, nome, guardado);
+}
+
 void selecionar(QComboBox* combo, const QVariant& dado, const cliConf* conf, uint16_t lista, const QString& nome,
                 const QString& guardado, int inicio, const QString& id)
 {
@@ -100,10 +109,7 @@ void selecionar(QComboBox* combo, const QVariant& dado, const cliConf* conf, uin
             combo->setCurrentIndex(i);
             return;
         }
-    if (carregada(conf, lista))
-        manterExcluida(combo, dado, id, guardado);
-    else
-        manter(combo, dado, nome, guardado);
+    manterAusente(combo, dado, carregada(conf, lista), nome, id, guardado);
 }
 
 QString guardado(const QComboBox* combo)

@@ -34,6 +34,10 @@ void selecionar(QComboBox* combo, const QVariant& dado, const cliConf* conf, uin
 void manter(QComboBox* combo, const QVariant& dado, const QString& nome, const QString& guardado);
 // Adds and selects the kept entry of a list loaded without it.
 void manterExcluida(QComboBox* combo, const QVariant& dado, const QString& id, const QString& guardado);
+// The one of the two that says why `combo` cannot offer it: its list (`carregadaLista`) loaded
+// or not.
+void manterAusente(QComboBox* combo, const QVariant& dado, bool carregadaLista, const QString& nome,
+                   const QString& id, const QString& guardado);
 // The stored token of the current entry when it is a kept one; a null string otherwise.
 QString guardado(const QComboBox* combo);
 // "[não carregado]" after `nome` (alone when there is none).

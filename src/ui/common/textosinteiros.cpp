@@ -943,18 +943,20 @@ private:
 // it opens at the size it keeps.
 void medirJanelaAoAbrir(QWidget* janela)
 {
+    // One walk over the window: each helper by the name it carries (on a widget of its own,
+    // not of a window inside it).
     const auto daJanela = [janela](const QObject* o) {
-        return o->parent() && static_cast<QWidget*>(o->parent())->window() == janela;
+        return static_cast<QWidget*>(o->parent())->window() == janela;
     };
-    for (QObject* o : janela->findChildren<QObject*>(QStringLiteral("colunasInteiras")))
-        if (daJanela(o))
+    for (QObject* o : janela->findChildren<QObject*>()) {
+        const QString nome = o->objectName();
+        if (nome == QLatin1String("colunasInteiras") && daJanela(o))
             static_cast<colunasInteiras*>(o)->medirAoAbrir();
-    for (QObject* o : janela->findChildren<QObject*>(QStringLiteral("comboInteiro")))
-        if (daJanela(o))
+        else if (nome == QLatin1String("comboInteiro") && daJanela(o))
             static_cast<comboInteiro*>(o)->medirAoAbrir();
-    for (QObject* o : janela->findChildren<QObject*>(QStringLiteral("rolagemInteira")))
-        if (daJanela(o))
+        else if (nome == QLatin1String("rolagemInteira") && daJanela(o))
             static_cast<rolagemInteira*>(o)->medirAoAbrir();
+    }
 }
 
 }  // namespace
