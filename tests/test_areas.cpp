@@ -775,7 +775,6 @@ private slots:
         l->importarVarias();
         esperaEnvio* envio = l->findChild<esperaEnvio*>();
         QVERIFY(envio);
-        envio->setLimiteMs(servico == QLatin1String("cala") ? 1000 : esperaEnvio::kLimiteMs);
         QVERIFY(esperar(268, antes + 2));
         QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
         // Sent, not yet answered: the operator waits, and nothing is said.
@@ -796,6 +795,8 @@ private slots:
                 sim().recusar(q.conexao, q.codigo, q.ticket, QStringLiteral("Nome em uso"));
         }
         if (servico == QLatin1String("cala")) {
+            // Only the wait that must run out is shortened (the timer starts again with it).
+            envio->setLimiteMs(1000);
             QTRY_VERIFY(!envio->ativa());
         } else {
             QVERIFY(esperarOcioso(sim(), m_j->janela.get()));

@@ -34,7 +34,8 @@ struct conexaoSim {
             return simQuadro();
         return sim.recebidos().last();
     }
-    // True when no frame arrives within `ms`.
+    // True when no frame arrives within `ms`: a check that nothing is sent, which has no event
+    // to wait for. A busy machine can only make it miss a late frame, never fail a sound run.
     bool silencio(int ms = 200)
     {
         const int antes = sim.recebidos().size();
