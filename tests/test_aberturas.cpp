@@ -7,11 +7,15 @@
 // a usable "Fechar", say a refusal once naming itself, stay bounded, never come back after it
 // was closed and never list anything twice.
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +23,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -189,6 +194,51 @@ protected:
         });
         return false;
     }
+};
+
+// The program's own boxes, shown for real while it lives (not the recording presenter that
+// answers at once): each box is answered by Escape once it is up, as an operator would; while
+// armed (a click under test), so is every modal dialog, and each is counted. A button's menu
+// is dismissed as it shows.
+class caixasReais : public QObject
+{
+public:
+    explicit caixasReais(janelaSim& j) : m_j(j)
+    {
+        m_j.conf->setApresentador(std::make_unique<apresentador>());
+        qApp->installEventFilter(this);
+    }
+    ~caixasReais() override
+    {
+        qApp->removeEventFilter(this);
+        auto gravador = std::make_unique<apresentadorGravador>();
+        m_j.caixas = gravador.get();
+        m_j.conf->setApresentador(std::move(gravador));
+    }
+    bool armada = false;
+    int perguntas = 0;  // questions and dialogs, what comes before an act (not a box that only tells)
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            QTimer::singleShot(0, menu, &QMenu::close);
+            return false;
+        }
+        const auto* caixa = qobject_cast<QMessageBox*>(w);
+        if (!w->isWindow() || !w->isModal() || (!armada && !caixa))
+            return false;  // a window the test opens, not one a click did
+        if (armada && !(caixa && caixa->buttons().size() <= 1))
+            ++perguntas;
+        QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
+        return false;
+    }
+
+private:
+    janelaSim& m_j;
 };
 
 }  // namespace
@@ -1615,6 +1665,275 @@ private slots:
                 fora << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
         }
         QVERIFY2(fora.isEmpty(), qPrintable(QStringLiteral("loads outside the rule: ") + fora.join(QStringLiteral(", "))));
+    }
+
+    // ---- nothing under a choice's loading sign can be edited or started
+
+private:
+    // A control an operator edits with or starts something with.
+    static bool deEntrada(const QWidget* w)
+    {
+        return !qobject_cast<const veuCarregamento*>(w)
+               && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
+                   || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)
+                   || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+                   || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSlider*>(w)
+                   || qobject_cast<const QTabBar*>(w));
+    }
+
+    static bool dentroDe(const QWidget* w, const QList<QWidget*>& partes)
+    {
+        for (const QWidget* p : partes)
+            if (p && (p == w || p->isAncestorOf(w)))
+                return true;
+        return false;
+    }
+
+    // A field text is typed into, and what it shows (a spin box's or a combo box's own line
+    // edit counts as its box).
+    static bool campoDeTexto(const QWidget* w)
+    {
+        if (qobject_cast<const QLineEdit*>(w))
+            return !qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) && !qobject_cast<const QComboBox*>(w->parentWidget());
+        return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w)
+               || qobject_cast<const QPlainTextEdit*>(w);
+    }
+    static QString textoDe(const QWidget* w)
+    {
+        if (const auto* l = qobject_cast<const QLineEdit*>(w))
+            return l->text();
+        if (const auto* b = qobject_cast<const QAbstractSpinBox*>(w))
+            return b->text();
+        if (const auto* t = qobject_cast<const QTextEdit*>(w))
+            return t->toPlainText();
+        if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
+            return t->toPlainText();
+        return QString();
+    }
+
+    // Every request from now on is held (not answered, nor carried out); soltarTodas gives the
+    // ones held since `desde` (a place in the simulator's record) their answers.
+    int reterTodas()
+    {
+        const int desde = m_j->sim->recebidos().size();
+        todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
+        return desde;
+    }
+    void soltarTodas(int desde)
+    {
+        semRegras();
+        const QList<uint16_t> retidos = codigos();
+        const QList<simQuadro> quadros = m_j->sim->recebidos();
+        for (int i = desde; i < quadros.size(); ++i)
+            if (quadros.at(i).tipo == 'C' && retidos.contains(quadros.at(i).codigo))
+                m_j->sim->responderEmbutido(quadros.at(i));
+    }
+
+private slots:
+    // A choice's load with its answers late, the operator in a field the choice fills as it is
+    // made: every control in the choice's areas and every action it declares is off, the
+    // keyboard has left them, and a text typed into any field of the window meanwhile is
+    // refused or kept, never overwritten by the answers.
+    void escolhaTravada_data() { linhasEscolhas(); }
+    void escolhaTravada()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, escolha);
+        QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
+        if (!janela)
+            QSKIP("the chooser is not offered in this session");
+        QPointer<esperaAbertura> e = esperaAbertura::da(janela);
+        const QList<QWidget*> areas = e->areas(escolha);
+        const QList<QWidget*> partes = areas + e->acoes(escolha);
+        // The operator is in a field of the choice's (else in another of its controls).
+        QWidget* campo = nullptr;
+        for (QWidget* w : janela->findChildren<QWidget*>())
+            if (dentroDe(w, partes) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+                && (!campo || (campoDeTexto(w) && !campoDeTexto(campo))))
+                campo = w;
+        QApplication::setActiveWindow(janela);
+        if (campo)
+            campo->setFocus(Qt::TabFocusReason);
+        const int desde = reterTodas();
+        if (!escolherDeNovo(e->origem(escolha)))
+            QSKIP("nothing to choose in this session");
+        if (!e->carregando(escolha))
+            QSKIP("the chosen item loads nothing");
+        QCoreApplication::processEvents();
+        QStringList ligados;
+        for (QWidget* a : areas) {
+            const QList<QWidget*> nela = a->findChildren<QWidget*>() + QList<QWidget*>{a};
+            for (QWidget* w : nela)
+                if (deEntrada(w) && w->isEnabled())
+                    ligados << caminho(w, janela);
+        }
+        QVERIFY2(ligados.isEmpty(), qPrintable(QStringLiteral("on under the sign: ") + ligados.join(QStringLiteral(", "))));
+        QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
+        const QWidget* foco = janela->focusWidget();
+        QVERIFY2(!foco || !dentroDe(foco, partes), qPrintable(caminho(foco, janela)));
+        // Typed into every field that takes it now: what took it keeps it.
+        QMap<QString, QString> digitados;
+        for (QWidget* w : janela->findChildren<QWidget*>()) {
+            if (!campoDeTexto(w) || w->window() != janela || !w->isVisible() || w == e->origem(escolha))
+                continue;
+            const QString antes = textoDe(w);
+            QTest::keyClicks(w, QStringLiteral("x7"));
+            if (textoDe(w) != antes)
+                digitados.insert(caminho(w, janela), textoDe(w));
+        }
+        soltarTodas(desde);
+        QVERIFY(ocioso());
+        QTRY_VERIFY(!e->carregando(escolha));
+        QVERIFY(!e->falhou(escolha));
+        QStringList perdidos;
+        for (auto d = digitados.cbegin(); d != digitados.cend(); ++d) {
+            const QWidget* w = noCaminho(janela, d.key());
+            if (!w || textoDe(w) != d.value())
+                perdidos << d.key() + QStringLiteral(": \"") + d.value() + QStringLiteral("\" became \"")
+                                + (w ? textoDe(w) : QString()) + QLatin1Char('"');
+        }
+        QVERIFY2(perdidos.isEmpty(), qPrintable(QStringLiteral("typed while it loaded, overwritten: ") + perdidos.join(QStringLiteral(", "))));
+    }
+
+private:
+    // Whether a click on the button at `c` starts something (sends a request, asks a question,
+    // shows a dialog or a window) in the window opened anew: with its choice loading (its
+    // answers held) when `escolhido`, else with nothing chosen in it. A click that only asks
+    // the choice's lists again (an edit of the item loads it anew) starts nothing of its own.
+    bool comecaAlgo(int indice, int escolha, const QString& c, bool escolhido, caixasReais& caixas)
+    {
+        semRegras();
+        fecharJanelas();
+        (void)ocioso();
+        QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
+        if (!janela)
+            return false;
+        const esperaAbertura* e = esperaAbertura::da(janela);
+        if (escolhido) {
+            reterTodas();
+            if (!escolherDeNovo(e->origem(escolha)) || !e->carregando(escolha))
+                return false;
+        } else {
+            if (auto* l = qobject_cast<QAbstractItemView*>(e->origem(escolha)))
+                l->setCurrentIndex(QModelIndex());
+            else if (auto* b = qobject_cast<QComboBox*>(e->origem(escolha)))
+                b->setCurrentIndex(-1);
+            (void)ocioso();
+            reterTodas();
+        }
+        auto* b = qobject_cast<QAbstractButton*>(noCaminho(janela, c));
+        if (!b || !b->isVisible() || !b->isEnabled())
+            return false;
+        const QList<QWidget*> antes = visiveis();
+        const uint16_t inicio = m_j->conf->proximoTicket();
+        const int perguntas = caixas.perguntas;
+        caixas.armada = true;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        caixas.armada = false;
+        bool comecou = caixas.perguntas != perguntas || nova(antes);
+        for (uint16_t t = inicio; t != m_j->conf->proximoTicket(); ++t)
+            comecou = comecou || !e->aceita(escolha, t);
+        for (QWidget* w : visiveis())
+            if (!antes.contains(w))
+                w->close();
+        semRegras();
+        return comecou;
+    }
+
+private slots:
+    // The buttons that act on the chosen item are among the actions of its choice: every
+    // button of the window outside the choice's areas and actions, other than its exits and
+    // the chooser, that starts something while the choice loads and nothing when no item is
+    // chosen. Run with the program's own boxes, each answered by Escape once it is up.
+    void acoesDaEscolha_data() { linhasEscolhas(); }
+    void acoesDaEscolha()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, escolha);
+        caixasReais caixas(*m_j);
+        QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
+        if (!janela)
+            QSKIP("the chooser is not offered in this session");
+        const esperaAbertura* e = esperaAbertura::da(janela);
+        reterTodas();
+        if (!escolherDeNovo(e->origem(escolha)) || !e->carregando(escolha))
+            QSKIP("nothing to choose that loads in this session");
+        const QList<QWidget*> partes = e->areas(escolha) + e->acoes(escolha) + QList<QWidget*>{e->origem(escolha)};
+        const QList<QAbstractButton*> saidas = saidasJanela::de(janela);
+        QStringList candidatos;
+        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+            if (b->window() == janela && b->isVisible() && b->isEnabled() && !saidas.contains(b) && !dentroDe(b, partes))
+                candidatos << caminho(b, janela);
+        QStringList fora;
+        for (const QString& c : qAsConst(candidatos))
+            if (comecaAlgo(indice, escolha, c, true, caixas) && !comecaAlgo(indice, escolha, c, false, caixas))
+                fora << c;
+        fecharJanelas();
+        QVERIFY(ocioso());
+        QVERIFY2(fora.isEmpty(), qPrintable(QStringLiteral("act on the chosen item while it loads: ") + fora.join(QStringLiteral(", "))));
+    }
+
+    // Under a choice's load what its areas hold is off and comes back as the window left it (a
+    // control it disabled meanwhile stays so, one it enabled comes back on), its actions are off,
+    // a field of it the operator was in gives the keyboard to the chooser and takes no text;
+    // failed, they stay off until a later choice loads.
+    void escolhaDevolveOEstadoDaJanela()
+    {
+        QDialog janela;
+        janela.setWindowTitle(QStringLiteral("Janela de teste"));
+        auto* lista = new QListWidget(&janela);
+        lista->addItems({QStringLiteral("um"), QStringLiteral("dois")});
+        auto* area = new QGroupBox(&janela);
+        auto* campo = new QLineEdit(area);
+        auto* mais = new QPushButton(QStringLiteral("+"), area);
+        auto* menos = new QPushButton(QStringLiteral("-"), area);
+        menos->setEnabled(false);
+        auto* dentro = new QVBoxLayout(area);
+        for (QWidget* w : std::initializer_list<QWidget*>{campo, mais, menos})
+            dentro->addWidget(w);
+        auto* editar = new QPushButton(QStringLiteral("Editar"), &janela);
+        auto* fechar = new QPushButton(QStringLiteral("Fechar"), &janela);
+        QObject::connect(fechar, &QPushButton::clicked, &janela, &QDialog::reject);
+        auto* layout = new QVBoxLayout(&janela);
+        for (QWidget* w : std::initializer_list<QWidget*>{lista, area, editar, fechar})
+            layout->addWidget(w);
+        esperaAbertura* e = esperaAbertura::de(&janela, m_j->conf.get());
+        const int c = e->escolha(lista, {area}, {editar});
+        uint16_t ticket = 0;
+        const auto escolher = [&] {
+            e->escolher(c, [&] { ticket = m_j->conf->novoComando(62, QVariant(), &janela); });
+        };
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        lista->setCurrentRow(0);
+
+        campo->setFocus();
+        escolher();
+        QVERIFY(e->carregando(c) && e->veuDe(c, 0)->isVisible());
+        for (QWidget* w : std::initializer_list<QWidget*>{area, campo, mais, menos, editar})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->metaObject()->className()));
+        QCOMPARE(janela.focusWidget(), lista);
+        QTest::keyClicks(campo, QStringLiteral("abc"));
+        QVERIFY(campo->text().isEmpty());
+        // The window's own word while it loads.
+        mais->setEnabled(false);
+        menos->setEnabled(true);
+        area->setEnabled(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{area, mais, menos})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->metaObject()->className()));
+        QVERIFY(e->carregada(c));
+        QVERIFY(area->isEnabled() && campo->isEnabled() && menos->isEnabled() && editar->isEnabled());
+        QVERIFY(!mais->isEnabled() && !e->veuDe(c, 0)->isVisible());
+
+        escolher();
+        QVERIFY(esperaAbertura::recusado(&janela, ticket, QString::fromLatin1(kMotivo)));
+        QVERIFY(e->falhou(c) && !area->isEnabled() && !campo->isEnabled() && !editar->isEnabled());
+        escolher();
+        QVERIFY(!area->isEnabled() && !editar->isEnabled());
+        QVERIFY(e->carregada(c));
+        QVERIFY(area->isEnabled() && campo->isEnabled() && editar->isEnabled());
+        janela.close();
     }
 
     // ---- the veil: only the exits pass

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "ambienteteste.h"
+#include "carregamento.h"
 #include "base/sdebug.h"
 #include "ligacaonome.h"
 #include "ocioso.h"
@@ -581,6 +582,7 @@ private slots:
         abrir();
         mostrarLista();
         selecionar(3);
+        QVERIFY(QTest::qWaitFor([&] { return !escolhaCarregando(lista.get()); }, kEspera));  // its row in
         clicar(lista.get(), "btnExcluir");
         const simQuadro q = ultimo(167);
         QCOMPARE(simcodec::numero(q.elementos.value(0)), 3ull);
@@ -806,6 +808,7 @@ private slots:
     {
         abrirClassica();
         acoesClassicas()->setCurrentRow(0);
+        QVERIFY(QTest::qWaitFor([&] { return !escolhaCarregando(classica.get()); }, kEspera));  // its macros in
         s->sim.roteiroAtrasar(87, 200);
         clicar(classica.get(), "btnExcluir");
         acoesClassicas()->setCurrentRow(1);

@@ -533,8 +533,9 @@ private slots:
         QCOMPARE(recusa.first().at(0).toUInt(), 101u);
         QCOMPARE(itens(lista).last(), QStringLiteral("*novo"));
 
-        m_j->caixas->respostas << QMessageBox::No;
         lista->setCurrentRow(1);
+        QTRY_VERIFY(!escolhaCarregando(f));  // nothing of a layout is deleted while it loads
+        m_j->caixas->respostas << QMessageBox::No;
         filho<QPushButton>(f, "btnExcluir")->click();
         QCOMPARE(itens(lista).size(), 4);
         m_j->sim->roteiroSilenciar(98);

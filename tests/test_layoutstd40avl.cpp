@@ -295,6 +295,7 @@ private slots:
         QCOMPARE(textos(m_j->caixas->caixas), QStringList{"Você deve selecionar um layout e um veículo para embarcar!"});
 
         lista->setCurrentRow(0);
+        QTRY_VERIFY(!escolhaCarregando(f));  // a layout is embarked once its detail is in
         combo->setCurrentIndex(1);
         const uint32_t veioid = combo->currentData().toUInt();
         m_j->caixas->caixas.clear();
@@ -375,6 +376,7 @@ private slots:
         QTRY_VERIFY(!m_j->sim->modulo<simLayoutsTd40Avl>()->embarcadosAvl.contains(veioid));
 
         lista->setCurrentRow(1);
+        QTRY_VERIFY(!escolhaCarregando(f));
         filho<QPushButton>(f, "btnEmbarcar")->click();
         QTRY_COMPARE(m_j->sim->modulo<simLayoutsTd40Avl>()->embarcadosAvl.value(veioid), 32u);
     }

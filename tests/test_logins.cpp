@@ -515,8 +515,9 @@ private slots:
     }
 
     // One group's vehicles never come: the window is freed after the bound and says so, the
-    // login stays chosen without its lists, which can no longer be moved or sent, and choosing
-    // it again (a click on it) loads it whole. A refused load frees it too, its login chosen.
+    // login stays chosen without its lists, which stay off under their sign and can no longer be
+    // moved or sent, and choosing it again (a click on it) loads it whole. A refused load frees
+    // it too, its login chosen.
     void cargaPerdidaLibera()
     {
         janelaLogins t(kTudo);
@@ -533,7 +534,7 @@ private slots:
         QCOMPARE(t.c.caixas->caixas.size(), 1);
         QCOMPARE(t.c.caixas->caixas.first().texto, QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
         QCOMPARE(t.logins()->currentRow(), b);
-        QVERIFY(t.gruposNao()->isEnabled());
+        QVERIFY(!t.gruposNao()->isEnabled());
         QCOMPARE(t.nao()->count() + t.sim()->count() + t.gruposNao()->topLevelItemCount()
                      + t.gruposSim()->topLevelItemCount(), 0);
         for (const char* b : {"btnAtualizar", "btnSelecionar", "btnDesselecionar", "btnGrpSelecionar"})
@@ -543,7 +544,7 @@ private slots:
         t.c.sim.roteiroLimpar(404);
         clicar(t.logins(), b);
         QVERIFY(t.carregado());
-        QVERIFY(t.logins()->isEnabled() && botao(&t.j, "btnAtualizar")->isEnabled());
+        QVERIFY(t.logins()->isEnabled() && botao(&t.j, "btnAtualizar")->isEnabled() && t.gruposNao()->isEnabled());
         QVERIFY(t.gruposNao()->topLevelItemCount() > 0);
         QVERIFY(t.gruposNao()->topLevelItem(0)->childCount() > 0);
 

@@ -24,6 +24,7 @@
 #include "apresentadorgravador.h"
 #include "consultasteste.h"
 #include "baseteste.h"
+#include "carregamento.h"
 #include "conexaosim.h"
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
@@ -593,7 +594,8 @@ private slots:
         // Locking asks with the layout's name; the answer redraws it locked.
         QTRY_VERIFY(layouts->currentRow() == 0);
         layouts->setCurrentRow(itens(layouts).indexOf(QStringLiteral("Rota")));
-        QTRY_COMPARE(filho<QLineEdit>(f, "ledtNome")->text(), QStringLiteral("Rota"));
+        QTRY_VERIFY(!escolhaCarregando(f));  // its keys in: it can be locked
+        QCOMPARE(filho<QLineEdit>(f, "ledtNome")->text(), QStringLiteral("Rota"));
         m_j->caixas->caixas.clear();
         m_j->sim->limparRecebidos();
         filho<QPushButton>(f, "btnbloquearedicao")->click();

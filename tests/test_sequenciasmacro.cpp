@@ -443,6 +443,7 @@ private slots:
         QCOMPARE(lista->count(), 3);
 
         lista->setCurrentRow(2);
+        QTRY_VERIFY(!escolhaCarregando(f));  // nothing of a sequence is deleted while it loads
         m_j->sim->roteiroSilenciar(263);
         filho<QPushButton>(f, "btnExcluir")->click();
         QCOMPARE(itens(lista), (QStringList{"Coleta", "Entrega padrão"}));

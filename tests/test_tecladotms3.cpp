@@ -354,6 +354,7 @@ private slots:
         QCOMPARE(textos(m_j->caixas->caixas).last(), QStringLiteral("Voce deve selecionar um veiculo para desembarcar!"));
 
         lista->setCurrentRow(0);
+        QTRY_VERIFY(!escolhaCarregando(f));  // a layout is embarked once its keys are in
         combo->setCurrentIndex(1);
         const uint32_t veioid = combo->currentData().toUInt();
         m_j->caixas->caixas.clear();

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "ambienteteste.h"
+#include "carregamento.h"
 #include "conexaosim.h"
 #include "registrosteste.h"
 #include "esperas.h"
@@ -1133,6 +1134,7 @@ private slots:
         c.caixas->caixas.clear();
         c.caixas->respostas << QMessageBox::Yes;
         QSignalSpy excluir(&j, &frmCadGrupoVeiculos::excluirGrupoVeiculos);
+        QVERIFY(QTest::qWaitFor([&] { return !escolhaCarregando(&j); }, kEspera));  // its vehicles in
         j.findChild<QPushButton*>(QStringLiteral("btnExcluirGrupo"))->click();
         grupos->setCurrentRow(3);
         QVERIFY(excluir.wait(kEspera));
@@ -1143,6 +1145,7 @@ private slots:
 
         // The plain question, answered no; an answer nobody waits for asks nothing.
         c.caixas->respostas << QMessageBox::No;
+        QVERIFY(QTest::qWaitFor([&] { return !escolhaCarregando(&j); }, kEspera));
         j.findChild<QPushButton*>(QStringLiteral("btnExcluirGrupo"))->click();
         QVERIFY(QTest::qWaitFor([&] { return c.caixas->caixas.size() == 2; }, kEspera));
         QCOMPARE(c.caixas->caixas.last().texto, QStringLiteral("Tem certeza que deseja excluir esse grupo?"));

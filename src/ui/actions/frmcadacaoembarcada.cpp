@@ -66,9 +66,10 @@ frmCadAcaoEmbarcada::frmCadAcaoEmbarcada(QWidget* parent, cliConf* conf) : QDial
     connect(lstwAcaoEmbarcada, &QListWidget::currentItemChanged, this, &frmCadAcaoEmbarcada::acaoEmbarcadaSelecionada);
     for (int i = 0; i < kMacros; ++i)
         connect(macros[i].desativar, &QCheckBox::toggled, this, [this, i](bool marcado) { desativarMacro(i, marcado); });
-    // The chosen action's macros load with each choice.
+    // The chosen action's name and macros (the frame that holds both) load with each choice;
+    // meanwhile it is not saved, deleted or embarked.
     m_espera = esperaAbertura::de(this, conf);
-    m_escolha = m_espera->escolha(lstwAcaoEmbarcada, {tbwMacros}, {btnSalvar});
+    m_escolha = m_espera->escolha(lstwAcaoEmbarcada, {tbwMacros->parentWidget()}, {btnSalvar, btnExcluir, btnEmbarcar});
 }
 
 frmCadAcaoEmbarcada::~frmCadAcaoEmbarcada() = default;

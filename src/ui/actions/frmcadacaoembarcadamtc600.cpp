@@ -22,9 +22,9 @@ frmCadAcaoEmbarcadaMTC600::frmCadAcaoEmbarcadaMTC600(QWidget* parent, cliConf* c
     ui->setupUi(this);
     setWindowTitle(tr("Cadastro de Ações Embarcadas - AVD"));
     connect(this, &QDialog::finished, this, &frmCadAcaoEmbarcadaMTC600::on_close);
-    // The chosen action's row is in the store before the editor opens it.
+    // The chosen action's row is in the store before the editor opens it or it is deleted.
     m_espera = esperaAbertura::de(this, conf);
-    m_escolha = m_espera->escolha(ui->lstwAcoes, {}, {ui->btnEditar});
+    m_escolha = m_espera->escolha(ui->lstwAcoes, {}, {ui->btnEditar, ui->btnExcluir});
 }
 
 frmCadAcaoEmbarcadaMTC600::~frmCadAcaoEmbarcadaMTC600() = default;

@@ -295,10 +295,13 @@ void frmCadLogin::montar()
     m_listas->proteger({btnGrpSelecionar, btnGrpDesselecionar}, {kGrupos});
     connect(m_listas, &listasCompletas::mudou, this, &frmCadLogin::listasMudaram);
     connect(m_listas, &listasCompletas::perdida, this, &frmCadLogin::listaPerdida);
+    // A login's lists load with each choice; meanwhile nothing of it is moved or sent, nor is it
+    // edited or deleted, nor another login added or the groups window opened over the load.
     m_espera = esperaAbertura::de(this, conf);
     m_escolha = m_espera->escolha(lstwLogins,
                                   {veiculosNaoPerm.lista, veiculosPerm.lista, gruposNaoPerm.arvore, gruposPerm.arvore},
-                                  {btnSelecionar, btnDesselecionar, btnGrpSelecionar, btnGrpDesselecionar, btnAtualizar});
+                                  {btnSelecionar, btnDesselecionar, btnGrpSelecionar, btnGrpDesselecionar, btnAtualizar,
+                                   btnAdicionar, btnEditar, btnExcluir, btnAddGrupo});
 }
 
 bool frmCadLogin::meu(uint16_t ticket) const

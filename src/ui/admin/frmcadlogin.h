@@ -7,8 +7,8 @@
 // (listasCompletas), and answers asked for another opening or login are dropped. The logins
 // are the opening's list; choosing a login loads its vehicles and groups (with the managing
 // company's vehicles, asked as the window opens) as one choice of esperaAbertura: until all are
-// in, the four panes say they are loading; refused or not answered, one box names the window
-// and the panes say they were not loaded. A login's two vehicle lists are read once the
+// in, the four panes say they are loading and no login is added, edited or deleted; refused or
+// not answered, one box names the window and the panes say they were not loaded. A login's two vehicle lists are read once the
 // managing company's vehicles are stored whole: a slice per turn, split by the login's own,
 // their items made off the event loop and both put in at once. A filter applies with its
 // button or Enter, and holds on the lists that come later.

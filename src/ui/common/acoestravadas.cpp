@@ -11,22 +11,35 @@ void acoesTravadas::travar(const QList<QWidget*>& livres)
     travarDentro(m_janela, livres);
 }
 
+void acoesTravadas::travarPartes(const QList<QWidget*>& partes, const QList<QWidget*>& livres)
+{
+    for (QWidget* w : partes)
+        if (w)
+            travarParte(w, livres);
+}
+
 // The widest parts that hold nothing left free are disabled whole; a part that holds some is
 // entered.
 void acoesTravadas::travarDentro(QWidget* pai, const QList<QWidget*>& livres)
 {
     for (QObject* o : pai->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow() || livres.contains(w))
-            continue;
-        bool guarda = false;
-        for (const QWidget* l : livres)
-            guarda = guarda || w->isAncestorOf(l);
-        if (guarda)
-            travarDentro(w, livres);
-        else
-            travarUm(w);
+        if (w && !w->isWindow())
+            travarParte(w, livres);
     }
+}
+
+void acoesTravadas::travarParte(QWidget* w, const QList<QWidget*>& livres)
+{
+    if (livres.contains(w))
+        return;
+    bool guarda = false;
+    for (const QWidget* l : livres)
+        guarda = guarda || w->isAncestorOf(l);
+    if (guarda)
+        travarDentro(w, livres);
+    else
+        travarUm(w);
 }
 
 // Disabled as a disabled parent disables it: the window's own word on it (the forced state)

@@ -1,8 +1,9 @@
 #pragma once
 // What a window offers while it waits on the service or after its load failed: every control
-// disabled but the ones left free (its exits), as if a parent of theirs were disabled. What the
-// window itself does with a control meanwhile holds: when the controls are given back, one
-// the window disabled (before or meanwhile) stays disabled and one it enabled comes back.
+// disabled but the ones left free (its exits), as if a parent of theirs were disabled; or, for
+// a part of it that waits (the lists a choice loads), everything in that part. What the window
+// itself does with a control meanwhile holds: when the controls are given back, one the window
+// disabled (before or meanwhile) stays disabled and one it enabled comes back.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -17,6 +18,8 @@ public:
     // Disables everything of the window but `livres` and what holds them; again after a
     // change, it adds what is new.
     void travar(const QList<QWidget*>& livres);
+    // Disables each of `partes` whole, but `livres` and what holds them.
+    void travarPartes(const QList<QWidget*>& partes, const QList<QWidget*>& livres);
     void soltar();
 
 protected:
@@ -24,6 +27,7 @@ protected:
 
 private:
     void travarDentro(QWidget* pai, const QList<QWidget*>& livres);
+    void travarParte(QWidget* w, const QList<QWidget*>& livres);
     void travarUm(QWidget* w);
 
     QWidget* m_janela;

@@ -33,6 +33,16 @@ int& limitePadrao()
     return ms;
 }
 
+// The widgets of `l` still there.
+QList<QWidget*> vivos(const QList<QPointer<QWidget>>& l)
+{
+    QList<QWidget*> r;
+    for (const QPointer<QWidget>& w : l)
+        if (w)
+            r << w;
+    return r;
+}
+
 // Tickets wrap at 16 bits: a ticket is "after" another within half the range.
 bool naoAntes(uint16_t ticket, uint16_t inicio)
 {
@@ -553,6 +563,7 @@ int esperaAbertura::escolha(QWidget* origem, const QList<QWidget*>& areas, const
         c->acoes << a;
         c->molduras << molduraHabilitacao::emoldurar(a);
     }
+    c->travadas = new acoesTravadas(m_janela);
     c->limite = new QTimer(this);
     c->limite->setSingleShot(true);
     cargaEscolha* p = c.get();
@@ -564,13 +575,24 @@ int esperaAbertura::escolha(QWidget* origem, const QList<QWidget*>& areas, const
     return int(m_escolhas.size()) - 1;
 }
 
-// The signs and the actions as the choice's state says.
+// The signs and the actions as the choice's state says. Loading or failed, everything in its
+// areas is off (given back as the window left it) and the keyboard leaves them and its actions
+// for the chooser: nothing typed there meanwhile is lost to the answer.
 void esperaAbertura::mostrarEscolha(cargaEscolha& c)
 {
     const bool livre = !c.carregando && !c.falhou;
+    bool foco = false;
+    const QList<QWidget*> areas = vivos(c.areas);
+    if (const QWidget* f = m_janela->focusWidget(); f && !livre)
+        for (const QWidget* p : areas + vivos(c.molduras))
+            foco = foco || p == f || p->isAncestorOf(f);
     for (const QPointer<QWidget>& m : qAsConst(c.molduras))
         if (m)
             m->setEnabled(livre);
+    if (livre)
+        c.travadas->soltar();
+    else
+        c.travadas->travarPartes(areas, {c.origem});
     for (const QPointer<veuCarregamento>& v : qAsConst(c.veus)) {
         if (!v)
             continue;
@@ -585,6 +607,8 @@ void esperaAbertura::mostrarEscolha(cargaEscolha& c)
             v->carregando();
         v->cobrir();
     }
+    if (foco && c.origem && c.origem->isEnabled() && c.origem->isVisible())
+        c.origem->setFocus(Qt::OtherFocusReason);
 }
 
 bool esperaAbertura::cargaEscolha::contem(uint16_t ticket) const

@@ -23,13 +23,15 @@
 // through catalogo(): the opening does not wait on it, and a refusal says what was not loaded
 // without failing the window.
 //
-// A choice (a layout, a group, a sequence) that loads lists of its own is declared once with the
-// lists it fills (its areas) and the actions that need them; escolher() sends its requests. Its
-// areas show the loading sign and its actions are disabled until carregada; refused or past the
-// bound, one box names the window and the reason, the areas say that their list was not loaded
-// and the actions stay disabled until a later choice loads. What the first answers of a load ask
-// in turn (a group's members) joins it through pedirMais. A new choice drops the answers of the
-// one before; a closed window drops them all.
+// A choice (a layout, a group, a sequence) that loads lists of its own is declared once with
+// what its answers fill (its areas) and the actions that need them or act on the chosen item;
+// escolher() sends its requests. Until carregada its areas show the loading sign with every
+// control in them disabled (given back as the window left it), its actions are disabled, and
+// the keyboard leaves both for the chooser: nothing can be typed there that the answer would
+// overwrite. Refused or past the bound, one box names the window and the reason, the areas say
+// that their list was not loaded and they and the actions stay off until a later choice loads.
+// What the first answers of a load ask in turn (a group's members) joins it through pedirMais.
+// A new choice drops the answers of the one before; a closed window drops them all.
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -124,7 +126,9 @@ public:
     // ---- Choices that load lists
 
     // A choice made in `origem` (the list, box or button it is made with) and what depends on
-    // its load: the lists it fills and the actions that need them. The number to name it by.
+    // its load: the parts of the window its answers fill (a field with no part of its own
+    // around it goes with the actions) and the actions that need them or act on the chosen
+    // item. The number to name it by.
     int escolha(QWidget* origem, const QList<QWidget*>& areas, const QList<QWidget*>& acoes);
     // A new choice: every request `emitir` sends belongs to its load, and the earlier load's
     // answers are dropped.
@@ -185,6 +189,7 @@ private:
         QList<QPointer<QWidget>> areas;
         QList<QPointer<QWidget>> acoes;
         QList<QPointer<QWidget>> molduras;
+        acoesTravadas* travadas = nullptr;  // what is in its areas, off while it loads or failed
         QTimer* limite = nullptr;
         QList<faixa> tickets;  // the requests of its load
         bool contem(uint16_t ticket) const;

@@ -92,9 +92,11 @@ void veuCarregamento::paintEvent(QPaintEvent*)
     QPainterPath moldura;
     moldura.addRoundedRect(caixa, 6, 6);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(moldura, palette().window());
-    p.setPen(palette().color(QPalette::Mid));
+    // Over a part that is disabled while it loads, the sign still reads as plainly as ever.
+    const QPalette::ColorGroup g = QPalette::Active;
+    p.fillPath(moldura, palette().brush(g, QPalette::Window));
+    p.setPen(palette().color(g, QPalette::Mid));
     p.drawPath(moldura);
-    p.setPen(palette().color(QPalette::WindowText));
+    p.setPen(palette().color(g, QPalette::WindowText));
     p.drawText(caixa, Qt::AlignCenter | Qt::TextWordWrap, t);
 }

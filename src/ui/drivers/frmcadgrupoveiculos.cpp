@@ -64,10 +64,12 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
     m_listas->proteger({ui->btnAtualizar});
     m_listas->proteger({ui->btnAddVeiculoGrupo, ui->btnRemoveVeiculoGrupo}, {kDisponiveis, kVinculados});
     connect(m_listas, &listasCompletas::perdida, this, &frmCadGrupoVeiculos::listaPerdida);
-    // The chosen group's two vehicle lists load with each choice.
+    // The chosen group's two vehicle lists load with each choice; meanwhile it is not renamed or
+    // deleted either.
     m_espera = esperaAbertura::de(this, conf);
     m_escolha = m_espera->escolha(ui->tabListaGrupos, {ui->tab_lista_veiculos, ui->tab_lista_veiculos_grupo},
-                                  {ui->btnAddVeiculoGrupo, ui->btnRemoveVeiculoGrupo, ui->btnAtualizar});
+                                  {ui->btnAddVeiculoGrupo, ui->btnRemoveVeiculoGrupo, ui->btnAtualizar,
+                                   ui->btnEditarGrupo, ui->btnExcluirGrupo});
 }
 
 frmCadGrupoVeiculos::~frmCadGrupoVeiculos() = default;

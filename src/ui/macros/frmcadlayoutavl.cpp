@@ -22,11 +22,15 @@ frmCadLayoutAvl::frmCadLayoutAvl(QWidget* parent, cliConf* conf)
     : janelaLayoutTerminal(parent, conf, tr("Cadastro de Layout AVL"), tr("Lista de Layouts AVL:"), kDireito, true)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
+    // The name and the lines: what a layout's detail fills.
+    auto* editor = new QWidget(this);
     auto* linhaNome = new QHBoxLayout;
-    linhaNome->addWidget(new QLabel(tr("Nome:"), this));
+    linhaNome->addWidget(new QLabel(tr("Nome:"), editor));
     linhaNome->addWidget(nome);
-    corpo->addLayout(linhaNome);
-    QWidget* editor = montarLinhas();
+    auto* colunaEditor = new QVBoxLayout(editor);
+    colunaEditor->setContentsMargins(0, 0, 0, 0);
+    colunaEditor->addLayout(linhaNome);
+    colunaEditor->addWidget(montarLinhas(editor), 1);
     corpo->addWidget(editor, 2);
     declararDetalhe(editor);
     setMinimumSize(520, 480);
@@ -41,9 +45,9 @@ frmCadLayoutAvl::frmCadLayoutAvl(QWidget* parent, cliConf* conf)
 frmCadLayoutAvl::~frmCadLayoutAvl() = default;
 
 // 64 numbered lines in a scrolling frame.
-QWidget* frmCadLayoutAvl::montarLinhas()
+QWidget* frmCadLayoutAvl::montarLinhas(QWidget* pai)
 {
-    auto* area = new QScrollArea(this);
+    auto* area = new QScrollArea(pai);
     area->setWidgetResizable(true);
     auto* quadro = new QFrame(area);
     auto* g = new QGridLayout(quadro);

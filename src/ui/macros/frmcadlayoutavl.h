@@ -46,7 +46,7 @@ private slots:
     void desembarcar();
 
 private:
-    QWidget* montarLinhas();
+    QWidget* montarLinhas(QWidget* pai);
 
     QList<QLineEdit*> linhas;
 };

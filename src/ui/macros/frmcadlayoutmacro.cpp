@@ -96,8 +96,9 @@ frmCadLayoutMacro::frmCadLayoutMacro(QWidget* parent, cliConf* conf) : QDialog(p
     m_detalhe = new listasCompletas(this, conf);
     m_detalhe->declarar(0, listasCompletas::daEscolha);
     m_detalhe->proteger({btnSalvar});
-    // The chosen layout's macros load with each choice.
-    m_escolha = m_abertura->escolha(lstwLayoutMacro, {tabMacros}, {btnSalvar});
+    // The chosen layout's name and macros (the frame that holds both) load with each choice;
+    // meanwhile it is not saved, deleted or embarked.
+    m_escolha = m_abertura->escolha(lstwLayoutMacro, {tabMacros->parentWidget()}, {btnSalvar, btnExcluir, btnEmbarcar});
     limpar();
 }
 

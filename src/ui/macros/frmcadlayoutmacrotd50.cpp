@@ -60,11 +60,20 @@ frmCadLayoutMacroTd50::frmCadLayoutMacroTd50(QWidget* parent, cliConf* conf)
     ui->lblNomeMacroAtual->setText(QStringLiteral("X"));
     ui->lblNomeMacroAtual->setMinimumHeight(ui->lblNomeMacroAtual->minimumSizeHint().height());
     ui->lblNomeMacroAtual->clear();
-    // The chosen layout's keys load with each choice; nothing is added, saved, locked or
-    // embarked over a keypad that is not the chosen layout's.
+    // The chosen layout's keys load with each choice: its screen, its roots and its keypad (in a
+    // part of its own to be one) wait under the sign, and its name with them; nothing is added,
+    // saved, locked or embarked over a keypad that is not the chosen layout's.
+    QWidget* teclado = new QWidget(this);
+    teclado->setObjectName(QStringLiteral("teclado"));
+    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+    ui->gridLayout->getItemPosition(ui->gridLayout->indexOf(ui->gpboxactions), &linha, &coluna, &linhas, &colunas);
+    ui->gridLayout->removeItem(ui->gpboxactions);
+    ui->gpboxactions->setParent(nullptr);
+    teclado->setLayout(ui->gpboxactions);
+    ui->gridLayout->addWidget(teclado, linha, coluna, linhas, colunas);
     m_espera = esperaAbertura::de(this, conf);
-    m_teclas = m_espera->escolha(ui->lstwLayoutMacroTd50, {ui->groupBox_2},
-                                 {ui->btnAdicionar, ui->btnSalvar, ui->btnExcluir, ui->btnEmbarcar,
+    m_teclas = m_espera->escolha(ui->lstwLayoutMacroTd50, {ui->groupBox, ui->groupBox_2, teclado},
+                                 {ui->ledtNome, ui->btnAdicionar, ui->btnSalvar, ui->btnExcluir, ui->btnEmbarcar,
                                   ui->btnDesembarcar, ui->btnbloquearedicao});
     ui->ledtAtalho->setValidator(new QIntValidator(0, 255, this));
     ui->ledtNome->setValidator(
@@ -178,10 +187,12 @@ void frmCadLayoutMacroTd50::getLayoutTd50Ok(uint16_t ticket)
 void frmCadLayoutMacroTd50::on_lstwLayoutMacroTd50_currentItemChanged(QListWidgetItem* atual, QListWidgetItem*)
 {
     if (atual) {
+        // A stored layout is named whole ("Operação" is not "peração"); only the new entry's
+        // mark is left out ("*novo" gives "novo").
+        lttdoid = atual->data(Qt::UserRole).toUInt();
         const QString texto = atual->text();
         const int doisPontos = texto.indexOf(QLatin1Char(':'));
-        ui->ledtNome->setText(texto.mid(doisPontos < 0 ? 1 : doisPontos + 2));
-        lttdoid = atual->data(Qt::UserRole).toUInt();
+        ui->ledtNome->setText(lttdoid != 0 ? texto : texto.mid(doisPontos < 0 ? 1 : doisPontos + 2));
         if (lttdoid != 0)
             m_espera->escolher(m_teclas, [this] { emit getDetalheLayoutTd50(this, lttdoid); });
         else

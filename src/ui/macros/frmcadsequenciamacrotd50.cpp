@@ -40,9 +40,11 @@ frmCadSequenciaMacroTd50::frmCadSequenciaMacroTd50(QWidget* parent, cliConf* con
     connect(seletor, &frmSelecionarVeiculos::embarcar, this, &frmCadSequenciaMacroTd50::embarcar);
     connect(seletor, &frmSelecionarVeiculos::desembarcar, this, &frmCadSequenciaMacroTd50::desembarcar);
     connect(this, &QDialog::finished, this, &frmCadSequenciaMacroTd50::janela_finished);
-    // The chosen sequence's description and vehicles load with each choice.
+    // The chosen sequence's description and vehicles load with each choice; meanwhile it is not
+    // embarked or deleted.
     m_espera = esperaAbertura::de(this, conf);
-    m_detalhe = m_espera->escolha(ui->lstwSequenciaMacroTd50, {ui->lstwVeiculos, ui->tedtDescricao}, {ui->btnSelecionarVeiculos});
+    m_detalhe = m_espera->escolha(ui->lstwSequenciaMacroTd50, {ui->lstwVeiculos, ui->tedtDescricao},
+                                  {ui->btnSelecionarVeiculos, ui->btnExcluir});
 }
 
 frmCadSequenciaMacroTd50::~frmCadSequenciaMacroTd50() = default;

@@ -49,9 +49,10 @@ frmCadTecladoTMS3::frmCadTecladoTMS3(QWidget* parent, cliConf* conf)
     m_detalhe = new listasCompletas(this, conf);
     m_detalhe->declarar(0, listasCompletas::daEscolha);
     m_detalhe->proteger({ui->Salvar});
-    // The chosen layout's keys load with each choice.
+    // The chosen layout's keys load with each choice; meanwhile it is not saved, deleted or
+    // embarked.
     m_espera = esperaAbertura::de(this, conf);
-    m_escolha = m_espera->escolha(ui->ListaLayouts, {ui->TabelaMensagens}, {ui->Salvar});
+    m_escolha = m_espera->escolha(ui->ListaLayouts, {ui->TabelaMensagens}, {ui->Salvar, ui->Excluir, ui->Embarcar});
 }
 
 frmCadTecladoTMS3::~frmCadTecladoTMS3() = default;

@@ -84,9 +84,10 @@ janelaLayoutTerminal::janelaLayoutTerminal(QWidget* parent, cliConf* conf, const
     m_detalhe->proteger({btnSalvar});
 }
 
+// Nothing is saved, deleted or embarked of the chosen layout while its detail loads.
 void janelaLayoutTerminal::declararDetalhe(QWidget* editor)
 {
-    m_escolha = m_abertura->escolha(lista, {editor}, {btnSalvar});
+    m_escolha = m_abertura->escolha(lista, {editor}, {btnSalvar, btnExcluir, btnEmbarcar});
 }
 
 void janelaLayoutTerminal::pedirDetalhe(uint32_t id, const std::function<void()>& emitir)

@@ -62,8 +62,9 @@ protected:
     void retirarAtual();
     bool confirmarEmbarque(uint32_t* veioid);
     bool confirmarDesembarque(const QString& titulo, uint32_t* veioid);
-    // The editor the chosen layout's detail fills: it shows the detail loading, or not loaded,
-    // and saving waits for it. A window declares it once it is built.
+    // The editor the chosen layout's detail fills, its name with it: it shows the detail
+    // loading, or not loaded, and saving, deleting and embarking wait for it. A window declares
+    // it once it is built.
     void declararDetalhe(QWidget* editor);
     // The chosen layout's detail, sent through `emitir`; a new layout (id 0) has none to wait
     // for. detalheChegou: the answer is the one asked for last (false: dropped).

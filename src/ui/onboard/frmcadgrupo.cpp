@@ -130,9 +130,10 @@ frmCadGrupo::frmCadGrupo(QWidget* parent, cliConf* conf)
         lstFora->clear();
         lstDentro->clear();
     });
-    // The chosen group's members load with each choice, and the points outside it with them.
+    // The chosen group's members load with each choice, and the points outside it with them;
+    // meanwhile the group is not saved, deleted or sent to vehicles.
     m_espera = esperaAbertura::de(this, conf);
-    m_escolha = m_espera->escolha(lstGrupos, {lstFora, lstDentro}, {bParaDentro, bParaFora, bSalvar});
+    m_escolha = m_espera->escolha(lstGrupos, {lstFora, lstDentro}, {bParaDentro, bParaFora, bSalvar, bExcluir, btnEnviar});
 }
 
 // Moving and saving wait for the whole list: a group saved from half a list would lose members.

@@ -63,9 +63,10 @@ frmCadGrupoAreasAVD::frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
     auto* sair = embarcados::botao("btnSair", tr("&Fechar"), "fechar.png");
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
 
+    auto* btnExcluir = embarcados::botao("btnExcluir", tr("&Excluir"), "excluir.png");
     auto* botoes = new QVBoxLayout;
     botoes->addWidget(embarcados::botao("btnAdicionar", tr("&Adicionar"), "adicionar.png"));
-    botoes->addWidget(embarcados::botao("btnExcluir", tr("&Excluir"), "excluir.png"));
+    botoes->addWidget(btnExcluir);
     botoes->addWidget(sair);
     botoes->addStretch();
     botoes->addWidget(cbmVeiculos);
@@ -117,10 +118,11 @@ frmCadGrupoAreasAVD::frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
         lstwAreaAvdFora->clear();
         lstwAreaAvdDentro->clear();
     });
-    // The chosen group's areas load with each choice, and the areas outside it with them.
+    // The chosen group's areas load with each choice, and the areas outside it with them;
+    // meanwhile the group is not saved, deleted or embarked.
     m_espera = esperaAbertura::de(this, conf);
     m_escolha = m_espera->escolha(lstwGrupoAreasAvd, {lstwAreaAvdFora, lstwAreaAvdDentro},
-                                  {btnAreaAdi, btnAreaExc, btnSalvar});
+                                  {btnAreaAdi, btnAreaExc, btnSalvar, btnExcluir, btnEmbarcar});
 }
 
 // Moving and saving wait for the whole list: a group saved from half a list would lose members.

@@ -59,8 +59,11 @@ layoutGrupos::layoutGrupos(QWidget* parent, cliConf* conf, const tipo& t)
         else if (emEdicao)
             voltarAVisualizacao();
     });
-    // The chosen layout's groups load with each choice (and again for an edit).
-    m_escolha = m_abertura->escolha(lstwLayouts, {tabWidget}, {btnSalvar});
+    // The chosen layout's groups load with each choice (and again for an edit, which only asks
+    // them anew); meanwhile the layout is not saved, deleted or embarked, nor are items added,
+    // copied or removed.
+    m_escolha = m_abertura->escolha(lstwLayouts, {tabWidget},
+                                    {btnSalvar, btnExcluir, btnEmbarcar, btnAdicionarItem, btnCopiar, btnExcluirItens});
     connect(lstwLayouts, &QListWidget::currentRowChanged, this, &layoutGrupos::layoutSelecionado);
     connect(btnAdicionar, &QPushButton::clicked, this, &layoutGrupos::adicionar);
     connect(btnEditar, &QPushButton::clicked, this, &layoutGrupos::editar);
