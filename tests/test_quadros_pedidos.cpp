@@ -30,6 +30,8 @@
 #include "core/stferiado.h"
 #include "core/strotinaagendada.h"
 #include "core/sttempodirecaoregra.h"
+#include "dispatch/comandos.h"
+#include "platform/memorialivre.h"
 #include "simcodec.h"
 #include "simquadro.h"
 
@@ -865,6 +867,27 @@ private slots:
             QVERIFY(c.caixas->caixas.isEmpty());
             QVERIFY(c.sim.recebidos().isEmpty());
         }
+    }
+
+    // The free heap a long route's records leave is given back to the system once the service
+    // has answered it (the packing and the route drawn for it would keep the process's
+    // resident memory a step higher at each save); a short one's answer gives nothing back.
+    void memoriaDevolvidaNaResposta()
+    {
+        const QList<ponto> pontos = rotaLonga();
+        conexaoSim c;
+        tcpClient& t = *c.cliente.principal;
+        int aceitas = 0;
+        QObject::connect(c.cliente.cmds, &comandos::comandoAceito, [&](uint16_t codigo, uint16_t) { aceitas += codigo == 268; });
+        QVERIFY(QTest::qWaitFor([] { return !memoriaLivre::devolvendo(); }, kEspera));
+        const int antes = memoriaLivre::vezes();
+        t.inserirRota2(nullptr, QStringLiteral("Curta"), 50, pontos.mid(1, 2), false);
+        QVERIFY(QTest::qWaitFor([&] { return aceitas == 1; }, kEspera));
+        QCOMPARE(memoriaLivre::vezes(), antes);
+        t.inserirRota2(nullptr, QStringLiteral("Longa"), 150, pontos, true);
+        QVERIFY(QTest::qWaitFor([&] { return aceitas == 2; }, kEspera));
+        QCOMPARE(memoriaLivre::vezes(), antes + 1);
+        QVERIFY(QTest::qWaitFor([] { return !memoriaLivre::devolvendo(); }, kEspera));
     }
 
     // Saves with records go in the order they were asked, whether their records are packed on

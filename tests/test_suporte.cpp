@@ -526,40 +526,76 @@ private slots:
     }
 
     // The desktop's own layer: with no program named for the address's scheme, xdg-open gets
-    // the address and its failure, which comes after the call, is reported; a success is not.
+    // the address when it has a browser to try, and its failure, which comes after the call, is
+    // reported; a success is not. With no browser at all nothing is started and the operator
+    // is told at once that none is there (xdg-open would try every browser it knows first).
     void xdgOpen_data()
     {
         QTest::addColumn<int>("saida");
-        QTest::newRow("opened") << 0;
-        QTest::newRow("no browser") << 3;
+        QTest::addColumn<bool>("navegador");
+        QTest::newRow("opened") << 0 << true;
+        QTest::newRow("browser failed") << 3 << true;
+        QTest::newRow("no browser") << 3 << false;
     }
     void xdgOpen()
     {
         QFETCH(int, saida);
+        QFETCH(bool, navegador);
         QTemporaryDir pasta;
-        QFile xdg(pasta.filePath(QStringLiteral("xdg-open")));
-        QVERIFY(xdg.open(QIODevice::WriteOnly));
-        xdg.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1/pedido'\nexit %2\n").arg(pasta.path()).arg(saida).toUtf8());
-        xdg.close();
-        xdg.setPermissions(xdg.permissions() | QFileDevice::ExeOwner);
+        const auto programa = [&](const QString& nome, const QString& corpo) {
+            QFile f(pasta.filePath(nome));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(corpo.toUtf8());
+            f.close();
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        };
+        programa(QStringLiteral("xdg-open"),
+                 QStringLiteral("#!/bin/sh\necho \"$@\" > '%1/pedido'\nexit %2\n").arg(pasta.path()).arg(saida));
+        if (navegador)
+            programa(QStringLiteral("x-www-browser"), QStringLiteral("#!/bin/sh\nexit 0\n"));
+        // Only the folder's programs: this machine's own browsers are not looked at.
         const QByteArray caminho = qgetenv("PATH");
-        qputenv("PATH", pasta.path().toUtf8() + ':' + caminho);
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", pasta.path().toUtf8());
+        qunsetenv("BROWSER");
         desktopDeTeste associacoes;  // none for the web: this machine's browser is not started
         areaTrabalho desktop;
         QObject contexto;
         int falhas = 0;
-        desktop.abrirUrlAvisando(QUrl(QStringLiteral("https://localhost/nelvi/brazil/")), &contexto, [&] { ++falhas; });
+        QStringList textos;
+        int aberta = -1;
+        const QString endereco = QStringLiteral("https://localhost/nelvi/brazil/");
+        // An opening that went well says nothing: how it ended is read from abrir itself.
+        if (saida == 0)
+            desktop.abrir(QUrl(endereco), &contexto, [&](areaTrabalho::abertura a) { aberta = int(a); });
+        else
+            desktop.abrirEnderecoAvisando(QUrl(endereco), &contexto, [&](const QString& t) {
+                ++falhas;
+                textos << t;
+            });
         qputenv("PATH", caminho);
+        if (!browser.isNull())
+            qputenv("BROWSER", browser);
         QCOMPARE(falhas, 0);
-        // The shell makes the file before it writes the line: the line is what is waited for.
         const auto pedido = [&] {
             QFile f(pasta.filePath(QStringLiteral("pedido")));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
+        if (!navegador) {
+            QTRY_COMPARE(falhas, 1);
+            QCOMPARE(textos, QStringList{QStringLiteral("Nenhum navegador deste computador abre o endereço: ") + endereco});
+            QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("pedido"))));
+            return;
+        }
+        // The shell makes the file before it writes the line: the line is what is waited for.
         QTRY_VERIFY(pedido().endsWith('\n'));
-        QTest::qWait(200);
-        QTRY_COMPARE(falhas, saida == 0 ? 0 : 1);
-        QCOMPARE(pedido().trimmed(), QByteArray("https://localhost/nelvi/brazil/"));
+        QCOMPARE(pedido().trimmed(), endereco.toUtf8());
+        if (saida == 0) {
+            QTRY_COMPARE(aberta, int(areaTrabalho::abertura::aberta));
+        } else {
+            QTRY_COMPARE(falhas, 1);
+            QCOMPARE(textos, QStringList{QStringLiteral("Não foi possível abrir o endereço: ") + endereco});
+        }
     }
 
     // While a frame is read, a box that only tells waits for the read to end (nested reads

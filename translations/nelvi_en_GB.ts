@@ -377,10 +377,6 @@
         <source>Erro %1 ao abrir "%2": %3</source>
         <translation>Error %1 opening "%2": %3</translation>
     </message>
-    <message>
-        <source>Não foi possível abrir o endereço: %1</source>
-        <translation>Could not open the address: %1</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -908,6 +904,17 @@ Details: </translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>areaTrabalho</name>
+    <message>
+        <source>Nenhum navegador deste computador abre o endereço: %1</source>
+        <translation>No web browser on this computer opens the address: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o endereço: %1</source>
+        <translation>Could not open the address: %1</translation>
     </message>
 </context>
 <context>
@@ -9202,13 +9209,6 @@ The change will only apply to new embarks
     </message>
 </context>
 <context>
-    <name>frmChatLogin</name>
-    <message>
-        <source>Não foi possível abrir o endereço: %1</source>
-        <translation>Could not open the address: %1</translation>
-    </message>
-</context>
-<context>
     <name>frmConfig</name>
     <message>
         <source>15 minutos</source>
@@ -13020,10 +13020,6 @@ Please try again!</translation>
     <message>
         <source>Endereço de download inválido.</source>
         <translation>Invalid download address.</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir o endereço: %1</source>
-        <translation>Could not open the address: %1</translation>
     </message>
 </context>
 <context>

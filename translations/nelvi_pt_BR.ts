@@ -377,10 +377,6 @@
         <source>Erro %1 ao abrir "%2": %3</source>
         <translation>Erro %1 ao abrir "%2": %3</translation>
     </message>
-    <message>
-        <source>Não foi possível abrir o endereço: %1</source>
-        <translation>Não foi possível abrir o endereço: %1</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -908,6 +904,17 @@ Detalhes: </translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>areaTrabalho</name>
+    <message>
+        <source>Nenhum navegador deste computador abre o endereço: %1</source>
+        <translation>Nenhum navegador deste computador abre o endereço: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o endereço: %1</source>
+        <translation>Não foi possível abrir o endereço: %1</translation>
     </message>
 </context>
 <context>
@@ -9202,13 +9209,6 @@ A alteração será válida apenas para novos embarques
     </message>
 </context>
 <context>
-    <name>frmChatLogin</name>
-    <message>
-        <source>Não foi possível abrir o endereço: %1</source>
-        <translation>Não foi possível abrir o endereço: %1</translation>
-    </message>
-</context>
-<context>
     <name>frmConfig</name>
     <message>
         <source>15 minutos</source>
@@ -13020,10 +13020,6 @@ Tente novamente!</translation>
     <message>
         <source>Endereço de download inválido.</source>
         <translation>Endereço de download inválido.</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir o endereço: %1</source>
-        <translation>Não foi possível abrir o endereço: %1</translation>
     </message>
 </context>
 <context>

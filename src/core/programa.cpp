@@ -230,10 +230,8 @@ int executarPrograma(int argc, char** argv, const fabricaJanelaPrincipal& criar)
         SLOG(LOG_ERRO, " %s\n", "executando como root: o navegador embutido roda sem o seu sandbox (--no-sandbox)");
     // A link in a box (the manual's) opens as every other outside program does.
     linksExternos links([&conf, &links](const QUrl& endereco) {
-        conf.getAreaTrabalho().abrirUrlAvisando(endereco, &links, [&conf, endereco] {
-            conf.getApresentador().aviso(nullptr, QString(),
-                                         QApplication::tr("Não foi possível abrir o endereço: %1")
-                                             .arg(endereco.toDisplayString()));
+        conf.getAreaTrabalho().abrirEnderecoAvisando(endereco, &links, [&conf](const QString& texto) {
+            conf.getApresentador().aviso(nullptr, QString(), texto);
         });
     });
 

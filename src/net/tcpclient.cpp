@@ -27,6 +27,7 @@
 #include "net/regraquadro.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
+#include "platform/memorialivre.h"
 
 // Every line of a connection carries its name where other classes carry their source file.
 #define TLOG(nivel, ...) SLOG_EM(m_nomeLog.constData(), nivel, __VA_ARGS__)
@@ -191,6 +192,7 @@ bool tcpClient::conectar()
     TLOG(LOG_REDE, "conectar()");
     abort();
     m_aguardadas.limpar();
+    m_comRegistrosLongos.clear();
     connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (state() != QAbstractSocket::ConnectedState && state() != QAbstractSocket::UnconnectedState) {
         ocupacao ocupado(m_ocupado);
@@ -424,6 +426,8 @@ void tcpClient::enviarComRegistros(const pedido& p, QObject* solicitante, const 
         return;
     enviar(bloco);
     m_saida.marcar(uint16_t(ticket), m_saida.posicao());
+    if (bloco.size() > filaSaida::kPedaco)
+        m_comRegistrosLongos << uint16_t(ticket);
 }
 
 int tcpClient::montar_ack(uint8_t* destino, uint8_t** fim, uint16_t ticket, uint16_t codigo)
@@ -751,6 +755,9 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
                 return respostaNaoPedida(tipo, codigo, ticket);
             m_respondePedido = d == respostasAguardadas::destino::pedido;
             m_avulsa = d == respostasAguardadas::destino::avulsa;
+            // Its packing and what was drawn for it leave free heap behind: given back now.
+            if (m_respondePedido && m_comRegistrosLongos.removeOne(ticket))
+                memoriaLivre::devolver();
         }
         // A code of no request names no request's ticket: no wait takes it for its own answer.
         if (m_cmds && codigo < kCodigos) {

@@ -725,6 +725,7 @@ private:
     filaSaida m_saida{*this};
     std::unique_ptr<QThreadPool> m_empacotador;  // one worker: packings end in the order asked
     int m_empacotando = 0;
+    QVector<uint16_t> m_comRegistrosLongos;  // requests whose records' heap is given back at their answer
     juncaoPartes m_partesPanicoTeste;
     respostasAguardadas m_aguardadas;
     std::unique_ptr<fonteSocket> m_fonte;

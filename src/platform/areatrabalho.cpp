@@ -1,9 +1,11 @@
 #include "platform/areatrabalho.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <utility>
@@ -14,6 +16,27 @@
 
 namespace {
 constexpr int kEsperaXdgMs = 3000;  // a desktop that does not answer by then has no default
+
+// The browsers xdg-open tries, in its order, when the desktop names none for an address.
+const char* const kNavegadoresConhecidos[] = {
+    "x-www-browser", "firefox", "firefox-esr", "iceweasel", "seamonkey", "mozilla", "epiphany", "konqueror",
+    "chromium", "chromium-browser", "google-chrome", "www-browser", "links2", "elinks", "links", "lynx", "w3m"};
+
+// Whether xdg-open has any browser to try: one of $BROWSER's (each may hold %s for the
+// address), or one it knows by name. Without any it tries them all before it fails, which
+// some desktops make last many seconds; the answer is known now.
+bool haNavegador()
+{
+    QStringList programas;
+    for (const QString& item : qEnvironmentVariable("BROWSER").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        programas << item.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    for (const char* nome : kNavegadoresConhecidos)
+        programas << QString::fromLatin1(nome);
+    for (const QString& p : qAsConst(programas))
+        if (!p.isEmpty() && !QStandardPaths::findExecutable(p).isEmpty())
+            return true;
+    return false;
+}
 
 // One process's outcome told once: its end, or the bound, whichever comes first.
 class desfechoUnico
@@ -103,7 +126,7 @@ QStringList areaTrabalho::comandoPara(const QUrl& alvo, bool* semPrograma)
         const QStringList comando = associacoesMime::comandoDaEntrada(entrada, texto);
         if (!comando.isEmpty())
             return comando;
-    } else if (arquivo && !tipo.isEmpty()) {
+    } else if ((arquivo && !tipo.isEmpty()) || (!arquivo && !haNavegador())) {
         // xdg-open would try every browser it knows, for up to a minute, before it fails.
         *semPrograma = true;
         return {};
@@ -133,6 +156,19 @@ void areaTrabalho::abrirUrlAvisando(const QUrl& endereco, QObject* contexto, std
     abrir(endereco, contexto, [falhou](abertura a) {
         if (a != abertura::aberta)
             falhou();
+    });
+}
+
+void areaTrabalho::abrirEnderecoAvisando(const QUrl& endereco, QObject* contexto,
+                                         std::function<void(const QString&)> avisar)
+{
+    const QString texto = endereco.toDisplayString();
+    abrir(endereco, contexto, [avisar, texto](abertura a) {
+        if (a == abertura::semPrograma)
+            avisar(QCoreApplication::translate("areaTrabalho", "Nenhum navegador deste computador abre o endereço: %1")
+                       .arg(texto));
+        else if (a == abertura::falhou)
+            avisar(QCoreApplication::translate("areaTrabalho", "Não foi possível abrir o endereço: %1").arg(texto));
     });
 }
 

@@ -21,12 +21,12 @@ void frmChatLogin::mostraTelaLogin(const QString& veiplaca)
 {
     Q_UNUSED(veiplaca)
     SLOG(LOG_ES, " %s\n", "mostraTelaLogin()");
-    conf->getAreaTrabalho().abrirUrlAvisando(QUrl(m_endereco, QUrl::TolerantMode), this, [this] { avisarFalha(); });
+    conf->getAreaTrabalho().abrirEnderecoAvisando(QUrl(m_endereco, QUrl::TolerantMode), this,
+                                                  [this](const QString& texto) { avisarFalha(texto); });
 }
 
-void frmChatLogin::avisarFalha()
+void frmChatLogin::avisarFalha(const QString& texto)
 {
     SLOG(LOG_ERRO, " %s\n", "o desktop não abriu o endereço do chat");
-    conf->getApresentador().aviso(parentWidget(), windowTitle(),
-                                  tr("Não foi possível abrir o endereço: %1").arg(m_endereco));
+    conf->getApresentador().aviso(parentWidget(), windowTitle(), texto);
 }

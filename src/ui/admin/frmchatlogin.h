@@ -21,7 +21,7 @@ public slots:
     void mostraTelaLogin(const QString& veiplaca = QString());
 
 private:
-    void avisarFalha();
+    void avisarFalha(const QString& texto);
 
     std::unique_ptr<Ui::dlgChatLogin> ui;
     QString m_endereco;

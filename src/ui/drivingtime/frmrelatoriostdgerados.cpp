@@ -195,8 +195,8 @@ void frmRelatoriosTDgerados::abrirRelatorio(int linha)
         return;
     }
     emit logDtDownload(this, uint32_t(r.tdroid));
-    conf->getAreaTrabalho().abrirUrlAvisando(endereco, this, [this, url = r.url] {
-        conf->getApresentador().critico(this, windowTitle(), tr("Não foi possível abrir o endereço: %1").arg(url));
+    conf->getAreaTrabalho().abrirEnderecoAvisando(endereco, this, [this](const QString& texto) {
+        conf->getApresentador().critico(this, windowTitle(), texto);
     });
 }
 

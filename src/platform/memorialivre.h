@@ -1,0 +1,16 @@
+#pragma once
+// The heap the program no longer uses, given back to the system. A long request's packing, a
+// long route plotted and freed leave many megabytes of free blocks inside the heap, which the
+// allocator keeps for later: the process's resident memory then steps up at each such piece of
+// work and stays there. After one, the free pages are handed back, off the GUI thread.
+namespace memoriaLivre {
+
+// Hands the free pages of every heap back to the system on a thread of its own; one at a time,
+// a call while one runs is that one.
+void devolver();
+
+// Whether a handing back is under way (tests wait for its end), and how many were started.
+bool devolvendo();
+int vezes();
+
+}  // namespace memoriaLivre
