@@ -3,7 +3,8 @@
 // 1920x1080): the frame, title bar and borders included, lies on the screen and every button is
 // within reach, in the language the run names (NELVI_IDIOMA_TESTE: pt_BR, en_GB or es_AR). Each
 // opens at the size it keeps: the size it has as its show ends is the one it settles at (its
-// lists in, late or refused), and the one it opens at next time. The windows are taken from the
+// lists in, late or refused), and the one it opens at next time, to the pixel; the first use of
+// its controls (usarControles) neither grows nor moves it. The windows are taken from the
 // program itself: its menus, the windows the main window builds, its shortcuts, the vehicle
 // window, the map window, the positions report and the grid's function menu.
 #include <QAbstractButton>
