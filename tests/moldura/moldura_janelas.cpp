@@ -337,17 +337,19 @@ QList<QPointer<T>> controles(QWidget* janela)
 QStringList usarControles(QWidget* janela, int rodada, const std::function<void()>& responder)
 {
     QStringList usados;
-    const auto usar = [&](QWidget* c, const QString& como, const std::function<void()>& uso) {
+    const QPointer<QWidget> guarda(janela);
+    // (A use may close the window or rebuild the control: both are watched.)
+    const auto usar = [&](QWidget* controle, const QString& como, const std::function<void()>& uso) {
+        const QPointer<QWidget> c(controle);
+        const QString n = QStringLiteral("%1 (%2)").arg(c->objectName(), como);
         const QSize antes = tamanhoDado(janela);
         responder();
         uso();
         QCoreApplication::processEvents();
-        if (!janela)
+        if (!guarda)
             return;
-        const QString n = QStringLiteral("%1 (%2)").arg(c ? c->objectName() : QString(), como);
         usados << (tamanhoDado(janela) == antes ? n : QStringLiteral("%1, after which %2").arg(n, tamanho(tamanhoDado(janela))));
     };
-    const QPointer<QWidget> guarda(janela);
     if (rodada == 1) {
         for (const QPointer<QAbstractItemView>& v : controles<QAbstractItemView>(janela)) {
             if (!v || !guarda || qobject_cast<QHeaderView*>(v.data()) || !v->model())
@@ -458,16 +460,19 @@ private:
     void usarDepois(QWidget* w, pendente_ p)
     {
         ++m_usosAgendados;
-        QTimer::singleShot(0, w, [this, w, p]() mutable {
+        QTimer::singleShot(0, this, [this, janela = QPointer<QWidget>(w), p]() mutable {
             --m_usosAgendados;
-            if (!w->isVisible())
+            if (!janela || !janela->isVisible())
                 return;
+            QWidget* w = janela;
             if (p.rodada == 0) {
                 p.tamanhoAntes = tamanhoDado(w);
                 p.molduraAntes = moldura(w);
             }
             ++p.rodada;
             p.usados << usarControles(w, p.rodada, responder);
+            if (!janela)
+                return;  // closed by a use
             p.desde.start();
             p.carregada.invalidate();
             p.viuCarregar = false;
