@@ -77,7 +77,14 @@ nothing shows. This is for trying it on a machine without a desktop. To look at 
   to see and use it (x11vnc and a VNC viewer):
                             x11vnc -display $DISPLAY -auth $auth -localhost -forever$SEM_VNC
                             then connect a VNC viewer to localhost:5900
-  to type into it (xdotool): DISPLAY=$DISPLAY XAUTHORITY=$auth xdotool type teste
+  to log in (xdotool): the dialog opens on the password, with the user and login fields
+  filled with the last ones typed (at first "usuario" and "login"); Tab moves between the
+  three and selects what a field holds, so typing replaces it; each xdotool key or type is a
+  command of its own:
+    export DISPLAY=$DISPLAY XAUTHORITY=$auth
+    xdotool search --sync --onlyvisible --name "^Login\$" windowfocus --sync
+    xdotool key shift+Tab shift+Tab; xdotool type teste; xdotool key Tab; xdotool type teste
+    xdotool key Tab; xdotool type teste; xdotool key Return
 Ctrl+C here ends the client and the simulator.
 FIM
     exec "$@"' sh "$auth" "$build/src/nelvi" -p "$port" "$@"

@@ -2231,6 +2231,23 @@ private slots:
         QVERIFY(e->carregada());
         QCOMPARE(janela.focusWidget(), outra);
         janela.close();
+
+        // A list and its exit only (Relatórios Gerados): the list takes it, no row chosen.
+        QDialog soLista;
+        soLista.setWindowTitle(QStringLiteral("Só a lista"));
+        auto* tabela = new QTableWidget(2, 1, &soLista);
+        auto* fechar = new QPushButton(QStringLiteral("Fechar"), &soLista);
+        QObject::connect(fechar, &QPushButton::clicked, &soLista, &QDialog::reject);
+        auto* caixa = new QVBoxLayout(&soLista);
+        caixa->addWidget(tabela);
+        caixa->addWidget(fechar);
+        esperaAbertura* s = esperaAbertura::de(&soLista, m_j->conf.get());
+        QVERIFY(s->abrir(1));
+        QCOMPARE(soLista.focusWidget(), fechar);
+        QVERIFY(s->carregada());
+        QCOMPARE(soLista.focusWidget(), tabela);
+        QVERIFY(!tabela->currentIndex().isValid());
+        soLista.close();
     }
 
     // A change made in the window asks its lists again: it waits under its veil with its

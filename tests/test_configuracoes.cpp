@@ -621,27 +621,29 @@ private slots:
 
     // The language list: "Selecione..." is the system's language, an id the list lacks keeps
     // the configured language; both go to the service and to the restart question. With the
-    // service's list not loaded the configured language shows as not loaded and the service is
-    // told the language it keeps, unless the operator chose one (the system's needs no list).
+    // service's list not loaded the service is told the language it keeps, unless the operator
+    // chose one (the system's needs no list): the window shows that one, as not loaded.
     void idiomaEscolhido_data()
     {
         QTest::addColumn<uint>("configurado");
         QTest::addColumn<bool>("lida");      // the service's list loaded at login
+        QTest::addColumn<QString>("mostrado");  // the list's text as the window opens
         QTest::addColumn<uint>("escolhido");  // 0: leave the list as it opens; 100: "Usar o padrão"
         QTest::addColumn<uint>("esperado");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<uint>("enviado");   // the language 423 carries
-        QTest::newRow("Spanish chosen") << 1u << true << 3u << 3u << "es_AR" << 3u;
-        QTest::newRow("Selecione... is the system") << 3u << true << 1u << 1u << "" << 1u;
-        QTest::newRow("unknown id kept") << 9u << true << 0u << 9u << "xx_XX" << 9u;
-        QTest::newRow("not loaded, system untouched") << 1u << false << 0u << 1u << "" << 4u;
-        QTest::newRow("not loaded, shown as such") << 9u << false << 0u << 9u << "xx_XX" << 4u;
-        QTest::newRow("not loaded, system chosen") << 9u << false << 100u << 1u << "" << 1u;
+        QTest::newRow("Spanish chosen") << 1u << true << "Selecione..." << 3u << 3u << "es_AR" << 3u;
+        QTest::newRow("Selecione... is the system") << 3u << true << "Español" << 1u << 1u << "" << 1u;
+        QTest::newRow("unknown id kept") << 9u << true << "" << 0u << 9u << "xx_XX" << 9u;
+        QTest::newRow("not loaded, system untouched") << 1u << false << "4 [não carregado]" << 0u << 1u << "" << 4u;
+        QTest::newRow("not loaded, the service's shown") << 9u << false << "4 [não carregado]" << 0u << 9u << "xx_XX" << 4u;
+        QTest::newRow("not loaded, system chosen") << 9u << false << "4 [não carregado]" << 100u << 1u << "" << 1u;
     }
     void idiomaEscolhido()
     {
         QFETCH(uint, configurado);
         QFETCH(bool, lida);
+        QFETCH(QString, mostrado);
         QFETCH(uint, escolhido);
         QFETCH(uint, esperado);
         QFETCH(QString, locale);
@@ -659,9 +661,8 @@ private slots:
         t.abrirLogado();
         auto* lista = campo<QComboBox>(d, "cmbIdioma");
         QCOMPARE(lista->itemText(0), QStringLiteral("Selecione..."));
-        QCOMPARE(lista->isEnabled(), configurado != 1);
-        if (configurado == 9)
-            QCOMPARE(lista->currentText(), lida ? QString() : QStringLiteral("xx_XX [não carregado]"));
+        QCOMPARE(lista->currentText(), mostrado);
+        QCOMPARE(lista->isEnabled(), lista->currentIndex() != 0);
         if (escolhido == 100) {
             campo<QRadioButton>(d, "rbIdiomaPadrao")->click();
         } else if (escolhido) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include "ambienteteste.h"
@@ -241,6 +242,24 @@ private slots:
         connect(&combo, &QComboBox::textActivated, &combo, &sComboEvento::setToolTip);
         emit combo.textActivated(QStringLiteral("uma escolha bem longa"));
         QCOMPARE(combo.toolTip(), QStringLiteral("uma escolha bem longa"));
+    }
+
+    // An entry longer than the box shows cut with "…": painted as a combo holding that text.
+    void comboLongoComReticencias()
+    {
+        const QString longa = QStringLiteral("Selecione um grupo de motoristas");
+        sComboEvento combo(nullptr);
+        combo.addItem(longa);
+        combo.resize(160, combo.sizeHint().height());
+        QStyleOptionComboBox opcao;
+        opcao.initFrom(&combo);
+        const int largura = combo.style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, &combo).width() - 2;
+        const QString cortada = combo.fontMetrics().elidedText(longa, Qt::ElideRight, largura);
+        QVERIFY(cortada.endsWith(QChar(0x2026)) && cortada.size() < longa.size());
+        QComboBox esperado;
+        esperado.addItem(cortada);
+        esperado.resize(combo.size());
+        QCOMPARE(combo.grab().toImage(), esperado.grab().toImage());
     }
 
     void checkBoxSomenteLeitura()

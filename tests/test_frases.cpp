@@ -606,7 +606,7 @@ private slots:
         selecionar(f.layouts(), QStringLiteral("Dois"));
         QCOMPARE(f.w.getLayoutsSelecionados(), QStringLiteral("9;2"));
         f.clientes()->setCurrentIndex(1);
-        QCOMPARE(f.layouts()->count(), 3);  // kept until the answer comes
+        QCOMPARE(f.layouts()->count(), 0);  // the other client's: none drawn under the veil
         MapIntStr outro{{4, QStringLiteral("Quatro")}};
         f.w.getLayoutRotogramaOk(outro);
         QCOMPARE(textos(f.layouts()), QStringList{"Quatro"});

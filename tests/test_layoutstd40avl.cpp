@@ -233,6 +233,7 @@ private slots:
         QTRY_COMPARE(filho<QLineEdit>(f, "ledtNome")->text(), QStringLiteral("Entregas urbanas"));
         QTRY_COMPARE(filho<QLineEdit>(f, "ledtMensagem1")->text(), QStringLiteral("CHEGADA NO CLIENTE"));
         QCOMPARE(filho<QLineEdit>(f, "ledtDefeito2")->text(), QStringLiteral("PANE ELETRICA"));
+        QCOMPARE(filho<QLineEdit>(f, "ledtDefeito2")->cursorPosition(), 0);  // from its start
 
         filho<QPushButton>(f, "btnAdicionar")->click();
         QCOMPARE(lista->currentItem()->text(), QStringLiteral("*novo"));

@@ -3,13 +3,16 @@
 // 1920x1080): the frame, title bar and borders included, lies on the screen and every button is
 // within reach, in the language the run names (NELVI_IDIOMA_TESTE: pt_BR, en_GB or es_AR). Each
 // opens at the size it keeps: the size it has as its show ends is the one it settles at (its
-// lists in, late or refused), and the one it opens at next time. The windows are taken from the
+// lists in, late or refused), and the one it opens at next time, to the pixel; the first use of
+// its controls (usarControles) neither grows nor moves it. The windows are taken from the
 // program itself: its menus, the windows the main window builds, its shortcuts, the vehicle
 // window, the map window, the positions report and the grid's function menu.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -19,6 +22,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -31,6 +35,8 @@
 #include <QTabBar>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -38,6 +44,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -206,10 +213,6 @@ QString clienteLongo()
 
 QString tamanho(const QSize& t) { return QStringLiteral("%1x%2").arg(t.width()).arg(t.height()); }
 
-bool difere(const QSize& a, const QSize& b)
-{
-    return std::abs(a.width() - b.width()) > 1 || std::abs(a.height() - b.height()) > 1;
-}
 
 QString texto(const QRect& r)
 {
@@ -307,6 +310,76 @@ QStringList faltas(QWidget* w, const QRect& q, int desenho = 0)
     return f;
 }
 
+// The size the program last gave `w` (the window manager's grant aside).
+QSize tamanhoDado(const QWidget* w)
+{
+    const QVariant pedido = w->property("testePedido");
+    return pedido.isValid() ? pedido.toSize() : w->size();
+}
+
+// A control of `janela` an operator can reach now.
+template <typename T>
+QList<QPointer<T>> controles(QWidget* janela)
+{
+    QList<QPointer<T>> r;
+    for (T* c : janela->findChildren<T*>())
+        if (c->window() == janela && c->isVisible() && c->isEnabled())
+            r << c;
+    return r;
+}
+
+// Uses the controls of `janela` an operator uses first, once each, in two rounds: the first
+// entry of each list, table and tree (a choice that may load what the rest shows), then each
+// combo moved to its next entry, each check box toggled and each tab shown in turn. No button
+// is pressed: nothing is saved, deleted or sent, and a question on the way is answered "Não"
+// (`responder`). Returns each control used, with the size the window had right after it where
+// that changed.
+QStringList usarControles(QWidget* janela, int rodada, const std::function<void()>& responder)
+{
+    QStringList usados;
+    const QPointer<QWidget> guarda(janela);
+    // (A use may close the window or rebuild the control: both are watched.)
+    const auto usar = [&](QWidget* controle, const QString& como, const std::function<void()>& uso) {
+        const QPointer<QWidget> c(controle);
+        const QString n = QStringLiteral("%1 (%2)").arg(c->objectName(), como);
+        const QSize antes = tamanhoDado(janela);
+        responder();
+        uso();
+        QCoreApplication::processEvents();
+        if (!guarda)
+            return;
+        usados << (tamanhoDado(janela) == antes ? n : QStringLiteral("%1, after which %2").arg(n, tamanho(tamanhoDado(janela))));
+    };
+    if (rodada == 1) {
+        for (const QPointer<QAbstractItemView>& v : controles<QAbstractItemView>(janela)) {
+            if (!v || !guarda || qobject_cast<QHeaderView*>(v.data()) || !v->model())
+                continue;
+            // Its first row, where the view shows it.
+            QModelIndex i;
+            for (int c = 0; c < v->model()->columnCount(v->rootIndex()) && !i.isValid(); ++c) {
+                const QModelIndex x = v->model()->index(0, c, v->rootIndex());
+                if (v->visualRect(x).isValid() && v->viewport()->rect().contains(v->visualRect(x).center()))
+                    i = x;
+            }
+            if (i.isValid())
+                usar(v, QStringLiteral("first entry clicked"),
+                     [&] { QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center()); });
+        }
+        return usados;
+    }
+    for (const QPointer<QComboBox>& c : controles<QComboBox>(janela))
+        if (c && guarda && c->count() > 1)
+            usar(c, QStringLiteral("next entry"), [&] { QTest::keyClick(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up); });
+    for (const QPointer<QCheckBox>& c : controles<QCheckBox>(janela))
+        if (c && guarda)
+            usar(c, QStringLiteral("toggled"), [&] { c->click(); });
+    for (const QPointer<QTabWidget>& t : controles<QTabWidget>(janela))
+        for (int i = 1; t && guarda && i <= t->count(); ++i)
+            if (t->isTabEnabled(i % t->count()))
+                usar(t, QStringLiteral("tab %1").arg(i % t->count()), [&] { t->setCurrentIndex(i % t->count()); });
+    return usados;
+}
+
 // Checks every window shown once the window manager has framed it and its place has settled,
 // then closes it when it is modal (a dialog run with exec() returns).
 class vigiaMolduras : public QObject
@@ -326,11 +399,16 @@ public:
     // Sizes are the fitting's to correct (a frame guessed wrong): not compared.
     bool tamanhoLivre = false;
     int vistasCarregando = 0;  // windows seen loading
+    // Once opened and settled, each window has its controls used once (usarControles) and
+    // must keep its size and place; `responder` answers "Não" to the questions on the way.
+    bool usarControlesAoAbrir = false;
+    std::function<void()> responder = [] {};
+    int janelasUsadas = 0;  // windows whose controls were used
     int vistasFalhas = 0;      // windows settled in their failed state
 
     bool vista(const char* classe) const { return vistas.contains(QLatin1String(classe)); }
     void esquecer(const char* classe) { vistas.removeAll(QLatin1String(classe)); }
-    bool pendente() const { return !m_pendentes.isEmpty(); }
+    bool pendente() const { return !m_pendentes.isEmpty() || m_usosAgendados > 0; }
     // Sees every show before the program's own watchers installed after it.
     void primeiro()
     {
@@ -371,7 +449,37 @@ private:
         QElapsedTimer desde;
         QElapsedTimer carregada;  // since its loads were last seen under way
         bool viuCarregar = false;
+        // Its controls being used: the round under way (0: none), what it had before the first.
+        int rodada = 0;
+        QSize tamanhoAntes;
+        QRect molduraAntes;
+        QStringList usados;
     };
+
+    // The next round of uses of `w`, once the turn that checked it is over.
+    void usarDepois(QWidget* w, pendente_ p)
+    {
+        ++m_usosAgendados;
+        QTimer::singleShot(0, this, [this, janela = QPointer<QWidget>(w), p]() mutable {
+            --m_usosAgendados;
+            if (!janela || !janela->isVisible())
+                return;
+            QWidget* w = janela;
+            if (p.rodada == 0) {
+                p.tamanhoAntes = tamanhoDado(w);
+                p.molduraAntes = moldura(w);
+            }
+            ++p.rodada;
+            p.usados << usarControles(w, p.rodada, responder);
+            if (!janela)
+                return;  // closed by a use
+            p.desde.start();
+            p.carregada.invalidate();
+            p.viuCarregar = false;
+            p.janela = w;
+            m_pendentes.append(p);
+        });
+    }
 
     void verificar()
     {
@@ -409,12 +517,13 @@ private:
                 continue;
             }
             const qint64 passou = p.desde.elapsed();
+            const pendente_ estado = p;
             m_pendentes.removeAt(i);
             const QList<veuCarregamento*> veus = w->findChildren<veuCarregamento*>();
             if (std::any_of(veus.cbegin(), veus.cend(), [](const veuCarregamento* v) { return v->isVisible() && v->falhou(); }))
                 ++vistasFalhas;
             const QString classe = QString::fromLatin1(w->metaObject()->className());
-            if (!vistas.contains(classe))
+            if (!vistas.contains(classe) && estado.rodada == 0)
                 vistas << classe;
             QStringList g = f;
             if (!assentada && f.isEmpty())
@@ -432,18 +541,36 @@ private:
             // one and says another) is laid out for the other: that opening is its first.
             const QString tituloAoMostrar = w->property("testeTituloAoMostrar").toString();
             const bool outra = !tituloAoMostrar.isEmpty() && !w->windowTitle().isEmpty() && tituloAoMostrar != w->windowTitle();
-            if (!q.isNull() && !w->isMaximized() && aoMostrar.isValid() && !tamanhoLivre) {
-                if (!outra && difere(aoMostrar.toSize(), agora))
+            if (estado.rodada == 2 && !estado.usados.isEmpty())
+                ++janelasUsadas;
+            if (estado.rodada > 0 && !g.isEmpty())
+                g << QStringLiteral("(after the first use of its controls: %1)").arg(estado.usados.join(QStringLiteral(", ")));
+            // Its controls used once: where it was, at the size it had.
+            if (estado.rodada > 0 && !estado.usados.isEmpty() && !w->isMaximized() && (agora != estado.tamanhoAntes || q != estado.molduraAntes))
+                g << QStringLiteral("\"%1\" at %2 %3 became %4 %5 on the first use of its controls: %6")
+                         .arg(w->windowTitle(), texto(estado.molduraAntes), tamanho(estado.tamanhoAntes), texto(q), tamanho(agora),
+                              estado.usados.join(QStringLiteral(", ")));
+            if (estado.rodada == 0 && !q.isNull() && !w->isMaximized() && aoMostrar.isValid() && !tamanhoLivre) {
+                if (!outra && aoMostrar.toSize() != agora)
                     g << QStringLiteral("\"%1\" opened at %2, settled at %3 (its layout asks %4)")
                              .arg(w->windowTitle(), tamanho(aoMostrar.toSize()), tamanho(agora), tamanho(w->sizeHint()));
                 QVariantMap inicial = w->property("testeInicial").toMap();
                 if (!inicial.contains(w->windowTitle())) {
                     inicial.insert(w->windowTitle(), outra ? QVariant(agora) : aoMostrar);
                     w->setProperty("testeInicial", inicial);
+                } else if (!outra && inicial.value(w->windowTitle()).toSize() != aoMostrar.toSize()) {
+                    g << QStringLiteral("\"%1\" opened at %2, first opened at %3")
+                             .arg(w->windowTitle(), tamanho(aoMostrar.toSize()), tamanho(inicial.value(w->windowTitle()).toSize()));
                 }
             }
             if (!g.isEmpty())
                 achados[nome(w)] << g;
+            // Used once it is settled (not one that did not settle, nor one whose use changed it).
+            if (usarControlesAoAbrir && estado.rodada < 2 && g.isEmpty() && !qobject_cast<frmLogin*>(w)
+                && !w->inherits("frmProgresso")) {
+                usarDepois(w, estado);
+                continue;
+            }
             if (fecharModais && w->isModal() && !qobject_cast<frmLogin*>(w) && !w->inherits("frmProgresso")) {
                 if (auto* d = qobject_cast<QDialog*>(w))
                     d->reject();
@@ -454,6 +581,7 @@ private:
     }
 
     QList<pendente_> m_pendentes;
+    int m_usosAgendados = 0;
     QTimer m_relogio;
 };
 
@@ -778,9 +906,29 @@ private slots:
         exigirNenhumAchado();
     }
 
-    // Embarque de Motoristas: on a screen as wide as 1366 px the driver table shows every
-    // column beside the plates and their actions; the client combo sits beside its label; the
-    // filter buttons are their icons, named in tool tips.
+    // Every window of the menus once more, the controls an operator uses first used once each
+    // as it settles (usarControles): none grows, moves or scrolls sideways for it.
+    void primeiroUsoDosControles()
+    {
+        const QScopedValueRollback<bool> usar(m_vigia->usarControlesAoAbrir, true);
+        m_vigia->responder = [this] {
+            if (m_j->caixas->respostas.isEmpty())
+                m_j->caixas->respostas << QMessageBox::Escape;
+        };
+        const int usadas = m_vigia->janelasUsadas;
+        const bool checadas = abrirPelosMenus();
+        m_j->caixas->respostas.clear();
+        QVERIFY(checadas);
+        QVERIFY2(m_vigia->janelasUsadas - usadas >= 40, qPrintable(QString::number(m_vigia->janelasUsadas - usadas)));
+        QCOMPARE(janela()->getEstadoLogin(), 1);  // nothing here logs off
+        exigirNenhumAchado();
+    }
+
+    // Embarque de Motoristas: on a screen as wide as 1366 px or more the driver table shows
+    // every column whole beside the plates and their actions, without scrolling sideways: each
+    // column as wide as its texts, the client's name (one of them 150 characters long) on more
+    // lines where the room is short, and then the window as wide as the screen lets it be. The
+    // client combo sits beside its label; the filter buttons are their icons, named in tool tips.
     void embarqueDeMotoristas()
     {
         frmEmbarqueMultiplosMotoristas* e = janela()->findChild<frmEmbarqueMultiplosMotoristas*>();
@@ -792,26 +940,36 @@ private slots:
         auto* rotulo = e->findChild<QWidget*>(QStringLiteral("lblCliente"));
         auto* cliente = e->findChild<QWidget*>(QStringLiteral("cbCliente"));
         QVERIFY(motoristas && rotulo && cliente);
-        // Every column in view, the last at least begun (a long client's name in it is cut,
-        // whole in its tool tip).
         auto* tabela = qobject_cast<QTableView*>(motoristas);
-        QVERIFY(tabela);
+        QVERIFY(tabela && tabela->model()->rowCount() > 0);
+        const QAbstractItemView* vista = tabela;  // its measures are public there
         if (tela().width() >= 1366) {
-            QStringList colunas;
-            int ultima = -1;
+            // (The view takes its scroll range a turn after its columns change.)
+            QTRY_VERIFY2(tabela->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("scrolls sideways by %1 px (columns %2, view %3)").arg(tabela->horizontalScrollBar()->maximum())
+                                    .arg(tabela->horizontalHeader()->length()).arg(tabela->viewport()->width())));
+            // (What the view's own delegate asks for each cell, in the rows in view.)
+            QStringList cortadas;
+            bool quebra = false;
+            const int colunaCliente = 7;
             for (int c = 0; c < tabela->model()->columnCount(); ++c)
-                if (!tabela->isColumnHidden(c)) {
-                    colunas << QStringLiteral("%1 %2").arg(tabela->model()->headerData(c, Qt::Horizontal).toString()).arg(tabela->columnWidth(c));
-                    ultima = c;
-                }
-            const int vista = tabela->viewport()->width();
-            for (int c = 0; c <= ultima; ++c) {
-                if (tabela->isColumnHidden(c))
-                    continue;
-                const int x = tabela->horizontalHeader()->sectionViewportPosition(c);
-                QVERIFY2(c == ultima ? x + 20 < vista : x + tabela->columnWidth(c) <= vista,
-                         qPrintable(QStringLiteral("column %1 out of view in %2 px (%3)").arg(c).arg(vista).arg(colunas.join(QStringLiteral(", ")))));
+                if (!tabela->isColumnHidden(c) && c != colunaCliente && tabela->columnWidth(c) < vista->sizeHintForColumn(c))
+                    cortadas << QStringLiteral("column \"%1\" %2 px, its texts %3")
+                                    .arg(tabela->model()->headerData(c, Qt::Horizontal).toString())
+                                    .arg(tabela->columnWidth(c)).arg(vista->sizeHintForColumn(c));
+            for (int r = 0; r < tabela->model()->rowCount(); ++r) {
+                if (tabela->rowViewportPosition(r) > tabela->viewport()->height())
+                    break;
+                if (tabela->rowHeight(r) < vista->sizeHintForRow(r))
+                    cortadas << QStringLiteral("row %1 %2 px high, its texts %3").arg(r).arg(tabela->rowHeight(r)).arg(vista->sizeHintForRow(r));
+                quebra = quebra || tabela->rowHeight(r) > tabela->verticalHeader()->defaultSectionSize();
             }
+            QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QStringLiteral("; "))));
+            // (1366 px is too narrow for it on one line.)
+            QVERIFY2(quebra || tela().width() > 1366, "the long client's name on more lines");
+            if (quebra)
+                QVERIFY2(moldura(e).width() == tela().width(),
+                         qPrintable(QStringLiteral("a name on more lines in a frame of %1").arg(texto(moldura(e)))));
         }
         const int vao = cliente->mapTo(e, QPoint()).x() - rotulo->mapTo(e, QPoint(rotulo->width(), 0)).x();
         QVERIFY2(vao >= 0 && vao <= 12, qPrintable(QStringLiteral("the client combo %1 px right of its label").arg(vao)));

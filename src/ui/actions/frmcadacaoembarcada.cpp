@@ -191,6 +191,8 @@ void frmCadAcaoEmbarcada::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    if (!isVisible())
+        reservarLinhas();
     if (!esperaAbertura::de(this, conf)->abrir())
         return;
     const bool embarca = !conf->getLoginAdministrador();
@@ -206,14 +208,36 @@ void frmCadAcaoEmbarcada::show()
 }
 
 // Conditions offer the catalogue's kinds E then N, actions S then n, of the classic family.
+QList<QStringList> frmCadAcaoEmbarcada::catalogo(bool acao) const
+{
+    QList<QStringList> itens{{tr("Selecione..."), QString()}};
+    for (char letra : acao ? QByteArray("Sn") : QByteArray("EN"))
+        for (const QStringList& a : conf->getAtuadores(static_cast<uint8_t>(letra), 1))
+            itens << QStringList{a.value(1), a.value(0)};
+    return itens;
+}
+
+// The macros' sections as wide as the widest row their catalogues make, before the window is
+// sized: it opens at the width a chosen entry or "Adicionar" needs, and keeps it.
+void frmCadAcaoEmbarcada::reservarLinhas()
+{
+    QList<QVBoxLayout*> eventos, acoes;
+    for (const macro& m : macros) {
+        eventos << m.eventos;
+        acoes << m.acoes;
+    }
+    sFrameEventoItem::reservarLargura(eventos, conf, kLinhaCondicao, catalogo(false));
+    sFrameEventoItem::reservarLargura(acoes, conf, kLinhaAcao, catalogo(true));
+}
+
 void frmCadAcaoEmbarcada::adicionarLinha(QVBoxLayout* secao, bool acao, const QString& item)
 {
     auto* linha = new sFrameEventoItem(secao->parentWidget(), conf, acao ? kLinhaAcao : kLinhaCondicao, 3);
     secao->addWidget(linha);
-    linha->cboEvento->addItem(tr("Selecione..."));
-    for (char letra : acao ? QByteArray("Sn") : QByteArray("EN"))
-        for (const QStringList& a : conf->getAtuadores(static_cast<uint8_t>(letra), 1))
-            linha->cboEvento->addItem(a.value(1), a.value(0));
+    const QList<QStringList> itens = catalogo(acao);
+    linha->cboEvento->addItem(itens.first().value(0));
+    for (int i = 1; i < itens.size(); ++i)
+        linha->cboEvento->addItem(itens[i].value(0), itens[i].value(1));
     connect(linha->btnAdd, &QPushButton::clicked, this, [this, secao, acao] { adicionarLinha(secao, acao, QString()); });
     auto remover = [this, secao](QWidget* w) { removerLinha(secao, w); };
     if (acao)

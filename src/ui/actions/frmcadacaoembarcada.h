@@ -74,6 +74,8 @@ private:
 
     void montarJanela();
     void montarMacro(int i);
+    QList<QStringList> catalogo(bool acao) const;
+    void reservarLinhas();
     void adicionarLinha(QVBoxLayout* secao, bool acao, const QString& item);
     void removerLinha(QVBoxLayout* secao, QWidget* w);
     void carregarSecao(QVBoxLayout* secao, bool acao, const QString& texto);

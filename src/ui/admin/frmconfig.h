@@ -25,6 +25,7 @@ class QFrame;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
+class stIdioma;
 class FrameIpRestricao;
 class QDTable;
 class cliConf;
@@ -185,6 +186,7 @@ private:
     void ocultarFusoHorario();
     void selecionarFusoEmVigor();
     void aplicarRegiaoIdioma();
+    stIdioma idiomaMostrado() const;
 
     // Look and login state.
     void mostrarCaixasAdministrador(bool mostrar);

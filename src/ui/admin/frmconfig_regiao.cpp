@@ -70,7 +70,7 @@ void frmConfig::carregarRegiaoIdioma()
     for (const stIdioma& i : conf->getListaIdiomas())
         ui->cmbIdioma->addItem(i.getNome(), uint(i.getId()));
     m_idiomaEscolhido = false;
-    if (configUsuario::instancia().getIdioma().getId() == kIdiomaSistema)
+    if (idiomaMostrado().getId() == kIdiomaSistema)
         on_rbIdiomaPadrao_clicked();
     else
         on_rbIdiomaDiferente_clicked();
@@ -124,12 +124,24 @@ void frmConfig::on_rbIdiomaPadrao_clicked()
     ui->cmbIdioma->setCurrentIndex(0);
 }
 
-// The configured language while the service's list is not loaded: kept, shown as not loaded.
+// The language OK sends unless the operator picks another: the configured one, or, while the
+// service's list is not loaded, the one the service keeps (aplicarRegiaoIdioma leaves it that).
+stIdioma frmConfig::idiomaMostrado() const
+{
+    const configUsuario& cfg = configUsuario::instancia();
+    const stIdioma proprio = cfg.getIdioma();
+    if (referenciaGuardada::carregada(conf, kListaIdiomas) || cfg.getIdiomaServico() == 0
+        || cfg.getIdiomaServico() == proprio.getId())
+        return proprio;
+    return stIdioma(cfg.getIdiomaServico(), QString(), QString());
+}
+
+// The language to be sent while the service's list is not loaded: kept, shown as not loaded.
 void frmConfig::on_rbIdiomaDiferente_clicked()
 {
     ui->rbIdiomaDiferente->setChecked(true);
     ui->cmbIdioma->setEnabled(true);
-    stIdioma i = configUsuario::instancia().getIdioma();
+    stIdioma i = idiomaMostrado();
     if (i.getId() == kIdiomaSistema) {
         ui->cmbIdioma->setCurrentIndex(0);
         return;

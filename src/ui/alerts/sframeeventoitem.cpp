@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -44,6 +47,35 @@ sFrameEventoItem::sFrameEventoItem(QWidget* parent, cliConf* conf, int tipoLinha
 }
 
 sFrameEventoItem::~sFrameEventoItem() = default;
+
+void sFrameEventoItem::reservarLargura(const QList<QVBoxLayout*>& secoes, cliConf* conf, int tipoLinha,
+                                       const QList<QStringList>& itens)
+{
+    if (secoes.isEmpty() || !secoes.first()->parentWidget())
+        return;
+    // A row never shown, in the section's font, through every entry.
+    sFrameEventoItem sonda(secoes.first()->parentWidget(), conf, tipoLinha, 3);
+    sonda.hide();
+    for (const QStringList& i : itens)
+        sonda.cboEvento->addItem(i.value(0), i.value(1));
+    int largura = 0;
+    for (int i = 0; i < itens.size(); ++i) {
+        sonda.cboEvento->setCurrentIndex(i);
+        sonda.cboEventoAtivado(i, QString(), QString());
+        if (QLayout* l = static_cast<QWidget&>(sonda).layout())
+            l->invalidate();
+        largura = qMax(largura, sonda.sizeHint().width());
+    }
+    for (QVBoxLayout* secao : secoes) {
+        QWidget* interno = secao->parentWidget();
+        auto* area = qobject_cast<QScrollArea*>(interno && interno->parentWidget() ? interno->parentWidget()->parentWidget() : nullptr);
+        if (!area)
+            continue;
+        const QMargins m = secao->contentsMargins();
+        area->setMinimumWidth(qMax(area->minimumWidth(), largura + m.left() + m.right() + 2 * area->frameWidth()
+                                                             + area->verticalScrollBar()->sizeHint().width()));
+    }
+}
 
 void sFrameEventoItem::btnRemClicked() { emitirRemover(); }
 

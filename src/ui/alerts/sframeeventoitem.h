@@ -9,6 +9,7 @@
 #include "ui/alerts/sframeeventoitemabstract.h"
 
 class QValidator;
+class QVBoxLayout;
 
 class sFrameEventoItem : public sFrameEventoItemAbstract
 {
@@ -16,6 +17,13 @@ class sFrameEventoItem : public sFrameEventoItemAbstract
 public:
     sFrameEventoItem(QWidget* parent, cliConf* conf, int tipoLinha, uint8_t reservado = 3);
     ~sFrameEventoItem() override;
+
+    // Rows of kind `tipoLinha` offering `itens` (text, code) go in `secoes`, each the layout of
+    // a form that scrolls: each area is made as wide as the widest row any entry makes, before
+    // the window is sized, so a row added or changed later neither widens the window nor
+    // scrolls sideways.
+    static void reservarLargura(const QList<QVBoxLayout*>& secoes, cliConf* conf, int tipoLinha,
+                                const QList<QStringList>& itens);
 
 public slots:
     void cboEventoAtivado(int index, QString operador = QString(), QString valor = QString()) override;

@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
@@ -148,26 +147,7 @@ void frmCadGrupoComando::show()
 // it opens at the width a chosen group or "Adicionar" needs, and keeps it.
 void frmCadGrupoComando::reservarLinhas()
 {
-    auto* interno = layoutLinhas->parentWidget();
-    auto* area = qobject_cast<QScrollArea*>(interno->parentWidget() ? interno->parentWidget()->parentWidget() : nullptr);
-    if (!area)
-        return;
-    sFrameEventoItem sonda(interno, conf, kLinhaGrupo, 3);
-    sonda.hide();
-    const QList<QStringList> itens = catalogo();
-    for (const QStringList& i : itens)
-        sonda.cboEvento->addItem(i.value(0), i.value(1));
-    int largura = 0;
-    for (int i = 0; i < itens.size(); ++i) {
-        sonda.cboEvento->setCurrentIndex(i);
-        sonda.cboEventoAtivado(i, QString(), QString());
-        if (QLayout* l = static_cast<QWidget&>(sonda).layout())
-            l->invalidate();
-        largura = qMax(largura, sonda.sizeHint().width());
-    }
-    const QMargins m = layoutLinhas->contentsMargins();
-    area->setMinimumWidth(qMax(area->minimumWidth(), largura + m.left() + m.right() + 2 * area->frameWidth()
-                                                         + area->verticalScrollBar()->sizeHint().width()));
+    sFrameEventoItem::reservarLargura({layoutLinhas}, conf, kLinhaGrupo, catalogo());
 }
 
 void frmCadGrupoComando::pedirGrupos()

@@ -50,13 +50,17 @@ void (*&medida())(QWidget*)
     return m;
 }
 
-// The last frame seen on a window of ours. The first guess is a plain title bar and borders:
-// a little more than most window managers draw, so the first window fits before it is known.
-QMargins& molduraVista()
+// The last frame seen on a window of ours of `janela`'s kind: a window manager draws a window
+// the operator cannot resize without the border or handle to drag (openbox: 4 px less below).
+// The first guess is a plain title bar and borders: a little more than most window managers
+// draw, so the first window fits before it is known.
+QMargins& molduraVista(bool tamanhoFixo)
 {
-    static QMargins m(4, 30, 4, 6);
-    return m;
+    static QMargins m[2] = {QMargins(4, 30, 4, 6), QMargins(4, 30, 4, 6)};
+    return m[tamanhoFixo ? 1 : 0];
 }
+
+QMargins& molduraVista(const QWidget* janela) { return molduraVista(janela->minimumSize() == janela->maximumSize()); }
 
 bool ehJanela(const QWidget* w)
 {
@@ -346,7 +350,7 @@ void conferirMoldura(QWidget* w)
     w->setProperty(kMolduraPendente, false);
     if (maximizada(w) || !lugar(w).isValid())
         return;
-    molduraVista() = m;
+    molduraVista(w) = m;
     if (w->property(kDoOperador).toBool())
         return;
     const QRect l = lugar(w);
@@ -374,10 +378,14 @@ QMargins ajustadorJanelas::moldura(const QWidget* janela)
     if (janela->windowFlags() & Qt::FramelessWindowHint)
         return QMargins();
     const QMargins m = molduraConhecida(janela);
-    return m.isNull() ? molduraVista() : m;
+    return m.isNull() ? molduraVista(janela) : m;
 }
 
-void ajustadorJanelas::suporMoldura(const QMargins& moldura) { molduraVista() = moldura; }
+void ajustadorJanelas::suporMoldura(const QMargins& moldura)
+{
+    molduraVista(false) = moldura;
+    molduraVista(true) = moldura;
+}
 
 void ajustadorJanelas::medirAoAbrir(void (*medir)(QWidget*)) { medida() = medir; }
 
@@ -484,7 +492,7 @@ bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
     if (tipo == QEvent::LayoutRequest) {
         // Larger than the screen while its least size now lets it fit (a filled combo or list
         // that gave back its room): brought within the screen.
-        const QSize cabe = areaTela::disponivel(w).size() - lados(molduraVista());
+        const QSize cabe = areaTela::disponivel(w).size() - lados(molduraVista(w));
         if (w->width() > cabe.width() || w->height() > cabe.height())
             QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
                 if (p && p->isVisible() && !maximizada(p) && limitado(p, p->size()) != p->size())

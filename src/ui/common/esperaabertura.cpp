@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
@@ -336,20 +337,33 @@ void esperaAbertura::terminar(bool falhou)
 
 // Loaded, the window takes the keyboard at its first control, unless the operator moved the
 // focus from the exit it had meanwhile. A list with no current row is passed over: focused, it
-// would make its first row current, a choice nobody made.
+// would make its first row current, a choice nobody made. So is an exit, the focus it had. A
+// window whose only controls are such lists and its exits (a table and "Fechar") has the first
+// of those lists take it, told first that it has no row current (it then chooses none).
 void esperaAbertura::focarPrimeiro()
 {
     const QWidget* agora = m_janela->focusWidget();
     const QPointer<QWidget> dado = std::exchange(m_focoDaEspera, nullptr);
     if (!dado || (agora && agora != dado))
         return;
+    const QList<QWidget*> saidasDaJanela = saidas();
+    QAbstractItemView* lista = nullptr;
     for (QWidget* w = m_janela->nextInFocusChain(); w && w != m_janela; w = w->nextInFocusChain()) {
         if (w->window() != m_janela || !w->isVisibleTo(m_janela) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
             continue;
-        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !v->currentIndex().isValid())
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !v->currentIndex().isValid()) {
+            if (!lista && v->selectionModel() && !v->selectionModel()->hasSelection())
+                lista = v;
+            continue;
+        }
+        if (saidasDaJanela.contains(w))
             continue;
         w->setFocus(Qt::TabFocusReason);
         return;
+    }
+    if (lista) {
+        lista->setCurrentIndex(QModelIndex());
+        lista->setFocus(Qt::TabFocusReason);
     }
 }
 

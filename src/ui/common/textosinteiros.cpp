@@ -110,13 +110,19 @@ const char* const kMinimoProprio = "textosInteirosMinimoProprio";
 // the chain (a layout reads its widgets' sizes again only on its next pass).
 int minimoAgora(QWidget* janela, QWidget* w)
 {
+    // A layout keeps the sizes of the layouts inside it until its next pass: each is told.
+    const auto invalidar = [](QLayout* l) {
+        l->invalidate();
+        for (QLayout* n : l->findChildren<QLayout*>())
+            n->invalidate();
+    };
     for (QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget()) {
         if (p->layout())
-            p->layout()->invalidate();
+            invalidar(p->layout());
         p->updateGeometry();
     }
     if (janela->layout()) {
-        janela->layout()->invalidate();
+        invalidar(janela->layout());
         return janela->minimumSizeHint().width();  // the minimum it gave the window is its last
     }
     return std::max(janela->minimumSizeHint().width(), janela->minimumWidth());

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTableView>
 #include <QTableWidget>
@@ -19,6 +20,7 @@
 #include "platform/apresentador.h"
 #include "core/leitorfrota.h"
 #include "ui/drivers/colunabotao.h"
+#include "ui/drivers/colunaquebrada.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/drivers/filtromotoristas.h"
 #include "ui/drivers/modeloplacas.h"
@@ -31,6 +33,7 @@ constexpr uint16_t kEmbarcados = 222;
 constexpr uint32_t kClienteDeTodos = 1;  // its drivers serve every client
 const QSet<uint8_t> kModelos = {1, 8, 13, 22, 18, 15};
 constexpr int kNoTrabalhador = 1000;  // fleets from here on are narrowed on a worker
+constexpr int kColunaCliente = 7;     // the driver table's column of the client's name
 
 // Keeps only the boarding terminals' vehicles, in order; touches only the records.
 // The others go to the GUI thread, where they were read, to be freed (this may run on a worker).
@@ -74,11 +77,14 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
 
     QTableWidget* m = ui->tbwMotoristas;
     m->setColumnCount(9);
+    // The widths the window opens with: room for the drivers to come. Filled, each column is
+    // as wide as its texts (preencherMotoristas); the client's name takes what is left.
     const int larguraM[] = {100, 110, 150, 140, 150, 170, 170, 100, 100};
     for (int i = 0; i < 9; ++i)
         m->setColumnWidth(i, larguraM[i]);
     m->hideColumn(0);
     m->hideColumn(8);
+    colunaClientes = new colunaQuebrada(m, kColunaCliente);
     // Row numbers say nothing here (nor in the plates): their room goes to the columns.
     m->verticalHeader()->hide();
     m->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -100,6 +106,12 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
     p->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cabecalhoMotoristas();
     cabecalhoVeiculos();
+    // The plates keep their columns' room whatever the drivers' table asks.
+    int larguraPlacas = 2 * p->frameWidth() + p->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < modeloPlacas::kColunas; ++c)
+        if (!p->isColumnHidden(c))
+            larguraPlacas += std::max(p->columnWidth(c), p->horizontalHeader()->sectionSizeHint(c));
+    p->setMinimumWidth(larguraPlacas);
     ui->label_alert->clear();
 }
 
@@ -129,9 +141,17 @@ void frmEmbarqueMultiplosMotoristas::show()
         conf->getApresentador().critico(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return;
     }
+    QList<dadosCliente> lidos = conf->getClientes();
+    // Opened as wide as its clients' names ask, within the screen.
+    if (!isVisible()) {
+        QStringList nomes;
+        for (const dadosCliente& c : qAsConst(lidos))
+            nomes << c.getClinome();
+        colunaClientes->prever(nomes);
+    }
     if (!esperaAbertura::de(this, conf)->abrir())
         return;
-    clientes = conf->getClientes();
+    clientes = std::move(lidos);
     leitorFrota::descartar(std::move(veiculos));
     veiculos.clear();
     ++geracao;
@@ -289,6 +309,12 @@ void frmEmbarqueMultiplosMotoristas::preencherMotoristas(const QList<QStringList
         nomes.insert(c.getClioid(), c.getClinome());
     QTableWidget* t = ui->tbwMotoristas;
     t->clearContents();
+    // Each column from its header up to its texts (textosInteiros widens it as they come):
+    // room no text needs goes to the client's name, which takes what is left and wraps a name
+    // longer than that, so every column shows whole without scrolling sideways.
+    cabecalhoMotoristas();
+    for (int c = 1; c < kColunaCliente; ++c)
+        t->setColumnWidth(c, t->horizontalHeader()->sectionSizeHint(c));
     t->setRowCount(linhas.size());
     for (int i = 0; i < linhas.size(); ++i) {
         const QStringList& m = linhas[i];

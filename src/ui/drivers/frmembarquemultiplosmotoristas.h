@@ -102,6 +102,7 @@ private:
     leitorFrota* leitor;
     class modeloPlacas* placas;
     class comboVeiculos* comboPlacas;
+    class colunaQuebrada* colunaClientes;
     bool aberta = false;        // between show() and closing: a fleet read for it is used
     bool filtrando = false;     // the fleet narrowed on a worker
     bool avisarCarga = false;   // veiculosCarregados() once the chooser has the fleet

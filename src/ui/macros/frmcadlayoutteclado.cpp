@@ -129,11 +129,14 @@ QStringList frmCadLayoutTeclado::textos(const QList<QLineEdit*>& campos)
     return r;
 }
 
-// A text from the service is cut to what a row holds.
+// A text from the service is cut to what a row holds, and shown from its start (a row
+// narrower than it shows the rest in its tool tip).
 void frmCadLayoutTeclado::preencher(const QList<QLineEdit*>& campos, const QStringList& textos)
 {
-    for (int i = 0; i < campos.size(); ++i)
+    for (int i = 0; i < campos.size(); ++i) {
         campos.at(i)->setText(textos.value(i).left(kTamTexto));
+        campos.at(i)->setCursorPosition(0);
+    }
 }
 
 void frmCadLayoutTeclado::limpar()

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
@@ -47,6 +48,16 @@ configGrupos::configGrupos(QWidget* parent, cliConf* conf, const tipo& t)
     botoes->addStretch();
     externo->addLayout(botoes);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // The two fixed names the answer brings, measured now: the window opens wide enough to show
+    // them whole (a field filled after it opened only takes the room it has). A field's sizeHint
+    // is seventeen x wide beside its frame and margins.
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit* e = m_edits.at(i);
+        const QFontMetrics fm = e->fontMetrics();
+        const int beirada = e->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+        const QString fixo = QCoreApplication::translate("embarcados", i == 0 ? t.fixo1 : t.fixo2);
+        e->setMinimumWidth(std::max(e->minimumWidth(), fm.horizontalAdvance(fixo) + beirada));
+    }
 }
 
 bool configGrupos::abrir()

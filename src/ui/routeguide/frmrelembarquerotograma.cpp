@@ -62,12 +62,16 @@ int frmRelEmbarqueRotograma::aguardar(esperaAbertura* e, QWidget* ok)
     return conf->proximoTicket() != antes ? 1 : 0;
 }
 
-// The chosen item's id decides, not its name: two clients may share one.
+// The chosen item's id decides, not its name: two clients may share one. Another client's
+// layouts go as its own are asked: none of them shows under the veil, nor can be chosen.
 void frmRelEmbarqueRotograma::pedirLayouts()
 {
     if (adiado)
         return;
     const QVariant dado = ui->comboBox_usuario->currentData();
+    if (dado != clienteDosLayouts)
+        ui->listWidget_layouts->clear();
+    clienteDosLayouts = dado;
     const auto pedir = [this, dado] {
         if (dado.isValid())
             emit getLayoutRotograma(this, 0, int32_t(dado.toUInt()));

@@ -64,6 +64,7 @@ private:
     montadorItens* montador;
     bool montado = false;
     bool adiado = false;  // the layouts wait for aguardar
+    QVariant clienteDosLayouts;  // whose layouts the list holds or waits for
     esperaAbertura* espera = nullptr;
     int escolhaCliente = -1;  // the client chosen, as a choice of the window's wait
 };
