@@ -861,12 +861,12 @@ private slots:
         FrmCadAreaOnline* o = online();
         for (uint16_t c : {416, 417, 191, 190})
             sim().roteiroSilenciar(c);  // the service took them and died before answering
-        const int antes = pedidos(190).size();
+        const int antes = pedidos(191).size();
         o->processarArquivoImportacao("\"POL\";\"Q P\";\"d\";-25.1,-49.1;-25.2,-49.2;-25.3,-49.0\r\n"
                                       "\"CIR\";\"Q C\";\"d\";120;-25.4,-49.4\r\n"
                                       "\"AVD\";\"Q A\";\"d\";-25.5,-49.5;-25.6,-49.6\r\n",
                                       QStringLiteral("x.txt"));
-        QVERIFY(esperar(190, antes + 1));
+        QVERIFY(esperar(191, antes + 1));  // the last save
         QVERIFY(caixas().caixas.isEmpty());
         sim().cortarConexao(sim().conexaoPrincipal());
         QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
@@ -1418,17 +1418,17 @@ private slots:
             "\"AVD\";\"Novo A\";\"d a\";-25.5,-49.5;-25.6,-49.6\r\n";
         const int inicio = sim().recebidos().size();
         caixas().respostas << QMessageBox::No;  // no page for the imported areas
-        int maior = 0;  // the bar moves with each accepted save
-        auto* barra = o->aguarde->findChild<QProgressBar*>(QStringLiteral("pBProgresso"));
-        QVERIFY(barra);
-        connect(barra, &QProgressBar::valueChanged, o, [&](int v) { maior = qMax(maior, v); });
+        QStringList barra;  // the wait box's bar follows the answers (the last one closes it)
+        auto* progresso = o->aguarde->findChild<QProgressBar*>(QStringLiteral("pBProgresso"));
+        QVERIFY(progresso);
+        connect(progresso, &QProgressBar::valueChanged, o, [&] { barra << progresso->text(); });
         const int recargas = pedidos(411).size();
         o->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
         QVERIFY(esperar(411, recargas + 1));  // the list asked for again after the saves
         QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible() && !carregando(o); }, kEspera));
         const QList<int> codigos = codigosDesde(inicio);
         QCOMPARE(codigos.mid(0, 3), QList<int>({416, 417, 191}));
-        QCOMPARE(maior, 3);
+        QVERIFY2(barra.contains(QStringLiteral("Respostas do servidor: 2 de 3")), qPrintable(barra.join('|')));
         const simQuadro p = pedidos(416).last(), c = pedidos(417).last(), a = pedidos(191).last();
         QCOMPARE(simCampo::texto(p, 1), QStringLiteral("Novo P"));
         QCOMPARE(simCampo::texto(c, 2), QStringLiteral("d c"));
@@ -1436,13 +1436,14 @@ private slots:
         QCOMPARE(real(a, 5), -25.6);
         for (const simQuadro& q : {p, a})
             QCOMPARE(numero(q, q.codigo == 416 ? 4 : 7), 0u);
-        QCOMPARE(textos(caixas().caixas), QStringList({"Deseja exibir todas as áreas no Mapa Online?"}));
+        QTRY_COMPARE(textos(caixas().caixas), QStringList({"Deseja exibir todas as áreas no Mapa Online?"}));
         QVERIFY(linhaDe(QStringLiteral("Novo C")) >= 0);
         o->close();
     }
 
     // A long import goes out in slices, in file order, with the event loop turning between
-    // them; the list is asked for again only after the last save, and a logoff drops the rest.
+    // them; the list is asked for again only once the saves are answered (here, not connected,
+    // none is: only at the bound), and a logoff drops the rest.
     void importacaoEmLotes()
     {
         FrmCadAreaOnline o(nullptr, conf());
@@ -1468,10 +1469,16 @@ private slots:
         o.salvarAreas(areas);
         QVERIFY(areas.isEmpty());
         QVERIFY2(ordem.size() <= 200, qPrintable(QString::number(ordem.size())));
-        QTRY_COMPARE(ordem.size(), 1001);
+        QTRY_COMPARE(ordem.size(), 1000);
         for (int i = 0; i < 1000; ++i)
             QCOMPARE(ordem.at(i), QStringLiteral("C%1").arg(i));
+        QVERIFY(o.m_envio->ativa());  // sent, not answered: no list loaded yet
+        o.m_envio->setLimiteMs(300);
+        QTRY_COMPARE(ordem.size(), 1001);
         QCOMPARE(ordem.last(), QStringLiteral("recarga"));
+        QCOMPARE(textos(caixas().caixas),
+                 QStringList({"O servidor não respondeu em 1 segundos: 1000 de 1000 áreas não foram confirmadas."}));
+        o.m_envio->setLimiteMs(esperaEnvio::kLimiteMs);
 
         ordem.clear();
         areas = lista();
