@@ -991,8 +991,7 @@ private slots:
             } else if (caso == QLatin1String("queda")) {
                 sim().cortarConexao(sim().conexaoPrincipal());
                 QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
-                if (caixa)
-                    QTRY_VERIFY(!caixa->isVisible());
+                // Closed as the session ended, in the same turn.
                 visto.fechadaPelaSessao = real ? caixa && !caixa->isVisible() : true;
             }
             visto.falhou = abertura->falhou();
@@ -1017,8 +1016,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const QString aberta = QStringLiteral("Áreas Importadas|") + pergunta;
+        if (caso != QLatin1String("queda"))
+            QCOMPARE(visto.ditas, QStringList{aberta});
         QVERIFY2(visto.faltam.isEmpty(), qPrintable(visto.faltam.join(", ")));
-        QVERIFY(!visto.enviando && !visto.carregando && !visto.falhou);
+        QVERIFY(!visto.enviando);
+        QVERIFY(!visto.carregando);
+        QVERIFY(!visto.falhou);
         QVERIFY(visto.grupos > grupos);  // the route guide's groups were loaded before it
         if (caso == QLatin1String("queda")) {
             QVERIFY(visto.fechadaPelaSessao);
@@ -1035,7 +1038,6 @@ private slots:
             novaSessao();
             return;
         }
-        QCOMPARE(visto.ditas, QStringList{aberta});
         QCOMPARE(ditas(reais.get()), QStringList{aberta});
         QVERIFY(!abertura->falhou());
         o->close();
@@ -1089,14 +1091,14 @@ private slots:
             aguardando = [envio] { return envio->ativa(); };
             limitar = [envio](int ms) { envio->setLimiteMs(ms); };
         }
-        bool vista = false, esperavaAinda = false;
+        bool vista = false, parado = false, passou = false, esperavaAinda = false;
         QStringList ditasSob;
         QElapsedTimer desdeQueFechou;
         const std::unique_ptr<QTimer> naLida = naCaixa(lida, [&](QMessageBox* m) {
             vista = true;
             limitar(kCurtoMs);  // the wait seen begun, shortened while the box is up
-            QVERIFY(limiteEspera::pausado());
-            QVERIFY(passar(3 * kCurtoMs));
+            parado = limiteEspera::pausado();
+            passou = passar(3 * kCurtoMs);
             esperavaAinda = aguardando();
             ditasSob = reais.caixas->abertas;
             desdeQueFechou.start();
@@ -1118,9 +1120,11 @@ private slots:
         sim().roteiroLimpar(190);
         sim().roteiroLimpar(268);
         janela->close();
+        QVERIFY(passou);
         QVERIFY(esperavaAinda);
         QCOMPARE(ditasSob, QStringList{QStringLiteral("Aviso|") + lida});
         QVERIFY2(depois >= kCurtoMs, qPrintable(QString::number(depois)));
+        QVERIFY(parado);
     }
 
     // ---- a session lost under a box (these tests end the session and log in again)

@@ -227,37 +227,38 @@ private slots:
         apresentador a;
         limiteEspera limite(nullptr, kLimiteMs);
         QSignalSpy venceu(&limite, &limiteEspera::timeout);
-        int naCaixa = -1, aoFechar = -1;
-        bool parado = false, aindaParado = false;
+        int naCaixa = -1, aoFechar = -1, vencidoNaCaixa = -1;
+        bool parado = false, aindaParado = false, passou = true;
         QElapsedTimer desdeQueFechou;
+        // Only what is seen is noted in there: a box is always closed, the checks come after.
         naJanela([&](QDialog* d) {
             parado = limiteEspera::pausado();
             naCaixa = limite.restante();
-            if (!passar(3 * kLimiteMs))
-                return;
+            passou = passar(3 * kLimiteMs);
             if (caixa == QLatin1String("aninhadas")) {
                 naJanela([&](QDialog* dentro) {
-                    QVERIFY(passar(kLimiteMs));
+                    passou = passar(kLimiteMs) && passou;
                     fechar(dentro);
                 });
                 a.informacao(d, QString(), QStringLiteral("Outra"));
                 aindaParado = limiteEspera::pausado();  // the first box is still up
-                QVERIFY(passar(kLimiteMs));
+                passou = passar(kLimiteMs) && passou;
             }
             aoFechar = limite.restante();
-            QCOMPARE(venceu.count(), 0);
+            vencidoNaCaixa = venceu.count();
             desdeQueFechou.start();
             fechar(d);
         });
         limite.start();
         if (caixa == QLatin1String("pergunta") || caixa == QLatin1String("aninhadas"))
             a.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?"));
-        else if (caixa == QLatin1String("informação"))
+        else if (caixa == QStringLiteral("informação"))
             a.informacao(nullptr, QStringLiteral("nelvi"), QStringLiteral("Lido"));
         else
             a.pedirTexto(nullptr, QStringLiteral("nelvi"), QStringLiteral("Nome"), QString());
-        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(passou);
         QVERIFY(parado);
+        QCOMPARE(vencidoNaCaixa, 0);
         QVERIFY2(naCaixa > 0 && naCaixa <= kLimiteMs, qPrintable(QString::number(naCaixa)));
         QCOMPARE(aoFechar, naCaixa);
         QCOMPARE(aindaParado, caixa == QLatin1String("aninhadas"));
@@ -295,7 +296,7 @@ private slots:
         }
         naJanela([&](QDialog* d) {
             QPointer<QDialog> pergunta(d);
-            if (caixa == QLatin1String("pergunta sob informação")) {
+            if (caixa == QStringLiteral("pergunta sob informação")) {
                 naJanela([&](QDialog* dentro) {
                     apresentador::encerrarPerguntas();
                     ficou = dentro->isVisible();
@@ -303,6 +304,8 @@ private slots:
                     fechar(dentro);
                 });
                 a.informacao(d, QString(), QStringLiteral("Lido"));
+                if (pergunta && pergunta->isVisible())
+                    fechar(pergunta);
                 return;
             }
             apresentador::encerrarPerguntas();
@@ -315,13 +318,13 @@ private slots:
         if (caixa == QLatin1String("nomeados"))
             r = a.escolher(nullptr, QStringLiteral("nelvi"), QStringLiteral("Concluir?"), QStringLiteral("&Concluir"),
                            QStringLiteral("&Fechar"));
-        else if (caixa == QLatin1String("informação"))
+        else if (caixa == QStringLiteral("informação"))
             a.informacao(nullptr, QStringLiteral("nelvi"), QStringLiteral("Lido"));
         else
             r = a.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?"));
         QVERIFY(!r);
-        QCOMPARE(fechou, caixa != QLatin1String("informação"));
-        QCOMPARE(ficou, caixa == QLatin1String("informação") || caixa == QLatin1String("pergunta sob informação"));
+        QCOMPARE(fechou, caixa != QStringLiteral("informação"));
+        QCOMPARE(ficou, caixa == QStringLiteral("informação") || caixa == QStringLiteral("pergunta sob informação"));
         QCOMPARE(apresentador::caixasNaTela(), 0);
     }
 
