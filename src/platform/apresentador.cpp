@@ -81,8 +81,18 @@ apresentador::naTela::~naTela()
     limiteEspera::retomar();
 }
 
+namespace {
+int g_sessoesEncerradas = 0;
+}  // namespace
+
+int apresentador::sessoesEncerradas()
+{
+    return g_sessoesEncerradas;
+}
+
 void apresentador::encerrarPerguntas()
 {
+    ++g_sessoesEncerradas;
     const QList<naTela*> abertas = naTelaAgora();  // the innermost first: it closes at once
     for (int i = abertas.size() - 1; i >= 0; --i) {
         naTela* t = abertas.at(i);

@@ -79,4 +79,5 @@ public:
     // tell what happened.
     static void encerrarPerguntas();
     static int caixasNaTela();  // boxes and dialogs up now
+    static int sessoesEncerradas();  // how many times encerrarPerguntas ran
 };
