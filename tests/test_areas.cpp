@@ -1685,6 +1685,28 @@ private slots:
         o->close();
     }
 
+    // Saves the service refused are said once, with its reasons, when every save is answered;
+    // the question that follows is about the areas it took.
+    void importacaoDizRecusas()
+    {
+        QVERIFY(carregarOnline());
+        FrmCadAreaOnline* o = online();
+        sim().roteiroRecusar(417, QStringLiteral("Nome em uso"));
+        const int autenticacoes = pedidos(413).size();
+        caixas().respostas << QMessageBox::Yes;  // the page on the areas taken
+        o->processarArquivoImportacao("\"POL\";\"Recusa P\";\"d\";-25.1,-49.1;-25.2,-49.2;-25.3,-49.0\r\n"
+                                      "\"CIR\";\"Recusa C\";\"d\";120;-25.4,-49.4\r\n"
+                                      "\"AVD\";\"Recusa A\";\"d\";-25.5,-49.5;-25.6,-49.6\r\n",
+                                      QStringLiteral("x.txt"));
+        QVERIFY(esperar(413, autenticacoes + 1));
+        QCOMPARE(textos(caixas().caixas),
+                 (QStringList{QStringLiteral("O servidor recusou 1 de 3 áreas:\nÁrea \"Recusa C\": Nome em uso"),
+                              QStringLiteral("Deseja exibir todas as áreas no Mapa Online?")}));
+        QVERIFY(linhaDe(QStringLiteral("Recusa P")) >= 0 && linhaDe(QStringLiteral("Recusa A")) >= 0);
+        QCOMPARE(linhaDe(QStringLiteral("Recusa C")), -1);
+        o->close();
+    }
+
     // A long import goes out in slices, in file order, with the event loop turning between
     // them; the list is asked for again only once the saves are answered (here, not connected,
     // none is: only at the bound), and a logoff drops the rest.
