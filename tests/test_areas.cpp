@@ -1665,7 +1665,8 @@ private slots:
         QStringList barra;  // the wait box's bar follows the answers (the last one closes it)
         auto* progresso = o->aguarde->findChild<QProgressBar*>(QStringLiteral("pBProgresso"));
         QVERIFY(progresso);
-        connect(progresso, &QProgressBar::valueChanged, o, [&] { barra << progresso->text(); });
+        const QObject ouvinte;  // the bar outlives the test: the listener goes with it
+        connect(progresso, &QProgressBar::valueChanged, &ouvinte, [&] { barra << progresso->text(); });
         const int recargas = pedidos(411).size();
         o->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
         QVERIFY(esperar(411, recargas + 1));  // the list asked for again after the saves
