@@ -225,15 +225,19 @@ private slots:
         QFETCH(QString, caixa);
         constexpr int kLimiteMs = 300;
         apresentador a;
+        // One bound under way before the box opens (long: it only has to stand still), one
+        // started while the box is up (it must run out once the box has closed).
+        limiteEspera antes(nullptr, 60000);
         limiteEspera limite(nullptr, kLimiteMs);
         QSignalSpy venceu(&limite, &limiteEspera::timeout);
-        int naCaixa = -1, aoFechar = -1, vencidoNaCaixa = -1;
+        int antesAoAbrir = -1, antesAoFechar = -1, aoFechar = -1, vencidoNaCaixa = -1;
         bool parado = false, aindaParado = false, passou = true;
         QElapsedTimer desdeQueFechou;
         // Only what is seen is noted in there: a box is always closed, the checks come after.
         naJanela([&](QDialog* d) {
             parado = limiteEspera::pausado();
-            naCaixa = limite.restante();
+            antesAoAbrir = antes.restante();
+            limite.start();
             passou = passar(3 * kLimiteMs);
             if (caixa == QLatin1String("aninhadas")) {
                 naJanela([&](QDialog* dentro) {
@@ -244,12 +248,13 @@ private slots:
                 aindaParado = limiteEspera::pausado();  // the first box is still up
                 passou = passar(kLimiteMs) && passou;
             }
+            antesAoFechar = antes.restante();
             aoFechar = limite.restante();
             vencidoNaCaixa = venceu.count();
             desdeQueFechou.start();
             fechar(d);
         });
-        limite.start();
+        antes.start();
         if (caixa == QLatin1String("pergunta") || caixa == QLatin1String("aninhadas"))
             a.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?"));
         else if (caixa == QStringLiteral("informação"))
@@ -257,15 +262,16 @@ private slots:
         else
             a.pedirTexto(nullptr, QStringLiteral("nelvi"), QStringLiteral("Nome"), QString());
         QVERIFY(passou);
-        QVERIFY(parado);
         QCOMPARE(vencidoNaCaixa, 0);
-        QVERIFY2(naCaixa > 0 && naCaixa <= kLimiteMs, qPrintable(QString::number(naCaixa)));
-        QCOMPARE(aoFechar, naCaixa);
+        QCOMPARE(aoFechar, kLimiteMs);
+        QVERIFY(parado);
+        QVERIFY(antesAoAbrir > 0);
+        QCOMPARE(antesAoFechar, antesAoAbrir);
         QCOMPARE(aindaParado, caixa == QLatin1String("aninhadas"));
         QVERIFY(!limiteEspera::pausado());
-        QVERIFY(limite.isActive());
+        QVERIFY(limite.isActive() && antes.isActive());
         QTRY_COMPARE(venceu.count(), 1);
-        QVERIFY2(desdeQueFechou.elapsed() >= naCaixa, qPrintable(QString::number(desdeQueFechou.elapsed())));
+        QVERIFY2(desdeQueFechou.elapsed() >= kLimiteMs, qPrintable(QString::number(desdeQueFechou.elapsed())));
         QVERIFY(!limite.isActive());
     }
 
