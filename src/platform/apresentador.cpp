@@ -19,6 +19,8 @@
 
 namespace {
 
+int g_sessoesEncerradas = 0;
+
 QList<apresentador::naTela*>& naTelaAgora()
 {
     static QList<apresentador::naTela*> l;
@@ -80,10 +82,6 @@ apresentador::naTela::~naTela()
     naTelaAgora().removeOne(this);
     limiteEspera::retomar();
 }
-
-namespace {
-int g_sessoesEncerradas = 0;
-}  // namespace
 
 int apresentador::sessoesEncerradas()
 {
