@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTextBrowser>
 #include <QtTest>
@@ -46,7 +48,9 @@
 #include "store/listacentral.h"
 #include "store/dadosveiculo_posicao.h"
 #include "ui/grid/tabelamonitor.h"
+#include "platform/limiteespera.h"
 #include "ui/common/embarqueaguarde.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/areas/frmcadarea.h"
@@ -256,6 +260,47 @@ class TestAreas : public QObject
             if (m->texto(i, FrmCadAreaOnline::colNome) == nome)
                 return i;
         return -1;
+    }
+
+    // For one test, the real presenter (each box noted as it opens, "title|text") and an
+    // operator who answers every box but the ones `guardar` keeps for the test; the recording
+    // presenter is back at its end.
+    struct caixasReais {
+        TestAreas* t;
+        caixasDeVerdade* caixas = new caixasDeVerdade;
+        operador op;
+        caixasReais(TestAreas* t, std::function<bool(QDialog*)> guardar) : t(t)
+        {
+            t->conf()->setApresentador(std::unique_ptr<apresentador>(caixas));
+            op.antes = std::move(guardar);
+        }
+        ~caixasReais()
+        {
+            auto g = std::make_unique<apresentadorGravador>();
+            t->m_j->caixas = g.get();
+            t->conf()->setApresentador(std::move(g));
+        }
+    };
+    // Every box said since the test began, "title|text", whichever presenter showed it.
+    QStringList ditas(const caixasReais* reais)
+    {
+        if (reais)
+            return reais->caixas->abertas;
+        QStringList r;
+        for (const caixaGravada& c : caixas().caixas)
+            r << c.titulo + QLatin1Char('|') + c.texto;
+        return r;
+    }
+    // Lets `ms` of the event loop's time go by, and the turns due then: for a check that nothing
+    // happens meanwhile.
+    static bool passar(int ms)
+    {
+        bool passou = false;
+        QTimer::singleShot(ms, [&passou] { passou = true; });
+        const bool ok = QTest::qWaitFor([&passou] { return passou; }, kEspera);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        return ok;
     }
 
     // The recording presenter back and a new login (after a test that ended the session).
@@ -861,12 +906,12 @@ private slots:
         FrmCadAreaOnline* o = online();
         for (uint16_t c : {416, 417, 191, 190})
             sim().roteiroSilenciar(c);  // the service took them and died before answering
-        const int antes = pedidos(190).size();
+        const int antes = pedidos(191).size();
         o->processarArquivoImportacao("\"POL\";\"Q P\";\"d\";-25.1,-49.1;-25.2,-49.2;-25.3,-49.0\r\n"
                                       "\"CIR\";\"Q C\";\"d\";120;-25.4,-49.4\r\n"
                                       "\"AVD\";\"Q A\";\"d\";-25.5,-49.5;-25.6,-49.6\r\n",
                                       QStringLiteral("x.txt"));
-        QVERIFY(esperar(190, antes + 1));
+        QVERIFY(esperar(191, antes + 1));  // the last save
         QVERIFY(caixas().caixas.isEmpty());
         sim().cortarConexao(sim().conexaoPrincipal());
         QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
@@ -881,6 +926,205 @@ private slots:
         QVERIFY(carregarOnline());
         QVERIFY(caixas().caixas.isEmpty());
         online()->close();
+    }
+
+    // The import's closing question comes once the service has taken every save and the list
+    // has been loaded again with them (the route guide's groups too), and nothing waits under
+    // it: left up past a bound shortened while it is up, no "no answer" box comes and the list
+    // is not failed; with slow saves it waits for them; a loss while it is up closes it with the
+    // session, and only "Falha na conexão" is said. Each with the recording presenter's held box
+    // and with the real one.
+    void importacaoPerguntaNoFim_data()
+    {
+        QTest::addColumn<QString>("caso");  // "lida", "lenta", "queda"
+        QTest::addColumn<bool>("real");
+        for (const char* caso : {"lida", "lenta", "queda"})
+            for (const bool real : {false, true})
+                QTest::addRow("%s, %s", caso, real ? "caixa real" : "caixa segura") << QString::fromLatin1(caso) << real;
+    }
+    void importacaoPerguntaNoFim()
+    {
+        QFETCH(QString, caso);
+        QFETCH(bool, real);
+        constexpr int kCurtoMs = 300;
+        const guardaGeografia geografia(sim());
+        QVERIFY(carregarOnline());
+        FrmCadAreaOnline* o = online();
+        esperaAbertura* abertura = esperaAbertura::da(o);
+        const QString pergunta = QStringLiteral("Deseja exibir todas as áreas no Mapa Online?");
+        std::unique_ptr<caixasReais> reais;
+        if (real)
+            reais = std::make_unique<caixasReais>(this, [&](QDialog* d) {
+                auto* m = qobject_cast<QMessageBox*>(d);
+                return m && m->text() == pergunta;  // the test answers it
+            });
+        if (caso == QLatin1String("lenta"))
+            sim().roteiroAtrasar(417, 1500);
+        QStringList nomes;
+        QByteArray arquivo;
+        for (int i = 0; i < 6; ++i) {
+            nomes << QStringLiteral("Fim %1 %2 %3").arg(caso).arg(real).arg(i);
+            arquivo += "\"CIR\";\"" + nomes.last().toUtf8() + "\";\"d\";120;-25.4,-49.4\r\n";
+        }
+        const int grupos = pedidos(414).size();
+        struct {
+            bool aberta = false;
+            QStringList faltam;
+            bool enviando = true, carregando = true, falhou = true, fechadaPelaSessao = false;
+            int grupos = 0;
+            QStringList ditas;
+        } visto;
+        QPointer<QMessageBox> caixa;
+        const auto enquantoAberta = [&] {
+            visto.aberta = true;
+            for (const QString& n : nomes)
+                if (linhaDe(n) < 0)
+                    visto.faltam << n;
+            visto.enviando = o->m_envio->ativa();
+            visto.carregando = abertura->aguardando();
+            visto.grupos = pedidos(414).size();
+            if (caso == QLatin1String("lida")) {
+                // The window's bound, shortened now the question is up: nothing of the load waits
+                // under it, so nothing runs out.
+                abertura->setLimiteMs(kCurtoMs);
+                QVERIFY(passar(3 * kCurtoMs));
+            } else if (caso == QLatin1String("queda")) {
+                sim().cortarConexao(sim().conexaoPrincipal());
+                QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
+                // Closed as the session ended, in the same turn.
+                visto.fechadaPelaSessao = real ? caixa && !caixa->isVisible() : true;
+            }
+            visto.falhou = abertura->falhou();
+            visto.ditas = ditas(reais.get());
+        };
+        std::unique_ptr<QTimer> naPergunta;
+        if (real)
+            naPergunta = naCaixa(pergunta, [&](QMessageBox* m) {
+                caixa = m;
+                enquantoAberta();
+                if (caixa && caixa->isVisible())
+                    QTest::keyClick(caixa, Qt::Key_Escape);  // "Não"
+            });
+        else
+            caixas().segurar(pergunta, enquantoAberta);
+        const int pedidosAntes = sim().recebidos().size();
+        o->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
+        QTRY_VERIFY(visto.aberta);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        abertura->setLimiteMs(-1);
+        sim().roteiroLimpar(417);
+        if (QTest::currentTestFailed())
+            return;
+        const QString aberta = QStringLiteral("Áreas Importadas|") + pergunta;
+        if (caso != QLatin1String("queda"))
+            QCOMPARE(visto.ditas, QStringList{aberta});
+        QVERIFY2(visto.faltam.isEmpty(), qPrintable(visto.faltam.join(", ")));
+        QVERIFY(!visto.enviando);
+        QVERIFY(!visto.carregando);
+        QVERIFY(!visto.falhou);
+        QVERIFY(visto.grupos > grupos);  // the route guide's groups were loaded before it
+        if (caso == QLatin1String("queda")) {
+            QVERIFY(visto.fechadaPelaSessao);
+            if (!real)
+                QVERIFY(caixas().encerradaPelaSessao);
+            const QStringList agora = ditas(reais.get());
+            QCOMPARE(agora.size(), 2);
+            QCOMPARE(agora.at(0), aberta);
+            QVERIFY2(agora.at(1).startsWith(QStringLiteral("Falha na conexão|")), qPrintable(agora.join('\n')));
+            // The question went as "Não": nothing it would do was asked for.
+            for (const simQuadro& q : sim().recebidos().mid(pedidosAntes))
+                QVERIFY(q.codigo != 413);
+            reais.reset();
+            novaSessao();
+            return;
+        }
+        QCOMPARE(ditas(reais.get()), QStringList{aberta});
+        QVERIFY(!abertura->falhou());
+        o->close();
+    }
+
+    // A window's opening bound, and a batch's, stand still while a box of the client's own that
+    // has nothing to do with them is up, past their length; once it closes they run out after
+    // what they had left, with their one box. Real boxes.
+    void limiteParadoSobCaixa_data()
+    {
+        QTest::addColumn<QString>("espera");
+        QTest::newRow("abertura") << "abertura";
+        QTest::newRow("envio") << "envio";
+    }
+    void limiteParadoSobCaixa()
+    {
+        QFETCH(QString, espera);
+        constexpr int kCurtoMs = 300;
+        const QString lida = QStringLiteral("Leia com calma");
+        caixasReais reais(this, [&](QDialog* d) {
+            auto* m = qobject_cast<QMessageBox*>(d);
+            return m && m->text() == lida;  // the test closes it
+        });
+        QTemporaryDir d;
+        FrmCadAreaOnline* o = online();
+        frmCadRota* rotas = mapa()->cadRota;
+        esperaEnvio* envio = nullptr;
+        QWidget* janela = nullptr;
+        std::function<bool()> aguardando;
+        std::function<void(int)> limitar;
+        if (espera == QLatin1String("abertura")) {
+            sim().roteiroSilenciar(190);
+            const int antes = pedidos(190).size();
+            o->exibir();
+            QVERIFY(esperar(190, antes + 1));
+            janela = o;
+            aguardando = [o] { return esperaAbertura::da(o)->aguardando(); };
+            limitar = [o](int ms) { esperaAbertura::da(o)->setLimiteMs(ms); };
+        } else {
+            sim().roteiroSilenciar(268);
+            rotas->show();
+            QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+            const int antes = pedidos(268).size();
+            reais.caixas->arquivos << arquivo(d, QStringLiteral("v.kml"), kml(kmlPasta("Lenta", "-49.1,-25.1\n-49.2,-25.2")));
+            QTimer::singleShot(0, rotas, [rotas] { rotas->importarVarias(); });
+            QVERIFY(esperar(268, antes + 1));
+            envio = rotas->findChild<esperaEnvio*>();
+            QVERIFY(envio);
+            QTRY_VERIFY(envio->ativa());
+            janela = rotas;
+            aguardando = [envio] { return envio->ativa(); };
+            limitar = [envio](int ms) { envio->setLimiteMs(ms); };
+        }
+        bool vista = false, parado = false, passou = false, esperavaAinda = false;
+        QStringList ditasSob;
+        QElapsedTimer desdeQueFechou;
+        const std::unique_ptr<QTimer> naLida = naCaixa(lida, [&](QMessageBox* m) {
+            vista = true;
+            limitar(kCurtoMs);  // the wait seen begun, shortened while the box is up
+            parado = limiteEspera::pausado();
+            passou = passar(3 * kCurtoMs);
+            esperavaAinda = aguardando();
+            ditasSob = reais.caixas->abertas;
+            desdeQueFechou.start();
+            m->buttons().value(0)->click();
+        });
+        QTimer::singleShot(0, m_j->janela.get(), [this, lida] {
+            conf()->getApresentador().informacao(m_j->janela.get(), QStringLiteral("Aviso"), lida);
+        });
+        QTRY_VERIFY(vista);
+        QTRY_VERIFY(!aguardando());
+        const qint64 depois = desdeQueFechou.elapsed();
+        const QString esgotada = espera == QLatin1String("abertura")
+            ? QStringLiteral("Cadastro de Áreas|O servidor não respondeu em 1 segundos. Tente novamente.")
+            : QStringLiteral("Cadastro de Rotas|O servidor não respondeu em 1 segundos: 1 de 1 rotas não foram "
+                             "confirmadas.");
+        QTRY_COMPARE(reais.caixas->abertas, (QStringList{QStringLiteral("Aviso|") + lida, esgotada}));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        limitar(espera == QLatin1String("abertura") ? -1 : esperaEnvio::kLimiteMs);
+        sim().roteiroLimpar(190);
+        sim().roteiroLimpar(268);
+        janela->close();
+        QVERIFY(passou);
+        QVERIFY(esperavaAinda);
+        QCOMPARE(ditasSob, QStringList{QStringLiteral("Aviso|") + lida});
+        QVERIFY2(depois >= kCurtoMs, qPrintable(QString::number(depois)));
+        QVERIFY(parado);
     }
 
     // ---- a session lost under a box (these tests end the session and log in again)
@@ -1418,17 +1662,18 @@ private slots:
             "\"AVD\";\"Novo A\";\"d a\";-25.5,-49.5;-25.6,-49.6\r\n";
         const int inicio = sim().recebidos().size();
         caixas().respostas << QMessageBox::No;  // no page for the imported areas
-        int maior = 0;  // the bar moves with each accepted save
-        auto* barra = o->aguarde->findChild<QProgressBar*>(QStringLiteral("pBProgresso"));
-        QVERIFY(barra);
-        connect(barra, &QProgressBar::valueChanged, o, [&](int v) { maior = qMax(maior, v); });
+        QStringList barra;  // the wait box's bar follows the answers (the last one closes it)
+        auto* progresso = o->aguarde->findChild<QProgressBar*>(QStringLiteral("pBProgresso"));
+        QVERIFY(progresso);
+        const QObject ouvinte;  // the bar outlives the test: the listener goes with it
+        connect(progresso, &QProgressBar::valueChanged, &ouvinte, [&] { barra << progresso->text(); });
         const int recargas = pedidos(411).size();
         o->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
         QVERIFY(esperar(411, recargas + 1));  // the list asked for again after the saves
         QVERIFY(QTest::qWaitFor([o] { return !o->aguarde->isVisible() && !carregando(o); }, kEspera));
         const QList<int> codigos = codigosDesde(inicio);
         QCOMPARE(codigos.mid(0, 3), QList<int>({416, 417, 191}));
-        QCOMPARE(maior, 3);
+        QVERIFY2(barra.contains(QStringLiteral("Respostas do servidor: 2 de 3")), qPrintable(barra.join('|')));
         const simQuadro p = pedidos(416).last(), c = pedidos(417).last(), a = pedidos(191).last();
         QCOMPARE(simCampo::texto(p, 1), QStringLiteral("Novo P"));
         QCOMPARE(simCampo::texto(c, 2), QStringLiteral("d c"));
@@ -1436,13 +1681,36 @@ private slots:
         QCOMPARE(real(a, 5), -25.6);
         for (const simQuadro& q : {p, a})
             QCOMPARE(numero(q, q.codigo == 416 ? 4 : 7), 0u);
-        QCOMPARE(textos(caixas().caixas), QStringList({"Deseja exibir todas as áreas no Mapa Online?"}));
+        QTRY_COMPARE(textos(caixas().caixas), QStringList({"Deseja exibir todas as áreas no Mapa Online?"}));
         QVERIFY(linhaDe(QStringLiteral("Novo C")) >= 0);
         o->close();
     }
 
+    // Saves the service refused are said once, with its reasons, when every save is answered;
+    // the question that follows is about the areas it took.
+    void importacaoDizRecusas()
+    {
+        QVERIFY(carregarOnline());
+        FrmCadAreaOnline* o = online();
+        sim().roteiroRecusar(417, QStringLiteral("Nome em uso"));
+        const int autenticacoes = pedidos(413).size();
+        caixas().respostas << QMessageBox::Yes;  // the page on the areas taken
+        o->processarArquivoImportacao("\"POL\";\"Recusa P\";\"d\";-25.1,-49.1;-25.2,-49.2;-25.3,-49.0\r\n"
+                                      "\"CIR\";\"Recusa C\";\"d\";120;-25.4,-49.4\r\n"
+                                      "\"AVD\";\"Recusa A\";\"d\";-25.5,-49.5;-25.6,-49.6\r\n",
+                                      QStringLiteral("x.txt"));
+        QVERIFY(esperar(413, autenticacoes + 1));
+        QCOMPARE(textos(caixas().caixas),
+                 (QStringList{QStringLiteral("O servidor recusou 1 de 3 áreas:\nÁrea \"Recusa C\": Nome em uso"),
+                              QStringLiteral("Deseja exibir todas as áreas no Mapa Online?")}));
+        QVERIFY(linhaDe(QStringLiteral("Recusa P")) >= 0 && linhaDe(QStringLiteral("Recusa A")) >= 0);
+        QCOMPARE(linhaDe(QStringLiteral("Recusa C")), -1);
+        o->close();
+    }
+
     // A long import goes out in slices, in file order, with the event loop turning between
-    // them; the list is asked for again only after the last save, and a logoff drops the rest.
+    // them; the list is asked for again only once the saves are answered (here, not connected,
+    // none is: only at the bound), and a logoff drops the rest.
     void importacaoEmLotes()
     {
         FrmCadAreaOnline o(nullptr, conf());
@@ -1468,10 +1736,16 @@ private slots:
         o.salvarAreas(areas);
         QVERIFY(areas.isEmpty());
         QVERIFY2(ordem.size() <= 200, qPrintable(QString::number(ordem.size())));
-        QTRY_COMPARE(ordem.size(), 1001);
+        QTRY_COMPARE(ordem.size(), 1000);
         for (int i = 0; i < 1000; ++i)
             QCOMPARE(ordem.at(i), QStringLiteral("C%1").arg(i));
+        QVERIFY(o.m_envio->ativa());  // sent, not answered: no list loaded yet
+        o.m_envio->setLimiteMs(300);
+        QTRY_COMPARE(ordem.size(), 1001);
         QCOMPARE(ordem.last(), QStringLiteral("recarga"));
+        QCOMPARE(textos(caixas().caixas),
+                 QStringList({"O servidor não respondeu em 1 segundos: 1000 de 1000 áreas não foram confirmadas."}));
+        o.m_envio->setLimiteMs(esperaEnvio::kLimiteMs);
 
         ordem.clear();
         areas = lista();

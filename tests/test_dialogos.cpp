@@ -1,6 +1,9 @@
 // The login and progress dialogs and the small widget classes of the main window.
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
+#include <QElapsedTimer>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,8 +15,10 @@
 #include <QtTest>
 
 #include "ambienteteste.h"
+#include "apresentadorgravador.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "platform/limiteespera.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmprogresso.h"
 #include "ui/main/scheckbox.h"
@@ -26,6 +31,32 @@
 class TestDialogos : public QObject
 {
     Q_OBJECT
+
+    // Lets `ms` of the event loop's time go by: for a check that nothing happens meanwhile.
+    static bool passar(int ms)
+    {
+        bool passou = false;
+        QTimer::singleShot(ms, [&passou] { passou = true; });
+        return QTest::qWaitFor([&passou] { return passou; }, kEspera);
+    }
+
+    // Runs `dentro` on the presenter's box or dialog once it is up, from inside its own loop.
+    static void naJanela(std::function<void(QDialog*)> dentro)
+    {
+        QTimer::singleShot(0, [dentro] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dentro(d);
+        });
+    }
+
+    // Closes a box as Escape does, a dialog as its Cancel does.
+    static void fechar(QDialog* d)
+    {
+        if (qobject_cast<QMessageBox*>(d))
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            d->reject();
+    }
 
     // Runs the dialog's exec() while acao answers it from inside its event loop.
     static int executar(frmLogin& d, std::function<void()> acao)
@@ -179,6 +210,129 @@ private slots:
         a.perguntar(grade, QString(), texto);
         QCOMPARE(titulo, QStringLiteral("Nelvi - 4.32.0"));
         QCOMPARE(mostrado, QString(texto).remove(QChar(0xAD)));
+    }
+
+    // A wait's bound measures the service's silence, never the operator's reading: while a box
+    // or dialog of the presenter is up it stands still, past its length, and once the last one
+    // closes it runs out after what it had left, not at once.
+    void limiteParadoComCaixa_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        for (const char* c : {"pergunta", "informação", "texto", "aninhadas"})
+            QTest::newRow(c) << QString::fromUtf8(c);
+    }
+    void limiteParadoComCaixa()
+    {
+        QFETCH(QString, caixa);
+        constexpr int kLimiteMs = 300;
+        apresentador a;
+        // One bound under way before the box opens (long: it only has to stand still), one
+        // started while the box is up (it must run out once the box has closed).
+        limiteEspera antes(nullptr, 60000);
+        limiteEspera limite(nullptr, kLimiteMs);
+        QSignalSpy venceu(&limite, &limiteEspera::timeout);
+        int antesAoAbrir = -1, antesAoFechar = -1, aoFechar = -1, vencidoNaCaixa = -1;
+        bool parado = false, aindaParado = false, passou = true;
+        QElapsedTimer desdeQueFechou;
+        // Only what is seen is noted in there: a box is always closed, the checks come after.
+        naJanela([&](QDialog* d) {
+            parado = limiteEspera::pausado();
+            antesAoAbrir = antes.restante();
+            limite.start();
+            passou = passar(3 * kLimiteMs);
+            if (caixa == QLatin1String("aninhadas")) {
+                naJanela([&](QDialog* dentro) {
+                    passou = passar(kLimiteMs) && passou;
+                    fechar(dentro);
+                });
+                a.informacao(d, QString(), QStringLiteral("Outra"));
+                aindaParado = limiteEspera::pausado();  // the first box is still up
+                passou = passar(kLimiteMs) && passou;
+            }
+            antesAoFechar = antes.restante();
+            aoFechar = limite.restante();
+            vencidoNaCaixa = venceu.count();
+            desdeQueFechou.start();
+            fechar(d);
+        });
+        antes.start();
+        if (caixa == QLatin1String("pergunta") || caixa == QLatin1String("aninhadas"))
+            a.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?"));
+        else if (caixa == QStringLiteral("informação"))
+            a.informacao(nullptr, QStringLiteral("nelvi"), QStringLiteral("Lido"));
+        else
+            a.pedirTexto(nullptr, QStringLiteral("nelvi"), QStringLiteral("Nome"), QString());
+        QVERIFY(passou);
+        QCOMPARE(vencidoNaCaixa, 0);
+        QCOMPARE(aoFechar, kLimiteMs);
+        QVERIFY(parado);
+        QVERIFY(antesAoAbrir > 0);
+        QCOMPARE(antesAoFechar, antesAoAbrir);
+        QCOMPARE(aindaParado, caixa == QLatin1String("aninhadas"));
+        QVERIFY(!limiteEspera::pausado());
+        QVERIFY(limite.isActive() && antes.isActive());
+        QTRY_COMPARE(venceu.count(), 1);
+        QVERIFY2(desdeQueFechou.elapsed() >= kLimiteMs, qPrintable(QString::number(desdeQueFechou.elapsed())));
+        QVERIFY(!limite.isActive());
+    }
+
+    // The session's end closes every question of the presenter on screen as its negative answer
+    // (a real box, or the tests' held one), even under another box; a box that only tells stays.
+    void sessaoEncerraPerguntas_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        for (const char* c : {"pergunta", "nomeados", "informação", "pergunta sob informação", "segura"})
+            QTest::newRow(c) << QString::fromUtf8(c);
+    }
+    void sessaoEncerraPerguntas()
+    {
+        QFETCH(QString, caixa);
+        apresentador a;
+        apresentadorGravador gravador;
+        bool fechou = false, ficou = false;
+        if (caixa == QLatin1String("segura")) {
+            gravador.segurar(QStringLiteral("Sair?"), [] {
+                QVERIFY(limiteEspera::pausado());
+                apresentador::encerrarPerguntas();
+            }, QMessageBox::Yes);
+            QVERIFY(!gravador.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?")));
+            QVERIFY(gravador.encerradaPelaSessao);
+            QCOMPARE(apresentador::caixasNaTela(), 0);
+            QVERIFY(!limiteEspera::pausado());
+            return;
+        }
+        naJanela([&](QDialog* d) {
+            QPointer<QDialog> pergunta(d);
+            if (caixa == QStringLiteral("pergunta sob informação")) {
+                naJanela([&](QDialog* dentro) {
+                    apresentador::encerrarPerguntas();
+                    ficou = dentro->isVisible();
+                    fechou = pergunta && !pergunta->isVisible();
+                    fechar(dentro);
+                });
+                a.informacao(d, QString(), QStringLiteral("Lido"));
+                if (pergunta && pergunta->isVisible())
+                    fechar(pergunta);
+                return;
+            }
+            apresentador::encerrarPerguntas();
+            fechou = !d->isVisible();
+            ficou = d->isVisible();
+            if (ficou)
+                fechar(d);
+        });
+        bool r = false;
+        if (caixa == QLatin1String("nomeados"))
+            r = a.escolher(nullptr, QStringLiteral("nelvi"), QStringLiteral("Concluir?"), QStringLiteral("&Concluir"),
+                           QStringLiteral("&Fechar"));
+        else if (caixa == QStringLiteral("informação"))
+            a.informacao(nullptr, QStringLiteral("nelvi"), QStringLiteral("Lido"));
+        else
+            r = a.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?"));
+        QVERIFY(!r);
+        QCOMPARE(fechou, caixa != QStringLiteral("informação"));
+        QCOMPARE(ficou, caixa == QStringLiteral("informação") || caixa == QStringLiteral("pergunta sob informação"));
+        QCOMPARE(apresentador::caixasNaTela(), 0);
     }
 
     void cancelarEscapeDaoZero()

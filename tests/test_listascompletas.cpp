@@ -48,6 +48,7 @@
 #include "simalertas.h"
 #include "simcodec.h"
 #include "core/cliconf.h"
+#include "platform/limiteespera.h"
 #include "ui/common/listascompletas.h"
 #include "ui/main/frmmain.h"
 
@@ -169,7 +170,7 @@ QListWidget* listaDe(QWidget* w, const char* nome) { return filho<QListWidget>(w
 class limitesCurtos
 {
 public:
-    explicit limitesCurtos(QWidget* w) : m_janela(w), m_passo(w->findChild<QTimer*>(QStringLiteral("esperaCarga")))
+    explicit limitesCurtos(QWidget* w) : m_janela(w), m_passo(w->findChild<limiteEspera*>(QStringLiteral("esperaCarga")))
     {
         definir(kLimiteMs, kLimiteMs, kLimiteMs);
     }
@@ -191,7 +192,7 @@ private:
             m_passo->setInterval(passo);
     }
     QPointer<QWidget> m_janela;
-    QPointer<QTimer> m_passo;
+    QPointer<limiteEspera> m_passo;
     const int m_intervaloPasso = m_passo ? m_passo->interval() : 0;
 };
 

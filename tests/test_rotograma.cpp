@@ -27,6 +27,7 @@
 #include "janelasim.h"
 #include "ocioso.h"
 #include "core/cliconf.h"
+#include "platform/limiteespera.h"
 #include "core/leitorlistacentral.h"
 #include "core/rotograma.h"
 #include "dispatch/comandos.h"
@@ -930,7 +931,7 @@ private slots:
         QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
         // The step seen waiting runs out from now; the steps before it came under the program's bound.
         QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 395; }));
-        w->findChild<QTimer*>(QStringLiteral("esperaCarga"))->setInterval(300);
+        w->findChild<limiteEspera*>(QStringLiteral("esperaCarga"))->setInterval(300);
         QTRY_VERIFY_WITH_TIMEOUT(!j.caixas->caixas.isEmpty() && j.caixas->caixas.last().titulo == QStringLiteral("Rotograma Falado"), kEspera);
         QCOMPARE(j.caixas->caixas.last().texto,
                  QStringLiteral("Não foi possível carregar o Rotograma Falado: o servidor não respondeu."));

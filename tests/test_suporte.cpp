@@ -658,6 +658,37 @@ private slots:
         QCOMPARE(titulos().last(), QStringLiteral("de dentro"));
     }
 
+    // A question asked by work that waited while the session ended belongs to that session:
+    // it is answered "Não" without showing (a box that only tells still shows); work queued
+    // after the end asks as usual.
+    void perguntaDeSessaoEncerrada()
+    {
+        auto* gravador = new apresentadorGravador;
+        apresentadorAdiado adiado(gravador);
+        const std::unique_ptr<apresentador> dono(gravador);
+        QObject contexto;
+        QList<bool> respostas;
+        {
+            apresentadorAdiado::leitura l;
+            apresentadorAdiado::depoisDaLeitura(&contexto, [&] {
+                respostas << adiado.perguntar(nullptr, QStringLiteral("velha"), QString());
+                respostas << adiado.escolher(nullptr, QStringLiteral("velha escolha"), QString(), QStringLiteral("&Sim"),
+                                             QStringLiteral("&Não"));
+                adiado.informacao(nullptr, QStringLiteral("aviso velho"), QString());
+            });
+            apresentador::encerrarPerguntas();
+            apresentadorAdiado::depoisDaLeitura(&contexto, [&] {
+                respostas << adiado.perguntar(nullptr, QStringLiteral("nova"), QString());
+            });
+        }
+        QTRY_COMPARE(respostas.size(), 3);
+        QCOMPARE(respostas, (QList<bool>{false, false, true}));
+        QStringList titulos;
+        for (const caixaGravada& c : gravador->caixas)
+            titulos << c.titulo;
+        QCOMPARE(titulos, (QStringList{QStringLiteral("aviso velho"), QStringLiteral("nova")}));
+    }
+
     // The default browser is asked of xdg-settings once, without waiting on it: the call
     // returns at once while it runs, the answer (or none, when it fails or is missing) comes
     // from the event loop to every asker that still lives, and later askers get it kept.

@@ -245,6 +245,18 @@
         <source>Falha no envio das áreas: a sessão terminou antes de o servidor confirmar %1 de %2 áreas.</source>
         <translation>Sending the areas failed: the session ended before the server confirmed %1 of %2 areas.</translation>
     </message>
+    <message>
+        <source>Área "%1": %2</source>
+        <translation>Area "%1": %2</translation>
+    </message>
+    <message>
+        <source>O servidor recusou %1 de %2 áreas:</source>
+        <translation>The server refused %1 of %2 areas:</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu em %1 segundos: %2 de %3 áreas não foram confirmadas.</source>
+        <translation>The server did not answer within %1 seconds: %2 of %3 areas were not confirmed.</translation>
+    </message>
 </context>
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>

@@ -245,6 +245,18 @@
         <source>Falha no envio das áreas: a sessão terminou antes de o servidor confirmar %1 de %2 áreas.</source>
         <translation>Falló el envío de las áreas: la sesión terminó antes de que el servidor confirmara %1 de %2 áreas.</translation>
     </message>
+    <message>
+        <source>Área "%1": %2</source>
+        <translation>Área "%1": %2</translation>
+    </message>
+    <message>
+        <source>O servidor recusou %1 de %2 áreas:</source>
+        <translation>El servidor rechazó %1 de %2 áreas:</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu em %1 segundos: %2 de %3 áreas não foram confirmadas.</source>
+        <translation>El servidor no respondió en %1 segundos: %2 de %3 áreas no fueron confirmadas.</translation>
+    </message>
 </context>
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>

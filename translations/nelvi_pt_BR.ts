@@ -245,6 +245,18 @@
         <source>Falha no envio das áreas: a sessão terminou antes de o servidor confirmar %1 de %2 áreas.</source>
         <translation>Falha no envio das áreas: a sessão terminou antes de o servidor confirmar %1 de %2 áreas.</translation>
     </message>
+    <message>
+        <source>Área "%1": %2</source>
+        <translation>Área "%1": %2</translation>
+    </message>
+    <message>
+        <source>O servidor recusou %1 de %2 áreas:</source>
+        <translation>O servidor recusou %1 de %2 áreas:</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu em %1 segundos: %2 de %3 áreas não foram confirmadas.</source>
+        <translation>O servidor não respondeu em %1 segundos: %2 de %3 áreas não foram confirmadas.</translation>
+    </message>
 </context>
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>

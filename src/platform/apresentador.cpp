@@ -10,18 +10,46 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QList>
 #include <QPrintDialog>
+#include <utility>
 
 #include "platform/janelamodal.h"
+#include "platform/limiteespera.h"
 
 namespace {
+
+int g_sessoesEncerradas = 0;
+
+QList<apresentador::naTela*>& naTelaAgora()
+{
+    static QList<apresentador::naTela*> l;
+    return l;
+}
+
+// A question closed as Escape would close it: its escape button, or else the one that says no.
+void negar(QMessageBox& caixa)
+{
+    QAbstractButton* nao = caixa.escapeButton();
+    for (QAbstractButton* b : caixa.buttons()) {
+        if (nao)
+            break;
+        const QMessageBox::ButtonRole papel = caixa.buttonRole(b);
+        if (papel == QMessageBox::RejectRole || papel == QMessageBox::NoRole)
+            nao = b;
+    }
+    if (nao)
+        nao->click();
+    else
+        caixa.reject();
+}
 
 // Room beside the title for the window's icon and buttons.
 constexpr int kMargemTitulo = 110;
 
 // The box is at least as wide as its title needs: a short text would leave it cut. A box
 // without a title of its own takes its window's.
-int executar(QMessageBox& caixa)
+int executar(QMessageBox& caixa, bool pergunta = false)
 {
     // A soft hyphen is where a word may break: a box breaks its lines between words.
     const QChar hifen(0x00AD);
@@ -36,10 +64,47 @@ int executar(QMessageBox& caixa)
                        1, grade->columnCount());
     }
     janelaModal::manterUsavel(&caixa);
+    const apresentador::naTela tela(pergunta ? std::function<void()>([&caixa] { negar(caixa); })
+                                             : std::function<void()>());
     return caixa.exec();
 }
 
 }  // namespace
+
+apresentador::naTela::naTela(std::function<void()> encerrar) : m_encerrar(std::move(encerrar))
+{
+    naTelaAgora() << this;
+    limiteEspera::pausar();
+}
+
+apresentador::naTela::~naTela()
+{
+    naTelaAgora().removeOne(this);
+    limiteEspera::retomar();
+}
+
+int apresentador::sessoesEncerradas()
+{
+    return g_sessoesEncerradas;
+}
+
+void apresentador::encerrarPerguntas()
+{
+    ++g_sessoesEncerradas;
+    const QList<naTela*> abertas = naTelaAgora();  // the innermost first: it closes at once
+    for (int i = abertas.size() - 1; i >= 0; --i) {
+        naTela* t = abertas.at(i);
+        if (!naTelaAgora().contains(t) || !t->m_encerrar)
+            continue;
+        const std::function<void()> encerrar = std::exchange(t->m_encerrar, {});
+        encerrar();
+    }
+}
+
+int apresentador::caixasNaTela()
+{
+    return naTelaAgora().size();
+}
 
 QString apresentador::tituloDaCaixa(const QWidget* pai, const QString& titulo)
 {
@@ -63,7 +128,8 @@ QMessageBox::StandardButton apresentador::mensagem(QMessageBox::Icon icone, QWid
     if (botoes != (QMessageBox::Yes | QMessageBox::No)) {
         QMessageBox caixa(icone, titulo, texto, botoes, pai);
         caixa.setDefaultButton(padrao);
-        return static_cast<QMessageBox::StandardButton>(executar(caixa));
+        const bool pergunta = botoes != QMessageBox::NoButton && botoes != QMessageBox::Ok;
+        return static_cast<QMessageBox::StandardButton>(executar(caixa, pergunta));
     }
     QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton, pai);
     QPushButton* sim = caixa.addButton(QCoreApplication::translate("apresentador", "&Sim"),
@@ -72,7 +138,7 @@ QMessageBox::StandardButton apresentador::mensagem(QMessageBox::Icon icone, QWid
                                        QMessageBox::ActionRole);
     caixa.setDefaultButton(padrao == QMessageBox::No ? nao : sim);
     caixa.setEscapeButton(nao);
-    executar(caixa);
+    executar(caixa, true);
     return caixa.clickedButton() == sim ? QMessageBox::Yes : QMessageBox::No;
 }
 
@@ -105,7 +171,7 @@ bool apresentador::escolher(QWidget* pai, const QString& titulo, const QString& 
     QPushButton* nao = caixa.addButton(segundo, QMessageBox::RejectRole);
     caixa.setDefaultButton(sim);
     caixa.setEscapeButton(nao);
-    executar(caixa);
+    executar(caixa, true);
     return caixa.clickedButton() == sim;
 }
 
@@ -121,22 +187,26 @@ void apresentador::sobre(QWidget* pai, const QString& titulo, const QString& tex
 QString apresentador::abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                    const QString& filtro)
 {
+    const naTela tela;
     return QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);
 }
 
 QString apresentador::salvarArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                     const QString& filtro)
 {
+    const naTela tela;
     return QFileDialog::getSaveFileName(pai, titulo, pasta, filtro);
 }
 
 QString apresentador::escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta)
 {
+    const naTela tela;
     return QFileDialog::getExistingDirectory(pai, titulo, pasta);
 }
 
 QColor apresentador::escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo)
 {
+    const naTela tela;
     return QColorDialog::getColor(inicial, pai, titulo, QColorDialog::ShowAlphaChannel);
 }
 
@@ -166,6 +236,7 @@ QString apresentador::pedirTexto(QWidget* pai, const QString& titulo, const QStr
                                  const QString& inicial)
 {
     bool ok = false;
+    const naTela tela;
     const QString texto = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, inicial, &ok);
     return ok ? (texto.isNull() ? QStringLiteral("") : texto) : QString();
 }
@@ -173,5 +244,6 @@ QString apresentador::pedirTexto(QWidget* pai, const QString& titulo, const QStr
 bool apresentador::imprimir(QWidget* pai, QPrinter* impressora)
 {
     QPrintDialog dialogo(impressora, pai);
+    const naTela tela;
     return dialogo.exec() == QDialog::Accepted;
 }

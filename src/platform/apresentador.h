@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
+#include <functional>
 
 class QPixmap;
 class QPrinter;
@@ -55,4 +56,28 @@ public:
     // The title a box shows: its own, or else its window's (a box titled only with the
     // program's name tells the operator nothing), or else the active window's.
     static QString tituloDaCaixa(const QWidget* pai, const QString& titulo);
+
+    // A box or dialog of the presenter on screen, for as long as this lives (every presenter
+    // that shows one, a test's too, keeps one while it is up). The operator is reading: every
+    // wait's bound stands still meanwhile (limiteEspera). `encerrar`, given for a box that asks,
+    // closes it as its negative answer.
+    class naTela
+    {
+    public:
+        explicit naTela(std::function<void()> encerrar = {});
+        ~naTela();
+        naTela(const naTela&) = delete;
+        naTela& operator=(const naTela&) = delete;
+
+    private:
+        friend class apresentador;
+        std::function<void()> m_encerrar;
+    };
+    // The session ended: every question on screen closes as its negative answer ("&Não", the
+    // second of two named buttons, Escape), so nothing it would have done is done. A box that
+    // only tells stays up, and so do the boxes still waiting to show (apresentadorAdiado): they
+    // tell what happened.
+    static void encerrarPerguntas();
+    static int caixasNaTela();  // boxes and dialogs up now
+    static int sessoesEncerradas();  // how many times encerrarPerguntas ran
 };

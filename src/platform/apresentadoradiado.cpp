@@ -16,11 +16,13 @@ namespace {
 struct tarefa {
     QPointer<QObject> contexto;
     std::function<void()> f;
+    int sessao;  // apresentador::sessoesEncerradas() when it was queued
 };
 
 thread_local int t_leituras = 0;
 thread_local bool t_agendado = false;
 thread_local bool t_rodando = false;
+thread_local int t_sessaoDaTarefa = -1;  // of the queued work running now; -1: none
 
 QList<tarefa>& fila()
 {
@@ -48,8 +50,11 @@ void rodar()
     t_rodando = true;
     while (!fila().isEmpty() && t_leituras == 0) {
         const tarefa t = fila().takeFirst();
-        if (t.contexto)
-            t.f();
+        if (!t.contexto)
+            continue;
+        const int antes = std::exchange(t_sessaoDaTarefa, t.sessao);
+        t.f();
+        t_sessaoDaTarefa = antes;
     }
     t_rodando = false;
     if (t_leituras == 0)
@@ -86,7 +91,7 @@ void apresentadorAdiado::depoisDaLeitura(QObject* contexto, std::function<void()
             f();
         return;
     }
-    fila().append({contexto, std::move(f)});
+    fila().append({contexto, std::move(f), apresentador::sessoesEncerradas()});
     if (t_leituras == 0)
         agendar();
 }
@@ -126,11 +131,21 @@ void apresentadorAdiado::respostaNaLeitura(const char* tipo, const QString& titu
     SLOG(LOG_ERRO, " %s \"%s\" aberto durante a leitura de um quadro", tipo, SL1(titulo));
 }
 
+bool apresentadorAdiado::daSessaoEncerrada(const QString& titulo)
+{
+    if (t_sessaoDaTarefa < 0 || t_sessaoDaTarefa == apresentador::sessoesEncerradas())
+        return false;
+    SLOG(LOG_TESTE, " pergunta \"%s\" de uma sessão encerrada: respondida \"Não\"", SL1(titulo));
+    return true;
+}
+
 QMessageBox::StandardButton apresentadorAdiado::mensagem(QMessageBox::Icon icone, QWidget* pai,
                                                          const QString& titulo, const QString& texto,
                                                          QMessageBox::StandardButtons botoes,
                                                          QMessageBox::StandardButton padrao)
 {
+    if (!soInforma(botoes) && daSessaoEncerrada(titulo))
+        return botoes.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Cancel;
     if (!lendo())
         return destino().mensagem(icone, pai, titulo, texto, botoes, padrao);
     if (!soInforma(botoes)) {
@@ -202,6 +217,8 @@ QString apresentadorAdiado::pedirTexto(QWidget* pai, const QString& titulo, cons
 bool apresentadorAdiado::escolher(QWidget* pai, const QString& titulo, const QString& texto,
                                   const QString& primeiro, const QString& segundo)
 {
+    if (daSessaoEncerrada(titulo))
+        return false;
     if (lendo())
         respostaNaLeitura("pergunta", titulo);
     return destino().escolher(pai, titulo, texto, primeiro, segundo);

@@ -7,7 +7,9 @@
 // the event loop once no read is under way. A reply slot that runs a dialog of its own hands it
 // to depoisDaLeitura() the same way. What waits runs one at a time, in the order asked. A box
 // whose answer the caller needs (a question, a file or a colour) still opens at once, and the
-// log says so.
+// log says so. A question asked by work that waited while the session ended is a question of
+// that session: it is answered as its negative answer without showing, as the session's end
+// answers the questions on screen (apresentador::encerrarPerguntas).
 #include <QObject>
 #include <functional>
 
@@ -65,6 +67,8 @@ private:
     void adiar(QWidget* pai, std::function<void(apresentador&, QWidget*)> mostrar);
     apresentador& destino();
     static void respostaNaLeitura(const char* tipo, const QString& titulo);
+    // Run by work queued before the session's end (see above): said to the log.
+    static bool daSessaoEncerrada(const QString& titulo);
 
     apresentador* m_alvo;
     apresentador m_proprio;  // when no target is set

@@ -1,10 +1,12 @@
 #include "apresentadorgravador.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPrinter>
 #include <QPixmap>
 #include <QTimer>
 #include <QtTest>
+#include <utility>
 
 // Titles as the real presenter shows them.
 QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon icone, QWidget* pai,
@@ -16,7 +18,10 @@ QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon ico
     const bool escapeNao = botoes == (QMessageBox::Yes | QMessageBox::No);
     caixas.append({icone, apresentador::tituloDaCaixa(pai, titulo), texto, QImage(), false, QStringList(), escapeNao,
                    botoes, padrao});
-    const QMessageBox::StandardButton r = respostas.isEmpty() ? padrao : respostas.takeFirst();
+    QMessageBox::StandardButton r = QMessageBox::NoButton;
+    if (segurada(texto, botoes != QMessageBox::NoButton && botoes != QMessageBox::Ok, &r))
+        return r;
+    r = respostas.isEmpty() ? padrao : respostas.takeFirst();
     if (r == QMessageBox::Escape)
         return escapeNao ? QMessageBox::No : QMessageBox::NoButton;
     return r;
@@ -58,6 +63,9 @@ bool apresentadorGravador::escolher(QWidget* pai, const QString& titulo, const Q
 {
     caixas.append({QMessageBox::Question, apresentador::tituloDaCaixa(pai, titulo), texto, QImage(), false,
                    {primeiro, segundo}, true});
+    QMessageBox::StandardButton segura = QMessageBox::NoButton;
+    if (segurada(texto, true, &segura))
+        return segura == QMessageBox::Yes;
     if (respostas.isEmpty())
         return true;
     const QMessageBox::StandardButton r = respostas.takeFirst();
@@ -84,6 +92,41 @@ bool apresentadorGravador::imprimir(QWidget*, QPrinter* impressora)
         return false;
     impressora->setOutputFormat(QPrinter::PdfFormat);
     impressora->setOutputFileName(impressoes.takeFirst());
+    return true;
+}
+
+void apresentadorGravador::segurar(const QString& texto, std::function<void()> enquantoAberta,
+                                   QMessageBox::StandardButton resposta)
+{
+    m_segurar = texto;
+    m_enquantoAberta = std::move(enquantoAberta);
+    m_resposta = resposta;
+    encerradaPelaSessao = false;
+}
+
+bool apresentadorGravador::segurada(const QString& texto, bool pergunta, QMessageBox::StandardButton* r)
+{
+    if (m_segurar.isEmpty() || texto != m_segurar)
+        return false;
+    m_segurar.clear();
+    const std::function<void()> enquanto = std::exchange(m_enquantoAberta, {});
+    QEventLoop laco;
+    bool encerrada = false;
+    {
+        const apresentador::naTela tela(pergunta ? std::function<void()>([&] {
+            encerrada = true;
+            laco.exit();
+        })
+                                                 : std::function<void()>());
+        QTimer::singleShot(0, &laco, [&] {
+            if (enquanto)
+                enquanto();
+            laco.exit();  // a closing asked meanwhile ends the loop as well
+        });
+        laco.exec();
+    }
+    encerradaPelaSessao = encerrada;
+    *r = encerrada ? QMessageBox::No : m_resposta;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 #include "platform/apresentador.h"
 
@@ -55,6 +56,22 @@ public:
     QList<QStringList> dialogosArquivo;           // title, folder and filter of each file opened
     QList<QColor> cores;                          // colours chosen, in order; none chosen after
     QList<QColor> coresIniciais;                  // the colour each chooser started from
+
+    // A box held up as a real one stays while the operator reads: the next box that shows
+    // `texto` is recorded and kept open in a loop of its own (an apresentador::naTela while it
+    // is up: the waits' bounds stand still, and the session's end closes a question as "&Não").
+    // `enquantoAberta` runs inside that loop once the box is up; the box then closes with
+    // `resposta`, unless the session's end closed it first (`encerradaPelaSessao`).
+    void segurar(const QString& texto, std::function<void()> enquantoAberta,
+                 QMessageBox::StandardButton resposta = QMessageBox::No);
+    bool encerradaPelaSessao = false;
+
+private:
+    // True (with the answer in `r`) when the box was the one held.
+    bool segurada(const QString& texto, bool pergunta, QMessageBox::StandardButton* r);
+    QString m_segurar;
+    std::function<void()> m_enquantoAberta;
+    QMessageBox::StandardButton m_resposta = QMessageBox::No;
 };
 
 // A question recorded: yes/no, or with two named buttons.

@@ -3,8 +3,10 @@
 // (some open only once a service's answer is read): a timer looks for it at every turn of
 // whichever loop runs, the dialog's own included, and goes once it found it.
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 template <class T>
 void noModal(std::function<void(T*)> f)
@@ -19,4 +21,26 @@ void noModal(std::function<void(T*)> f)
         }
     });
     t->start();
+}
+
+// Runs `f` on the first message box that shows `texto`, from inside its own loop, however late
+// it opens; the box may be under another by then (a box opened over it). It looks for as long as
+// the timer returned lives.
+[[nodiscard]] inline std::unique_ptr<QTimer> naCaixa(const QString& texto, std::function<void(QMessageBox*)> f)
+{
+    auto t = std::make_unique<QTimer>();
+    t->setInterval(5);
+    QTimer* p = t.get();
+    QObject::connect(p, &QTimer::timeout, [p, f, texto] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* caixa = qobject_cast<QMessageBox*>(w);
+            if (!caixa || !caixa->isVisible() || caixa->text() != texto)
+                continue;
+            p->stop();
+            f(caixa);
+            return;
+        }
+    });
+    t->start();
+    return t;
 }

@@ -22,8 +22,9 @@
 #include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
+#include "platform/limiteespera.h"
 #include "ui/common/embarqueaguarde.h"
-#include "ui/common/esperaresposta.h"
+#include "ui/common/esperaenvio.h"
 #include "ui/areas/frmcadareajaembarcada.h"
 #include "ui/common/textosinteiros.h"
 
@@ -52,16 +53,16 @@ FrmCadAreaOnline::FrmCadAreaOnline(QWidget* parent, cliConf* conf) : QDialog(par
     montar();
     aguarde = new EmbarqueAguarde(this);
     frmCopia = new FrmCadAreaJaEmbarcada(this);
-    esperaRotograma = new QTimer(this);
-    esperaRotograma->setSingleShot(true);
-    esperaRotograma->setInterval(kEsperaRotogramaMs);
-    connect(esperaRotograma, &QTimer::timeout, this, &FrmCadAreaOnline::fecharAguarde);
-    // The load and the save of an import are bounded and may be cancelled; the list stays
-    // as far as it came.
-    m_aguardo = new esperaResposta(this, conf, aguarde);
-    connect(m_aguardo, &esperaResposta::desistiu, this, [this] {
-        esperaRotograma->stop();
-        aguarde->setBarraProgressoVisivel(false);
+    esperaRotograma = new limiteEspera(this, kEsperaRotogramaMs);
+    connect(esperaRotograma, &limiteEspera::timeout, this, &FrmCadAreaOnline::cargaEncerrada);
+    // An import's saves are bounded and may be left; the list is loaded again once they are
+    // answered (or nothing moved for the bound), and the operator told what the service did.
+    m_envio = new esperaEnvio(this, conf, {416, 417, 191}, aguarde);
+    connect(m_envio, &esperaEnvio::concluido, this, &FrmCadAreaOnline::importacaoRespondida);
+    connect(m_envio, &esperaEnvio::esgotado, this, &FrmCadAreaOnline::importacaoSemResposta);
+    connect(m_envio, &esperaEnvio::abandonado, this, [this] {
+        areasImportadas.clear();  // not waited on: nothing is asked or said of them
+        importadasConfirmadas.clear();
     });
     leitorAvd = new leitorListaCentral(this, conf, listaCentral::areasAvd);
     leitorAreas = new leitorListaCentral(this, conf, listaCentral::areas);
@@ -135,18 +136,20 @@ bool FrmCadAreaOnline::propria(uint16_t ticket) const { return conf->getComando(
 
 // ---- loading
 
-void FrmCadAreaOnline::abrirAguarde()
-{
-    m_aguardo->iniciar();
-}
-
-void FrmCadAreaOnline::fecharAguarde()
+// The load is over: the route guide reported, or it ended otherwise (a refused list, the
+// session's end). The question of an import comes after the load that put its areas in the list.
+void FrmCadAreaOnline::cargaEncerrada()
 {
     cargaConcluida = cargaLinhas;
     esperaRotograma->stop();
-    m_aguardo->terminar();
-    aguarde->setBarraProgressoVisivel(false);
-    esperaAbertura::de(this, conf)->carregada();
+    const bool carregou = esperaAbertura::de(this, conf)->carregada();
+    if (cargaPergunta != cargaLinhas)
+        return;
+    cargaPergunta = -1;
+    if (carregou)
+        perguntarImportadas();
+    else
+        importadasConfirmadas.clear();  // the list does not hold them: nothing to show
 }
 
 // Shown at once, loading until the three lists are in and the route guide has its groups.
@@ -158,16 +161,20 @@ void FrmCadAreaOnline::exibir()
 
 // After a change of its own: the same wait, in place; a window closed meanwhile (logoff, or
 // while the editor ran) does not come back.
-void FrmCadAreaOnline::recarregar()
+bool FrmCadAreaOnline::recarregar()
 {
-    if (esperaAbertura::de(this, conf)->recarregar())
-        carregar();
+    if (!esperaAbertura::de(this, conf)->recarregar())
+        return false;
+    carregar();
+    return true;
 }
 
 void FrmCadAreaOnline::carregar()
 {
     cancelarRecarga = false;
     ++cargaLinhas;
+    if (cargaLinhas != cargaPergunta)
+        importadasConfirmadas.clear();  // another load: the import's question went with its own
     pararLeituras();
     esperaRotograma->stop();  // the bound of the load before would end this one
     modelo->limpar();
@@ -391,25 +398,6 @@ void FrmCadAreaOnline::medirColuna(int coluna, int carga, QVector<int> medidas)
 
 void FrmCadAreaOnline::fimCarga()
 {
-    if (!areasImportadas.isEmpty()) {
-        if (conf->getApresentador().perguntar(this, tr("Áreas Importadas"),
-                                              tr("Deseja exibir todas as áreas no Mapa Online?"))) {
-            areasEditar.clear();
-            QSet<QPair<int, QString>> importadas;
-            for (const stAreaImportacao& r : areasImportadas)
-                importadas.insert(qMakePair(int(r.tipo), importacaoAreas::tirarAspas(r.nome)));
-            for (int linha = 0; linha < modelo->rowCount(); ++linha) {
-                const frmCadAreaOnlineWebFrame::Areas a = areaDaLinha(linha);
-                const int tipo = a.tipo == kCircular ? 0 : a.tipo == kAreaAvd ? 1 : 2;
-                if (importadas.contains(qMakePair(tipo, modelo->texto(linha, colNome))))
-                    areasEditar << a;
-            }
-            areasImportadas.clear();
-            emit autenticacaoAreaOnline(this);
-        }
-        areasImportadas.clear();
-    }
-    progresso = 0;
     if (!nomeCopia.isEmpty()) {
         for (int linha = 0; linha < modelo->rowCount(); ++linha)
             if (modelo->texto(linha, colNome) == nomeCopia) {
@@ -421,18 +409,48 @@ void FrmCadAreaOnline::fimCarga()
     }
     // Nobody to report the route guide's groups yet: nothing to wait for.
     if (receivers(SIGNAL(updateDadosRotograma())) == 0) {
-        fecharAguarde();
+        cargaEncerrada();
         return;
     }
     esperaRotograma->start();
     emit updateDadosRotograma();
 }
 
+// Asked over the list that holds the areas, once no read is under way (the question's loop
+// would hold the connection). The session's end answers it "Não" and nothing follows.
+void FrmCadAreaOnline::perguntarImportadas()
+{
+    const int lote = loteEnvio;
+    if (apresentadorAdiado::adiarSeLendo(this, [this, lote] {
+            if (lote == loteEnvio)
+                perguntarImportadas();
+        }))
+        return;
+    const QList<stAreaImportacao> importadas = std::exchange(importadasConfirmadas, {});
+    if (importadas.isEmpty() || !isVisible())
+        return;
+    const bool sim = conf->getApresentador().perguntar(this, tr("Áreas Importadas"),
+                                                       tr("Deseja exibir todas as áreas no Mapa Online?"));
+    if (!sim || lote != loteEnvio || !isVisible())
+        return;
+    areasEditar.clear();
+    QSet<QPair<int, QString>> nomes;
+    for (const stAreaImportacao& r : importadas)
+        nomes.insert(qMakePair(int(r.tipo), importacaoAreas::tirarAspas(r.nome)));
+    for (int linha = 0; linha < modelo->rowCount(); ++linha) {
+        const frmCadAreaOnlineWebFrame::Areas a = areaDaLinha(linha);
+        const int tipo = a.tipo == kCircular ? 0 : a.tipo == kAreaAvd ? 1 : 2;
+        if (nomes.contains(qMakePair(tipo, modelo->texto(linha, colNome))))
+            areasEditar << a;
+    }
+    emit autenticacaoAreaOnline(this);
+}
+
 // Only while this load waits for it: the report asked for by a load before ends nothing.
 void FrmCadAreaOnline::atualizaAreaGrupos(GruposRotograma&)
 {
     if (esperaRotograma->isActive())
-        fecharAguarde();
+        cargaEncerrada();
 }
 
 // A refused list ends the load; a refused authentication lets "Adicionar" ask again.
@@ -442,7 +460,7 @@ void FrmCadAreaOnline::comandoRecusado(uint16_t comando, uint16_t ticket, const 
         return;
     if (comando == 190 || comando == 410 || comando == 411) {
         if (ticket == ticketLista)
-            fecharAguarde();
+            cargaEncerrada();
     }
     else if (comando == 413)
         autenticando = false;
@@ -665,10 +683,10 @@ void FrmCadAreaOnline::atualizarAreaComDescricao(QObject* solicitante, uint32_t 
 
 void FrmCadAreaOnline::gerarEvento(uint16_t comando, const QList<QVariant>& lstDados) { emit novoEvento(comando, lstDados); }
 
+// The wait box shows the batch's answers itself (esperaEnvio).
 void FrmCadAreaOnline::avancarProgresso()
 {
     ++progresso;
-    aguarde->setProgresso(progresso);
 }
 
 void FrmCadAreaOnline::limpar()
@@ -691,6 +709,8 @@ void FrmCadAreaOnline::limpar()
                 },
                 Qt::QueuedConnection);
     }
+    importadasConfirmadas.clear();  // nor about those taken: the session is over
+    cargaPergunta = -1;
     ++cargaLinhas;
     pararLeituras();
     envioImportacao.clear();  // logged off: the saves not yet sent are dropped
@@ -701,7 +721,7 @@ void FrmCadAreaOnline::limpar()
         cancelarRecarga = true;
         janelaWeb->close();
     }
-    fecharAguarde();
+    cargaEncerrada();
     modelo->limpar();  // the areas listed go with the session
     lnFiltro->clear();
 }

@@ -1,13 +1,17 @@
 #pragma once
 // "&Desenhar Área Online" ("Cadastro de Áreas"): the AVD (190), polygon (410) and circular (411)
-// areas in one table, loaded as one chain of requests behind a wait box; the service's page
-// opened on new or chosen areas (413, then the web editor), deletes (192, 34, 412), a copy under
-// a new name (36 for a polygon's vertices, then 191, 416 or 417) opened in the page after the
-// reload, and areas imported from a text file (frmcadareaonline_importacao.cpp). After a reload
-// the route guide is told to reload its groups; the wait box closes on its report, on a refused
-// list, when no route-guide window listens, or after 10 s.
+// areas in one table, loaded as one chain of requests under the window's loading veil; the
+// service's page opened on new or chosen areas (413, then the web editor), deletes (192, 34,
+// 412), a copy under a new name (36 for a polygon's vertices, then 191, 416 or 417) opened in the
+// page after the reload, and areas imported from a text file (frmcadareaonline_importacao.cpp).
+// After a reload the route guide is told to reload its groups; the load ends on its report, on a
+// refused list, when no route-guide window listens, or after 10 s. An import's saves are one
+// batch the operator waits on (esperaEnvio): once the service has answered them all the list is
+// loaded again, and only then, over a list that holds them, comes the question about the areas
+// it took.
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
@@ -22,13 +26,13 @@
 #include "ui/areas/modeloareasonline.h"
 
 class EmbarqueAguarde;
-class esperaResposta;
+class esperaEnvio;
 class FrmCadAreaJaEmbarcada;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class QTimer;
+class limiteEspera;
 class cliConf;
 class leitorListaCentral;
 
@@ -45,22 +49,22 @@ public:
     void limpar();
     bool carregando() const { return cargaConcluida != cargaLinhas; }  // a load not yet over
     // The three lists again (after an edit, a deletion, an import): a load under way is dropped
-    // and the window loads as when it opens.
-    void recarregar();
+    // and the window loads as when it opens. False when the window is not open.
+    bool recarregar();
     // Reads, checks and saves (or hands to the inconsistencies dialog) an import file's bytes.
     void processarArquivoImportacao(const QByteArray& conteudo, const QString& arquivo);
 
     QTableView* listaAreas;
     modeloAreasOnline* modelo;
     QLineEdit* lnFiltro;
-    EmbarqueAguarde* aguarde;
-    esperaResposta* m_aguardo = nullptr;  // the box's bound and way out
+    EmbarqueAguarde* aguarde;  // the import's wait box
+    esperaEnvio* m_envio;      // the import's saves, until the service has answered them
     FrmCadAreaJaEmbarcada* frmCopia;
     frmCadAreaOnlineWebFrame* janelaWeb = nullptr;
 
 public slots:
     void exibir();  // while an opening waits, only brings the window forward
-    void avancarProgresso();  // the main window calls it by name at each accepted save
+    void avancarProgresso();  // the main window calls it by name at each accepted save (counts it)
     void getAreasAvdOk(uint16_t ticket);
     void getAreasOk(uint16_t ticket);
     void getAreaCircularOk(uint16_t ticket);
@@ -126,15 +130,20 @@ private:
     int cargaLinhas = 0;  // a new load drops the rows of an older one
     int cargaConcluida = 0;  // the last load that ended (or was dropped)
     void fimCarga();
-    void fecharAguarde();
-    void abrirAguarde();
+    void cargaEncerrada();  // the route guide has its groups, or the load ended otherwise
+    void importacaoRespondida(int aceitas, const QList<QPair<int, QString>>& recusas);
+    void importacaoSemResposta(int aceitas, int total);
+    void perguntarImportadas();
     bool verificarAreasImportacao(QList<stAreaImportacao>& lista);
     QList<int> linhasSelecionadas() const;
     frmCadAreaOnlineWebFrame::Areas areaDaLinha(int linha) const;
 
     QList<frmCadAreaOnlineWebFrame::Areas> areasEditar;
     bool autenticando = false;
-    QList<stAreaImportacao> areasImportadas;
+    QList<stAreaImportacao> areasImportadas;  // the batch whose answers are awaited
+    // The areas the service took, asked about once the load `cargaPergunta` has ended.
+    QList<stAreaImportacao> importadasConfirmadas;
+    int cargaPergunta = -1;
     bool cancelarRecarga = false;
     bool lendoImportacao = false;  // a file is being read on a worker
     QList<stAreaImportacao> envioImportacao;  // saves still to send, from proximoEnvio on
@@ -158,5 +167,5 @@ private:
     void circularesLidas();
     void pararLeituras();
     QList<double> latitudesCopia, longitudesCopia;
-    QTimer* esperaRotograma;
+    limiteEspera* esperaRotograma;
 };

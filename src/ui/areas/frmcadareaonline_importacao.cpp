@@ -1,10 +1,13 @@
 // The online area list's import: the file chosen in "Importar Áreas", read and checked, then
 // either saved at once or handed to the inconsistencies dialog; the save sends one request a
-// record (417, 191 or 416, rule off, class 0) and reloads.
+// record (417, 191 or 416, rule off, class 0), waits for the service's answers, reloads and
+// then asks whether to show the areas taken.
 #include <QElapsedTimer>
+#include <QPair>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "base/descartefatiado.h"
 #include "base/trabalhoparalelo.h"
@@ -15,6 +18,7 @@
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
 #include "ui/common/embarqueaguarde.h"
+#include "ui/common/esperaenvio.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmimpareainconsistencias.h"
 #include "ui/areas/frmimpareamodelo.h"
@@ -147,19 +151,19 @@ bool FrmCadAreaOnline::verificarAreasImportacao(QList<stAreaImportacao>& lista)
 }
 
 // The saves go out in slices of a few milliseconds, in file order, so that 5,000 requests
-// never hold the event loop; the list is reloaded after the last one, as before.
+// never hold the event loop; the list is reloaded once the service has answered the last one
+// (sent is not yet saved: a list loaded before would not hold them).
 void FrmCadAreaOnline::salvarAreas(QList<stAreaImportacao>& lArea)
 {
-    abrirAguarde();
-    aguarde->setBarraProgressoVisivel(true);
-    aguarde->setProgresso(0);
     progresso = 0;
-    aguarde->setProgressoMaximo(lArea.size());
     envioImportacao = lArea;
     proximoEnvio = 0;
     ++loteEnvio;
     areasImportadas = lArea;
+    importadasConfirmadas.clear();
+    cargaPergunta = -1;
     lArea.clear();
+    m_envio->iniciar(areasImportadas.size());
     enviarLoteImportacao();
 }
 
@@ -184,8 +188,47 @@ void FrmCadAreaOnline::enviarLoteImportacao()
     }
     envioImportacao.clear();
     proximoEnvio = 0;
-    recarregar();
 }
+
+// Every save answered: what the service refused is said, and the list is loaded again; the
+// question about the areas it took comes once that load is over.
+void FrmCadAreaOnline::importacaoRespondida(int aceitas, const QList<QPair<int, QString>>& recusas)
+{
+    Q_UNUSED(aceitas)
+    QList<stAreaImportacao> tomadas = std::exchange(areasImportadas, {});
+    const int total = tomadas.size();
+    QStringList linhas;
+    for (int i = recusas.size() - 1; i >= 0; --i) {
+        const int lugar = recusas.at(i).first;
+        if (lugar < 0 || lugar >= tomadas.size())
+            continue;
+        linhas.prepend(tr("Área \"%1\": %2").arg(importacaoAreas::tirarAspas(tomadas.at(lugar).nome), recusas.at(i).second));
+        tomadas.removeAt(lugar);
+    }
+    if (!linhas.isEmpty())
+        conf->getApresentador().aviso(this, windowTitle(),
+                                      tr("O servidor recusou %1 de %2 áreas:").arg(linhas.size()).arg(total)
+                                          + QLatin1Char('\n') + linhas.join(QLatin1Char('\n')));
+    cargaPergunta = cargaLinhas + 1;  // the load begun next
+    importadasConfirmadas = tomadas;
+    if (!recarregar()) {
+        cargaPergunta = -1;
+        importadasConfirmadas.clear();  // closed meanwhile: nothing to show them in
+    }
+}
+
+// Nothing moved for the bound: what was not answered is not known to be saved. The list shows
+// what the service holds, and nothing is asked.
+void FrmCadAreaOnline::importacaoSemResposta(int aceitas, int total)
+{
+    areasImportadas.clear();
+    importadasConfirmadas.clear();
+    recarregar();
+    conf->getApresentador().critico(this, windowTitle(),
+                                    tr("O servidor não respondeu em %1 segundos: %2 de %3 áreas não foram confirmadas.")
+                                        .arg(qMax(1, m_envio->limiteMs() / 1000)).arg(total - aceitas).arg(total));
+}
+
 
 void FrmCadAreaOnline::enviarAreaImportada(const stAreaImportacao& r)
 {

@@ -12,6 +12,7 @@
 #include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "platform/limiteespera.h"
 #include "ui/common/acoestravadas.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/eventosentrada.h"
@@ -110,11 +111,11 @@ private:
 
 esperaAbertura::esperaAbertura(QWidget* janela, cliConf* conf)
     : QObject(janela), m_janela(janela), m_conf(conf), m_veu(new veuCarregamento(janela)),
-      m_travadas(new acoesTravadas(janela)), m_limite(new QTimer(this))
+      m_travadas(new acoesTravadas(janela)), m_limite(new limiteEspera(this))
 {
     vivas() << this;
-    m_limite->setSingleShot(true);
-    connect(m_limite, &QTimer::timeout, this, &esperaAbertura::esgotada);
+    m_limite->setObjectName(QStringLiteral("limiteAbertura"));
+    connect(m_limite, &limiteEspera::timeout, this, &esperaAbertura::esgotada);
     janela->installEventFilter(this);
 }
 
@@ -157,7 +158,7 @@ void esperaAbertura::setTextoNaoCarregado(const QString& texto)
 void esperaAbertura::setLimiteMs(int ms)
 {
     m_limiteMs = ms;
-    const auto deAgora = [this](QTimer* t) {
+    const auto deAgora = [this](limiteEspera* t) {
         if (t->isActive() && limite() > 0)
             t->start(limite());
         else
@@ -578,10 +579,9 @@ int esperaAbertura::escolha(QWidget* origem, const QList<QWidget*>& areas, const
         c->molduras << molduraHabilitacao::emoldurar(a);
     }
     c->travadas = new acoesTravadas(m_janela);
-    c->limite = new QTimer(this);
-    c->limite->setSingleShot(true);
+    c->limite = new limiteEspera(this);
     cargaEscolha* p = c.get();
-    connect(c->limite, &QTimer::timeout, this, [this, p] {
+    connect(c->limite, &limiteEspera::timeout, this, [this, p] {
         if (p->carregando)
             falharEscolha(*p, esperaResposta::textoEsgotado(qMax(1, p->limite->interval() / 1000)), false);
     });

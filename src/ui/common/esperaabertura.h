@@ -44,9 +44,9 @@
 #include <memory>
 #include <vector>
 
-class QTimer;
 class QWidget;
 class acoesTravadas;
+class limiteEspera;
 class cliConf;
 class veuCarregamento;
 
@@ -190,7 +190,7 @@ private:
         QList<QPointer<QWidget>> acoes;
         QList<QPointer<QWidget>> molduras;
         acoesTravadas* travadas = nullptr;  // what is in its areas, off while it loads or failed
-        QTimer* limite = nullptr;
+        limiteEspera* limite = nullptr;
         QList<faixa> tickets;  // the requests of its load
         bool contem(uint16_t ticket) const;
         bool carregando = false;
@@ -217,7 +217,7 @@ private:
     cliConf* m_conf;
     veuCarregamento* m_veu;
     acoesTravadas* m_travadas;
-    QTimer* m_limite;
+    limiteEspera* m_limite;
     QList<QPointer<QWidget>> m_saidas;  // the exits, read when the veil last covered the window
     QPointer<QWidget> m_focoDaEspera;    // the exit given the focus while it loads
     QList<catalogoPedido> m_catalogos;

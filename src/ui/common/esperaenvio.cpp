@@ -1,10 +1,10 @@
 #include "ui/common/esperaenvio.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include "base/sdebug.h"
 #include "core/cliconf.h"
+#include "platform/limiteespera.h"
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaresposta.h"
 
@@ -18,16 +18,15 @@ QList<esperaEnvio*>& todas()
 constexpr int kEscala = 1000;  // the bar's steps
 }  // namespace
 
-esperaEnvio::esperaEnvio(QWidget* dono, cliConf* conf, std::initializer_list<uint16_t> codigos)
-    : QObject(dono), m_dono(dono), m_conf(conf), m_codigos(codigos), m_espera(new esperaResposta(dono, conf)),
-      m_limite(new QTimer(this))
+esperaEnvio::esperaEnvio(QWidget* dono, cliConf* conf, std::initializer_list<uint16_t> codigos,
+                         EmbarqueAguarde* caixa)
+    : QObject(dono), m_dono(dono), m_conf(conf), m_codigos(codigos), m_espera(new esperaResposta(dono, conf, caixa)),
+      m_limite(new limiteEspera(this, kLimiteMs))
 {
     todas() << this;
     m_espera->setLimiteMs(0);  // bounded here: by what moves, not from the start
     connect(m_espera, &esperaResposta::desistiu, this, &esperaEnvio::desistiu);
-    m_limite->setSingleShot(true);
-    m_limite->setInterval(kLimiteMs);
-    connect(m_limite, &QTimer::timeout, this, &esperaEnvio::parado);
+    connect(m_limite, &limiteEspera::timeout, this, &esperaEnvio::parado);
     connect(conf, &cliConf::pedidoEnviado, this, &esperaEnvio::enviado);
     connect(conf, &cliConf::pedidoEnviando, this, &esperaEnvio::avancou);
 }
@@ -227,6 +226,7 @@ void esperaEnvio::desistiu()
         return;
     m_lotes.last().visivel = false;
     m_limite->stop();
+    emit abandonado();
 }
 
 void esperaEnvio::parado()

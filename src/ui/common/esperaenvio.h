@@ -5,8 +5,8 @@
 // or refused with its reason), `interrompido` when the session ended first (a lost connection,
 // a logoff), or `esgotado` when nothing moved for the bound (no byte left, no answer came):
 // what was not answered is not known to be saved, and is never said to be. "Cancelar", Escape
-// or closing the window only stop the waiting: the requests go on, and their answers go to the
-// message log as any other's (a refusal with its own box).
+// or closing the window only stop the waiting (`abandonado`): the requests go on, and their
+// answers go to the message log as any other's (a refusal with its own box).
 //
 // The service answers one connection's requests in the order they left, so a batch takes its
 // owner's answers of its codes in turn (an earlier batch first, until it has all of its own).
@@ -17,10 +17,11 @@
 #include <cstdint>
 #include <initializer_list>
 
-class QTimer;
+class EmbarqueAguarde;
 class QWidget;
 class cliConf;
 class esperaResposta;
+class limiteEspera;
 
 class esperaEnvio : public QObject
 {
@@ -28,7 +29,9 @@ class esperaEnvio : public QObject
 public:
     static constexpr int kLimiteMs = 30000;
 
-    esperaEnvio(QWidget* dono, cliConf* conf, std::initializer_list<uint16_t> codigos);
+    // The wait box is `caixa` when given (the owner keeps it), otherwise one of its own.
+    esperaEnvio(QWidget* dono, cliConf* conf, std::initializer_list<uint16_t> codigos,
+                EmbarqueAguarde* caixa = nullptr);
     ~esperaEnvio() override;
 
     // Called before the batch's `quantos` requests are emitted.
@@ -51,6 +54,8 @@ signals:
     void concluido(int aceitos, const QList<QPair<int, QString>>& recusas);
     void interrompido(int aceitos, int total);
     void esgotado(int aceitos, int total);
+    // The operator stopped waiting: nothing more is said of the batch.
+    void abandonado();
 
 private:
     struct lote {
@@ -78,6 +83,6 @@ private:
     QList<uint16_t> m_codigos;
     QList<lote> m_lotes;  // oldest first; only the last one may be visible
     esperaResposta* m_espera;
-    QTimer* m_limite;
+    limiteEspera* m_limite;
     double m_parcial = 0;  // of the request on its way, as it leaves
 };

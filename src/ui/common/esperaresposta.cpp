@@ -10,6 +10,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/limiteespera.h"
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/eventosentrada.h"
 
@@ -91,14 +92,12 @@ private:
 }  // namespace
 
 esperaResposta::esperaResposta(QWidget* dono, cliConf* conf, EmbarqueAguarde* caixa)
-    : QObject(dono), m_dono(dono), m_conf(conf), m_caixa(caixa), m_limite(new QTimer(this))
+    : QObject(dono), m_dono(dono), m_conf(conf), m_caixa(caixa), m_limite(new limiteEspera(this, kLimiteMs))
 {
     vivas() << this;
     if (!m_caixa)
         m_caixa = new EmbarqueAguarde(dono);
-    m_limite->setSingleShot(true);
-    m_limite->setInterval(kLimiteMs);
-    connect(m_limite, &QTimer::timeout, this, &esperaResposta::esgotada);
+    connect(m_limite, &limiteEspera::timeout, this, &esperaResposta::esgotada);
     // Escape and "Cancelar" reject the box: the operator gives up.
     connect(m_caixa, &QDialog::rejected, this, &esperaResposta::cancelada);
     if (dono)

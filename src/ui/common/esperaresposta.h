@@ -11,10 +11,10 @@
 #include <QObject>
 #include <QPointer>
 
-class QTimer;
 class QWidget;
 class EmbarqueAguarde;
 class cliConf;
+class limiteEspera;
 
 class esperaResposta : public QObject
 {
@@ -69,7 +69,7 @@ private:
     cliConf* m_conf;
     QPointer<EmbarqueAguarde> m_caixa;
     QPointer<QWidget> m_bloqueada;
-    QTimer* m_limite;
+    limiteEspera* m_limite;
     bool m_ativa = false;
     bool m_comCaixa = false;
     int m_vez = 0;  // counts the waits begun

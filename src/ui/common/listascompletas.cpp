@@ -1,15 +1,14 @@
 #include "ui/common/listascompletas.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
 #include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "platform/limiteespera.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/moldurahabilitacao.h"
@@ -25,20 +24,17 @@ constexpr int kPrimeiraParteLocal = 0x10000;
 }  // namespace
 
 listasCompletas::listasCompletas(QWidget* janela, cliConf* conf)
-    : QObject(janela), m_janela(janela), m_conf(conf), m_limite(new QTimer(this)),
-      m_relogio(new QElapsedTimer), m_limiteMs(esperaResposta::kLimiteMs)
+    : QObject(janela), m_janela(janela), m_conf(conf), m_limite(new limiteEspera(this)),
+      m_limiteMs(esperaResposta::kLimiteMs)
 {
     vivas() << this;
-    m_relogio->start();
-    m_limite->setSingleShot(true);
-    connect(m_limite, &QTimer::timeout, this, &listasCompletas::prazos);
+    connect(m_limite, &limiteEspera::timeout, this, &listasCompletas::prazos);
     janela->installEventFilter(this);
 }
 
 listasCompletas::~listasCompletas()
 {
     vivas().removeOne(this);
-    delete m_relogio;
 }
 
 listasCompletas* listasCompletas::de(QWidget* janela, cliConf* conf)
@@ -114,7 +110,7 @@ int listasCompletas::pedir(int lista, const std::function<void()>& emitir)
     }
     m_listas[lista].partes.insert(ticket);
     m_donoParte.insert(ticket, lista);
-    m_prazo.insert(ticket, m_relogio->elapsed() + m_limiteMs);
+    m_prazo.insert(ticket, limiteEspera::agora() + m_limiteMs);
     prazos();
     atualizar();
     return ticket;
@@ -189,7 +185,7 @@ bool listasCompletas::falhou(int lista) const
 void listasCompletas::setLimiteMs(int ms)
 {
     m_limiteMs = ms;
-    const qint64 prazo = m_relogio->elapsed() + ms;
+    const qint64 prazo = limiteEspera::agora() + ms;
     for (auto p = m_prazo.begin(); p != m_prazo.end(); ++p)
         p.value() = prazo;
     prazos();
@@ -225,7 +221,7 @@ void listasCompletas::falhar(const QList<int>& listas, bool avisar)
 // The parts past their bound fail their lists, with one message; the timer waits for the next.
 void listasCompletas::prazos()
 {
-    const qint64 agora = m_relogio->elapsed();
+    const qint64 agora = limiteEspera::agora();
     QList<int> vencidas;
     qint64 proximo = -1;
     for (auto p = m_prazo.constBegin(); p != m_prazo.constEnd(); ++p) {

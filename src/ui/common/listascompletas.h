@@ -15,10 +15,9 @@
 #include <cstdint>
 #include <functional>
 
-class QElapsedTimer;
-class QTimer;
 class QWidget;
 class cliConf;
+class limiteEspera;
 
 class listasCompletas : public QObject
 {
@@ -104,11 +103,10 @@ private:
     cliConf* m_conf;
     QHash<int, lista> m_listas;
     QHash<int, int> m_donoParte;   // part -> list
-    QHash<int, qint64> m_prazo;    // ticket part -> when it is due (ms of m_relogio)
+    QHash<int, qint64> m_prazo;    // ticket part -> when it is due (limiteEspera::agora)
     QList<protecao> m_protecoes;
     QSet<int> m_completas;  // as last announced
-    QTimer* m_limite;
-    QElapsedTimer* m_relogio;
+    limiteEspera* m_limite;
     int m_limiteMs;
     int m_proximaParte = 0x10000;
 };

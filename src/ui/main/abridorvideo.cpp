@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
-#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 #include <QWidget>
@@ -15,6 +14,7 @@
 #include "platform/apresentador.h"
 #include "platform/areatrabalho.h"
 #include "platform/arquivoprivado.h"
+#include "platform/limiteespera.h"
 
 namespace {
 
@@ -43,11 +43,9 @@ QByteArray comCrLf(const QByteArray& corpo)
 
 abridorVideo::abridorVideo(QWidget* janela, cliConf* conf, const QString& prefixoPerfil)
     : QObject(janela), m_janela(janela), m_conf(conf), m_prefixo(prefixoPerfil),
-      m_get(&WinHttpHelper::get), m_esperaToken(new QTimer(this))
+      m_get(&WinHttpHelper::get), m_esperaToken(new limiteEspera(this, kEsperaTokenMs))
 {
-    m_esperaToken->setSingleShot(true);
-    m_esperaToken->setInterval(kEsperaTokenMs);
-    connect(m_esperaToken, &QTimer::timeout, this, &abridorVideo::esperaEsgotada);
+    connect(m_esperaToken, &limiteEspera::timeout, this, &abridorVideo::esperaEsgotada);
     if (conf) {
         connect(conf, &cliConf::sigVideoTokenAtualizado, this, &abridorVideo::tokenAtualizado);
         connect(conf, &cliConf::sigTokenVideoRecusado, this, &abridorVideo::tokenRecusado);

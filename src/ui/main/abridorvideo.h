@@ -28,7 +28,7 @@
 
 #include "platform/winhttphelper.h"
 
-class QTimer;
+class limiteEspera;
 class QWidget;
 class cliConf;
 
@@ -90,7 +90,7 @@ private:
     cliConf* m_conf;
     QString m_prefixo;
     funcaoGet m_get;
-    QTimer* m_esperaToken;
+    limiteEspera* m_esperaToken;
     QString m_pendente;
     bool m_aguardando = false;
     QStringList m_perfis;

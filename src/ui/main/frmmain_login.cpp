@@ -508,6 +508,8 @@ void frmMain::cancelarLogin(bool silencioso)
 
 void frmMain::limparSessao()
 {
+    // A question of the session still up is answered "Não": what it would do has no session.
+    apresentador::encerrarPerguntas();
     esperaEnvio::sessaoEncerrada();
     esperaResposta::sessaoEncerrada();
     esperaAbertura::sessaoEncerrada();

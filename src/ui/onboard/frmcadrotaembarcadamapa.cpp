@@ -11,12 +11,12 @@
 #include <QNetworkRequest>
 #include <QPushButton>
 #include <QTextCodec>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
 #include "base/stidioma.h"
 #include "platform/apresentador.h"
+#include "platform/limiteespera.h"
 #include "platform/paginaweb.h"
 #include "ui/onboard/enderecosroteamento.h"
 
@@ -81,11 +81,10 @@ QString frmCadRotaEmbarcadaMapa::language() const
 bool frmCadRotaEmbarcadaMapa::esperar(QNetworkReply* reply)
 {
     QEventLoop laco;
-    QTimer limite;
-    limite.setSingleShot(true);
+    limiteEspera limite(nullptr, kEsperaMs);  // a box shown meanwhile is not the service's silence
     connect(reply, &QNetworkReply::finished, &laco, &QEventLoop::quit);
-    connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
-    limite.start(kEsperaMs);
+    connect(&limite, &limiteEspera::timeout, &laco, &QEventLoop::quit);
+    limite.start();
     if (!reply->isFinished())
         laco.exec(QEventLoop::ExcludeUserInputEvents);
     if (reply->isFinished())

@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QRegExpValidator>
 #include <QThread>
-#include <QTimer>
 #include <QVector>
 #include <QToolBox>
 #include <iterator>
@@ -17,6 +16,7 @@
 #include "core/leitorlistacentral.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
+#include "platform/limiteespera.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/listascompletas.h"
 #include "ui/main/sobrassessao.h"
@@ -32,7 +32,7 @@ const char* const kEstiloPagina =
 }  // namespace
 
 frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
-    : QDialog(parent), ui(new Ui::frmRotogramaFalado), conf(conf), espera(new QTimer(this))
+    : QDialog(parent), ui(new Ui::frmRotogramaFalado), conf(conf), espera(new limiteEspera(this))
 {
     ui->setupUi(this);
     // Wired straight to accept: an exit the loading veil leaves usable.
@@ -51,9 +51,8 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
     on_lstwLayouts_currentItemChanged(nullptr, nullptr);
     ui->lePesquisar->setValidator(new QRegExpValidator(QRegExp(QString::fromLatin1(InputDialog::kPadraoNome)), this));
     espera->setObjectName(QStringLiteral("esperaCarga"));
-    espera->setSingleShot(true);
     espera->setInterval(esperaAbertura::limitePadraoMs());
-    connect(espera, &QTimer::timeout, this, &frmRotogramaFalado::esgotouEspera);
+    connect(espera, &limiteEspera::timeout, this, &frmRotogramaFalado::esgotouEspera);
     m_listas = new listasCompletas(this, conf);
     m_listas->declarar(0);
     m_listas->proteger({ui->btnEditarGrupo, ui->btnEmbarcarLayout});

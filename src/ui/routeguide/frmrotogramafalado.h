@@ -19,7 +19,7 @@
 
 class QListWidget;
 class QListWidgetItem;
-class QTimer;
+class limiteEspera;
 class QTreeWidget;
 class cliConf;
 class frmSelecionarVeiculos;
@@ -138,7 +138,7 @@ private:
 
     Ui::frmRotogramaFalado* ui;
     cliConf* conf;
-    QTimer* espera;  // the bound of the step the load waits on
+    limiteEspera* espera;  // the bound of the step the load waits on
     bool carregando = false;
     bool cargaDaAbertura = false;  // the load is the one the opening waits on
     int carga = 0;  // each step of a load and its end count up: an older step's turn is dropped
