@@ -901,6 +901,9 @@ private slots:
                                                 "while [ ! -f '%1/solta' ]; do sleep 0.02; done\n"
                                                 "echo fim > '%1/fim.tmp' && mv '%1/fim.tmp' '%1/fim'\nexit 3\n")
                                      .arg(pasta.path())));
+        // xdg-open is given an address only when it has a browser to try.
+        if (pelaUrl)
+            QVERIFY(escreverPrograma(pasta.filePath(QStringLiteral("x-www-browser")), QStringLiteral("exit 0\n")));
         const QByteArray caminho = qgetenv("PATH");
         qputenv("PATH", pasta.path().toUtf8() + ':' + caminho);
         desktopDeTeste associacoes;  // none for the web: this machine's browser is not started
