@@ -1057,6 +1057,7 @@ private slots:
                 QSKIP("nothing to choose in this session");
             QVERIFY(ocioso());
             QTRY_VERIFY(!e->carregando(escolha));
+            QVERIFY(ocioso());  // its rows made and the replaced ones gone
             umaVez = linhasDasListas(janela);
         }
         m_j->caixas->caixas.clear();
@@ -1077,6 +1078,7 @@ private slots:
             QVERIFY(ocioso());
             QTRY_VERIFY(!e->carregando(escolha));
             QVERIFY(!e->falhou(escolha));
+            QVERIFY(ocioso());
             QCOMPARE(linhasDasListas(janela), umaVez);
             QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
             return;
