@@ -1055,6 +1055,37 @@ private slots:
         QVERIFY(!e->falhou(escolha));
     }
 
+    // A catalogue the window only names things with, its answer unreadable in step: the window
+    // loads all the same, and one box naming it says which catalogue was not loaded and that the
+    // answer could not be read.
+    void catalogoIlegivel_data() { linhasCatalogos(); }
+    void catalogoIlegivel()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, catalogo);
+        const abertura& a = m_aberturas.at(indice);
+        const QPair<QString, QSet<int>>& k = m_tardias.value(a.nome).catalogos.at(catalogo);
+        const int alargadas = m_j->sim->alargadas().size();
+        for (int c : k.second)
+            m_j->sim->roteiroAlargar(uint16_t(c), 9);
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+        QVERIFY(ocioso());
+        if (!janela)
+            janela = nova(antes);
+        QVERIFY(janela);
+        if (m_j->sim->alargadas().size() == alargadas)
+            QSKIP("the catalogue's answer carries no number");
+        QTRY_VERIFY(!carregando(janela));
+        QCoreApplication::processEvents();
+        mostrarNotas();
+        QTRY_VERIFY(!ditas().isEmpty());
+        QVERIFY2(!esperaAbertura::da(janela)->falhou(), "reported as a failed window");
+        QVERIFY2(umaIlegivel(janela->windowTitle()).isEmpty(), qPrintable(umaIlegivel(janela->windowTitle())));
+        QVERIFY2(ditas().first().texto.contains(k.first), qPrintable(descrever(ditas())));
+    }
+
     // Closed by its "Fechar" (or the title bar) while it waits: it goes at once, says nothing
     // when its bound passes, and the late answers do not bring it back.
     void fechadaEsperando_data() { linhas(); }
