@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,23 +53,34 @@ uint numeroOpcao(const QCommandLineParser& p, const QString& nome, uint maximo)
 // The standing rules asked on the command line, so a hand try can see a slow or refused answer;
 // read whole before the simulator listens, so a mistyped rule never leaves it running without.
 struct roteiro {
-    QList<QPair<uint16_t, int>> atrasos;  // code, ms
+    QList<QPair<uint16_t, int>> atrasos;       // code, ms
     QList<uint16_t> recusas;
+    QList<QPair<uint16_t, int>> alargamentos;  // code, bytes
 };
 
-bool lerRoteiros(const QString& atrasos, const QString& recusas, roteiro* r)
+// Entries "code:n" of `opcao`, n from `minimo` to `maximo`.
+bool lerPares(const QString& lista, const char* opcao, const char* forma, int minimo, int maximo,
+              QList<QPair<uint16_t, int>>* pares)
 {
-    for (const QString& a : atrasos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool okCodigo = false, okMs = false;
+    for (const QString& a : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool okCodigo = false, okN = false;
         const QStringList partes = a.trimmed().split(QLatin1Char(':'));
         const uint codigo = partes.value(0).toUInt(&okCodigo);
-        const int ms = partes.value(1).toInt(&okMs);
-        if (partes.size() != 2 || !okCodigo || !okMs || codigo > 0xFFFF || ms < 0) {
-            std::fprintf(stderr, "nelvi-sim: invalid --delay entry \"%s\" (code:ms)\n", qPrintable(a));
+        const int n = partes.value(1).toInt(&okN);
+        if (partes.size() != 2 || !okCodigo || !okN || codigo > 0xFFFF || n < minimo || n > maximo) {
+            std::fprintf(stderr, "nelvi-sim: invalid --%s entry \"%s\" (%s)\n", opcao, qPrintable(a), forma);
             return false;
         }
-        r->atrasos.append({uint16_t(codigo), ms});
+        pares->append({uint16_t(codigo), n});
     }
+    return true;
+}
+
+bool lerRoteiros(const QString& atrasos, const QString& recusas, const QString& alargamentos, roteiro* r)
+{
+    if (!lerPares(atrasos, "delay", "code:ms", 0, std::numeric_limits<int>::max(), &r->atrasos)
+        || !lerPares(alargamentos, "widen", "code:bytes", 1, 65535, &r->alargamentos))
+        return false;
     for (const QString& c : recusas.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const uint codigo = c.trimmed().toUInt(&ok);
@@ -127,6 +139,10 @@ int main(int argc, char** argv)
     p.addOption({QStringLiteral("refuse"),
                  QStringLiteral("Refuse these requests, e.g. 150,278 (codes)."),
                  QStringLiteral("LIST")});
+    p.addOption({QStringLiteral("widen"),
+                 QStringLiteral("Answer these requests with their first number written this many bytes wide, "
+                                "a value the client must refuse, e.g. 125:9,15:4096 (code:bytes)."),
+                 QStringLiteral("LIST")});
     p.addOption({QStringLiteral("routing-port"),
                  QStringLiteral("Port of the routing service's responder (default one above --port, 8516, "
                                 "where the client looks for it; 0 = any free)."),
@@ -165,7 +181,8 @@ int main(int argc, char** argv)
                                 ? numeroOpcao(p, QStringLiteral("routing-port"), 65535)
                                 : (porta == 0 || porta == 65535 ? 0 : porta + 1);
     roteiro regras;
-    if (!lerRoteiros(p.value(QStringLiteral("delay")), p.value(QStringLiteral("refuse")), &regras))
+    if (!lerRoteiros(p.value(QStringLiteral("delay")), p.value(QStringLiteral("refuse")),
+                     p.value(QStringLiteral("widen")), &regras))
         return 1;
 
     simServidor sim(cfg);
@@ -190,6 +207,8 @@ int main(int argc, char** argv)
         sim.roteiroAtrasar(a.first, a.second);
     for (uint16_t c : regras.recusas)
         sim.roteiroRecusar(c, QStringLiteral("Recusado pelo simulador"));
+    for (const auto& a : regras.alargamentos)
+        sim.roteiroAlargar(a.first, a.second);
     sim.iniciarEventos(int(taxa));
     pararNosSinais(app);
     return app.exec();

@@ -181,4 +181,61 @@ bool lerValorArray(const QByteArray& valor, QList<QList<elemento>>* linhas)
     return true;
 }
 
-} // namespace simcodec
+namespace {
+
+// A value of a number's width that reads as a text (a short name, "SP") is taken for one.
+bool numeroDe(const QByteArray& valor, int deLargura)
+{
+    const int n = valor.size();
+    if (deLargura > 0 ? n != deLargura : n != 1 && n != 2 && n != 4 && n != 8)
+        return false;
+    for (const char c : valor) {
+        const auto b = uint8_t(c);
+        if (b < 0x20 || (b >= 0x7F && b < 0xA0))
+            return true;
+    }
+    return false;
+}
+
+// A number first: a small array value can look like one, never the other way round. The count
+// of the raw block after the list (`depois` bytes) is passed over: written wider, where the
+// block ends would be unknown, and the stream out of step.
+bool alargarEm(QList<elemento>& elementos, int largura, int deLargura, int depois)
+{
+    for (elemento& e : elementos) {
+        if (numeroDe(e.valor, deLargura)) {
+            if (depois > 0 && numero(e.valor) == uint64_t(depois))
+                continue;
+            e.valor = e.valor.leftJustified(largura, '\0', true);
+            return true;
+        }
+        QList<QList<elemento>> linhas;
+        if (!lerValorArray(e.valor, &linhas))
+            continue;
+        for (int i = 0; i < linhas.size(); ++i) {
+            if (!alargarEm(linhas[i], largura, deLargura, 0))
+                continue;
+            QList<QByteArray> codificadas;
+            for (const QList<elemento>& l : qAsConst(linhas))
+                codificadas.append(lista(l));
+            e.valor = valorArray(codificadas);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QByteArray alargarNumero(const QByteArray& corpo, int largura, int deLargura, bool* feito)
+{
+    QList<elemento> elementos;
+    int fim = 0;
+    const bool achado = lerLista(corpo, 0, &elementos, &fim) == leitura::ok
+                        && alargarEm(elementos, largura, deLargura, int(corpo.size()) - fim);
+    if (feito)
+        *feito = achado;
+    return achado ? lista(elementos) + corpo.mid(fim) : corpo;
+}
+
+}  // namespace simcodec

@@ -75,4 +75,12 @@ leitura lerLista(const QByteArray& buf, int pos, QList<elemento>* saida, int* fi
 // Reads an array value into its rows; false when it is not a consistent array.
 bool lerValorArray(const QByteArray& valor, QList<QList<elemento>>* linhas);
 
+// The body with its first number written `largura` bytes wide (zeros after it, or cut): a frame
+// still in step whose value no reader of that number can take. The number is the first value of
+// `deLargura` bytes (0: of 1, 2, 4 or 8, the widths numbers are written in) of the body's first
+// list that does not read as a text (some byte of it is no printable character), an array
+// value's rows looked into in their place; the count of a raw block after the list is not one. The rest of the body (more lists, a raw block) goes as it was. `feito` says whether a number was found; the body is unchanged
+// when none was.
+QByteArray alargarNumero(const QByteArray& corpo, int largura, int deLargura = 0, bool* feito = nullptr);
+
 } // namespace simcodec

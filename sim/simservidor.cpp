@@ -319,6 +319,15 @@ bool simServidor::aplicarRegra(const simQuadro& q)
         escrever(q.conexao, cabecalho(it->tipoAntes, codigo, q.ticket) + it->corpoAntes);
         responderEmbutido(q);
         break;
+    case regra::alargar:
+        alargarResposta(q.conexao, q.ticket, q.codigo, it->largura, it->deLargura);
+        if (q.tipo == 'L')
+            tratarLogin(q);
+        else if (q.tipo == 'R')
+            tratarTemporaria(q);
+        else
+            responderEmbutido(q);
+        break;
     case regra::atrasar:
         ++m_atrasosPendentes;
         QTimer::singleShot(it->atrasoMs, this, [this, q] {
@@ -583,11 +592,22 @@ void simServidor::enviarFatiado(int conexao, const QByteArray& bytes, int tamanh
 
 void simServidor::responder(int conexao, uint16_t codigo, uint16_t ticket, const QByteArray& corpo)
 {
-    escrever(conexao, cabecalho('A', codigo, ticket) + corpo);
+    const auto a = m_alargar.find(qMakePair(conexao, ticket));
+    if (a == m_alargar.end()) {
+        escrever(conexao, cabecalho('A', codigo, ticket) + corpo);
+        return;
+    }
+    bool feito = false;
+    const QByteArray alargado = simcodec::alargarNumero(corpo, a->largura, a->deLargura, &feito);
+    if (feito)
+        m_alargadas << a->pedido;
+    m_alargar.erase(a);
+    escrever(conexao, cabecalho('A', codigo, ticket) + alargado);
 }
 
 void simServidor::recusar(int conexao, uint16_t codigo, uint16_t ticket, const QString& texto)
 {
+    m_alargar.remove(qMakePair(conexao, ticket));
     escrever(conexao, cabecalho('N', codigo, ticket) + simcodec::construtor().texto(texto).bytes());
 }
 
@@ -660,6 +680,19 @@ void simServidor::roteiroAntes(uint16_t codigo, char tipo, uint16_t comoCodigo, 
     r.tipoAntes = tipo;
     r.corpoAntes = corpo;
     m_regras.insert(codigo, r);
+}
+
+void simServidor::roteiroAlargar(uint16_t codigo, int largura, int deLargura)
+{
+    regra r{regra::alargar, {}, {}, 0};
+    r.largura = largura;
+    r.deLargura = deLargura;
+    m_regras.insert(codigo, r);
+}
+
+void simServidor::alargarResposta(int conexao, uint16_t ticket, uint16_t pedido, int largura, int deLargura)
+{
+    m_alargar.insert(qMakePair(conexao, ticket), alargamento{pedido, largura, deLargura});
 }
 
 void simServidor::roteiroLimpar(uint16_t codigo) { m_regras.remove(codigo); }

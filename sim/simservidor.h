@@ -114,6 +114,13 @@ public:
     // request's ticket and `corpo` as its body: an answer of no request of the client's that
     // comes before the real one under a ticket still waiting.
     void roteiroAntes(uint16_t codigo, char tipo, uint16_t comoCodigo, const QByteArray& corpo);
+    // The usual answer with its first number `largura` bytes wide (simcodec::alargarNumero; of
+    // `deLargura` bytes, 0: any number): in step, and refused by the client's reader.
+    void roteiroAlargar(uint16_t codigo, int largura, int deLargura = 0);
+    // The answer to the request `ticket` of `conexao`, when it is written, widened as there.
+    void alargarResposta(int conexao, uint16_t ticket, uint16_t pedido, int largura, int deLargura = 0);
+    // The request codes whose answer a widening found a number in, in order.
+    QList<uint16_t> alargadas() const { return m_alargadas; }
 
     // The generated fleet behind the built-in answers of the login chain.
     const simFrota& frota() const;
@@ -173,13 +180,21 @@ private:
         qint64 cortarEm = -1;  // bytes still to receive before the reset; -1 none
     };
     struct regra {
-        enum { recusar, responder, silenciar, atrasar, antes } tipo;
+        enum { recusar, responder, silenciar, atrasar, antes, alargar } tipo;
         QString texto;
         std::function<QByteArray(const simQuadro&)> corpo;
         int atrasoMs = 0;
         int comoCodigo = -1;  // the code the refusal or answer goes under; -1: the request's
         char tipoAntes = 'A';  // the type of the frame sent before the usual answer
         QByteArray corpoAntes;
+        int largura = 0;    // the widened number's width
+        int deLargura = 0;  // the width of the number widened; 0: any
+    };
+    // An answer still to be widened when it is written (a module may answer later).
+    struct alargamento {
+        uint16_t pedido = 0;
+        int largura = 0;
+        int deLargura = 0;
     };
 
     void aceitar();
@@ -207,6 +222,8 @@ private:
     const simLogin* m_usuarioSessao = nullptr;
     QList<simQuadro> m_recebidos;
     QHash<uint16_t, regra> m_regras;
+    QHash<QPair<int, uint16_t>, alargamento> m_alargar;  // by connection and ticket
+    QList<uint16_t> m_alargadas;
     QHash<QString, QString> m_senhas;  // changed passwords, by user and login
     std::unique_ptr<simFrota> m_frota;
     QHash<uint16_t, tratadorSim> m_respostas;

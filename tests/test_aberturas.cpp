@@ -824,6 +824,318 @@ private slots:
         QVERIFY(!carregando(janela));
     }
 
+    // ---- answers that cannot be read
+
+private:
+    // The program's own boxes on screen, noted as the recording presenter notes them; the
+    // operator answers each with Return once it is up.
+    class caixasDeVerdade : public apresentadorGravador
+    {
+    public:
+        caixasDeVerdade()
+        {
+            m_tecla.setInterval(10);
+            QObject::connect(&m_tecla, &QTimer::timeout, [this] {
+                auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!caixa || !caixa->isVisible())
+                    return;
+                if (caixa->property("nelviTeclado").toBool()) {
+                    naoFecharam << caixa->text();
+                    caixa->done(QMessageBox::Cancel);
+                    return;
+                }
+                caixa->setProperty("nelviTeclado", true);
+                QTest::keyClick(caixa, Qt::Key_Return);
+            });
+            m_tecla.start();
+        }
+        QMessageBox::StandardButton mensagem(QMessageBox::Icon icone, QWidget* pai, const QString& titulo,
+                                             const QString& texto, QMessageBox::StandardButtons botoes,
+                                             QMessageBox::StandardButton padrao) override
+        {
+            apresentadorGravador::mensagem(icone, pai, titulo, texto, botoes, padrao);
+            const QMessageBox::StandardButton r = apresentador::mensagem(icone, pai, titulo, texto, botoes, padrao);
+            ++fechadas;
+            return r;
+        }
+        int fechadas = 0;
+        QStringList naoFecharam;  // boxes Return did not close
+
+    private:
+        QTimer m_tecla;
+    };
+
+    // For the row, the real boxes in place of the recording presenter (given back by `devolver`).
+    caixasDeVerdade* usarCaixasDeVerdade()
+    {
+        auto* reais = new caixasDeVerdade;
+        m_j->conf->setApresentador(std::unique_ptr<apresentador>(reais));
+        m_j->caixas = reais;
+        return reais;
+    }
+    void devolverGravador()
+    {
+        auto* gravador = new apresentadorGravador;
+        m_j->conf->setApresentador(std::unique_ptr<apresentador>(gravador));
+        m_j->caixas = gravador;
+    }
+
+    // Where an unreadable answer's window comes from: an opening of the table (the main
+    // window's, or a grid entry's window standing in for an answer's own), or a report window.
+    enum origemIlegivel { daTabela, deRelatorio };
+
+    // Every window that waits, each once: the openings of the table whose window waits on a list,
+    // each window the grid's menu shows for an answer, each report window whose filters ask. Its
+    // answers come with their first number 9 bytes wide. Beside them, as the operator met them:
+    // the settings (Ctrl+O) with 125's u32 in 16, 255 and 4096 bytes, and the last positions
+    // (Ctrl+D) with a row of 15 holding a u32 in 9 bytes. The settings in 4096 bytes and the
+    // first report are shown in the real box.
+    void linhasIlegiveis()
+    {
+        QTest::addColumn<int>("origem");
+        QTest::addColumn<int>("indice");  // the opening in the table, or the report
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<int>("deLargura");  // the width of the number widened; 0: any
+        QTest::addColumn<bool>("real");
+        QSet<QString> respostas;
+        for (int i = 0; i < m_aberturas.size(); ++i) {
+            const vista& v = m_tardias.value(m_aberturas.at(i).nome);
+            if (v.resposta && v.janela && !respostas.contains(v.janela->objectName()))
+                respostas << v.janela->objectName();
+            else if (!espera(v))
+                continue;
+            QTest::newRow(qPrintable(m_aberturas.at(i).nome)) << int(daTabela) << i << 9 << 0 << false;
+        }
+        for (int i : janelasQueEsperam()) {
+            const QString classe = QString::fromLatin1(m_tardias.value(m_aberturas.at(i).nome).janela->metaObject()->className());
+            if (classe == QLatin1String("frmConfig"))
+                for (int largura : {16, 255, 4096})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, u32 in %2 bytes").arg(m_aberturas.at(i).nome).arg(largura)))
+                        << int(daTabela) << i << largura << 4 << (largura == 4096);
+            if (classe == QLatin1String("frmRelatorioPosicoes"))
+                QTest::newRow(qPrintable(m_aberturas.at(i).nome + QStringLiteral(", u32 of a row in 9 bytes")))
+                    << int(daTabela) << i << 9 << 4 << false;
+        }
+        for (uint32_t r : qAsConst(m_relatoriosQuePedem))
+            QTest::newRow(qPrintable(m_j->conf->getRelatorio(r).value(1)))
+                << int(deRelatorio) << int(r) << 9 << 0 << (r == m_relatoriosQuePedem.first());
+    }
+
+    // The waits of the window run out after the short bound from now on, and the test waits
+    // until that bound has passed (a timer set after it fires after it); then its lists take
+    // the program's bound again.
+    void deixarPassarOLimite(QWidget* janela)
+    {
+        encurtar(janela);
+        const QList<listasCompletas*> listas = janela->findChildren<listasCompletas*>();
+        for (listasCompletas* l : listas)
+            l->setLimiteMs(kLimiteCurto);
+        bool passou = false;
+        QTimer::singleShot(3 * kLimiteCurto, janela, [&passou] { passou = true; });
+        QTRY_VERIFY(passou);
+        QVERIFY(ocioso());
+        QCoreApplication::processEvents();  // what the bound would say comes a turn later
+        mostrarNotas();
+        for (listasCompletas* l : listas)
+            l->setLimiteMs(esperaResposta::kLimiteMs);
+    }
+
+    // One box, naming the window and saying its answer could not be read, and no note of an
+    // unexpected answer (an information box, which ditas() leaves out); empty when so.
+    QString umaIlegivel(const QString& titulo)
+    {
+        const QList<caixaGravada> c = ditas();
+        bool inesperada = false;
+        for (const caixaGravada& x : m_j->caixas->caixas)
+            inesperada = inesperada || x.titulo == tcpClient::tituloRespostaInesperada();
+        if (!inesperada && c.size() == 1 && (c.first().titulo == titulo || c.first().texto.contains(titulo))
+            && c.first().texto.contains(QStringLiteral("a resposta do servidor não pôde ser lida")))
+            return QString();
+        return QStringLiteral("not one box naming the window and the unreadable answer: ") + descrever(m_j->caixas->caixas);
+    }
+
+private slots:
+    // Every answer the window waits on comes in step with a number it cannot read: the wait
+    // ends at once (no bound runs out first), with one box naming the window and saying the
+    // answer could not be read, no "unexpected answer" box besides; the window stays, failed,
+    // its exits usable; and nothing more is said once its bound has passed.
+    void respostaIlegivel_data() { linhasIlegiveis(); }
+    void respostaIlegivel()
+    {
+        QFETCH(int, origem);
+        QFETCH(int, indice);
+        QFETCH(int, largura);
+        QFETCH(int, deLargura);
+        QFETCH(bool, real);
+        caixasDeVerdade* reais = real ? usarCaixasDeVerdade() : nullptr;
+        const auto devolver = qScopeGuard([this, real] {
+            if (real)
+                devolverGravador();
+        });
+        // An answer's own window runs a loop of its own: closed (the grid's entries).
+        m_modais.respostas = origem == daTabela && m_tardias.value(m_aberturas.at(indice).nome).resposta;
+        m_modais.mostradas.clear();
+        const int alargadas = m_j->sim->alargadas().size();
+        todos([&](uint16_t c) { m_j->sim->roteiroAlargar(c, largura, deLargura); });
+        std::unique_ptr<janelaParametros> relatorio;
+        QPointer<QWidget> janela;
+        if (origem == deRelatorio) {
+            relatorio = montarRelatorio(uint32_t(indice));
+            QVERIFY(relatorio);
+            janela = relatorio->dialogo();
+        } else {
+            QList<QWidget*> antes;
+            uint16_t primeiro = 0;
+            janela = abrirUmaVolta(m_aberturas.at(indice), &antes, &primeiro);
+        }
+        const auto ler = qScopeGuard([&relatorio] {
+            if (relatorio)
+                relatorio->ler();
+        });
+        QVERIFY2(janela, "not on screen within one turn");
+        QVERIFY2(comVeu(janela), "no loading sign");
+        const QString titulo = janela->windowTitle();
+        QVERIFY(ocioso());
+        // Answers of texts alone (a name, notes, a block counted ahead) have no value to widen.
+        if (m_j->sim->alargadas().size() == alargadas)
+            QSKIP("no answer it waits on carries a number");
+        QCoreApplication::processEvents();
+        mostrarNotas();
+        QTRY_VERIFY(!ditas().isEmpty());
+        // At once: the wait had ended before the box said so, and no bound ran out.
+        esperaAbertura* e = esperaAbertura::da(janela);
+        QVERIFY2(e->falhou() && !e->aguardando(), qPrintable(QStringLiteral("still waiting: ") + descrever(ditas())));
+        QVERIFY2(umaIlegivel(titulo).isEmpty(), qPrintable(umaIlegivel(titulo)));
+        if (reais) {
+            QTRY_COMPARE(reais->fechadas, 1);
+            QVERIFY2(reais->naoFecharam.isEmpty(), qPrintable(reais->naoFecharam.join(QLatin1Char('|'))));
+        }
+        QVERIFY(janela->isVisible() && e->veu()->isVisible());
+        QVERIFY(fecharUtilizavel(janela));
+        QVERIFY(m_modais.mostradas.isEmpty());
+        deixarPassarOLimite(janela);
+        QVERIFY2(umaIlegivel(titulo).isEmpty(), qPrintable(umaIlegivel(titulo)));
+        QVERIFY(janela->isVisible() && e->falhou());
+        if (reais)
+            QCOMPARE(reais->fechadas, 1);
+    }
+
+private:
+    // Every choice that loads lists, of a window that waits or of a report window (reloid), each
+    // once.
+    void linhasEscolhasIlegiveis()
+    {
+        QTest::addColumn<int>("origem");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("escolha");
+        for (int i : janelasQueEsperam()) {
+            const esperaAbertura* e = esperaAbertura::da(m_tardias.value(m_aberturas.at(i).nome).janela);
+            for (int c = 0; e && c < e->escolhas(); ++c)
+                QTest::newRow(qPrintable(QStringLiteral("%1 #%2").arg(m_aberturas.at(i).nome).arg(c))) << int(daTabela) << i << c;
+        }
+        for (uint32_t r : qAsConst(m_relatoriosComEscolha))
+            QTest::newRow(qPrintable(m_j->conf->getRelatorio(r).value(1))) << int(deRelatorio) << int(r) << 0;
+    }
+
+private slots:
+    // A choice's load answered in step with a number it cannot read: at once its lists say they
+    // were not loaded and its actions stay off, one box names the window and says the answer
+    // could not be read, closed by Return in the real box; nothing more is said once the bound
+    // has passed; choosing again with the service answering loads it.
+    void escolhaIlegivel_data() { linhasEscolhasIlegiveis(); }
+    void escolhaIlegivel()
+    {
+        QFETCH(int, origem);
+        QFETCH(int, indice);
+        QFETCH(int, escolha);
+        const bool gerenciadora = m_j->conf->isGerenciadora();
+        std::unique_ptr<janelaParametros> relatorio;
+        const auto restaurar = qScopeGuard([&] {
+            m_j->conf->setGerenciadora(gerenciadora);
+            if (relatorio)
+                relatorio->ler();
+        });
+        QPointer<QWidget> janela;
+        if (origem == deRelatorio) {
+            // A managing company's login chooses among all its clients and each one of them.
+            m_j->conf->setGerenciadora(true);
+            relatorio = montarRelatorio(uint32_t(indice));
+            QVERIFY(relatorio);
+            janela = relatorio->dialogo();
+            QVERIFY(ocioso());
+            QTRY_VERIFY(!carregando(janela));
+        } else {
+            janela = abrirParaEscolha(indice, escolha);
+        }
+        if (!janela)
+            QSKIP("the chooser is not offered in this session");
+        esperaAbertura* e = esperaAbertura::da(janela);
+        caixasDeVerdade* reais = usarCaixasDeVerdade();
+        const auto devolver = qScopeGuard([this] { devolverGravador(); });
+        const int alargadas = m_j->sim->alargadas().size();
+        todos([this](uint16_t c) { m_j->sim->roteiroAlargar(c, 9); });
+        if (!escolherDeNovo(e->origem(escolha)))
+            QSKIP("nothing to choose in this session");
+        if (!e->carregando(escolha))
+            QSKIP("the chosen item loads nothing");
+        const QString titulo = janela->windowTitle();
+        QVERIFY(ocioso());
+        if (m_j->sim->alargadas().size() == alargadas)
+            QSKIP("the chosen item's answers carry no number");
+        QCoreApplication::processEvents();
+        mostrarNotas();
+        QTRY_VERIFY(!ditas().isEmpty());
+        QVERIFY2(e->falhou(escolha) && !e->carregando(escolha), qPrintable(QStringLiteral("still loading: ") + descrever(ditas())));
+        QVERIFY2(umaIlegivel(titulo).isEmpty(), qPrintable(umaIlegivel(titulo)));
+        QTRY_COMPARE(reais->fechadas, 1);
+        QVERIFY2(reais->naoFecharam.isEmpty(), qPrintable(reais->naoFecharam.join(QLatin1Char('|'))));
+        QVERIFY2(ligadas(e, escolha).isEmpty(), qPrintable(ligadas(e, escolha).join(QLatin1Char(' '))));
+        for (int a = 0; a < e->areas(escolha).size(); ++a)
+            QVERIFY(e->veuDe(escolha, a)->isVisible() && e->veuDe(escolha, a)->falhou());
+        QVERIFY(fecharUtilizavel(janela));
+        deixarPassarOLimite(janela);
+        QVERIFY2(umaIlegivel(titulo).isEmpty(), qPrintable(umaIlegivel(titulo)));
+        QCOMPARE(reais->fechadas, 1);
+        QVERIFY(e->falhou(escolha));
+        semRegras();
+        restaurarLimites();
+        QVERIFY(escolherDeNovo(e->origem(escolha)));
+        QVERIFY(ocioso());
+        QTRY_VERIFY(!e->carregando(escolha));
+        QVERIFY(!e->falhou(escolha));
+    }
+
+    // A catalogue the window only names things with, its answer unreadable in step: the window
+    // loads all the same, and one box naming it says which catalogue was not loaded and that the
+    // answer could not be read.
+    void catalogoIlegivel_data() { linhasCatalogos(); }
+    void catalogoIlegivel()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, catalogo);
+        const abertura& a = m_aberturas.at(indice);
+        const QPair<QString, QSet<int>>& k = m_tardias.value(a.nome).catalogos.at(catalogo);
+        const int alargadas = m_j->sim->alargadas().size();
+        for (int c : k.second)
+            m_j->sim->roteiroAlargar(uint16_t(c), 9);
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+        QVERIFY(ocioso());
+        if (!janela)
+            janela = nova(antes);
+        QVERIFY(janela);
+        if (m_j->sim->alargadas().size() == alargadas)
+            QSKIP("the catalogue's answer carries no number");
+        QTRY_VERIFY(!carregando(janela));
+        QCoreApplication::processEvents();
+        mostrarNotas();
+        QTRY_VERIFY(!ditas().isEmpty());
+        QVERIFY2(!esperaAbertura::da(janela)->falhou(), "reported as a failed window");
+        QVERIFY2(umaIlegivel(janela->windowTitle()).isEmpty(), qPrintable(umaIlegivel(janela->windowTitle())));
+        QVERIFY2(ditas().first().texto.contains(k.first), qPrintable(descrever(ditas())));
+    }
+
     // Closed by its "Fechar" (or the title bar) while it waits: it goes at once, says nothing
     // when its bound passes, and the late answers do not bring it back.
     void fechadaEsperando_data() { linhas(); }

@@ -359,6 +359,45 @@ private slots:
         QVERIFY(f->isEnabled() && f->btnAtualizar->isEnabled());
     }
 
+    // The link list answered in step with a number the client cannot read: the wait box goes
+    // at once, not at its bound; one box names the form and says the answer could not be read
+    // (no "unexpected answer" box besides); the form is given back, and nothing more comes once
+    // the box's bound has passed.
+    void avdAssociarIlegivel()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = abrir<frmCadEventoMTC600>();
+        QVERIFY(f);
+        f->lstVeiculosFora->selectionModel()->select(f->veiculosFora->index(0), QItemSelectionModel::Select);
+        f->btnFora2Dentro->click();
+        m_j->caixas->caixas.clear();
+        const int alargadas = m_j->sim->alargadas().size();
+        m_j->sim->roteiroAlargar(152, 9);
+        f->btnAtualizar->click();
+        QVERIFY(caixaDeEspera());
+        QTRY_VERIFY(!caixaDeEspera());
+        QCOMPARE(m_j->sim->alargadas().mid(alargadas), QList<uint16_t>{152});
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QMetaObject::invokeMethod(m_j->janela.get(), "mostrarPopup");
+        QTRY_VERIFY(!m_j->caixas->caixas.isEmpty());
+        const auto uma = [this] {
+            return m_j->caixas->caixas.size() == 1 && m_j->caixas->caixas.first().titulo == QStringLiteral("Cadastro de Alertas - AVD")
+                   && m_j->caixas->caixas.first().texto
+                          == QStringLiteral("\"Cadastro de Alertas - AVD\": a resposta do servidor não pôde ser lida.");
+        };
+        QVERIFY2(uma(), qPrintable(m_j->caixas->caixas.first().titulo + QLatin1Char('|') + m_j->caixas->caixas.first().texto));
+        QVERIFY(!f->aguardo()->ativa());
+        QVERIFY(f->isEnabled() && f->btnAtualizar->isEnabled());
+        f->aguardo()->setLimiteMs(40);  // a bound that had kept running would pass now
+        bool passou = false;
+        QTimer::singleShot(120, f, [&passou] { passou = true; });
+        QTRY_VERIFY(passou);
+        QCoreApplication::processEvents();
+        QMetaObject::invokeMethod(m_j->janela.get(), "mostrarPopup");
+        QVERIFY(uma());
+        f->aguardo()->setLimiteMs(esperaResposta::kLimiteMs);
+    }
+
     // An answer that never comes: a 100 ms timer ticks on under the box; "Cancelar" gives the
     // form back at once, the next association shows the box again, and the time-out ends it
     // with a message. Escape is a cancel too.

@@ -783,18 +783,22 @@ private slots:
     }
 
     // "Importar várias" says what happened, and only once it has: the routes saved (every
-    // acceptance in), the refused ones by name with the service's reason (no other box), the
+    // acceptance in), the refused ones by name with the service's reason (no other box), those
+    // whose answer could not be read by name (the same box, none of an unexpected answer), the
     // service silent past the bound (how many were not confirmed), or nothing at all once the
     // operator stopped waiting. Nothing is said while the answers are still due.
     void importarVariasDizOQueHouve_data()
     {
-        QTest::addColumn<QString>("servico");  // "responde", "recusa", "cala"
+        QTest::addColumn<QString>("servico");  // "responde", "recusa", "alarga" (its id too wide), "cala"
         QTest::addColumn<bool>("cancelar");    // "Cancelar" on the wait box
         QTest::addColumn<QStringList>("ditas");
         QTest::newRow("aceitas") << "responde" << false << QStringList{"Informações enviadas ao servidor!"};
         QTest::newRow("recusadas") << "recusa" << false
                                    << QStringList{"O servidor recusou 2 de 2 rotas:\nRota \"A\": Nome em uso\n"
                                                   "Rota \"b\": Nome em uso"};
+        QTest::newRow("ilegíveis") << "alarga" << false
+                                   << QStringList{"O servidor recusou 2 de 2 rotas:\nRota \"A\": a resposta do servidor "
+                                                  "não pôde ser lida.\nRota \"b\": a resposta do servidor não pôde ser lida."};
         QTest::newRow("sem resposta") << "cala" << false
                                       << QStringList{"O servidor não respondeu em 1 segundos: 2 de 2 rotas não "
                                                      "foram confirmadas."};
@@ -838,6 +842,10 @@ private slots:
                 sim().responderEmbutido(q);
             else if (servico == QLatin1String("recusa"))
                 sim().recusar(q.conexao, q.codigo, q.ticket, QStringLiteral("Nome em uso"));
+            else if (servico == QLatin1String("alarga")) {
+                sim().alargarResposta(q.conexao, q.ticket, q.codigo, 9);
+                sim().responderEmbutido(q);
+            }
         }
         if (servico == QLatin1String("cala")) {
             // Only the wait that must run out is shortened (the timer starts again with it).
@@ -847,6 +855,8 @@ private slots:
             QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
             QTRY_VERIFY(!envio->ativa());
         }
+        if (servico == QLatin1String("alarga"))
+            QMetaObject::invokeMethod(m_j->janela.get(), "mostrarPopup");  // an unexpected answer's note, if any
         if (cancelar && servico == QLatin1String("recusa")) {
             // Nobody waits: each refusal has the box of any refused request, naming the window.
             QTRY_COMPARE(caixas().caixas.size(), 2);

@@ -374,7 +374,18 @@ int comandos::tratarRecusa(tcpClient* conexao, uint16_t nrComando, uint16_t nrTi
 
 bool comandos::respostaNaoLida(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket, const QString& motivo)
 {
-    return interromperLogin(conexao, nrComando, nrTicket, motivo) || relatorioNaoLido(nrComando, nrTicket);
+    if (interromperLogin(conexao, nrComando, nrTicket, motivo)
+        || relatorioNaoLido(nrComando, nrTicket, motivoIlegivel()))
+        return true;
+    // Still the service's answer to it: the wait on its ticket ends now, not at its bound.
+    bool dita = false;
+    emit respostaIlegivel(nrComando, nrTicket, motivoIlegivel(), &dita);
+    return dita;
+}
+
+QString comandos::motivoIlegivel()
+{
+    return tr("a resposta do servidor não pôde ser lida.");
 }
 
 int comandos::tratarEvento(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)

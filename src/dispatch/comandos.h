@@ -61,8 +61,9 @@ public:
     // The answer or refusal being read on `conexao`, under its request's ticket, could not be
     // taken (`motivo`: the service's refusal, or why it could not be read). True when the wait
     // it answered says so itself, and nothing more is said of the frame: the login's own answer
-    // or a step of its chain (no next request, the login ends there: loginInterrompido), or a
-    // report its viewer waits for (the viewer fails at once, saying the answer was unreadable).
+    // or a step of its chain (no next request, the login ends there: loginInterrompido), a
+    // report its viewer waits for, or any other wait on the ticket (respostaIlegivel): each
+    // ends at once, saying the answer could not be read.
     bool respostaNaoLida(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
 
     // The translated description of a request code (the default text for codes without one).
@@ -89,6 +90,11 @@ public:
 signals:
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    // The answer to the request `nrTicket` could not be read (`motivo` says so): whoever waits on
+    // it ends that wait now, as for a refusal, and sets `*dita` once it has been said (by the
+    // wait, naming its window); left false, the answer is reported as unexpected. Connected
+    // directly: the flag is read when the emission returns.
+    void respostaIlegivel(uint16_t nrComando, uint16_t nrTicket, const QString& motivo, bool* dita);
     // Declared for the main window's log; no handler emits them yet.
     void comandoComErro(uint16_t nrComando, uint16_t nrTicket, QString erro);
     void progresso(uint16_t nrComando, uint16_t nrTicket, QString texto);
@@ -442,7 +448,9 @@ private:
     // The parts of respostaNaoLida: the login ended at the step the answer belongs to; the
     // report's viewer failed (comandos_relatorio.cpp). False when no such wait took it.
     bool interromperLogin(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
-    bool relatorioNaoLido(uint16_t nrComando, uint16_t nrTicket);
+    bool relatorioNaoLido(uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
+    // Why a wait ended on an answer it could not read.
+    static QString motivoIlegivel();
 
     // Login answer and initial load chain (comandos_login.cpp).
     int ack_login(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket);

@@ -68,7 +68,7 @@ frmRelatorio* comandos::getJanelaRelatorio() const
 
 // A report answer that could not be read is still the service's answer: its viewer stops
 // waiting at once and says so.
-bool comandos::relatorioNaoLido(uint16_t nrComando, uint16_t nrTicket)
+bool comandos::relatorioNaoLido(uint16_t nrComando, uint16_t nrTicket, const QString& motivo)
 {
     constexpr uint16_t kRelatorio = 124;
     if (nrComando != kRelatorio)
@@ -77,7 +77,7 @@ bool comandos::relatorioNaoLido(uint16_t nrComando, uint16_t nrTicket)
     if (!visor || !visor->aguarda(nrTicket))
         return false;
     SLOG(LOG_REDE, " resposta de relatório ilegível (bilhete %u): a espera termina", nrTicket);
-    return visor->falhar(tr("a resposta do servidor não pôde ser lida."));
+    return visor->falhar(motivo);
 }
 
 int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t, uint16_t nrTicket)

@@ -595,6 +595,12 @@ QString tcpClient::tituloRespostaInesperada()
     return tr("Resposta inesperada do servidor");
 }
 
+QString tcpClient::textoRespostaInesperada(uint16_t codigo)
+{
+    return tr("Ocorreu uma resposta inesperada do servidor ao executar o comando: ") + QStringLiteral("<br>")
+           + comandos::descricaoComando(codigo);
+}
+
 QString tcpClient::tituloEventoRecusado()
 {
     return tr("Evento do servidor recusado");
@@ -881,9 +887,7 @@ void tcpClient::erroComando(uint16_t codigo)
                                             + QStringLiteral("<br>") + comandos::descricaoEvento(codigo)});
         return;
     }
-    emit novoEvento(8, QVariantList{tituloRespostaInesperada(),
-                                    tr("Ocorreu uma resposta inesperada do servidor ao executar o comando: ")
-                                        + QStringLiteral("<br>") + descricao});
+    emit novoEvento(8, QVariantList{tituloRespostaInesperada(), textoRespostaInesperada(codigo)});
 }
 
 // ---- socket state ----

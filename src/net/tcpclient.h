@@ -133,6 +133,8 @@ public:
     bool valorRecusado(int* tag = nullptr) const;
     // The connection's title of an answer it could not read; one such box at a time is shown.
     static QString tituloRespostaInesperada();
+    // What the message log says under it of the answer to a request of `codigo`.
+    static QString textoRespostaInesperada(uint16_t codigo);
     // The title of the box of an event this connection could not read and refused.
     static QString tituloEventoRecusado();
     // The title under which the message log keeps an answer or refusal this connection never

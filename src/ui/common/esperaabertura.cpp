@@ -416,6 +416,25 @@ QString esperaAbertura::textoRecusa(const QString& titulo, const QString& motivo
 
 bool esperaAbertura::recusado(QObject* solicitante, uint16_t ticket, const QString& motivo)
 {
+    return encerrarPedido(
+        solicitante, ticket, [&motivo](const QString& titulo) { return textoRecusa(titulo, motivo); },
+        [&motivo](const QString& naoCarregado) {
+            return tr("%1: o servidor recusou o pedido.").arg(naoCarregado) + QLatin1Char('\n') + motivo;
+        });
+}
+
+bool esperaAbertura::naoLida(QObject* solicitante, uint16_t ticket, const QString& motivo)
+{
+    return encerrarPedido(
+        solicitante, ticket,
+        [&motivo](const QString& titulo) { return tr("Não foi possível carregar \"%1\": %2").arg(titulo, motivo); },
+        [&motivo](const QString& naoCarregado) { return QStringLiteral("%1: %2").arg(naoCarregado, motivo); });
+}
+
+bool esperaAbertura::encerrarPedido(QObject* solicitante, uint16_t ticket,
+                                    const std::function<QString(const QString&)>& daJanela,
+                                    const std::function<QString(const QString&)>& doCatalogo)
+{
     const QList<esperaAbertura*> todas = vivas();
     // A choice's or a catalogue's request first: it may have gone out while the opening waited.
     for (esperaAbertura* e : todas) {
@@ -424,15 +443,14 @@ bool esperaAbertura::recusado(QObject* solicitante, uint16_t ticket, const QStri
         // A choice that failed already takes its other refusals without a word.
         for (const auto& c : e->m_escolhas)
             if ((c->carregando || c->falhou) && c->contem(ticket)) {
-                e->falharEscolha(*c, textoRecusa(e->m_janela->windowTitle(), motivo), true);
+                e->falharEscolha(*c, daJanela(e->m_janela->windowTitle()), true);
                 return true;
             }
         for (catalogoPedido& k : e->m_catalogos)
             if (k.tickets.contem(ticket)) {
                 if (!k.recusado && !e->m_fechada) {
                     k.recusado = true;
-                    e->m_catalogosRecusados
-                        << tr("%1: o servidor recusou o pedido.").arg(k.naoCarregado) + QLatin1Char('\n') + motivo;
+                    e->m_catalogosRecusados << doCatalogo(k.naoCarregado);
                     if (!e->m_aguardando)
                         e->dizerCatalogos();
                 }
@@ -455,7 +473,7 @@ bool esperaAbertura::recusado(QObject* solicitante, uint16_t ticket, const QStri
             emit e->interrompida();
         if (!e->m_disse && !e->m_fechada) {
             e->m_disse = true;
-            e->dizer(textoRecusa(e->m_janela->windowTitle(), motivo), true);
+            e->dizer(daJanela(e->m_janela->windowTitle()), true);
         }
         return true;
     }

@@ -9,8 +9,9 @@
 // belongs to the opening, and so does every request the opening call sent for the hub (which
 // stores what they bring). The veil lifts when every list the opening asked is in (carregada,
 // once per part it waits on: esperarPartes), whichever comes last; when the service refuses one
-// of the opening's requests (one box per opening, naming the window and the service's reason,
-// instead of one box per request) or the bound passes (its message), the window stays failed:
+// of the opening's requests or its answer cannot be read (one box per opening, naming the window
+// and the service's reason or that the answer could not be read, instead of one box per
+// request) or the bound passes (its message), the window stays failed:
 // the veil says that it was not loaded and only its exits are usable until an opening loads
 // it; what that opening asked and comes later is dropped. The session's end (logoff, lost
 // connection) ends the opening and closes the window. Closing the window ends the opening:
@@ -28,7 +29,7 @@
 // escolher() sends its requests. Until carregada its areas show the loading sign with every
 // control in them disabled (given back as the window left it), its actions are disabled, and
 // the keyboard leaves both for the chooser: nothing can be typed there that the answer would
-// overwrite. Refused or past the bound, one box names the window and the reason, the areas say
+// overwrite. Refused, unreadable or past the bound, one box names the window and the reason, the areas say
 // that their list was not loaded and they and the actions stay off until a later choice loads.
 // What the first answers of a load ask in turn (a group's members) joins it through pedirMais.
 // A new choice drops the answers of the one before; a closed window drops them all.
@@ -157,6 +158,9 @@ public:
     // then says it (once per opening, choice or catalogue, never for a closed window); the
     // caller says nothing.
     static bool recusado(QObject* solicitante, uint16_t ticket, const QString& motivo);
+    // The same for an answer to such a request that could not be read: the wait it belongs to
+    // ends now and says `motivo` (why it could not be read) once, naming the window.
+    static bool naoLida(QObject* solicitante, uint16_t ticket, const QString& motivo);
     // The wait of `solicitante` (a window still opening) ended without a ticket to name, for
     // `motivo` (a connection that did not open): it fails and says so (nothing when `motivo`
     // is empty: it was said already); false when none waits.
@@ -212,6 +216,11 @@ private:
     void falharEscolha(cargaEscolha& c, const QString& texto, bool recusa);
     void soltarEscolhas();
     static QString textoRecusa(const QString& titulo, const QString& motivo);
+    // What recusado and naoLida share: the wait of the request ends, and the box of the window
+    // (`daJanela`, given its title) or of a catalogue (`doCatalogo`, given what it names) is said.
+    static bool encerrarPedido(QObject* solicitante, uint16_t ticket,
+                               const std::function<QString(const QString&)>& daJanela,
+                               const std::function<QString(const QString&)>& doCatalogo);
 
     QWidget* m_janela;
     cliConf* m_conf;

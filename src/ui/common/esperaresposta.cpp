@@ -195,16 +195,19 @@ void esperaResposta::fechar()
     m_caixa->close();
 }
 
-void esperaResposta::recusado(QObject* solicitante)
+bool esperaResposta::recusado(QObject* solicitante)
 {
     if (!solicitante)
-        return;
+        return false;
+    bool esperava = false;
     const QList<esperaResposta*> todas = vivas();  // a handler may end or make waits
     for (esperaResposta* e : todas)
         if (vivas().contains(e) && e->m_ativa && e->m_dono == solicitante) {
+            esperava = true;
             e->fechar();
             emit e->desistiu();
         }
+    return esperava;
 }
 
 void esperaResposta::sessaoEncerrada()

@@ -46,9 +46,10 @@ public:
 public slots:
     void terminar();  // the answer came: the box goes, nothing is said
 
-    // The service refused a request of `solicitante`: its waits end as given up. The main
-    // window calls it for every refusal, so no window needs a wiring row of its own for it.
-    static void recusado(QObject* solicitante);
+    // The service refused a request of `solicitante`, or its answer could not be read: its
+    // waits end as given up (true when one did). The main window calls it for every refusal and
+    // every such answer, so no window needs a wiring row of its own for it.
+    static bool recusado(QObject* solicitante);
     // Logoff or lost connection: every wait ends (the main window calls it).
     static void sessaoEncerrada();
 

@@ -284,12 +284,16 @@ bool listasCompletas::eventFilter(QObject* o, QEvent* e)
     return QObject::eventFilter(o, e);
 }
 
-void listasCompletas::recusado(uint16_t ticket)
+bool listasCompletas::recusado(uint16_t ticket)
 {
+    bool esperava = false;
     const QList<listasCompletas*> todas = vivas();  // a handler may make or end trackers
     for (listasCompletas* l : todas)
-        if (vivas().contains(l) && l->atual(ticket))
+        if (vivas().contains(l) && l->atual(ticket)) {
+            esperava = true;
             l->falhar({l->m_donoParte.value(ticket)}, false);
+        }
+    return esperava;
 }
 
 void listasCompletas::sessaoEncerrada()

@@ -66,9 +66,10 @@ public:
     void setLimiteMs(int ms);
     int limiteMs() const { return m_limiteMs; }
 
-    // The main window calls these: every refusal the service gives, and the session's end
-    // (logoff, lost connection).
-    static void recusado(uint16_t ticket);
+    // The main window calls these: every refusal the service gives and every answer that could
+    // not be read (true when a list waited on it), and the session's end (logoff, lost
+    // connection).
+    static bool recusado(uint16_t ticket);
     static void sessaoEncerrada();
     // Every tracker alive (tests walk the windows that have one).
     static QList<listasCompletas*> todas();

@@ -80,3 +80,12 @@ recusaNomeada::caixa recusaNomeada::de(const QObject* solicitante, uint16_t coma
     return {principal, tr("Comando recusado"), tr("%1: o servidor recusou o pedido.").arg(lista) + QLatin1Char('\n') + motivo,
             true};
 }
+
+recusaNomeada::caixa recusaNomeada::naoLida(const QObject* solicitante, const QString& motivo, QWidget* principal)
+{
+    QWidget* janela = janelaDe(solicitante);
+    if (!janela || janela == principal || janela->windowTitle().isEmpty())
+        return {principal, QString(), QString()};
+    const QString titulo = janela->windowTitle();
+    return {janela->isVisible() ? janela : principal, titulo, QStringLiteral("\"%1\": %2").arg(titulo, motivo)};
+}

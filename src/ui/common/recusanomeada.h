@@ -25,6 +25,10 @@ public:
     // The box for the refusal of `comando`, asked by `solicitante` (none when it is gone), for
     // `motivo`; `principal` is the main window, whose own requests name no window.
     static caixa de(const QObject* solicitante, uint16_t comando, const QString& motivo, QWidget* principal);
+    // The box of an answer that could not be read, to a request a wait of the window of
+    // `solicitante` took up without a box of its own (a wait box, a list a send depends on):
+    // "<title>": `motivo`. Its text is empty when no titled window asked.
+    static caixa naoLida(const QObject* solicitante, const QString& motivo, QWidget* principal);
     // What a list the session loads is called when it was not loaded; empty for any other code.
     static QString listaDaSessao(uint16_t comando);
     // The codes of those lists (tests).

@@ -144,6 +144,7 @@ public slots:
 
     // Command outcomes, server events and pop-ups (frmmain_resultados.cpp).
     void comandoRecusado(uint16_t comando, uint16_t ticket, const QString& erro);
+    void respostaIlegivel(uint16_t comando, uint16_t ticket, const QString& motivo, bool* dita);
     void comandoComErro(uint16_t comando, uint16_t ticket, const QString& erro);
     void comandoAceito(uint16_t comando, uint16_t ticket);
     void progresso(uint16_t comando, uint16_t ticket, const QString& texto);

@@ -83,6 +83,7 @@ const ligacao kLigacoes[] = {
 
     // Outcomes of commands and server events.
     {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "frmMain", SLOT(comandoRecusado(uint16_t, uint16_t, const QString&))},
+    {"comandos", SIGNAL(respostaIlegivel(uint16_t, uint16_t, const QString&, bool*)), "frmMain", SLOT(respostaIlegivel(uint16_t, uint16_t, const QString&, bool*))},
     {"comandos", SIGNAL(comandoComErro(uint16_t, uint16_t, const QString&)), "frmMain", SLOT(comandoComErro(uint16_t, uint16_t, const QString&))},
     {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmMain", SLOT(comandoAceito(uint16_t, uint16_t))},
     {"comandos", SIGNAL(progresso(uint16_t, uint16_t, const QString&)), "frmMain", SLOT(progresso(uint16_t, uint16_t, const QString&))},

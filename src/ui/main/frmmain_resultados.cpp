@@ -110,6 +110,28 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     conf->getApresentador().critico(c.pai, c.titulo, c.texto);
 }
 
+// An answer that could not be read ends the wait on its request at once, as a refusal does,
+// and is said once, naming the window that waited: its opening or choice says it, a batch's
+// owner counts it among the refused, and a wait box or a list a send depends on gets its
+// window's box here. One no wait took stays the connection's unexpected answer.
+void frmMain::respostaIlegivel(uint16_t comando, uint16_t ticket, const QString& motivo, bool* dita)
+{
+    if (!esperaEnvio::recusado(comando, ticket, motivo)) {
+        const QPointer<QObject> solicitante = conf->getComando(ticket).solicitante;
+        const bool lista = listasCompletas::recusado(ticket);
+        const bool caixa = esperaResposta::recusado(solicitante);
+        if (!esperaAbertura::naoLida(solicitante, ticket, motivo)) {
+            const recusaNomeada::caixa c = recusaNomeada::naoLida(solicitante, motivo, this);
+            if (!(lista || caixa) || c.texto.isEmpty())
+                return;
+            conf->getApresentador().critico(c.pai, c.titulo, c.texto);
+        }
+    }
+    *dita = true;
+    mensagemNova(tcpClient::textoRespostaInesperada(comando));  // the log keeps it all the same
+    mensagemNova(tcpClient::tituloRespostaInesperada(), true);
+}
+
 void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, const QString& erro)
 {
     Q_UNUSED(ticket)
