@@ -12,7 +12,7 @@
 #include "ui/common/textosinteiros.h"
 
 colunaQuebrada::colunaQuebrada(QTableWidget* tabela, int coluna)
-    : QObject(tabela), m_tabela(tabela), m_coluna(coluna), m_proximo(new QTimer(this))
+    : QObject(tabela), m_tabela(tabela), m_objetoTabela(tabela), m_viewport(tabela->viewport()), m_coluna(coluna), m_proximo(new QTimer(this))
 {
     m_proximo->setSingleShot(true);
     m_proximo->setInterval(0);
@@ -42,8 +42,8 @@ void colunaQuebrada::prever(const QStringList& textos)
 
 bool colunaQuebrada::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if ((objeto == m_tabela->viewport() && evento->type() == QEvent::Resize)
-        || (objeto == m_tabela && evento->type() == QEvent::FontChange)) {
+    if ((objeto == m_viewport && evento->type() == QEvent::Resize)
+        || (objeto == m_objetoTabela && evento->type() == QEvent::FontChange)) {
         if (evento->type() == QEvent::FontChange)
             m_larguras.clear();
         agendar();

@@ -30,6 +30,9 @@ private:
     int maiorTexto();
 
     QTableWidget* m_tabela;
+    // Watched objects kept as plain QObjects: their events still come while the table is taken down.
+    QObject* const m_objetoTabela;
+    QObject* const m_viewport;
     const int m_coluna;
     QTimer* m_proximo;
     int m_prevista = 0;              // widest text announced
