@@ -1147,7 +1147,7 @@ private slots:
         frmRelatorioTexto janela(nullptr, relatorioTexto::tituloPanicoTeste(), html);
         janela.resize(700, 500);
         janela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QVERIFY(QTest::qWaitForWindowExposed(&janela, kEspera));
         QTRY_VERIFY_WITH_TIMEOUT(janela.textoPronto(), kEspera);
         auto* visor = janela.findChild<visorDocumento*>();
         // The scroll bar follows its range on the layout request after the text is in.
@@ -1161,7 +1161,7 @@ private slots:
         editor.setVerticalScrollBarPolicy(visor->verticalScrollBar()->isVisible() ? Qt::ScrollBarAlwaysOn
                                                                                   : Qt::ScrollBarAlwaysOff);
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, kEspera));
         editor.setHtml(html);
         editor.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         QCOMPARE(visor->viewport()->size(), editor.viewport()->size());
