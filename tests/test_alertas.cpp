@@ -780,7 +780,7 @@ private slots:
         // that lands while exec() is still showing the box would leave its loop running.
         caixa.setWindowFlags(Qt::SplashScreen);
         caixa.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&caixa));
+        QVERIFY(QTest::qWaitForWindowExposed(&caixa, kEspera));
         QVERIFY(!caixa.close());
         QVERIFY(caixa.isVisible());
         caixa.setPodeFechar(true);

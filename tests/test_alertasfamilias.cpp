@@ -18,6 +18,7 @@
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "janelasim.h"
+#include "limitecurto.h"
 #include "net/tcpclient.h"
 #include "ocioso.h"
 #include "sessaosim.h"
@@ -427,14 +428,15 @@ private slots:
         // The silenced request went out (the refresh's last): from now on its wait runs out.
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 152; }));
         const int antes = tiques;
-        f->aguardo()->setLimiteMs(1500);
-        QTRY_VERIFY_WITH_TIMEOUT(!caixaDeEspera(), kEspera);
+        {
+            const limiteCurto<esperaResposta> curto(f->aguardo(), 1500, esperaResposta::kLimiteMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!caixaDeEspera(), kEspera);
+        }
         QCOMPARE(m_j->caixas->caixas.size(), 1);
         QCOMPARE(m_j->caixas->caixas.first().texto,
                  QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
         QCOMPARE(m_j->caixas->caixas.first().titulo, QStringLiteral("Cadastro de Alertas - AVD"));
         QVERIFY(tiques > antes);  // the timer, due long before the bound, ticked under the box
-        f->aguardo()->setLimiteMs(esperaResposta::kLimiteMs);
 
         f->btnAtualizar->click();
         QVERIFY(caixaDeEspera());

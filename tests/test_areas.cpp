@@ -37,6 +37,7 @@
 #include "core/leitorlistacentral.h"
 #include "dispatch/comandos.h"
 #include "janelasim.h"
+#include "limitecurto.h"
 #include "ocioso.h"
 #include "net/tcpclient.h"
 #include "simareasonline.h"
@@ -343,6 +344,9 @@ private slots:
         for (uint16_t c : {26, 27, 34, 36, 40, 41, 190, 191, 268, 410, 411, 416, 417})
             sim().roteiroLimpar(c);
         sim().roteiroSilenciar(413);  // no web page in these tests
+        // A test that ended the session, or failed before it logged in again, leaves a new one.
+        if (m_j->janela->getEstadoLogin() != 1)
+            novaSessao();
     }
 
     // ---- the reference-point editor
@@ -848,8 +852,9 @@ private slots:
             }
         }
         if (servico == QLatin1String("cala")) {
-            // Only the wait that must run out is shortened (the timer starts again with it).
-            envio->setLimiteMs(1000);
+            // Only the wait that must run out is shortened (the timer starts again with it), and
+            // only while it runs: the window and its wait are the next row's and test's too.
+            const limiteCurto<esperaEnvio> curto(envio, 1000, envio->limiteMs());
             QTRY_VERIFY(!envio->ativa());
         } else {
             QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
@@ -881,7 +886,7 @@ private slots:
     {
         QTemporaryDir d;
         auto* caixas = new caixasDeVerdade;
-        conf()->setApresentador(std::unique_ptr<apresentador>(caixas));
+        const apresentadorTrocado troca(*m_j, std::unique_ptr<apresentador>(caixas));
         frmCadRota* l = mapa()->cadRota;
         l->show();
         const int pontos = 40000;  // 21 MB of records: far more than the sockets hold
@@ -904,7 +909,6 @@ private slots:
                  qPrintable(lista));
         QVERIFY2(!lista.contains(QStringLiteral("enviadas")), qPrintable(lista));
         QVERIFY2(op.naoFecharam.isEmpty(), qPrintable(op.naoFecharam.join(QLatin1Char('\n'))));
-        novaSessao();
     }
 
 
@@ -1152,7 +1156,7 @@ private slots:
     {
         QFETCH(bool, dialogo);
         auto* caixas = new caixasDeVerdade;
-        conf()->setApresentador(std::unique_ptr<apresentador>(caixas));
+        const apresentadorTrocado troca(*m_j, std::unique_ptr<apresentador>(caixas));
         frmCadRota* l = mapa()->cadRota;
         l->show();
         const QString texto = QStringLiteral("Rota importada com sucesso!");
@@ -1179,7 +1183,6 @@ private slots:
         QVERIFY2(caixas->abertas.filter(QStringLiteral("Falha na conexão|")).size() == 1,
                  qPrintable(caixas->abertas.join(QLatin1Char('\n'))));
         QVERIFY2(op.naoFecharam.isEmpty(), qPrintable(op.naoFecharam.join(QLatin1Char('\n'))));
-        novaSessao();
     }
 
     // ---- online areas

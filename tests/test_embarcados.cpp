@@ -128,7 +128,7 @@ class TestEmbarcados : public QObject
         s->cliente.conf.setPermVisualizacao(direitos);
         s->sim.limparRecebidos();
     }
-    simQuadro pedido(uint16_t codigo, int ms = 3000)
+    simQuadro pedido(uint16_t codigo, int ms = kEspera)
     {
         simQuadro achado;
         s->sim.esperarQuadro([&](const simQuadro& q) {
@@ -645,13 +645,15 @@ private slots:
         QCOMPARE(layouts->count(), 0);
         QCOMPARE(filho<QComboBox>(j.get(), pontos ? "cbVeiculos" : "cmbVeiculos")->count(), 0);
 
-        esperaAbertura::da(j.get())->setLimiteMs(1000);
         s->sim.roteiroSilenciar(lista);
         caixas->caixas.clear();
         s->sim.limparRecebidos();
         QMetaObject::invokeMethod(j.get(), "show");
         QVERIFY(j->isVisible() && carregando(j.get()));
         QCOMPARE(layouts->count(), 0);
+        // The silenced list went out: from now on the opening's wait runs out.
+        QVERIFY(s->sim.esperarQuadro([lista](const simQuadro& q) { return q.tipo == 'C' && q.codigo == lista; }));
+        esperaAbertura::da(j.get())->setLimiteMs(1000);
         QTRY_VERIFY_WITH_TIMEOUT(!carregando(j.get()), kEspera);
         // Said a turn after the wait ended.
         QTRY_COMPARE(ultimaCaixa(), QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));

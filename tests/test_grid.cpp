@@ -138,7 +138,7 @@ struct grade {
         janela.resize(1200, 600);
         monitor->resize(janela.size());
         janela.show();
-        return QTest::qWaitForWindowExposed(&janela);
+        return QTest::qWaitForWindowExposed(&janela, kEspera);
     }
 
     void veiculo(uint32_t id, const QString& placa)
@@ -1394,7 +1394,7 @@ private slots:
         for (int i = 1; i <= 400; ++i)
             h.veiculo(uint32_t(i), QStringLiteral("P%1%2").arg(i).arg(QString(i == 256 ? 12 : i == 11 ? 60 : 0, QLatin1Char('W'))));
         emit h.conf.enableUpdateGrid();
-        QVERIFY(QTest::qWaitForWindowExposed(&h.janela));
+        QVERIFY(QTest::qWaitForWindowExposed(&h.janela, kEspera));
         const QAbstractItemModel* vista = h.monitor->model();
         int larga = 0;
         while (larga < vista->rowCount() && vista->index(larga, 1).data().toString() != h.cel(256, 1))

@@ -475,7 +475,6 @@ private slots:
         // The routine editor, from "Agendamento Mensal".
         QVERIFY(QMetaObject::invokeMethod(m_janela->janRotinasAgendadas, "on_btnAdicionar_clicked"));
         QVERIFY(m_vigia->vistas.contains(QStringLiteral("frmEditarRotinaTD")));
-        QTest::qWait(50);
         for (QWidget* w : janelasFilhas())
             if (w->isVisible() && w != m_janela.get())
                 w->close();

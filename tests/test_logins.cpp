@@ -27,6 +27,7 @@
 #include "conexaosim.h"
 #include "ligacaonome.h"
 #include "janelasim.h"
+#include "limitecurto.h"
 #include "ocioso.h"
 #include "registrosteste.h"
 #include "sessaoteste.h"
@@ -126,7 +127,7 @@ struct janelaLogins {
     {
         j.show();
         return QTest::qWaitFor([this] { return logins()->count() > 0 && logins()->isEnabled() && nao()->count() > 0; },
-                               15000)
+                               kEspera)
                && carregado();
     }
     int linhaDoLogin(const QString& login)
@@ -528,9 +529,11 @@ private slots:
         t.logins()->setCurrentRow(b);
         QTRY_VERIFY(!t.logins()->isEnabled());
         QVERIFY(t.j.isVisible() && botao(&t.j, "btnFechar")->isEnabled());
-        // The choice's load seen waiting runs out; the later ones get the program's bound.
-        esperaAbertura::da(&t.j)->setLimiteMs(1000);
-        QTRY_VERIFY_WITH_TIMEOUT(t.logins()->isEnabled(), kEspera);
+        {
+            // The choice's load seen waiting runs out; the later ones get the program's bound.
+            const limiteCurto<esperaAbertura> curto(esperaAbertura::da(&t.j), 1000, -1);
+            QTRY_VERIFY_WITH_TIMEOUT(t.logins()->isEnabled(), kEspera);
+        }
         QCOMPARE(t.c.caixas->caixas.size(), 1);
         QCOMPARE(t.c.caixas->caixas.first().texto, QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
         QCOMPARE(t.logins()->currentRow(), b);
@@ -540,7 +543,6 @@ private slots:
         for (const char* b : {"btnAtualizar", "btnSelecionar", "btnDesselecionar", "btnGrpSelecionar"})
             QVERIFY2(!botao(&t.j, b)->isEnabled(), b);
 
-        esperaAbertura::da(&t.j)->setLimiteMs(-1);
         t.c.sim.roteiroLimpar(404);
         clicar(t.logins(), b);
         QVERIFY(t.carregado());
@@ -913,14 +915,14 @@ private slots:
         for (int relatorio : {27, 30}) {
             act.setData(relatorio);
             j->mostrar(&act);
-            QVERIFY(QTest::qWaitForWindowExposed(j));
+            QVERIFY(QTest::qWaitForWindowExposed(j, kEspera));
             QVERIFY(esperarOcioso(*principal.sim, principal.janela.get()));
             j->close();
         }
         act.setData(28);
         j->mostrar(&act);
         const QSize aberta = j->size();  // what the first paint may find
-        QVERIFY(QTest::qWaitForWindowExposed(j));
+        QVERIFY(QTest::qWaitForWindowExposed(j, kEspera));
         QVERIFY(esperarOcioso(*principal.sim, principal.janela.get()));
         QCoreApplication::sendPostedEvents();
         j->layout()->activate();

@@ -535,7 +535,7 @@ private slots:
         QVERIFY(f);
         auto* layouts = filho<QListWidget>(f, "lstwLayoutMacroTd50");
         f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(QTest::qWaitForWindowExposed(f, kEspera));
         const QSize aberta = f->size();
         QTRY_COMPARE(itens(layouts), (QStringList{"Operação", "Jornada", "Rota"}));
         auto* f0 = filho<QPushButton>(f, "btnF0");

@@ -1179,7 +1179,7 @@ private slots:
             QCoreApplication::processEvents();
         };
         auto j = abrirJanela();
-        QVERIFY(QTest::qWaitForWindowExposed(j.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(j.get(), kEspera));
         QVERIFY(QTest::qWaitFor([&] { return !textosInteiros::ajustandoEm(j.get()); }, kEspera));
         // The user's layout: the chooser and the map wider, the docks taller than they start.
         j->resizeDocks({j->dockColunas, j->dockMapa}, {260, 420}, Qt::Horizontal);
@@ -1208,7 +1208,7 @@ private slots:
         j->writeSettings();
         j.reset();
         auto k = abrirJanela();
-        QVERIFY(QTest::qWaitForWindowExposed(k.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(k.get(), kEspera));
         QVERIFY(!k->dockColunas->isVisible());
         teclar(k->actColunas);
         QTRY_COMPARE(tamanhos(*k), antes);
@@ -1220,7 +1220,7 @@ private slots:
     {
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
         j->show();
-        QVERIFY(QTest::qWaitForWindowExposed(j.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(j.get(), kEspera));
         const QList<sDockWidget*> docas = j->findChildren<sDockWidget*>();
         QVERIFY(docas.size() > 1);
         j->writeSettings();
@@ -1238,7 +1238,7 @@ private slots:
     {
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
         j->show();
-        QVERIFY(QTest::qWaitForWindowExposed(j.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(j.get(), kEspera));
         // A window the tool bars fill: without the chooser, whose names widen it.
         j->dockColunas->hide();
         j->resize(796, 596);

@@ -741,7 +741,7 @@ private slots:
             x->servidorAtual->zoom = 50000;
             x->cena->setBackgroundBrush(QBrush(fundo));
         }
-        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela, kEspera));
         // The plot as it was: a route point per row in the scene, coloured, joined in blue.
         const QPen azul(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
         for (const linha& l : linhas) {
@@ -795,7 +795,7 @@ private slots:
         m.mapa->visao->setFixedSize(1800, 1200);
         m.janela.resize(1900, 1300);
         m.janela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela, kEspera));
         m.mapa->cena->setBackgroundBrush(QBrush(Qt::white));
         for (graphicsTrajeto* t : {m.mapa->trajeto, m.mapa->trajetoRota})
             for (graphicsTrajetoCamada* c : {t->camadaLinhas, t->camadaPontos})
@@ -838,7 +838,7 @@ private slots:
         m.mapa->visao->setFixedSize(900, 700);
         m.janela.resize(1000, 800);
         m.janela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela, kEspera));
         QTRY_VERIFY(m.mapa->trajeto->cobre(m.mapa->visao->viewport()->size()));
         QCOMPARE(m.mapa->trajeto->camadaPontos->imagem.width(), m.mapa->visao->viewport()->width());
     }
@@ -1056,7 +1056,7 @@ private slots:
             x->servidorAtual->zoom = 50000;
             x->cena->setBackgroundBrush(QBrush(fundo));
         }
-        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela, kEspera));
         // As the import drew it: a route point per point in the scene, then centred.
         for (const ponto& p : pontos)
             antes->inserirPontoRota(QString(), 100, p.y, p.x, true, false);
@@ -1330,7 +1330,7 @@ private slots:
         ponto->setRect(100, 100, 50, 50);
         m.mapa->cena->addItem(ponto);
         m.janela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m.janela));
+        QVERIFY(QTest::qWaitForWindowExposed(&m.janela, kEspera));
         graphicsViewMapa* v = m.mapa->visao;
         const QString esperado = QStringLiteral("Base\nPátio\n\nVe") + QStringLiteral("í") + SH
                                  + QStringLiteral("culos Próximos:\n")

@@ -21,6 +21,7 @@
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
+#include "ocioso.h"
 #include "respostalogin.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
@@ -166,6 +167,13 @@ class TestMenus : public QObject
         for (QString l : j.registroLog.html().split(QStringLiteral("<br>"), Qt::SkipEmptyParts))
             r << l.mid(9).remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
         return r;
+    }
+
+    // The lines the login's own requests put in the message log are all in (their answers are
+    // read), and the events connection is there: a line an event brings is the newest.
+    bool logDaSessaoCompleto(frmMain& j)
+    {
+        return QTest::qWaitFor([this] { return m_sim->conexaoEventos() >= 0; }, kEspera) && esperarOcioso(*m_sim, &j);
     }
 
     // Vehicles loaded and the login finished, as the login chain ends it; the end itself
@@ -756,6 +764,7 @@ private slots:
         novoSimulador({QStringLiteral("MTC")});
         auto j = janela(true);
         QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
+        QVERIFY(logDaSessaoCompleto(*j));
         m_conf->setGerarPopUp(true);
         m_caixas->caixas.clear();
         simOcorrencia o;
@@ -786,6 +795,7 @@ private slots:
         novoSimulador({QStringLiteral("MTC")});
         auto j = janela(true);
         QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
+        QVERIFY(logDaSessaoCompleto(*j));
         simOcorrencia o;
         o.id = 900002;
         o.veiculo = m_sim->frota().veiculos().first().id;
@@ -1137,7 +1147,7 @@ private slots:
         frmRelatorioTexto janela(nullptr, relatorioTexto::tituloPanicoTeste(), html);
         janela.resize(700, 500);
         janela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QVERIFY(QTest::qWaitForWindowExposed(&janela, kEspera));
         QTRY_VERIFY_WITH_TIMEOUT(janela.textoPronto(), kEspera);
         auto* visor = janela.findChild<visorDocumento*>();
         // The scroll bar follows its range on the layout request after the text is in.
@@ -1151,7 +1161,7 @@ private slots:
         editor.setVerticalScrollBarPolicy(visor->verticalScrollBar()->isVisible() ? Qt::ScrollBarAlwaysOn
                                                                                   : Qt::ScrollBarAlwaysOff);
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, kEspera));
         editor.setHtml(html);
         editor.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         QCOMPARE(visor->viewport()->size(), editor.viewport()->size());

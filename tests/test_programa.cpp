@@ -44,7 +44,7 @@ class TestPrograma : public QObject
         p.start(programa, args);
         if (!p.waitForFinished(kEspera)) {
             p.kill();
-            p.waitForFinished();
+            p.waitForFinished(kEspera);
             return {-100, QByteArray(), QByteArray()};
         }
         return {p.exitCode(), p.readAllStandardError(), p.readAllStandardOutput()};
@@ -242,7 +242,7 @@ private slots:
         const QString log = m_tmp.filePath("nelvi.log");
         QProcess p;
         p.start(ambienteTeste::executavel(), {"-d", "289", "-a", log});  // 289 % 256 = 33
-        QVERIFY(p.waitForStarted());
+        QVERIFY(p.waitForStarted(kEspera));
         const QByteArray inicio = QString::fromUtf8(
             "In\u00ed\u00adcio do debug.\n\nsrc/base/sdebug\n"
             "(0114) SDebug::operator <<                 |  iniciaDebug( )\n").toUtf8();
@@ -250,7 +250,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile(log).size() >= inicio.size(), kEspera);
         QVERIFY(p.state() == QProcess::Running);
         p.kill();
-        p.waitForFinished();
+        QVERIFY(p.waitForFinished(kEspera));
         QFile f(log);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().startsWith(inicio));

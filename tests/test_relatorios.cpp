@@ -1585,12 +1585,12 @@ private slots:
         QVERIFY(v->textoPagina(0).size() > documentosPagina::kCurta);
         v->resize(800, 600);
         v->show();
-        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(v.get(), kEspera));
         QTextBrowser antes;  // the old way: the browser reads the page's markup itself
         antes.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         antes.resize(v->pagina()->size());
         antes.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&antes));
+        QVERIFY(QTest::qWaitForWindowExposed(&antes, kEspera));
         const auto confere = [&](int32_t pagina) {
             QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), pagina, kEspera);
             QCOMPARE(v->getPaginaAtual(), pagina);
@@ -1666,7 +1666,7 @@ private slots:
         auto v = visualizador(&s.conf, simRelatorios::paginasHtml({tabelaLonga(1, 300), QStringLiteral("<p>curta</p>")}));
         v->resize(700, 500);
         v->show();
-        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(v.get(), kEspera));
         QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 0, kEspera);
         RelatorioPage* visor = v->pagina();
         QTRY_VERIFY(visor->verticalScrollBar()->isVisible());
@@ -1708,7 +1708,7 @@ private slots:
         auto v = visualizador(&s.conf, simRelatorios::paginasHtml({pagina, pagina}));
         v->resize(800, 600);
         v->show();
-        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(v.get(), kEspera));
         QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 0, kEspera);
         RelatorioPage* visor = v->pagina();
         for (int zoom : {0, 2}) {
@@ -1720,7 +1720,7 @@ private slots:
             antes.setVerticalScrollBarPolicy(visor->verticalScrollBar()->isVisible() ? Qt::ScrollBarAlwaysOn
                                                                                      : Qt::ScrollBarAlwaysOff);
             antes.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&antes));
+            QVERIFY(QTest::qWaitForWindowExposed(&antes, kEspera));
             antes.setHtml(v->textoPagina(0));
             antes.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
             QCOMPARE(visor->viewport()->size(), antes.viewport()->size());
@@ -1749,7 +1749,7 @@ private slots:
                                            "</p>")}));
         v->resize(600, 400);
         v->show();
-        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(v.get(), kEspera));
         QTRY_COMPARE(v->paginaExibida(), 0);
         RelatorioPage* visor = v->pagina();
         QWidget* vista = visor->viewport();
@@ -1822,7 +1822,7 @@ private slots:
         auto v = visualizador(&s.conf, simRelatorios::paginasHtml(paginas));
         v->resize(800, 600);
         v->show();
-        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(v.get(), kEspera));
         QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 0, kEspera);
         RelatorioPage* visor = v->pagina();
         // The page's length brings the scroll bar a turn later: its width change comes first.
@@ -1885,7 +1885,7 @@ private slots:
         auto v = visualizador(&s.conf, simRelatorios::paginasHtml({tabelaLonga(1, 300), tabelaLonga(2, 300)}));
         v->resize(800, 600);
         v->show();
-        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(v.get(), kEspera));
         QTRY_COMPARE_WITH_TIMEOUT(v->paginaExibida(), 0, kEspera);
         QScrollBar* barra = v->pagina()->verticalScrollBar();
         QTextBrowser antes;

@@ -667,7 +667,7 @@ private slots:
         f.curto = 0;  // laid out on the worker however short
         f.resize(900, 700);
         f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(QTest::qWaitForWindowExposed(&f, kEspera));
         QSignalSpy gerado(&f, &frmRelatorioPosicoes::relatorioGerado);
         f.gerarRelatorioPosicoes();
         QTRY_COMPARE(gerado.size(), 1);
@@ -681,7 +681,7 @@ private slots:
         editor.setHtml(f.html());
         frmRelatorioPosicoes::cabecalhoEmUmaLinha(editor.document());
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, kEspera));
         QCOMPARE(visor->viewport()->size(), editor.viewport()->size());
         QCOMPARE(visor->document()->size(), editor.document()->size());
         QCOMPARE(visor->toPlainText(), editor.toPlainText());

@@ -1,8 +1,12 @@
 // The store's writes, reads and clears, on a store of its own per test.
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QtTest>
+#include <functional>
+#include <limits>
+#include <sqlite3.h>
 
 #include "ambienteteste.h"
 #include "baseteste.h"
@@ -13,6 +17,7 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "store/listacentral.h"
 
 using namespace registrosTeste;
 
@@ -49,6 +54,18 @@ QStringList placas(const QList<dadosVeiculo>& lista)
     for (const dadosVeiculo& v : lista)
         r << v.getVeiplaca() + QLatin1Char('/') + QString::number(v.getVeivideovigilancia());
     return r;
+}
+
+// The steps of SQLite's machine the store's connection runs in `f`, counted a hundred at a time:
+// what a read costs, apart from how fast the machine is.
+qint64 passosDe(const std::function<void()>& f)
+{
+    auto* base = *static_cast<sqlite3* const*>(baseTeste::conexao().driver()->handle().data());
+    qint64 passos = 0;
+    sqlite3_progress_handler(base, 100, [](void* n) { ++*static_cast<qint64*>(n); return 0; }, &passos);
+    f();
+    sqlite3_progress_handler(base, 0, nullptr, nullptr);
+    return passos;
 }
 
 // A clear and the tables it must leave empty.
@@ -693,6 +710,83 @@ private slots:
     }
 
     // ---- Clears
+
+    // A slice of a central list costs what its rows cost, however long the list: it starts at
+    // its key through the order's index, never with a pass over the table and a sort of it (a
+    // route of 100,000 points read a slice a turn would take minutes).
+    void fatiaNaoPercorreALista()
+    {
+        // Rows `:de` to `:ate` of each list's tables, with names in no order.
+        const QString n = QStringLiteral("with recursive n(i) as (select :de union all select i + 1 from n where i < :ate) ");
+        const QString nome = QStringLiteral("'N' || (i * 7919 % 100003)");
+        const struct {
+            listaCentral lista;
+            QStringList encher;
+        } casos[] = {
+            {listaCentral::areas, {"insert into area (areoid, arenome) " + n + "select i, " + nome + " from n"}},
+            {listaCentral::nomesAreas, {"insert into area (areoid, arenome) " + n + "select i, " + nome + " from n"}},
+            {listaCentral::rotas, {"insert into rota (rotoid, rotnome) " + n + "select i, " + nome + " from n"}},
+            {listaCentral::pontosReferencia,
+             {"insert into ponto_referencia (poreoid, porenome, poreembarcado) " + n + "select i, " + nome + ", i % 2 from n"}},
+            {listaCentral::nomesPontos,
+             {"insert into ponto_referencia (poreoid, porenome, poreembarcado) " + n + "select i, " + nome + ", i % 2 from n"}},
+            {listaCentral::pontosEmbarcados,
+             {"insert into ponto_referencia (poreoid, porenome, poreembarcado) " + n + "select i, " + nome + ", i % 2 from n"}},
+            {listaCentral::areasAvd, {"insert into area_avd (areavdoid, areavdnome) " + n + "select i, " + nome + " from n"}},
+            {listaCentral::nomesAreasAvd,
+             {"insert into area_avd (areavdoid, areavdnome) " + n + "select i, " + nome + " from n"}},
+            {listaCentral::areasCirculares,
+             {"insert into area_circular (id_area, nome) " + n + "select i, " + nome + " from n"}},
+            {listaCentral::pontosEmbarcadosAvd,
+             {"insert into pontosReferenciaEmbarcadosAvd (lgpdporeoid, porenome) " + n + "select i, " + nome + " from n"}},
+            {listaCentral::veiculosGerenciadora,
+             {"insert into veiculo_gerenciadora (veigoid, veigplaca, veigclinome) " + n + "select i, " + nome + ", "
+              "'C' || (i % 97) from n"}},
+            {listaCentral::veiculosProximos,
+             {"insert into veiculo (veioid, veiplaca) " + n + "select i, " + nome + " from n",
+              "insert into veiculo_posicao (veipveioid) " + n + "select i from n"}},
+            // Indexes of 16 bits, as the service sends them: a long route repeats them.
+            {listaCentral::pontosRota,
+             {"insert into pontos_rota (ponindice, ponnome) " + n + "select (i * 7) % 65536, " + nome + " from n"}},
+        };
+        QStringList caras;
+        for (const auto& c : casos) {
+            baseTeste base;
+            base->criarIndices();
+            QCOMPARE(base->getErro(), QString());
+            int linhas = 0;
+            // One slice of 50 from the middle of the list, at `total` rows.
+            const auto fatiaNoMeio = [&](int total) {
+                for (const QString& sql : c.encher) {
+                    QSqlQuery q(baseTeste::conexao());
+                    q.prepare(sql);
+                    q.bindValue(QStringLiteral(":de"), linhas + 1);
+                    q.bindValue(QStringLiteral(":ate"), total);
+                    if (!q.exec())
+                        qWarning() << sql << q.lastError().text();
+                }
+                linhas = total;
+                QString chave = QLatin1String("");
+                qint64 linha = std::numeric_limits<qint64>::min();
+                for (int lidas = 0; lidas < total / 4;) {
+                    const QList<QStringList> f = base->getListaDepois(c.lista, chave, linha, 500);
+                    if (f.isEmpty())
+                        break;
+                    lidas += f.size();
+                    chave = f.last().value(f.last().size() - 2);
+                    linha = f.last().last().toLongLong();
+                }
+                int lidas = 0;
+                const qint64 passos = passosDe([&] { lidas = base->getListaDepois(c.lista, chave, linha, 50).size(); });
+                return lidas == 50 ? passos : -1;
+            };
+            const qint64 curta = fatiaNoMeio(2000), longa = fatiaNoMeio(40000);
+            if (curta <= 0 || longa <= 0 || longa > 2 * curta + 50)
+                caras << QStringLiteral("list %1: a slice at 2,000 rows took %2, at 40,000 %3")
+                             .arg(int(c.lista)).arg(curta).arg(longa);
+        }
+        QVERIFY2(caras.isEmpty(), qPrintable(caras.join(QLatin1Char('\n'))));
+    }
 
     void limpezas_data()
     {

@@ -484,7 +484,7 @@ private slots:
             linha->addWidget(w);
         if (!oculta) {
             dono.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dono));
+            QVERIFY(QTest::qWaitForWindowExposed(&dono, kEspera));
         }
         const QString longo = QStringLiteral("Transportes Rodrigues e Filhos ").repeated(5);
         const QList<std::function<void()>> encher = {
@@ -503,7 +503,7 @@ private slots:
         }
         if (oculta) {
             dono.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dono));
+            QVERIFY(QTest::qWaitForWindowExposed(&dono, kEspera));
             QTRY_VERIFY(!textosInteiros::ajustandoEm(&dono));
         }
         const int moldura = ajustadorJanelas::moldura(&dono).left() + ajustadorJanelas::moldura(&dono).right();
@@ -546,7 +546,7 @@ private slots:
         if (antes)
             encher();
         dono.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        QVERIFY(QTest::qWaitForWindowExposed(&dono, kEspera));
         QTRY_VERIFY(!textosInteiros::ajustandoEm(&dono));
         const QSize aberta = dono.size();
         if (!antes) {
@@ -572,7 +572,7 @@ private slots:
         tabela->setRowCount(0);
         combo->clear();
         dono.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        QVERIFY(QTest::qWaitForWindowExposed(&dono, kEspera));
         QCOMPARE(dono.size(), aberta);
     }
 
@@ -600,7 +600,7 @@ private slots:
         linhas->addWidget(area);
         area->hide();
         dono.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        QVERIFY(QTest::qWaitForWindowExposed(&dono, kEspera));
         QTRY_VERIFY(!textosInteiros::ajustandoEm(&dono));
         const int antes = dono.width();
         for (QComboBox* c : ocultos) {
@@ -646,7 +646,7 @@ private slots:
         const QString item = QStringLiteral("Porta do motorista ATIVADO e mais um pouco");
         lista.addItems({item, QStringLiteral("A")});
         lista.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        QVERIFY(QTest::qWaitForWindowExposed(&lista, kEspera));
         const struct {
             const char* nome;
             QAbstractItemView* vista;
@@ -701,7 +701,7 @@ private slots:
         modelo->setParent(vista);
         vista->setModel(modelo);
         dono.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        QVERIFY(QTest::qWaitForWindowExposed(&dono, kEspera));
         QTRY_VERIFY(!textosInteiros::ajustando(vista));
         delete vista;
         QVERIFY(sonda.vistaDestruida);

@@ -213,6 +213,7 @@ const char* const INDICES[] = {
     "CREATE INDEX idx_pontoref_ordem ON ponto_referencia(ifnull(porenome, ''));",
     "CREATE INDEX idx_rota_ordem ON rota(ifnull(upper(rotnome), ''));",
     "CREATE INDEX idx_area_avd_ordem ON area_avd(ifnull(upper(areavdnome), ''));",
+    "CREATE INDEX idx_pontos_rota_ordem ON pontos_rota(-ponindice);",
     // One AVD area or route by its id (each of a whole selection shown on the map): a seek,
     // not a pass over tens of thousands each.
     "CREATE INDEX idx_area_avd_areavdoid ON area_avd(areavdoid);",

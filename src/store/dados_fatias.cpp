@@ -1,8 +1,10 @@
 // The central's lists read in slices: the rows after a key of the whole read's order (its
-// sort text, then the row id), so a list of tens of thousands is read a few hundred rows at a
-// time and ends exactly as the whole read gives it. The order has an index of its own, so a
-// slice starts at its key (the first term) instead of scanning the table. Every value is
-// bound; table, columns and order come only from the table below.
+// sort text or number, then the row id), so a list of tens of thousands is read a few hundred
+// rows at a time and ends exactly as the whole read gives it. The order has an index of its own
+// (or is the row id), so a slice starts at its key (the first term) instead of scanning the
+// table. Every value is bound; table, columns and order come only from the table below.
+#include <limits>
+
 #include "store/dados.h"
 #include "store/dados_interno.h"
 #include "store/listacentral.h"
@@ -18,6 +20,9 @@ struct listaEmFatias {
     const char* erro;
     const char* linha = "rowid";  // what tells rows of the same key apart, rising
     const char* onde = "";        // a fixed condition the rows meet, with its "and"
+    // The order is a number: the key read back is bound as one. (A constant order would leave
+    // the seek to the row term, which an OR keeps SQLite from using: a pass a slice.)
+    bool ordemNumerica = false;
 };
 
 const listaEmFatias kListas[] = {
@@ -40,12 +45,13 @@ const listaEmFatias kListas[] = {
      "id_area, nome, descricao, latitude, longitude, raio, login, data_alteracao, regra, classe", 10,
      "area_circular", "ifnull(upper(nome), '')",
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_circular.\nDetalhes: ")},
-    // One key for all: the walk goes by the vehicle id, the order of the whole join.
+    // By the vehicle id, the order of the whole join.
     {listaCentral::veiculosProximos, "veiplaca, veiplatitude, veiplongitude", 3,
-     "veiculo join veiculo_posicao on veioid = veipveioid", "''",
-     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: "), "veioid"},
-    {listaCentral::pontosEmbarcadosAvd, "lgpdporeoid, porenome", 2, "pontosReferenciaEmbarcadosAvd", "''",
-     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.\nDetalhes: ")},
+     "veiculo join veiculo_posicao on veioid = veipveioid", "veioid",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: "), "veioid", "", true},
+    {listaCentral::pontosEmbarcadosAvd, "lgpdporeoid, porenome", 2, "pontosReferenciaEmbarcadosAvd", "rowid",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontosReferenciaEmbarcadosAvd.\nDetalhes: "), "rowid",
+     "", true},
     // The orders of the lists above, only the columns a picker shows.
     {listaCentral::nomesAreas, "areoid, arenome", 2, "area", "ifnull(upper(arenome), '')",
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area.\nDetalhes: ")},
@@ -53,13 +59,12 @@ const listaEmFatias kListas[] = {
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: ")},
     {listaCentral::nomesAreasAvd, "areavdoid, areavdnome", 2, "area_avd", "ifnull(upper(areavdnome), '')",
      QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_avd.\nDetalhes: ")},
-    {listaCentral::pontosEmbarcados, "poreid_embarcado, porenome, porejafoiembarcado", 3, "ponto_referencia", "''",
-     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), "poreoid",
-     "poreembarcado = 1 and "},
-    // The highest index first, rows of one index as stored: one number per row, rising.
-    {listaCentral::pontosRota, "ponindice, ponnome, ponraio, ponlatitude, ponlongitude", 5, "pontos_rota", "''",
-     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontos_rota.\nDetalhes: "),
-     "(rowid - ponindice * 4294967296)"},
+    {listaCentral::pontosEmbarcados, "poreid_embarcado, porenome, porejafoiembarcado", 3, "ponto_referencia",
+     "poreoid", QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), "poreoid",
+     "poreembarcado = 1 and ", true},
+    // The highest index first, rows of one index as stored.
+    {listaCentral::pontosRota, "ponindice, ponnome, ponraio, ponlatitude, ponlongitude", 5, "pontos_rota", "-ponindice",
+     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontos_rota.\nDetalhes: "), "rowid", "", true},
     // Client name, then plate, in one key (no name holds a control character).
     {listaCentral::veiculosGerenciadora, "veigoid, veigclinome, veigplaca", 3, "veiculo_gerenciadora",
      ORDEM_VEICULOS_GERENCIADORA, QT_TRANSLATE_NOOP("dados", "Erro ao obter dados na consulta login_veiculo.\nDetalhes: ")},
@@ -79,7 +84,10 @@ QList<QStringList> dados::getListaDepois(listaCentral lista, const QString& chav
                                            "order by %2, %4 limit :n")
                                 .arg(QLatin1String(l.colunas), ordem, QLatin1String(l.tabela), QLatin1String(l.linha),
                                      QLatin1String(l.onde));
-        const QVariant c = texto(chave);
+        // Before the first row the key is the empty text: as a number, below every other.
+        const QVariant c = !l.ordemNumerica ? texto(chave)
+                           : chave.isEmpty() ? QVariant(std::numeric_limits<qint64>::min())
+                                             : QVariant(chave.toLongLong());
         leituraBd r = ler(sql, {c, c, linha, n}, l.erro);
         return linhasTexto(r, l.nColunas + 2);
     }

@@ -20,6 +20,6 @@ enum class listaCentral {
     // getRelatorioPosicoes's rows by row id, its header first (row id 0); the key is unused
     relatorioPosicoes,
     // getPontosRota's rows, highest index first, coordinates as their shortest texts (each
-    // reads back to the same double); the key is unused
+    // reads back to the same double)
     pontosRota,
 };

@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -154,6 +155,31 @@ QRect moldura(const QWidget* w)
     const QRect r(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
     std::free(g);
     return r;
+}
+
+// Every closed window of the program withdrawn as the window manager sees it: none is held in a
+// frame any longer (its X parent is the root again). One mapped again before that may be left
+// mapped and never framed by a busy window manager (ICCCM asks a client to wait for the
+// withdrawal before it maps the window again; Qt does not), so the tests reopen a window only
+// once this holds.
+bool fechadasRetiradas()
+{
+    static xcb_connection_t* const c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c))
+        return true;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() || !w->internalWinId())
+            continue;
+        xcb_query_tree_reply_t* t =
+            xcb_query_tree_reply(c, xcb_query_tree(c, static_cast<xcb_window_t>(w->internalWinId())), nullptr);
+        if (!t)
+            continue;
+        const bool naRaiz = t->parent == t->root;
+        std::free(t);
+        if (!naRaiz)
+            return false;
+    }
+    return true;
 }
 
 // Sends the window manager a request about `w` as the operator's own doing (title bar, drag):
@@ -608,14 +634,15 @@ class TestMolduras : public QObject
         return r;
     }
 
-    // Closes every window but the main one, waiting until each has been checked.
+    // Closes every window but the main one, waiting until each has been checked, then until
+    // the window manager has let go of every closed one.
     bool fecharTodas()
     {
         const bool checadas = QTest::qWaitFor([this] { return !m_vigia->pendente(); }, kChecada);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != janela() && ehJanela(w))
                 w->close();
-        return checadas;
+        return checadas && QTest::qWaitFor(fechadasRetiradas, kEspera);
     }
 
     void exigirNenhumAchado()
@@ -673,18 +700,26 @@ private slots:
         m_gerenciador->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_gerenciador->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         QVERIFY2(m_gerenciador->waitForStarted(kEspera), "openbox did not start (scripts/install-deps.sh)");
-        // A window mapped before it manages windows stays unframed: a new one each try.
+        // A window mapped before it manages windows stays unframed: one more is shown each second
+        // until one of them is framed, each kept however slowly openbox comes to it.
+        std::vector<std::unique_ptr<QWidget>> sondas;
+        QElapsedTimer ultima;
         QVERIFY2(QTest::qWaitFor(
-                     [] {
-                         QWidget sonda;
-                         sonda.resize(100, 100);
-                         sonda.show();
-                         // One that comes while openbox starts may stay unmapped: soon given up.
-                         return QTest::qWaitForWindowExposed(&sonda, 1000)
-                             && QTest::qWaitFor([&] { return !moldura(&sonda).isNull(); }, 1000);
+                     [&] {
+                         for (const auto& s : sondas)
+                             if (!moldura(s.get()).isNull())
+                                 return true;
+                         if (sondas.empty() || ultima.elapsed() > 1000) {
+                             sondas.push_back(std::make_unique<QWidget>());
+                             sondas.back()->resize(100, 100);
+                             sondas.back()->show();
+                             ultima.start();
+                         }
+                         return false;
                      },
                      kEspera),
                  "openbox frames no window");
+        sondas.clear();
 
         CarregadorTraducao(QStringLiteral(":/translations/"), QStringLiteral("nelvi"), qApp)
             .carregarTraducoes(QLocale(idioma()));
@@ -1008,6 +1043,7 @@ private slots:
         g->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
         semMudar("Adicionar");
         g->close();
+        QVERIFY(QTest::qWaitFor(fechadasRetiradas, kEspera));
         m_vigia->esquecer("frmCadGrupoComando");
         g->show();
         QTRY_VERIFY(m_vigia->vista("frmCadGrupoComando"));

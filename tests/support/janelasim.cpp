@@ -41,6 +41,10 @@ janelaSim::~janelaSim()
 
 bool janelaSim::entrar(std::function<void(frmLogin*)> naAbertura, bool guardarCaixas)
 {
+    if (!caixas) {
+        qInfo() << "no login under a test's own presenter: the restart question needs the recorder";
+        return false;
+    }
     caixas->respostas << QMessageBox::No;
     responderLogin(true, std::move(naAbertura));
     // Generous: a loaded machine (parallel ctest, builds) can take well over 10 s to log in.
@@ -70,6 +74,23 @@ QList<int> janelaSim::pedidos() const
 
 void janelaSim::mostrarCaixas() const
 {
-    for (const caixaGravada& c : caixas->caixas)
+    if (!caixas) {
+        qInfo() << "the boxes went to the test's own presenter";
+        return;
+    }
+    for (const caixaGravada& c : qAsConst(caixas->caixas))
         qInfo() << "caixa:" << c.titulo << c.texto;
+}
+
+apresentadorTrocado::apresentadorTrocado(janelaSim& j, std::unique_ptr<apresentador> a) : m_j(j)
+{
+    m_j.caixas = nullptr;
+    m_j.conf->setApresentador(std::move(a));
+}
+
+apresentadorTrocado::~apresentadorTrocado()
+{
+    auto gravador = std::make_unique<apresentadorGravador>();
+    m_j.caixas = gravador.get();
+    m_j.conf->setApresentador(std::move(gravador));
 }

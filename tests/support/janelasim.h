@@ -9,6 +9,7 @@
 
 #include "simservidor.h"
 
+class apresentador;
 class apresentadorGravador;
 class cliConf;
 class frmLogin;
@@ -34,6 +35,21 @@ public:
 
     std::unique_ptr<simServidor> sim;
     std::unique_ptr<cliConf> conf;
-    apresentadorGravador* caixas = nullptr;
+    apresentadorGravador* caixas = nullptr;  // null while a test's own presenter answers
     std::unique_ptr<frmMain> janela;
+};
+
+// While alive, a presenter of the test's own answers the boxes in place of the recorder (which
+// goes with it: `caixas` is null meanwhile); a new recorder is back when it goes, a failed check
+// that ends the test early included.
+class apresentadorTrocado
+{
+public:
+    apresentadorTrocado(janelaSim& j, std::unique_ptr<apresentador> a);
+    ~apresentadorTrocado();
+    apresentadorTrocado(const apresentadorTrocado&) = delete;
+    apresentadorTrocado& operator=(const apresentadorTrocado&) = delete;
+
+private:
+    janelaSim& m_j;
 };

@@ -54,5 +54,11 @@ inline bool esperarOcioso(const simServidor& sim, const QObject* raiz, int ms = 
         if (seguidos >= 3)
             return true;
     }
+    // Says which side was still busy, for the failed check that follows.
+    qInfo().noquote() << QStringLiteral("not idle after %1 ms: simulator %2, client %3, %4 sliced loads")
+                             .arg(ms)
+                             .arg(sim.ocioso() ? QStringLiteral("idle") : QStringLiteral("busy"))
+                             .arg(ocioso::clienteParado(raiz) ? QStringLiteral("idle") : QStringLiteral("busy"))
+                             .arg(cargaFatiada::quantas());
     return false;
 }
