@@ -205,6 +205,11 @@ bool tcpClient::conectar()
         connect(this, &QAbstractSocket::connected, &espera, &QEventLoop::quit);
         connect(this, &QAbstractSocket::errorOccurred, &espera, &QEventLoop::quit);
         connect(this, &QAbstractSocket::disconnected, &espera, &QEventLoop::quit);
+        // Aborted from inside this loop (the login cancelled meanwhile): nothing left to wait for.
+        connect(this, &QAbstractSocket::stateChanged, &espera, [&espera](QAbstractSocket::SocketState s) {
+            if (s == QAbstractSocket::UnconnectedState)
+                espera.quit();
+        });
         limite.start(kEsperaConexaoMs);
         if (const qint64 gasto = fatiaEmCurso::gasto())
             turnoLaco::levarAoPasse(gasto);
