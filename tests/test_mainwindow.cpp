@@ -21,8 +21,12 @@
 #include <QStatusBar>
 #include <QtTest>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <functional>
 #include <utility>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "ocioso.h"
 #include "ambienteteste.h"
@@ -78,6 +82,41 @@ public:
             std::exchange(durante, nullptr)();
         return apresentadorGravador::mensagem(i, p, t, x, b, d);
     }
+};
+
+// A port whose listener never takes a connection: one connection fills its queue, and a connect
+// after it waits (the system drops the handshake of a full queue).
+class portaCheia
+{
+public:
+    portaCheia()
+    {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), n) != 0 || ::listen(m_fd, 0) != 0
+            || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+            return;
+        porta = ntohs(a.sin_port);
+        m_primeira.connectToHost(QHostAddress::LocalHost, porta);
+        cheia = m_primeira.waitForConnected(kEspera);
+    }
+    ~portaCheia()
+    {
+        m_primeira.abort();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    portaCheia(const portaCheia&) = delete;
+    portaCheia& operator=(const portaCheia&) = delete;
+    uint16_t porta = 0;
+    bool cheia = false;
+
+private:
+    int m_fd = -1;
+    QTcpSocket m_primeira;
 };
 
 // Runs an action once, as the login's progress dialog shows (each attempt makes its own).
@@ -631,6 +670,24 @@ private slots:
             QVERIFY(log(*j).contains(QStringLiteral("Conexão recusada pelo servidor.")));
             QVERIFY(!j->tcpClientPrincipal->isOpen());
         }
+    }
+
+    // A service that never takes the connection: the wait's bound ends the login with the one
+    // box of a lost service, which says the server did not take it in time.
+    void conexaoQueNaoChegaDizPorque()
+    {
+        portaCheia porta;
+        QVERIFY(porta.cheia);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        m_conf->setPorta(porta.porta);
+        j->tcpClientPrincipal->setEsperaConexao(200);  // the one wait this login lets run out
+        logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        j->tcpClientPrincipal->setEsperaConexao(tcpClient::kEsperaConexaoMs);
+        QTRY_COMPARE(caixasDeFalha().size(), 1);
+        QCOMPARE(caixasDeFalha().first(), QStringLiteral("O seguinte erro ocorreu: o servidor não aceitou a conexão em 1 s."));
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(!j->tcpClientPrincipal->isOpen());
+        QCOMPARE(log(*j).count(QStringLiteral("Falha na conexão.")), 1);
     }
 
     // Cancel on the progress dialog, its button or Escape: "Login cancelado", both connections

@@ -210,15 +210,19 @@ bool tcpClient::conectar()
             if (s == QAbstractSocket::UnconnectedState)
                 espera.quit();
         });
-        limite.start(kEsperaConexaoMs);
+        limite.start(m_esperaConexaoMs);
         if (const qint64 gasto = fatiaEmCurso::gasto())
             turnoLaco::levarAoPasse(gasto);
         espera.exec();
         fatiaEmCurso::recomecar();
     }
     const bool conectado = state() == QAbstractSocket::ConnectedState;
-    if (!conectado && state() != QAbstractSocket::UnconnectedState)
+    if (!conectado && state() != QAbstractSocket::UnconnectedState) {
+        // Only the bound leaves it still connecting; the error the socket keeps says nothing.
         abort();
+        setSocketError(QAbstractSocket::SocketTimeoutError);
+        setErrorString(tr("o servidor não aceitou a conexão em %1 s").arg((m_esperaConexaoMs + 999) / 1000));
+    }
     if (m_excluirDepois && m_ocupado == 0)
         deleteLater();
     else if (conectado && bytesAvailable() >= kCabecalho)  // arrived while waiting: read them now
