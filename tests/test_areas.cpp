@@ -35,6 +35,7 @@
 #include "core/leitorlistacentral.h"
 #include "dispatch/comandos.h"
 #include "janelasim.h"
+#include "janelasteste.h"
 #include "ocioso.h"
 #include "net/tcpclient.h"
 #include "simareasonline.h"
@@ -179,7 +180,7 @@ private:
     void olhar()
     {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d)
+        if (!d || janelasTeste::doLogin(d))
             return;
         if (d->property("nelviPressionado").toBool()) {
             naoFecharam << d->windowTitle() + QLatin1Char('|')

@@ -1142,6 +1142,11 @@ private slots:
         responder(QMessageBox::Ok);
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         QVERIFY(completou(*j));
+        // The Escape: the connection's state when it came, and whether what the loop ran next
+        // after it still ran inside the wait (before the login dialog's call returned).
+        QAbstractSocket::SocketState naTecla = QAbstractSocket::ConnectedState;
+        bool voltou = false, depois = false, aindaNaEspera = false;
+        QObject contexto;  // what is still queued goes with the test
         aoMostrarProgresso aoMostrar;
         constexpr int kVoltas = 5;
         for (int volta = 1; volta <= kVoltas; ++volta) {
@@ -1154,14 +1159,15 @@ private slots:
             QVERIFY(!j->tcpClientPrincipal->isOpen() && !j->tcpClientEventos->isOpen());
             if (volta % 2 == 1) {
                 const int cancelados = log(*j).count(QStringLiteral("Login cancelado"));
-                QAbstractSocket::SocketState naTecla = QAbstractSocket::ConnectedState;
-                // Whether what the loop ran next after the Escape still ran inside the wait.
-                bool voltou = false, depois = false, aindaNaEspera = false;
+                naTecla = QAbstractSocket::ConnectedState;
+                voltou = depois = aindaNaEspera = false;
                 aoMostrar.acao = [&](frmProgresso* p) {
-                    QTimer::singleShot(0, p, [&, p] {
+                    QTimer::singleShot(0, &contexto, [&, p = QPointer<frmProgresso>(p)] {
+                        if (!p)
+                            return;
                         naTecla = j->tcpClientPrincipal->state();
                         QTest::keyClick(p, Qt::Key_Escape);
-                        QTimer::singleShot(0, this, [&] {
+                        QTimer::singleShot(0, &contexto, [&] {
                             depois = true;
                             aindaNaEspera = !voltou;
                         });
@@ -1170,6 +1176,7 @@ private slots:
                 m_sim->limparRecebidos();
                 logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
                 voltou = true;
+                aoMostrar.acao = nullptr;
                 QVERIFY2(naTecla == QAbstractSocket::ConnectingState || naTecla == QAbstractSocket::HostLookupState,
                          "Escape came once the connection was made");
                 QTRY_VERIFY(depois);

@@ -444,7 +444,7 @@ private:
             }
             if (!g.isEmpty())
                 achados[nome(w)] << g;
-            if (fecharModais && w->isModal() && !qobject_cast<frmLogin*>(w) && !w->inherits("frmProgresso")) {
+            if (fecharModais && w->isModal() && !doLogin(w)) {
                 if (auto* d = qobject_cast<QDialog*>(w))
                     d->reject();
                 else
