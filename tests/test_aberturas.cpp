@@ -170,7 +170,7 @@ protected:
         if (e->type() != QEvent::Show || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || !w->isModal())
+        if (!w->isWindow() || !w->isModal() || janelasTeste::doLogin(w))
             return false;
         ++vistos;
         if (aceitar > 0) {

@@ -38,6 +38,7 @@
 #include "dispatch/comandos.h"
 #include "janelasim.h"
 #include "limitecurto.h"
+#include "janelasteste.h"
 #include "ocioso.h"
 #include "net/tcpclient.h"
 #include "simareasonline.h"
@@ -184,7 +185,7 @@ private:
     void olhar()
     {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d)
+        if (!d || janelasTeste::doLogin(d))
             return;
         if (d->property("nelviPressionado").toBool()) {
             naoFecharam << d->windowTitle() + QLatin1Char('|')

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
@@ -103,7 +104,7 @@ protected:
             const QStringList f = faltas(p);
             if (!f.isEmpty())
                 achados[n] = f;
-            if (fecharModais && p->isModal()) {
+            if (fecharModais && p->isModal() && !doLogin(p)) {
                 if (auto* d = qobject_cast<QDialog*>(p.data()))
                     d->reject();
                 else
@@ -236,8 +237,16 @@ class TestJanelas : public QObject
         });
         m_caixas->respostas << QMessageBox::Ok;
         m_janela->logar();
-        const bool ok = QTest::qWaitFor([&] { return m_janela->getEstadoLogin() == 1; }, kEspera)
-                        && esperarOcioso(*m_sim, m_janela.get());
+        // Over either way: a login that ended without completing says how, at once.
+        QTest::qWaitFor([&] { return m_janela->getEstadoLogin() != 2; }, kEspera);
+        const bool ok = m_janela->getEstadoLogin() == 1 && esperarOcioso(*m_sim, m_janela.get());
+        if (!ok) {
+            for (const caixaGravada& c : m_caixas->caixas)
+                qInfo() << "caixa:" << c.titulo << c.texto;
+            m_janela->publicarMensagens();
+            qInfo().noquote() << "state" << m_janela->getEstadoLogin() << "messages:"
+                              << m_janela->txtMensagensSistema->toPlainText().right(400);
+        }
         m_caixas->caixas.clear();
         m_caixas->respostas.clear();
         return ok;

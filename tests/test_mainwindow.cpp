@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -20,8 +21,12 @@
 #include <QStatusBar>
 #include <QtTest>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <functional>
 #include <utility>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "ocioso.h"
 #include "ambienteteste.h"
@@ -34,6 +39,7 @@
 #include "base/turnolaco.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
 #include "platform/areatela.h"
 #include "platform/configuracoes.h"
@@ -76,6 +82,84 @@ public:
             std::exchange(durante, nullptr)();
         return apresentadorGravador::mensagem(i, p, t, x, b, d);
     }
+};
+
+// A port whose listener never takes a connection: one connection fills its queue, and a connect
+// after it waits (the system drops the handshake of a full queue).
+class portaCheia
+{
+public:
+    portaCheia()
+    {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), n) != 0 || ::listen(m_fd, 0) != 0
+            || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+            return;
+        porta = ntohs(a.sin_port);
+        m_primeira.connectToHost(QHostAddress::LocalHost, porta);
+        cheia = m_primeira.waitForConnected(kEspera);
+    }
+    ~portaCheia()
+    {
+        m_primeira.abort();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    portaCheia(const portaCheia&) = delete;
+    portaCheia& operator=(const portaCheia&) = delete;
+    uint16_t porta = 0;
+    bool cheia = false;
+
+private:
+    int m_fd = -1;
+    QTcpSocket m_primeira;
+};
+
+// Runs an action once, as the login's progress dialog shows (each attempt makes its own).
+class aoMostrarProgresso : public QObject
+{
+public:
+    aoMostrarProgresso() { qApp->installEventFilter(this); }
+    ~aoMostrarProgresso() override { qApp->removeEventFilter(this); }
+    std::function<void(frmProgresso*)> acao;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && acao)
+            if (auto* p = qobject_cast<frmProgresso*>(o))
+                std::exchange(acao, nullptr)(p);
+        return false;
+    }
+};
+
+// The operator at the real boxes: each message box, once it is up, gets Return (its default
+// button); what it said is kept.
+class teclaNasCaixas : public QObject
+{
+public:
+    teclaNasCaixas()
+    {
+        m_relogio.setInterval(5);
+        connect(&m_relogio, &QTimer::timeout, this, [this] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa || !caixa->isVisible() || caixa == m_respondida)
+                return;
+            m_respondida = caixa;
+            ditas << caixa->windowTitle() + QStringLiteral(": ") + caixa->text();
+            QTest::keyClick(caixa, Qt::Key_Return);
+        });
+        m_relogio.start();
+    }
+    QStringList ditas;
+
+private:
+    QTimer m_relogio;
+    QPointer<QMessageBox> m_respondida;
 };
 
 class TestMainWindow : public QObject
@@ -251,10 +335,11 @@ private slots:
 
     void cleanup()
     {
-        if (QTest::currentTestFailed())
+        if (m_caixas && QTest::currentTestFailed())
             for (const caixaGravada& c : m_caixas->caixas)
                 qInfo() << "caixa:" << c.titulo << c.texto;
-        m_caixas->respostas.clear();
+        if (m_caixas)
+            m_caixas->respostas.clear();
         m_sim.reset();
     }
 
@@ -585,6 +670,24 @@ private slots:
             QVERIFY(log(*j).contains(QStringLiteral("Conexão recusada pelo servidor.")));
             QVERIFY(!j->tcpClientPrincipal->isOpen());
         }
+    }
+
+    // A service that never takes the connection: the wait's bound ends the login with the one
+    // box of a lost service, which says the server did not take it in time.
+    void conexaoQueNaoChegaDizPorque()
+    {
+        portaCheia porta;
+        QVERIFY(porta.cheia);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
+        m_conf->setPorta(porta.porta);
+        j->tcpClientPrincipal->setEsperaConexao(200);  // the one wait this login lets run out
+        logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        j->tcpClientPrincipal->setEsperaConexao(tcpClient::kEsperaConexaoMs);
+        QTRY_COMPARE(caixasDeFalha().size(), 1);
+        QCOMPARE(caixasDeFalha().first(), QStringLiteral("O seguinte erro ocorreu: o servidor não aceitou a conexão em 1 s."));
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(!j->tcpClientPrincipal->isOpen());
+        QCOMPARE(log(*j).count(QStringLiteral("Falha na conexão.")), 1);
     }
 
     // Cancel on the progress dialog, its button or Escape: "Login cancelado", both connections
@@ -990,6 +1093,111 @@ private slots:
         QCOMPARE(m_conf->getVeiculos().size(), frota);
     }
 
+    // Logged off and in again many times, as an operator does: the logoff's question, the
+    // login dialog, and every other time Escape on the progress dialog as soon as it shows,
+    // while the main connection is still being made. Each login completes, both connections
+    // logged in, with its welcome boxes and nothing else; one escaped ends there, cancelled,
+    // with nothing left open, no box and its dialog gone, and the next one completes. Once with
+    // the boxes recorded, once with the real boxes, each answered by a key once it is up.
+    void logoffELoginRepetidos_data()
+    {
+        QTest::addColumn<bool>("reais");
+        QTest::newRow("caixas gravadas") << false;
+        QTest::newRow("caixas reais") << true;
+    }
+    void logoffELoginRepetidos()
+    {
+        QFETCH(bool, reais);
+        std::unique_ptr<teclaNasCaixas> operador;
+        if (reais) {
+            m_conf->setApresentador(std::make_unique<apresentador>());
+            m_caixas = nullptr;  // gone with the recording presenter
+            operador = std::make_unique<teclaNasCaixas>();
+        }
+        const auto ditas = [&] {
+            QStringList r;
+            if (operador)
+                return std::exchange(operador->ditas, {});
+            for (const caixaGravada& c : std::exchange(m_caixas->caixas, {}))
+                r << c.titulo + QStringLiteral(": ") + c.texto;
+            return r;
+        };
+        const auto responder = [&](QMessageBox::StandardButton b) {
+            if (m_caixas)
+                m_caixas->respostas << b;
+        };
+        const QString bemVindo = QStringLiteral("Aviso: Bem-vindo, teste");
+        const QString perguntaLogoff = QStringLiteral(" - 4.32.0: Tem certeza que deseja efetuar logoff?");
+        // A login ended: it completed with its two welcome boxes, or says what stopped it.
+        const auto completou = [&](frmMain& j) {
+            const bool logado = QTest::qWaitFor([&] { return j.getEstadoLogin() == 1; }, kEspera);
+            const QStringList caixas = ditas();
+            const QString ultimas = log(j).right(400);
+            if (!logado || caixas != QStringList{bemVindo, bemVindo})
+                qInfo().noquote() << "state" << j.getEstadoLogin() << "boxes" << caixas << "messages" << ultimas;
+            return logado && caixas == QStringList{bemVindo, bemVindo} && j.tcpClientPrincipal->isOpen()
+                   && j.tcpClientEventos->isOpen() && m_sim->conexaoEventos() > m_sim->conexaoPrincipal();
+        };
+
+        responder(QMessageBox::Ok);
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(completou(*j));
+        // The Escape: the connection's state when it came, and whether what the loop ran next
+        // after it still ran inside the wait (before the login dialog's call returned).
+        QAbstractSocket::SocketState naTecla = QAbstractSocket::ConnectedState;
+        bool voltou = false, depois = false, aindaNaEspera = false;
+        QObject contexto;  // what is still queued goes with the test
+        aoMostrarProgresso aoMostrar;
+        constexpr int kVoltas = 5;
+        for (int volta = 1; volta <= kVoltas; ++volta) {
+            QVERIFY(esperarOcioso(*m_sim, j.get()));
+            responder(QMessageBox::Yes);
+            j->logar();
+            QCOMPARE(j->getEstadoLogin(), 0);
+            const QStringList logoff = ditas();
+            QVERIFY2(logoff.size() == 1 && logoff.first().endsWith(perguntaLogoff), qPrintable(logoff.join('\n')));
+            QVERIFY(!j->tcpClientPrincipal->isOpen() && !j->tcpClientEventos->isOpen());
+            if (volta % 2 == 1) {
+                const int cancelados = log(*j).count(QStringLiteral("Login cancelado"));
+                naTecla = QAbstractSocket::ConnectedState;
+                voltou = depois = aindaNaEspera = false;
+                aoMostrar.acao = [&](frmProgresso* p) {
+                    QTimer::singleShot(0, &contexto, [&, p = QPointer<frmProgresso>(p)] {
+                        if (!p)
+                            return;
+                        naTecla = j->tcpClientPrincipal->state();
+                        QTest::keyClick(p, Qt::Key_Escape);
+                        QTimer::singleShot(0, &contexto, [&] {
+                            depois = true;
+                            aindaNaEspera = !voltou;
+                        });
+                    });
+                };
+                m_sim->limparRecebidos();
+                logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+                voltou = true;
+                aoMostrar.acao = nullptr;
+                QVERIFY2(naTecla == QAbstractSocket::ConnectingState || naTecla == QAbstractSocket::HostLookupState,
+                         "Escape came once the connection was made");
+                QTRY_VERIFY(depois);
+                QVERIFY2(!aindaNaEspera, "the connection's wait went on after the Escape");
+                QCOMPARE(j->getEstadoLogin(), 0);
+                QCOMPARE(log(*j).count(QStringLiteral("Login cancelado")), cancelados + 1);
+                QVERIFY(!j->tcpClientPrincipal->isOpen() && !j->tcpClientEventos->isOpen());
+                QVERIFY(!j->janProgresso->isVisible());
+                QVERIFY(esperarOcioso(*m_sim, j.get()));
+                QVERIFY(!j->janProgresso->isVisible());
+                QCOMPARE(j->getEstadoLogin(), 0);
+                for (const simQuadro& q : m_sim->recebidos())
+                    QVERIFY2(q.tipo != 'L', "the login frame went out after the Escape");
+                QVERIFY2(ditas().isEmpty(), "a box after the Escape");
+            }
+            responder(QMessageBox::Ok);
+            logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+            QVERIFY2(completou(*j), qPrintable(QStringLiteral("login %1 did not complete").arg(volta + 1)));
+        }
+    }
+
     // The end of a login writes one profile row per step, in order.
     void perfilDoFimDoLogin()
     {
@@ -1310,21 +1518,11 @@ private slots:
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"), false);
         qint64 prazoMs = -1;
         bool naEspera = false;
-        struct aoMostrar : QObject {
-            std::function<void()> acao;
-            bool eventFilter(QObject* o, QEvent* e) override
-            {
-                if (e->type() == QEvent::Show && qobject_cast<frmProgresso*>(o) && acao)
-                    std::exchange(acao, nullptr)();
-                return false;
-            }
-        } filtro;
-        filtro.acao = [&] { sondarEsperaAninhada(prazoMs, naEspera); };
-        qApp->installEventFilter(&filtro);
+        aoMostrarProgresso aoMostrar;
+        aoMostrar.acao = [&](frmProgresso*) { sondarEsperaAninhada(prazoMs, naEspera); };
         respostasDoLogin();
         logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         QTRY_VERIFY(prazoMs >= 0);
-        qApp->removeEventFilter(&filtro);
         QVERIFY(naEspera);
         QCOMPARE(prazoMs, qint64(2));  // a quarter of its budget, never less
         QVERIFY(loginTerminou(*j));

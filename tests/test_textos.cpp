@@ -60,7 +60,6 @@
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
-#include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/common/ajustadorjanelas.h"
 #include "ui/common/textosinteiros.h"
@@ -265,7 +264,7 @@ protected:
         if (e->type() != QEvent::Show || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
-        if (!ehJanela(w) || qobject_cast<frmMain*>(w) || qobject_cast<frmLogin*>(w) || w->inherits("frmProgresso"))
+        if (!ehJanela(w) || qobject_cast<frmMain*>(w) || doLogin(w))
             return false;
         const QString classe = QString::fromLatin1(w->metaObject()->className());
         if (vistas.contains(classe) && !w->isModal())

@@ -17275,6 +17275,10 @@ The limit of layouts is 15.</translation>
         <source>Um evento do servidor não pôde ser lido e foi recusado: </source>
         <translation>A server event could not be read and was refused: </translation>
     </message>
+    <message>
+        <source>o servidor não aceitou a conexão em %1 s</source>
+        <translation>the server did not accept the connection within %1 s</translation>
+    </message>
 </context>
 <context>
     <name>textoMacroTd50</name>

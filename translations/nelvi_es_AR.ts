@@ -17275,6 +17275,10 @@ El límite de layouts es 15.</translation>
         <source>Um evento do servidor não pôde ser lido e foi recusado: </source>
         <translation>Un evento del servidor no se pudo leer y fue rechazado: </translation>
     </message>
+    <message>
+        <source>o servidor não aceitou a conexão em %1 s</source>
+        <translation>el servidor no aceptó la conexión en %1 s</translation>
+    </message>
 </context>
 <context>
     <name>textoMacroTd50</name>

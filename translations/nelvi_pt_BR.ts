@@ -17274,6 +17274,10 @@ Limite de layouts é 15.</translation>
         <source>Um evento do servidor não pôde ser lido e foi recusado: </source>
         <translation>Um evento do servidor não pôde ser lido e foi recusado: </translation>
     </message>
+    <message>
+        <source>o servidor não aceitou a conexão em %1 s</source>
+        <translation>o servidor não aceitou a conexão em %1 s</translation>
+    </message>
 </context>
 <context>
     <name>textoMacroTd50</name>

@@ -207,15 +207,24 @@ bool tcpClient::conectar()
         connect(this, &QAbstractSocket::connected, &espera, &QEventLoop::quit);
         connect(this, &QAbstractSocket::errorOccurred, &espera, &QEventLoop::quit);
         connect(this, &QAbstractSocket::disconnected, &espera, &QEventLoop::quit);
-        limite.start(kEsperaConexaoMs);
+        // Aborted from inside this loop (the login cancelled meanwhile): nothing left to wait for.
+        connect(this, &QAbstractSocket::stateChanged, &espera, [&espera](QAbstractSocket::SocketState s) {
+            if (s == QAbstractSocket::UnconnectedState)
+                espera.quit();
+        });
+        limite.start(m_esperaConexaoMs);
         if (const qint64 gasto = fatiaEmCurso::gasto())
             turnoLaco::levarAoPasse(gasto);
         espera.exec();
         fatiaEmCurso::recomecar();
     }
     const bool conectado = state() == QAbstractSocket::ConnectedState;
-    if (!conectado && state() != QAbstractSocket::UnconnectedState)
+    if (!conectado && state() != QAbstractSocket::UnconnectedState) {
+        // Only the bound leaves it still connecting; the error the socket keeps says nothing.
         abort();
+        setSocketError(QAbstractSocket::SocketTimeoutError);
+        setErrorString(tr("o servidor não aceitou a conexão em %1 s").arg((m_esperaConexaoMs + 999) / 1000));
+    }
     if (m_excluirDepois && m_ocupado == 0)
         deleteLater();
     else if (conectado && bytesAvailable() >= kCabecalho)  // arrived while waiting: read them now

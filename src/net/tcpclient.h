@@ -75,7 +75,9 @@ public:
     ~tcpClient() override;
 
     // Connects to the stored host and port, waiting up to 10 s (the event loop keeps running).
+    // A wait that runs out leaves SocketTimeoutError, its text saying so.
     bool conectar();
+    void setEsperaConexao(int ms) { m_esperaConexaoMs = ms; }  // tests shorten it
     void login(const QString& usuario, const QString& login, const QString& senha, const QTimeZone& fuso);
     int getTipo() const { return m_tipo; }
     QString getNome() const { return m_nome; }
@@ -749,6 +751,7 @@ private:
     bool m_continuacaoAgendada = false;
     bool m_excluirDepois = false;  // deleteLater() that arrived while busy
     int m_esperaMaximaMs = kEsperaMaximaLeituraMs;
+    int m_esperaConexaoMs = kEsperaConexaoMs;
     int m_fatiaMs = kFatiaLeituraMs;
     loteLeitura* m_lote = nullptr;  // the store batch of the frames being read, if any
     QElapsedTimer m_fatia;          // since the reading last let the event loop run

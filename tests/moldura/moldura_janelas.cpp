@@ -592,12 +592,11 @@ private:
             if (!g.isEmpty())
                 achados[nome(w)] << g;
             // Used once it is settled (not one that did not settle, nor one whose use changed it).
-            if (usarControlesAoAbrir && estado.rodada < 2 && g.isEmpty() && !qobject_cast<frmLogin*>(w)
-                && !w->inherits("frmProgresso")) {
+            if (usarControlesAoAbrir && estado.rodada < 2 && g.isEmpty() && !doLogin(w)) {
                 usarDepois(w, estado);
                 continue;
             }
-            if (fecharModais && w->isModal() && !qobject_cast<frmLogin*>(w) && !w->inherits("frmProgresso")) {
+            if (fecharModais && w->isModal() && !doLogin(w)) {
                 if (auto* d = qobject_cast<QDialog*>(w))
                     d->reject();
                 else

@@ -24,6 +24,13 @@ inline bool ehJanela(const QWidget* w)
     return w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
 }
 
+// The login's own dialogs, its form and its progress: closing one answers the login (Escape on
+// the progress cancels it), so a test that closes every modal window it meets leaves these.
+inline bool doLogin(const QWidget* w)
+{
+    return w->inherits("frmLogin") || w->inherits("frmProgresso");
+}
+
 // Each window's findings on a line.
 inline QString relatorio(const QMap<QString, QStringList>& achados)
 {

@@ -307,6 +307,7 @@ private:
     // A yes/no question over the window, titled with its title.
     bool confirmar(const QString& pergunta);
     void abrirConexaoPrincipal();
+    bool canceladoNaEspera() const;  // the operator ended the attempt while a connection was made
     void encerrarConexoes();
     void limparSessao();
     void criarServidorKml();

@@ -132,6 +132,9 @@ void frmMain::iniciarLogin(int resultado)
     if (janProgresso)
         janProgresso->deleteLater();  // only the newest attempt's dialog is ever used
     janProgresso = new frmProgresso(this, conf);
+    // Its Cancel ends this attempt from the start: the connection's wait below runs the event
+    // loop, and a Cancel or Escape taken there would only hide the dialog.
+    connect(janProgresso, SIGNAL(canceled()), this, SLOT(cancelarLogin()));
     estadoLogin = 2;
     resumoAguardaIndices = true;
     loginCancelado = false;
@@ -147,8 +150,6 @@ void frmMain::iniciarLogin(int resultado)
     turnoLaco::levarAoPasse(passe.nsecsElapsed());
     abrirConexaoPrincipal();
     turnoLaco::levarAoPasse(0);  // no wait ran: nothing to carry
-    if (janProgresso && !loginCancelado)
-        connect(janProgresso, SIGNAL(canceled()), this, SLOT(cancelarLogin()));
 }
 
 void frmMain::abrirConexaoPrincipal()
@@ -156,7 +157,10 @@ void frmMain::abrirConexaoPrincipal()
     tcpClientPrincipal->setServPorta(conf->getServidor(), conf->getPorta());
     conf->setPid(0);
     perfil().registrar(QStringLiteral("frmMain.tcpPrincipal.connect.begin"));
-    if (tcpClientPrincipal->conectar()) {
+    const bool conectada = tcpClientPrincipal->conectar();
+    if (canceladoNaEspera())
+        return;
+    if (conectada) {
         perfil().registrar(QStringLiteral("frmMain.tcpPrincipal.connect.done"));
         tcpClientPrincipal->login(conf->getUsuario(), conf->getLoginSessao(), conf->getSenha(), conf->getTimeZone());
         perfil().registrar(QStringLiteral("frmMain.tcpPrincipal.login.sent"));
@@ -167,6 +171,14 @@ void frmMain::abrirConexaoPrincipal()
                            QStringLiteral("principal_connect_error=%1").arg(static_cast<int>(erro)));
         loginErro(erro);
     }
+}
+
+// The operator cancelled the attempt while a connection was being made: "Login cancelado" said
+// it, and the connection that cancel aborted is no error to report. (A lost connection ends the
+// attempt with errosLogin set, and its failed connect still reports.)
+bool frmMain::canceladoNaEspera() const
+{
+    return loginCancelado && errosLogin == 0;
 }
 
 void frmMain::loginProgresso(int bytesRead, int totalBytes, const QString& sLabel)
@@ -332,9 +344,14 @@ void frmMain::loginVeiculosOk(QObject* parent)
 void frmMain::iniciarSegundaConexao()
 {
     SLOG(LOG_TESTE, " %s\n", "segundaConexao()");
+    if (estadoLogin != 2 || loginCancelado)
+        return;  // the chain of an attempt already over opens nothing
     perfil().registrar(QStringLiteral("frmMain.tcpEvento.connect.begin"));
     tcpClientEventos->setServPorta(conf->getServidor(), conf->getPorta());
-    if (tcpClientEventos->conectar()) {
+    const bool conectada = tcpClientEventos->conectar();
+    if (canceladoNaEspera())
+        return;
+    if (conectada) {
         perfil().registrar(QStringLiteral("frmMain.tcpEvento.connect.done"));
         tcpClientEventos->login(conf->getUsuario(), conf->getLoginSessao(), conf->getSenha(), conf->getTimeZone());
         perfil().registrar(QStringLiteral("frmMain.tcpEvento.login.sent"));
