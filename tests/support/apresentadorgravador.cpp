@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QtTest>
+#include <utility>
 
 // Titles as the real presenter shows them.
 QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon icone, QWidget* pai,
@@ -14,8 +15,12 @@ QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon ico
                                                            QMessageBox::StandardButton padrao)
 {
     const bool escapeNao = botoes == (QMessageBox::Yes | QMessageBox::No);
-    caixas.append({icone, apresentador::tituloDaCaixa(pai, titulo), texto, QImage(), false, QStringList(), escapeNao,
-                   botoes, padrao});
+    const QString mostrado = apresentador::tituloDaCaixa(pai, titulo);
+    caixas.append({icone, mostrado, texto, QImage(), false, QStringList(), escapeNao, botoes, padrao});
+    if (!reter.isEmpty() && mostrado == reter && enquantoAberta)
+        std::exchange(enquantoAberta, nullptr)();
+    if (deVerdade)
+        return apresentador::mensagem(icone, pai, titulo, texto, botoes, padrao);
     const QMessageBox::StandardButton r = respostas.isEmpty() ? padrao : respostas.takeFirst();
     if (r == QMessageBox::Escape)
         return escapeNao ? QMessageBox::No : QMessageBox::NoButton;

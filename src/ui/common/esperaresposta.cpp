@@ -55,11 +55,14 @@ protected:
     {
         const QEvent::Type tipo = evento->type();
         if (tipo == QEvent::WindowActivate) {
-            // Only the window itself made active: its parent's activation reaches it too.
+            // Only the window itself made active: its parent's activation reaches it too. A
+            // modal window up over the program (a box) keeps the activation: the wait box is
+            // blocked under it, and keys given to it would be lost.
             for (const par& p : qAsConst(m_ativas))
                 if (objeto == p.janela && p.caixa)
                     QTimer::singleShot(0, p.caixa.data(), [j = p.janela, c = p.caixa] {
-                        if (c && c->isVisible() && j && QApplication::activeWindow() == j) {
+                        if (c && c->isVisible() && j && QApplication::activeWindow() == j
+                            && !QApplication::activeModalWidget()) {
                             c->raise();
                             c->activateWindow();
                         }

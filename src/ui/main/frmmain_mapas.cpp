@@ -42,6 +42,7 @@ const ligacaoMapa kLigacoesMapa[] = {
     {{"comandos", SIGNAL(getMapaImagemOk(uint16_t, QString, QString, QPixmap)), "sMapa", SLOT(getMapaImagemOk(uint16_t, const QString&, const QString&, const QPixmap&))}, false},
     {{"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "sMapa", SLOT(pedidoRecusado(uint16_t, uint16_t))}, false},
     {{"frmCadRota", SIGNAL(removerRota()), "sMapa", SLOT(removerRota())}, false},
+    {{"frmCadRota", SIGNAL(mensagemSistema(QString)), "frmMain", SLOT(mensagemNova(QString))}, false},
     {{"frmConfig", SIGNAL(accepted()), "sMapa", SLOT(configServMapa())}, true},
     {{"cliConf", SIGNAL(sigInsVeiculo_posicao(const dadosVeiculo_posicao&)), "sMapa", SLOT(insVeiculo_posicao(const dadosVeiculo_posicao&))}, true},
     {{"cliConf", SIGNAL(insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>&)), "sMapa", SLOT(insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>&))}, true},
@@ -188,8 +189,14 @@ void frmMain::temporariaCaiu(const QPointer<QObject>& solicitante, const QPointe
         QTimer::singleShot(kReleituraMs, this, [this, solicitante, conexao] { temporariaCaiu(solicitante, conexao); });
         return;
     }
-    if (conexao->faltaResposta())
-        esperaAbertura::falha(solicitante, tr("a conexão com o servidor caiu antes da resposta."));
+    if (!conexao->faltaResposta())
+        return;
+    // The whole service gone: its one box says it, and the session's end closes the window.
+    if (tcpClientPrincipal->state() != QAbstractSocket::ConnectedState) {
+        esperaAbertura::falha(solicitante, QString());
+        return;
+    }
+    esperaAbertura::falha(solicitante, tr("a conexão com o servidor caiu antes da resposta."));
 }
 
 bool frmMain::abrirConexaoTemporaria(QObject* solicitante, QPointer<tcpClient>* conexao)
