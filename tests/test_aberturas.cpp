@@ -811,8 +811,14 @@ private slots:
             int caixas = 0;
             for (QWidget* w : QApplication::topLevelWidgets())
                 caixas += qobject_cast<QMessageBox*>(w) && w->isVisible() ? 1 : 0;
+            // The window under the box made active: once it was, the box must be again.
+            bool tomada = false;
+            const auto vigia = connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                                       [&tomada, janela](QWindow* w) { tomada = tomada || (janela && w == janela->windowHandle()); });
             janela->activateWindow();
-            const bool devolvida = QTest::qWaitFor([caixa] { return QApplication::activeWindow() == caixa; }, kEspera);
+            const bool devolvida = QTest::qWaitFor([&tomada, caixa] { return tomada && QApplication::activeWindow() == caixa; },
+                                                   kEspera);
+            disconnect(vigia);
             if (resposta == 0) {
                 QAbstractButton* ok = caixa->button(QMessageBox::Ok);
                 QTest::mouseClick(caixa->windowHandle(), Qt::LeftButton, Qt::NoModifier,
