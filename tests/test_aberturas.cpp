@@ -1465,10 +1465,11 @@ private slots:
         entrar();
     }
 
-    // The service lost while every window waits, the box of the loss left up past the waits'
-    // bounds (shortened once the box is up): the session ended before the box came (both
-    // connections closed, the grid empty, every waiting window closed), nothing runs its bound
-    // out under the box or after it, one box in all; the next login works. The service killed
+    // The service lost while every window waits, on its lists or behind its own wait box (a
+    // send, an embark), the box of the loss left up past the waits' bounds (shortened once the
+    // box is up): the session ended before the box came (every connection closed, the grid
+    // empty, every waiting window closed, every wait box gone), nothing runs its bound out
+    // under the box or after it, one box in all; the next login works. The service killed
     // (both connections closed), or only one of its connections closed; the box held up by the
     // recording presenter, and the operator's own box, answered by its OK.
     void servicoPerdidoNaEspera_data()
@@ -1500,6 +1501,22 @@ private slots:
                 fora << a.nome;
         }
         QVERIFY2(fora.isEmpty(), qPrintable(QStringLiteral("not loading: ") + fora.join(QLatin1Char(' '))));
+        // Every window that waits behind a box of its own, waiting.
+        QList<QPointer<esperaResposta>> caixasDeEspera;
+        for (QWidget* w : principal().findChildren<QWidget*>())
+            if (janelasTeste::ehJanela(w) && !qobject_cast<frmLogin*>(w) && !w->inherits("frmProgresso")
+                && !w->inherits("EmbarqueAguarde"))
+                for (esperaResposta* e : w->findChildren<esperaResposta*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    w->show();
+                    e->iniciar();
+                    caixasDeEspera << e;
+                }
+        QVERIFY(caixasDeEspera.size() >= 4);
+        const auto limitesDeVolta = qScopeGuard([&caixasDeEspera] {
+            for (const QPointer<esperaResposta>& e : caixasDeEspera)
+                if (e)
+                    e->setLimiteMs(esperaResposta::kLimiteMs);
+        });
         m_j->caixas->caixas.clear();
         tabelaMonitor* grade = principal().findChild<tabelaMonitor*>();
         QVERIFY(grade->model()->rowCount() > 0);
@@ -1516,6 +1533,12 @@ private slots:
             }
             for (listasCompletas* l : listasCompletas::todas())
                 l->setLimiteMs(kLimiteCurto);
+            for (const QPointer<esperaResposta>& e : caixasDeEspera)
+                if (e) {
+                    if (e->ativa() || (e->caixa() && e->caixa()->isVisible()))
+                        abertas << QStringLiteral("espera de ") + QString::fromLatin1(e->parent()->metaObject()->className());
+                    e->setLimiteMs(kLimiteCurto);
+                }
             int conectadas = 0;
             for (const tcpClient* c : principal().findChildren<tcpClient*>())
                 conectadas += c->state() != QAbstractSocket::UnconnectedState ? 1 : 0;
