@@ -1428,15 +1428,17 @@ private slots:
     }
 
     // The service lost while a report's viewer waits on its temporary connection: killed (every
-    // connection closed in one turn, the report's first or the main one's), or only the main
-    // connection closed. One box, the loss's; the viewer, a window of the session, closes with
-    // it, and its bound (shortened while the box is up) says nothing: not under the box, not
-    // after. Once with the operator's own box, answered by its OK.
+    // connection closed in one turn, the report's first or the main one's; or the report's
+    // close heard by the client before the main one's is sent), or only the main connection
+    // closed. One box, the loss's; the viewer, a window of the session, closes with it, and its
+    // bound (shortened while the box is up) says nothing: not under the box, not after. Once
+    // with the operator's own box, answered by its OK.
     void servicoPerdidoComRelatorio_data()
     {
-        QTest::addColumn<QString>("perda");  // "temporária primeiro", "principal primeiro", "só a principal"
+        QTest::addColumn<QString>("perda");
         QTest::addColumn<bool>("deVerdade");
         QTest::newRow("temporária primeiro") << "temporária primeiro" << false;
+        QTest::newRow("temporária ouvida antes") << "temporária ouvida antes" << false;
         QTest::newRow("principal primeiro") << "principal primeiro" << false;
         QTest::newRow("só a principal") << "só a principal" << false;
         QTest::newRow("temporária primeiro, caixa de verdade") << "temporária primeiro" << true;
@@ -1483,16 +1485,31 @@ private slots:
         });
         outras.start(5);
         const int principal = j.sim->conexaoPrincipal(), eventos = j.sim->conexaoEventos();
-        if (perda == QLatin1String("temporária primeiro"))
+        const auto temporariasAbertas = [&j] {
+            int n = 0;
+            for (const tcpClient* c : j.janela->findChildren<tcpClient*>())
+                n += c->getTipo() == tcpClient::temporaria && c->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+            return n;
+        };
+        if (perda == QStringLiteral("temporária ouvida antes")) {
+            const int abertas = temporariasAbertas();
+            j.sim->fecharConexao(pedido.conexao);
+            QTRY_COMPARE(temporariasAbertas(), abertas - 1);
+            // What its close set off has run (a look at it a few turns later): the viewer waits
+            // on, the main connection's word not in yet.
+            QVERIFY(depoisDoLimite(kCurto));
+            QVERIFY(visor && carregando(visor));
+        }
+        if (perda == QStringLiteral("temporária primeiro"))
             j.sim->fecharConexao(pedido.conexao);
         j.sim->fecharConexao(principal);
-        if (perda != QLatin1String("só a principal")) {
+        if (perda != QStringLiteral("só a principal")) {
             j.sim->fecharConexao(eventos);
             j.sim->fecharConexao(pedido.conexao);
         }
         QTRY_COMPARE(j.janela->getEstadoLogin(), 0);
         QTRY_VERIFY(!aoAbrir.isEmpty());
-        QVERIFY(depoisDoLimite(kCurto));
+        QVERIFY(depoisDoLimite(qMax(kCurto, frmMain::kQuedaDoServicoMs)));
         outras.stop();
         j.caixas->deVerdade = false;
         QStringList ditas;
