@@ -34,10 +34,12 @@
 
 #include "apresentadorgravador.h"
 #include "carregamento.h"
+#include "depoisdolimite.h"
 #include "core/cliconf.h"
 #include "core/stcomando.h"
 #include "janelasim.h"
 #include "janelasteste.h"
+#include "modal.h"
 #include "net/tcpclient.h"
 #include "ocioso.h"
 #include "respostalogin.h"
@@ -1136,6 +1138,82 @@ private slots:
         QVERIFY2(ditas().first().texto.contains(k.first), qPrintable(descrever(ditas())));
     }
 
+    // The same with the box the operator sees: the service silent (stopped, not closed) past
+    // the bound, one box, and it closes by its own OK, Enter or Escape, also after the window
+    // it covers was made active under it (a click on that window, a tool that reads the
+    // windows). Nothing comes after it, and the program takes input again: the window, failed,
+    // closes by its own way out.
+    void semRespostaCaixaDeVerdade_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("resposta");
+        const char* const nomes[] = {"OK", "Enter", "Escape"};
+        int n = 0;
+        for (int i = 0; i < m_aberturas.size(); ++i)
+            if (espera(m_tardias.value(m_aberturas.at(i).nome))) {
+                QTest::newRow(qPrintable(m_aberturas.at(i).nome + QStringLiteral(", ") + QLatin1String(nomes[n % 3])))
+                    << i << n % 3;
+                ++n;
+            }
+    }
+    void semRespostaCaixaDeVerdade()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, resposta);
+        todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
+        m_j->caixas->deVerdade = true;
+        const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+        QList<QWidget*> antes;
+        uint16_t primeiro = 0;
+        QPointer<QWidget> janela = abrirUmaVolta(m_aberturas.at(indice), &antes, &primeiro);
+        QVERIFY2(janela, "not on screen within one turn");
+        QVERIFY(carregando(janela));
+        QString visto;  // what became of the box
+        noModal<QMessageBox>([&](QMessageBox* caixa) {
+            int caixas = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                caixas += qobject_cast<QMessageBox*>(w) && w->isVisible() ? 1 : 0;
+            // The window under the box made active: once it was, the box must be again.
+            bool tomada = false;
+            const auto vigia = connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                                       [&tomada, janela](QWindow* w) { tomada = tomada || (janela && w == janela->windowHandle()); });
+            janela->activateWindow();
+            const bool devolvida = QTest::qWaitFor([&tomada, caixa] { return tomada && QApplication::activeWindow() == caixa; },
+                                                   kEspera);
+            disconnect(vigia);
+            if (resposta == 0) {
+                QAbstractButton* ok = caixa->button(QMessageBox::Ok);
+                QTest::mouseClick(caixa->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  ok->mapTo(caixa, ok->rect().center()));
+            } else {
+                QTest::keyClick(QGuiApplication::focusWindow(), resposta == 1 ? Qt::Key_Return : Qt::Key_Escape);
+            }
+            const bool fechou = QTest::qWaitFor([caixa] { return !caixa->isVisible(); }, kEspera);
+            visto = QStringLiteral("boxes %1, active again %2, closed %3").arg(caixas).arg(devolvida).arg(fechou);
+            if (!fechou)
+                caixa->done(QMessageBox::Ok);
+        });
+        encurtar(janela);
+        QTRY_VERIFY(!visto.isEmpty());
+        QCOMPARE(visto, QStringLiteral("boxes 1, active again 1, closed 1"));
+        QVERIFY(depoisDoLimite(kLimiteCurto));
+        const QList<caixaGravada> caixas = m_j->caixas->caixas;
+        QVERIFY2(caixas.size() == 1 && caixas.first().texto.contains(QStringLiteral("não respondeu")),
+                 qPrintable(descrever(caixas)));
+        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == janela);
+        QVERIFY(janela->isVisible() && !carregando(janela));
+        const QList<QAbstractButton*> fechar = botoesFechar(janela);
+        if (fechar.isEmpty()) {
+            janela->activateWindow();
+            QTRY_VERIFY(QApplication::activeWindow() == janela);
+            QTest::keyClick(janela->windowHandle(), Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              fechar.first()->mapTo(janela, fechar.first()->rect().center()));
+        }
+        QTRY_VERIFY2(!janela->isVisible(), "the window took no input after the box");
+    }
+
     // Closed by its "Fechar" (or the title bar) while it waits: it goes at once, says nothing
     // when its bound passes, and the late answers do not bring it back.
     void fechadaEsperando_data() { linhas(); }
@@ -1749,6 +1827,141 @@ private slots:
         QVERIFY2(ditas.isEmpty(), qPrintable(ditas.join(QStringLiteral(" | "))));
         semRegras();
         entrar();
+    }
+
+    // The service lost while every window waits, on its lists or behind its own wait box (a
+    // send, an embark), the box of the loss left up past the waits' bounds (shortened once the
+    // box is up): the session ended before the box came (every connection closed, the grid
+    // empty, every waiting window closed, every wait box gone), nothing runs its bound out
+    // under the box or after it, one box in all; the next login works. The service killed
+    // (both connections closed), or only one of its connections closed; the box held up by the
+    // recording presenter, and the operator's own box, answered by its OK.
+    void servicoPerdidoNaEspera_data()
+    {
+        QTest::addColumn<QString>("perda");  // "ambas", "principal", "eventos"
+        QTest::addColumn<bool>("deVerdade");
+        for (const bool real : {false, true})
+            for (const char* perda : {"ambas", "principal", "eventos"})
+                QTest::newRow(qPrintable(QLatin1String(perda) + (real ? QStringLiteral(", caixa de verdade") : QString())))
+                    << QString::fromLatin1(perda) << real;
+    }
+    void servicoPerdidoNaEspera()
+    {
+        QFETCH(QString, perda);
+        QFETCH(bool, deVerdade);
+        todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
+        QList<QPointer<QWidget>> esperando;
+        QStringList fora;
+        for (const abertura& a : qAsConst(m_aberturas)) {
+            const vista v = m_tardias.value(a.nome);
+            if (!espera(v) || esperando.contains(v.janela))
+                continue;  // one opening per window
+            QList<QWidget*> antes;
+            uint16_t primeiro = 0;
+            QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+            if (janela && carregando(janela))
+                esperando << janela;
+            else
+                fora << a.nome;
+        }
+        QVERIFY2(fora.isEmpty(), qPrintable(QStringLiteral("not loading: ") + fora.join(QLatin1Char(' '))));
+        // Every window that waits behind a box of its own, waiting.
+        QList<QPointer<esperaResposta>> caixasDeEspera;
+        for (QWidget* w : principal().findChildren<QWidget*>())
+            if (janelasTeste::ehJanela(w) && !qobject_cast<frmLogin*>(w) && !w->inherits("frmProgresso")
+                && !w->inherits("EmbarqueAguarde"))
+                for (esperaResposta* e : w->findChildren<esperaResposta*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    w->show();
+                    e->iniciar();
+                    caixasDeEspera << e;
+                }
+        QVERIFY(caixasDeEspera.size() >= 4);
+        const auto limitesDeVolta = qScopeGuard([&caixasDeEspera] {
+            for (const QPointer<esperaResposta>& e : caixasDeEspera)
+                if (e)
+                    e->setLimiteMs(esperaResposta::kLimiteMs);
+        });
+        m_j->caixas->caixas.clear();
+        tabelaMonitor* grade = principal().findChild<tabelaMonitor*>();
+        QVERIFY(grade->model()->rowCount() > 0);
+        // What the box finds once it is up, and after every bound shortened under it has passed.
+        QString aoAbrir;
+        QStringList sobAcaixa;
+        const auto olhar = [&] {
+            QStringList abertas;
+            for (const QPointer<QWidget>& w : esperando) {
+                if (w && (w->isVisible() || carregando(w)))
+                    abertas << QString::fromLatin1(w->metaObject()->className());
+                if (w)
+                    encurtar(w);
+            }
+            for (listasCompletas* l : listasCompletas::todas())
+                l->setLimiteMs(kLimiteCurto);
+            for (const QPointer<esperaResposta>& e : caixasDeEspera)
+                if (e) {
+                    if (e->ativa() || (e->caixa() && e->caixa()->isVisible()))
+                        abertas << QStringLiteral("espera de ") + QString::fromLatin1(e->parent()->metaObject()->className());
+                    e->setLimiteMs(kLimiteCurto);
+                }
+            int conectadas = 0;
+            for (const tcpClient* c : principal().findChildren<tcpClient*>())
+                conectadas += c->state() != QAbstractSocket::UnconnectedState ? 1 : 0;
+            aoAbrir = QStringLiteral("estado %1, linhas %2, conexões %3, janelas [%4]")
+                          .arg(principal().getEstadoLogin())
+                          .arg(grade->model()->rowCount())
+                          .arg(conectadas)
+                          .arg(abertas.join(QLatin1Char(' ')));
+            depoisDoLimite(kLimiteCurto);
+            for (const caixaGravada& c : m_j->caixas->caixas)
+                sobAcaixa << c.titulo + QStringLiteral(": ") + c.texto;
+        };
+        // A box that comes under the one held (old code) is answered at once, and counted.
+        QTimer outras;
+        connect(&outras, &QTimer::timeout, this, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* c = qobject_cast<QMessageBox*>(w); c && c->isVisible() && c->windowTitle() != QStringLiteral("Falha na conexão"))
+                    c->done(QMessageBox::Ok);
+        });
+        outras.start(5);
+        if (deVerdade) {
+            m_j->caixas->deVerdade = true;
+            noModal<QMessageBox>([&](QMessageBox* caixa) {
+                olhar();
+                QAbstractButton* ok = caixa->button(QMessageBox::Ok);
+                QTest::mouseClick(caixa->windowHandle(), Qt::LeftButton, Qt::NoModifier, ok->mapTo(caixa, ok->rect().center()));
+                if (!QTest::qWaitFor([caixa] { return !caixa->isVisible(); }, kEspera))
+                    caixa->done(QMessageBox::Ok);
+            });
+        } else {
+            m_j->caixas->reter = QStringLiteral("Falha na conexão");
+            m_j->caixas->enquantoAberta = olhar;
+        }
+        const auto restaurar = qScopeGuard([this] {
+            m_j->caixas->deVerdade = false;
+            m_j->caixas->reter.clear();
+            m_j->caixas->enquantoAberta = nullptr;
+        });
+        if (perda != QLatin1String("eventos"))
+            m_j->sim->fecharConexao(m_j->sim->conexaoPrincipal());
+        if (perda != QLatin1String("principal"))
+            m_j->sim->fecharConexao(m_j->sim->conexaoEventos());
+        QTRY_COMPARE(principal().getEstadoLogin(), 0);
+        QTRY_VERIFY(!aoAbrir.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(depoisDoLimite(kLimiteCurto));
+        outras.stop();
+        QCOMPARE(aoAbrir, QStringLiteral("estado 0, linhas 0, conexões 0, janelas []"));
+        QCOMPARE(sobAcaixa.size(), 1);
+        QStringList ditas;
+        for (const caixaGravada& c : m_j->caixas->caixas)
+            ditas << c.titulo + QStringLiteral(": ") + c.texto;
+        QCOMPARE(ditas, QStringList{QStringLiteral("Falha na conexão: Conexão encerrada pelo servidor.")});
+        QCOMPARE(grade->model()->rowCount(), 0);
+        restaurarLimites();
+        semRegras();
+        m_j->caixas->deVerdade = false;
+        entrar();
+        QVERIFY(grade->model()->rowCount() > 0);
     }
 
     // ---- each request of a wait, last or refused on its own

@@ -32,6 +32,7 @@
 #include "carregamento.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
+#include "depoisdolimite.h"
 #include "modal.h"
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
@@ -881,8 +882,8 @@ private slots:
     }
 
     // A send cut halfway: the service resets the main connection while a long route is still
-    // leaving. The loss has its one box, the import says it failed, never that it was sent, and
-    // every box closes by its own button.
+    // leaving. The loss has its one box, the import says in the message log that it failed,
+    // never that it was sent, and every box closes by its own button.
     void envioCortadoNoMeio()
     {
         QTemporaryDir d;
@@ -901,20 +902,69 @@ private slots:
         sim().cortarAposReceber(sim().conexaoPrincipal(), 2 * 1024 * 1024);
         QTimer::singleShot(0, l, [l] { l->importarVarias(); });
         QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
-        QTRY_VERIFY(!QApplication::activeModalWidget() && caixas->abertas.size() >= 2);
+        QTRY_VERIFY(!QApplication::activeModalWidget() && !caixas->abertas.isEmpty());
         const QString lista = caixas->abertas.join(QLatin1Char('\n'));
         QVERIFY2(cortadaEm >= 0 && cortadaEm < 50, qPrintable(QString::number(cortadaEm)));
         QCOMPARE(caixas->abertas.filter(QStringLiteral("Falha na conexão|")).size(), 1);
-        QVERIFY2(caixas->abertas.contains(QStringLiteral("Cadastro de Rotas|Falha no envio das rotas: a sessão terminou "
-                                                         "antes de o servidor confirmar 1 de 1 rotas.")),
-                 qPrintable(lista));
+        // The session's end is the box's: what it cut short is a line of the message log.
+        QVERIFY2(!lista.contains(QStringLiteral("Falha no envio das rotas")), qPrintable(lista));
+        m_j->janela->publicarMensagens();
+        QTRY_VERIFY(m_j->janela->txtMensagensSistema->toPlainText().contains(
+            QStringLiteral("Falha no envio das rotas: a sessão terminou antes de o servidor confirmar 1 de 1 rotas.")));
         QVERIFY2(!lista.contains(QStringLiteral("enviadas")), qPrintable(lista));
         QVERIFY2(op.naoFecharam.isEmpty(), qPrintable(op.naoFecharam.join(QLatin1Char('\n'))));
     }
 
 
-    // An area import the session ends before the service confirmed it: the loss has its box, and
-    // the import says how many areas were not confirmed; the next opening asks nothing about them.
+    // "Importar várias" waiting on the service's answers when the service is lost, its box left
+    // up past the batch's bound (shortened once the box is up): the session ended before the
+    // box, so the bound never runs out ("não respondeu" never comes) and the import's failure
+    // is a line of the message log; one box in all.
+    void envioNaQuedaComACaixaAberta()
+    {
+        constexpr int kCurto = 40;
+        QTemporaryDir d;
+        frmCadRota* l = mapa()->cadRota;
+        l->show();
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+        sim().roteiroSilenciar(268);
+        const int antes = pedidos(268).size();
+        caixas().arquivos << arquivo(d, QStringLiteral("v.kml"),
+                                     kml(kmlPasta("b", "-49.1,-25.1\n-49.2,-25.2") + kmlPasta("A", "-48.1,-24.1\n-48.2,-24.2")));
+        noModal<QDialog>([](QDialog* r) { r->accept(); });
+        l->importarVarias();
+        esperaEnvio* envio = l->findChild<esperaEnvio*>();
+        QVERIFY(envio);
+        QVERIFY(esperar(268, antes + 2));
+        QVERIFY(envio->ativa());
+        caixas().caixas.clear();
+        QStringList sobAcaixa;
+        caixas().reter = QStringLiteral("Falha na conexão");
+        caixas().enquantoAberta = [&] {
+            envio->setLimiteMs(kCurto);  // a batch still waited on would run out now
+            depoisDoLimite(kCurto);
+            for (const caixaGravada& c : caixas().caixas)
+                sobAcaixa << c.titulo + QLatin1Char('|') + c.texto;
+        };
+        sim().fecharConexao(sim().conexaoPrincipal());
+        QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
+        QTRY_VERIFY(!sobAcaixa.isEmpty());
+        envio->setLimiteMs(esperaEnvio::kLimiteMs);
+        QVERIFY(depoisDoLimite(kCurto));
+        QStringList ditas;
+        for (const caixaGravada& c : caixas().caixas)
+            ditas << c.titulo + QLatin1Char('|') + c.texto;
+        QCOMPARE(sobAcaixa, QStringList{QStringLiteral("Falha na conexão|Conexão encerrada pelo servidor.")});
+        QCOMPARE(ditas, sobAcaixa);
+        m_j->janela->publicarMensagens();
+        QTRY_VERIFY(m_j->janela->txtMensagensSistema->toPlainText().contains(
+            QStringLiteral("Falha no envio das rotas: a sessão terminou antes de o servidor confirmar 2 de 2 rotas.")));
+        novaSessao();
+    }
+
+    // An area import the session ends before the service confirmed it: the loss has its one box,
+    // and the message log says how many areas were not confirmed; the next opening asks nothing
+    // about them.
     void importacaoDeAreasNaQueda()
     {
         QVERIFY(carregarOnline());
@@ -930,10 +980,11 @@ private slots:
         QVERIFY(caixas().caixas.isEmpty());
         sim().cortarConexao(sim().conexaoPrincipal());
         QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
-        QTRY_COMPARE(caixas().caixas.size(), 2);
+        QTRY_COMPARE(caixas().caixas.size(), 1);
         QCOMPARE(caixas().caixas.at(0).titulo, QStringLiteral("Falha na conexão"));
-        QCOMPARE(caixas().caixas.at(1).texto,
-                 QStringLiteral("Falha no envio das áreas: a sessão terminou antes de o servidor confirmar 3 de 3 áreas."));
+        m_j->janela->publicarMensagens();
+        QVERIFY(m_j->janela->txtMensagensSistema->toPlainText().contains(
+            QStringLiteral("Falha no envio das áreas: a sessão terminou antes de o servidor confirmar 3 de 3 áreas.")));
         for (uint16_t c : {416, 417, 191, 190})
             sim().roteiroLimpar(c);
         novaSessao();

@@ -335,6 +335,65 @@ private slots:
         QCOMPARE(apresentador::caixasNaTela(), 0);
     }
 
+    // A box whose window is deleted while it is up (a map window the session's end deletes)
+    // goes with it: the caller gets the answer of its escape, nothing is deleted twice, and no
+    // modal window is left.
+    void caixaDeJanelaExcluida()
+    {
+        apresentador a;
+        auto* janela = new QWidget;
+        janela->setWindowTitle(QStringLiteral("Mapa"));
+        janela->show();
+        bool vista = false;
+        QTimer::singleShot(0, [&] {
+            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                vista = true;
+                delete janela;
+            }
+        });
+        QVERIFY(!a.perguntar(janela, QString(), QStringLiteral("Excluir a rota?")));
+        QVERIFY(vista);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A box that tells what one already up over the same window tells is not stacked over it
+    // (two would look like one box that does not close): asked meanwhile, it is answered at
+    // once, and the one up closes by its OK.
+    void caixaIgualNaoSeEmpilha()
+    {
+        apresentador a;
+        QWidget janela;
+        janela.setWindowTitle(QStringLiteral("Cadastro de Layout AVL"));
+        janela.show();
+        const QString texto = QStringLiteral("O servidor não respondeu em 30 segundos. Tente novamente.");
+        QStringList empilhadas;  // the boxes that came over the first one
+        QTimer contar;
+        connect(&contar, &QTimer::timeout, this, [&] {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                n += qobject_cast<QMessageBox*>(w) && w->isVisible() ? 1 : 0;
+            if (n < 2)
+                return;
+            auto* topo = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            empilhadas << topo->text();
+            topo->done(0);
+        });
+        contar.start(5);
+        bool fechou = false;
+        QTimer::singleShot(0, [&] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa)
+                return;
+            a.aviso(&janela, QString(), texto);
+            a.aviso(&janela, QString(), QStringLiteral("Outro texto: empilhada"));
+            caixa->button(QMessageBox::Ok)->click();
+            fechou = !caixa->isVisible();
+        });
+        a.aviso(&janela, QString(), texto);
+        QVERIFY(fechou);
+        QCOMPARE(empilhadas, QStringList{QStringLiteral("Outro texto: empilhada")});
+    }
+
     void cancelarEscapeDaoZero()
     {
         cliConf conf;

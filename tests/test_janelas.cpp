@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
+#include <utility>
 
 #include "ambienteteste.h"
 #include "ocioso.h"
@@ -29,6 +30,7 @@
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "janelasteste.h"
+#include "modal.h"
 #include "paginagravadora.h"
 #include "platform/apresentador.h"
 #include "platform/areatela.h"
@@ -625,6 +627,43 @@ private slots:
             janela->close();
         }
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    }
+
+    // A box over a window whose wait box is up (its refusal, its bound's message) keeps the
+    // activation when that window is made active under it (a click on it, a tool that reads the
+    // windows): the wait box, blocked by the box, does not take it, and the box closes by Enter.
+    void caixaSobreEsperaFicaAtiva()
+    {
+        esperaResposta* e = nullptr;
+        for (QWidget* w : janelasFilhas())
+            if (!e)
+                e = w->findChild<esperaResposta*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(e);
+        QWidget* janela = static_cast<QWidget*>(e->parent())->window();
+        janela->show();
+        e->iniciar();
+        QVERIFY(e->caixa()->isVisible());
+        const bool fecharModais = std::exchange(m_vigia->fecharModais, false);  // this box is answered here
+        const auto restaurar = qScopeGuard([&] { m_vigia->fecharModais = fecharModais; });
+        QString visto;
+        noModal<QMessageBox>([&](QMessageBox* caixa) {
+            bool tomada = false;
+            const auto vigia = connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                                       [&tomada, janela](QWindow* w) { tomada = tomada || w == janela->windowHandle(); });
+            janela->activateWindow();
+            const bool devolvida = QTest::qWaitFor([&tomada, caixa] { return tomada && QApplication::activeWindow() == caixa; },
+                                                   kEspera);
+            disconnect(vigia);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+            const bool fechou = QTest::qWaitFor([caixa] { return !caixa->isVisible(); }, kEspera);
+            visto = QStringLiteral("active again %1, closed %2").arg(devolvida).arg(fechou);
+            if (!fechou)
+                caixa->done(QMessageBox::Ok);
+        });
+        apresentador().aviso(janela, QString(), QStringLiteral("Recusado pelo teste"));
+        e->terminar();
+        janela->close();
+        QCOMPARE(visto, QStringLiteral("active again 1, closed 1"));
     }
 };
 

@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include "ocioso.h"
+#include "depoisdolimite.h"
 #include "ambienteteste.h"
 #include "areatrabalhogravador.h"
 #include "baseteste.h"
@@ -60,6 +61,7 @@
 #include "ui/main/configuracoesprincipal.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/common/textosinteiros.h"
 #include "ui/main/frmprogresso.h"
 #include "ui/main/sdockwidget.h"
@@ -67,22 +69,6 @@
 #include "ui/map/miniservidor.h"
 #include "ui/map/smapa.h"
 #include "simvideo.h"
-
-// Records every box; a box of the title `aberta` stays open (its modal loop runs) while
-// `durante` runs.
-class caixaQueFicaAberta : public apresentadorGravador
-{
-public:
-    QString aberta;
-    std::function<void()> durante;
-    QMessageBox::StandardButton mensagem(QMessageBox::Icon i, QWidget* p, const QString& t, const QString& x,
-                                         QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
-    {
-        if (t == aberta && durante)
-            std::exchange(durante, nullptr)();
-        return apresentadorGravador::mensagem(i, p, t, x, b, d);
-    }
-};
 
 // A port whose listener never takes a connection: one connection fills its queue, and a connect
 // after it waits (the system drops the handshake of a full queue).
@@ -452,8 +438,9 @@ private slots:
 
     // One lost service, one box, whichever connection's close the client hears first, however
     // both close: one after the other, the second while the first one's box is up, both in one
-    // turn, or both reset. Each connection whose loss reached the client writes its pair of
-    // lines; the grid is emptied with the box, never without it.
+    // turn, or both reset. The first report ends the session before its box: when the box comes
+    // up, both connections are closed and the grid is empty, so the other one's close later
+    // adds nothing. The connection whose loss the client heard writes its pair of lines.
     void servicoPerdidoUmaCaixa_data()
     {
         QTest::addColumn<QString>("primeira");     // "principal", "eventos" or "ambas"
@@ -472,9 +459,6 @@ private slots:
         QFETCH(QString, primeira);
         QFETCH(bool, outraComACaixa);
         QFETCH(bool, cortar);
-        auto* caixas = new caixaQueFicaAberta;
-        m_caixas = caixas;
-        m_conf->setApresentador(std::unique_ptr<apresentador>(caixas));
         respostasDoLogin();
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         QVERIFY(loginTerminou(*j));
@@ -482,36 +466,29 @@ private slots:
         QVERIFY(j->monitor->rowCount() > 0);
         const int principal = m_sim->conexaoPrincipal(), eventos = m_sim->conexaoEventos();
         const auto fechar = [&](int id) { cortar ? m_sim->cortarConexao(id) : m_sim->fecharConexao(id); };
-        // When the grid empties, the box has been shown or waits for the read under way to end.
-        int caixasAoEsvaziar = -1;
-        const auto esvaziou = [&] {
-            if (caixasAoEsvaziar < 0 && j->monitor->rowCount() == 0)
-                caixasAoEsvaziar = caixasDeFalha().size() + apresentadorAdiado::esperando();
+        // What the box finds as it comes up.
+        QString aoAbrir;
+        m_caixas->reter = QStringLiteral("Falha na conexão");
+        m_caixas->enquantoAberta = [&] {
+            aoAbrir = QStringLiteral("estado %1, linhas %2, principal %3, eventos %4")
+                          .arg(j->getEstadoLogin())
+                          .arg(j->monitor->rowCount())
+                          .arg(int(j->tcpClientPrincipal->state()))
+                          .arg(int(j->tcpClientEventos->state()));
+            if (outraComACaixa)
+                fechar(primeira == QLatin1String("principal") ? eventos : principal);
         };
-        connect(j->monitor->model(), &QAbstractItemModel::modelReset, this, esvaziou);
-        connect(j->monitor->model(), &QAbstractItemModel::rowsRemoved, this, esvaziou);
-        bool outraOuvida = true;
-        if (outraComACaixa) {
-            tcpClient* outra = primeira == QLatin1String("principal") ? j->tcpClientEventos : j->tcpClientPrincipal;
-            caixas->aberta = QStringLiteral("Falha na conexão");
-            caixas->durante = [&, outra, id = primeira == QLatin1String("principal") ? eventos : principal] {
-                QSignalSpy erro(outra, &QAbstractSocket::errorOccurred);
-                fechar(id);
-                outraOuvida = erro.wait(kEspera) || erro.count() > 0;
-            };
-        }
         if (primeira != QLatin1String("eventos"))
             fechar(principal);
         if (primeira != QLatin1String("principal"))
             fechar(eventos);
         QTRY_COMPARE(j->getEstadoLogin(), 0);
         QVERIFY(esperarOcioso(*m_sim, j.get()));
-        QVERIFY(outraOuvida);
+        QCOMPARE(aoAbrir, QStringLiteral("estado 0, linhas 0, principal 0, eventos 0"));
         QCOMPARE(caixasDeFalha().size(), 1);
         if (!cortar)
             QCOMPARE(caixasDeFalha().first(), QStringLiteral("Conexão encerrada pelo servidor."));
         QCOMPARE(j->monitor->rowCount(), 0);
-        QVERIFY2(caixasAoEsvaziar >= 1, qPrintable(QString::number(caixasAoEsvaziar)));
         const QString linhas = log(*j);
         const int doPrincipal = linhas.count(QStringLiteral("Falha na conexão."));
         const int deEventos = linhas.count(QStringLiteral("Falha na segunda conexão."));
@@ -521,10 +498,10 @@ private slots:
         if (primeira == QLatin1String("eventos"))
             QCOMPARE(deEventos, 1);
         if (outraComACaixa)
-            QCOMPARE(doPrincipal + deEventos, 2);
+            QCOMPARE(doPrincipal + deEventos, 1);  // closed by the client before the service closed it
         QVERIFY(!log(*j).contains(QStringLiteral("Login cancelado")));
         // Ready for the next login, which a later loss ends with its own box.
-        caixas->caixas.clear();
+        m_caixas->caixas.clear();
         QVERIFY(entrarComSucesso(*j));
         m_sim->fecharConexao(m_sim->conexaoEventos());
         QTRY_COMPARE(caixasDeFalha().size(), 1);
@@ -570,6 +547,79 @@ private slots:
             m_sim->limparRecebidos();
             QVERIFY(entrarComSucesso(*j));
         }
+    }
+
+    // A hostile service answers the request the settings window waits on with a value said to
+    // hold 65,535 bytes, and sends a few: the read waits for the rest up to its bound, the
+    // window's own bound runs out meanwhile (its box waits for the read's end), and the
+    // connection is then dropped as lost. The session ends with the one box of a lost service:
+    // the box the window's bound asked for belongs to the session that ended and goes with it;
+    // when the box comes up nothing of the session goes on (both connections closed, the grid
+    // empty, the window closed and its bound stopped). The next login works.
+    void quadroEnormeUmaCaixa()
+    {
+        constexpr int kCurto = 40;
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 450; }));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        j->timerPopup->stop();
+        j->mostrarPopup();
+        m_caixas->caixas.clear();
+        m_sim->roteiroSilenciar(125);
+        m_sim->limparRecebidos();
+        QTimer::singleShot(0, j->janConfig, [&] { j->janConfig->exibir(); });
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 125; }));
+        uint16_t ticket = 0;
+        for (const simQuadro& q : m_sim->recebidos())
+            if (q.codigo == 125)
+                ticket = q.ticket;
+        esperaAbertura* espera = esperaAbertura::da(j->janConfig);
+        QVERIFY(espera && espera->aguardando());
+        const auto restaurar = qScopeGuard([&] {
+            espera->setLimiteMs(-1);
+            j->tcpClientPrincipal->setEsperaMaximaLeitura(tcpClient::kEsperaMaximaLeituraMs);
+        });
+        // Once the read waits for the rest of the frame, the window's bound runs out in it.
+        bool encurtada = false;
+        QTimer sonda;
+        connect(&sonda, &QTimer::timeout, this, [&] {
+            if (!encurtada && j->tcpClientPrincipal->ocupado()) {
+                encurtada = true;
+                espera->setLimiteMs(1);
+            }
+        });
+        sonda.start(1);
+        QString aoAbrir;
+        m_caixas->reter = QStringLiteral("Falha na conexão");
+        m_caixas->enquantoAberta = [&] {
+            aoAbrir = QStringLiteral("estado %1, linhas %2, principal %3, eventos %4, janela %5")
+                          .arg(j->getEstadoLogin())
+                          .arg(j->monitor->rowCount())
+                          .arg(int(j->tcpClientPrincipal->state()))
+                          .arg(int(j->tcpClientEventos->state()))
+                          .arg(j->janConfig->isVisible());
+            espera->setLimiteMs(kCurto);  // a wait still under way would run out now
+            depoisDoLimite(kCurto);
+        };
+        j->tcpClientPrincipal->setEsperaMaximaLeitura(2000);
+        m_sim->enviarBruto(m_sim->conexaoPrincipal(), QByteArray("A") + simcodec::u16(125) + simcodec::u16(ticket)
+                                                          + QByteArray::fromHex("01 00 ff ff") + QByteArray(40, 'x'));
+        QTRY_COMPARE(j->getEstadoLogin(), 0);
+        sonda.stop();
+        QVERIFY(encurtada);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        QVERIFY(depoisDoLimite(kCurto));
+        j->mostrarPopup();
+        QStringList ditas;
+        for (const caixaGravada& c : m_caixas->caixas)
+            ditas << c.titulo + QStringLiteral(": ") + c.texto;
+        QCOMPARE(ditas, QStringList{QStringLiteral("Falha na conexão: Conexão encerrada pelo servidor.")});
+        QCOMPARE(aoAbrir, QStringLiteral("estado 0, linhas 0, principal 0, eventos 0, janela 0"));
+        m_sim->roteiroLimpar(125);
+        m_caixas->caixas.clear();
+        QVERIFY(entrarComSucesso(*j));
     }
 
     // Seven answers the client cannot read: one box says so at a time; the log keeps all seven.
@@ -959,16 +1009,13 @@ private slots:
     {
         QFETCH(int, codigo);
         QFETCH(int, caixas);
-        auto* presenter = new caixaQueFicaAberta;
-        m_caixas = presenter;
-        m_conf->setApresentador(std::unique_ptr<apresentador>(presenter));
         m_sim->roteiroRecusar(uint16_t(codigo), QStringLiteral("Recusado pelo teste"));
         respostasDoLogin();
         int contextos = 0;
         bool seguiu = false;
         std::unique_ptr<frmMain> j;
-        presenter->aberta = QStringLiteral("Comando recusado");
-        presenter->durante = [&] {
+        m_caixas->reter = QStringLiteral("Comando recusado");
+        m_caixas->enquantoAberta = [&] {
             seguiu = QTest::qWaitFor(
                          [&] { return j && contextos > 0 && j->getEstadoLogin() == 1 && !j->mapa->imagem.isNull(); },
                          kEspera)

@@ -34,6 +34,8 @@
 
 #include "apresentadorgravador.h"
 #include "carregamento.h"
+#include "depoisdolimite.h"
+#include "modal.h"
 #include "janelasim.h"
 #include "base/relogioparede.h"
 #include "fusomaquina.h"
@@ -1423,6 +1425,99 @@ private slots:
                 ditas << c;
         QCOMPARE(ditas.size(), 1);
         QVERIFY2(ditas.first().texto.contains(QStringLiteral("a conexão com o servidor caiu")), qPrintable(ditas.first().texto));
+    }
+
+    // The service lost while a report's viewer waits on its temporary connection: killed (every
+    // connection closed in one turn, the report's first or the main one's; or the report's
+    // close heard by the client before the main one's is sent), or only the main connection
+    // closed. One box, the loss's; the viewer, a window of the session, closes with it, and its
+    // bound (shortened while the box is up) says nothing: not under the box, not after. Once
+    // with the operator's own box, answered by its OK.
+    void servicoPerdidoComRelatorio_data()
+    {
+        QTest::addColumn<QString>("perda");
+        QTest::addColumn<bool>("deVerdade");
+        QTest::newRow("temporária primeiro") << "temporária primeiro" << false;
+        QTest::newRow("temporária ouvida antes") << "temporária ouvida antes" << false;
+        QTest::newRow("principal primeiro") << "principal primeiro" << false;
+        QTest::newRow("só a principal") << "só a principal" << false;
+        QTest::newRow("temporária primeiro, caixa de verdade") << "temporária primeiro" << true;
+    }
+    void servicoPerdidoComRelatorio()
+    {
+        QFETCH(QString, perda);
+        QFETCH(bool, deVerdade);
+        constexpr int kCurto = 40;
+        limiteLongo limite;
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        j.sim->roteiroSilenciar(124);
+        simQuadro pedido;
+        QPointer<frmRelatorio> visor = ultimosComandos(j, pedido);
+        QVERIFY(visor && carregando(visor));
+        QPointer<esperaAbertura> espera = esperaAbertura::da(visor);
+        QString aoAbrir;
+        const auto olhar = [&] {
+            aoAbrir = QStringLiteral("estado %1, visor %2").arg(j.janela->getEstadoLogin()).arg(visor && visor->isVisible());
+            if (espera)
+                espera->setLimiteMs(kCurto);  // a wait still under way would run out now
+            depoisDoLimite(kCurto);
+        };
+        if (deVerdade) {
+            j.caixas->deVerdade = true;
+            noModal<QMessageBox>([&](QMessageBox* caixa) {
+                olhar();
+                QAbstractButton* ok = caixa->button(QMessageBox::Ok);
+                QTest::mouseClick(caixa->windowHandle(), Qt::LeftButton, Qt::NoModifier, ok->mapTo(caixa, ok->rect().center()));
+                if (!QTest::qWaitFor([caixa] { return !caixa->isVisible(); }, kEspera))
+                    caixa->done(QMessageBox::Ok);
+            });
+        } else {
+            j.caixas->reter = QStringLiteral("Falha na conexão");
+            j.caixas->enquantoAberta = olhar;
+        }
+        // A box that comes under the one held is answered at once, and counted.
+        QTimer outras;
+        connect(&outras, &QTimer::timeout, this, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* c = qobject_cast<QMessageBox*>(w); c && c->isVisible() && c->windowTitle() != QStringLiteral("Falha na conexão"))
+                    c->done(QMessageBox::Ok);
+        });
+        outras.start(5);
+        const int principal = j.sim->conexaoPrincipal(), eventos = j.sim->conexaoEventos();
+        const auto temporariasAbertas = [&j] {
+            int n = 0;
+            for (const tcpClient* c : j.janela->findChildren<tcpClient*>())
+                n += c->getTipo() == tcpClient::temporaria && c->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+            return n;
+        };
+        if (perda == QStringLiteral("temporária ouvida antes")) {
+            const int abertas = temporariasAbertas();
+            j.sim->fecharConexao(pedido.conexao);
+            QTRY_COMPARE(temporariasAbertas(), abertas - 1);
+            // What its close set off has run (a look at it a few turns later): the viewer waits
+            // on, the main connection's word not in yet.
+            QVERIFY(depoisDoLimite(kCurto));
+            QVERIFY(visor && carregando(visor));
+        }
+        if (perda == QStringLiteral("temporária primeiro"))
+            j.sim->fecharConexao(pedido.conexao);
+        j.sim->fecharConexao(principal);
+        if (perda != QStringLiteral("só a principal")) {
+            j.sim->fecharConexao(eventos);
+            j.sim->fecharConexao(pedido.conexao);
+        }
+        QTRY_COMPARE(j.janela->getEstadoLogin(), 0);
+        QTRY_VERIFY(!aoAbrir.isEmpty());
+        QVERIFY(depoisDoLimite(qMax(kCurto, frmMain::kQuedaDoServicoMs)));
+        outras.stop();
+        j.caixas->deVerdade = false;
+        QStringList ditas;
+        for (const caixaGravada& c : j.caixas->caixas)
+            ditas << c.titulo + QStringLiteral(": ") + c.texto;
+        QCOMPARE(ditas, QStringList{QStringLiteral("Falha na conexão: Conexão encerrada pelo servidor.")});
+        QCOMPARE(aoAbrir, QStringLiteral("estado 0, visor 0"));
+        QVERIFY(!visor || !visor->isVisible());
     }
 
     // The periods asked of the service, with no field to show them, are on its clock whatever

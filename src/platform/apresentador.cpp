@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QList>
+#include <QPointer>
 #include <QPrintDialog>
 #include <utility>
 
@@ -44,29 +45,85 @@ void negar(QMessageBox& caixa)
         caixa.reject();
 }
 
+
 // Room beside the title for the window's icon and buttons.
 constexpr int kMargemTitulo = 110;
 
-// The box is at least as wide as its title needs: a short text would leave it cut. A box
-// without a title of its own takes its window's.
-int executar(QMessageBox& caixa, bool pergunta = false)
+// A soft hyphen is where a word may break: a box breaks its lines between words.
+QString semHifen(QString texto)
 {
-    // A soft hyphen is where a word may break: a box breaks its lines between words.
-    const QChar hifen(0x00AD);
-    caixa.setWindowTitle(apresentador::tituloDaCaixa(caixa.parentWidget(), caixa.windowTitle()).remove(hifen));
-    caixa.setText(caixa.text().remove(hifen));
-    if (QCheckBox* marca = caixa.checkBox())
-        marca->setText(marca->text().remove(hifen));
-    if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout())) {
+    return texto.remove(QChar(0x00AD));
+}
+
+// The boxes up, each until it is answered.
+QList<QPointer<QMessageBox>>& abertas()
+{
+    static QList<QPointer<QMessageBox>> a;
+    return a;
+}
+
+// The box is made on the heap: a window deleted while its box is up takes the box with it,
+// and the caller finds it gone instead of deleting it twice.
+class caixaViva
+{
+public:
+    template <class... A>
+    explicit caixaViva(A&&... a) : m_caixa(new QMessageBox(std::forward<A>(a)...))
+    {
+    }
+    ~caixaViva() { delete m_caixa.data(); }
+    caixaViva(const caixaViva&) = delete;
+    caixaViva& operator=(const caixaViva&) = delete;
+    QMessageBox* operator->() const { return m_caixa.data(); }
+    QMessageBox* get() const { return m_caixa.data(); }
+
+private:
+    QPointer<QMessageBox> m_caixa;
+};
+
+// The box is at least as wide as its title needs: a short text would leave it cut. A box
+// without a title of its own takes its window's. It answers by its own buttons and keys
+// whatever its window does meanwhile (janelaModal). -1 when it went with its window.
+int executar(QMessageBox* caixa, bool pergunta = false)
+{
+    caixa->setWindowTitle(semHifen(apresentador::tituloDaCaixa(caixa->parentWidget(), caixa->windowTitle())));
+    caixa->setText(semHifen(caixa->text()));
+    if (QCheckBox* marca = caixa->checkBox())
+        marca->setText(semHifen(marca->text()));
+    if (auto* grade = qobject_cast<QGridLayout*>(caixa->layout())) {
         const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
-        const int largura = fm.horizontalAdvance(caixa.windowTitle()) + kMargemTitulo;
+        const int largura = fm.horizontalAdvance(caixa->windowTitle()) + kMargemTitulo;
         grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grade->rowCount(), 0,
                        1, grade->columnCount());
     }
-    janelaModal::manterUsavel(&caixa);
-    const apresentador::naTela tela(pergunta ? std::function<void()>([&caixa] { negar(caixa); })
-                                             : std::function<void()>());
-    return caixa.exec();
+    janelaModal::manterUsavel(caixa);
+    const QPointer<QMessageBox> viva(caixa);
+    abertas() << viva;
+    int r = 0;
+    {
+        const apresentador::naTela tela(pergunta ? std::function<void()>([viva] {
+            if (viva)
+                negar(*viva);
+        })
+                                                 : std::function<void()>());
+        r = caixa->exec();
+    }
+    abertas().removeAll(viva);
+    abertas().removeAll(nullptr);
+    return viva ? r : -1;
+}
+
+// A box that only tells what one already up over the same window tells: stacked, the two
+// would look like one box that does not close.
+bool jaAberta(QWidget* pai, const QString& titulo, const QString& texto, QMessageBox::Icon icone)
+{
+    const QString t = semHifen(apresentador::tituloDaCaixa(pai, titulo));
+    const QString x = semHifen(texto);
+    for (const QPointer<QMessageBox>& c : qAsConst(abertas()))
+        if (c && c->isVisible() && c->parentWidget() == pai && c->icon() == icone && c->windowTitle() == t
+            && c->text() == x && c->standardButtons() == QMessageBox::Ok)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -106,6 +163,7 @@ int apresentador::caixasNaTela()
     return naTelaAgora().size();
 }
 
+
 QString apresentador::tituloDaCaixa(const QWidget* pai, const QString& titulo)
 {
     if (!titulo.trimmed().isEmpty())
@@ -126,62 +184,68 @@ QMessageBox::StandardButton apresentador::mensagem(QMessageBox::Icon icone, QWid
                                                    QMessageBox::StandardButton padrao)
 {
     if (botoes != (QMessageBox::Yes | QMessageBox::No)) {
-        QMessageBox caixa(icone, titulo, texto, botoes, pai);
-        caixa.setDefaultButton(padrao);
+        if (botoes == QMessageBox::Ok && jaAberta(pai, titulo, texto, icone))
+            return QMessageBox::Ok;
+        caixaViva caixa(icone, titulo, texto, botoes, pai);
+        caixa->setDefaultButton(padrao);
         const bool pergunta = botoes != QMessageBox::NoButton && botoes != QMessageBox::Ok;
-        return static_cast<QMessageBox::StandardButton>(executar(caixa, pergunta));
+        const int r = executar(caixa.get(), pergunta);
+        return r < 0 ? QMessageBox::NoButton : static_cast<QMessageBox::StandardButton>(r);
     }
-    QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton, pai);
-    QPushButton* sim = caixa.addButton(QCoreApplication::translate("apresentador", "&Sim"),
-                                       QMessageBox::ActionRole);
-    QPushButton* nao = caixa.addButton(QCoreApplication::translate("apresentador", "&Não"),
-                                       QMessageBox::ActionRole);
-    caixa.setDefaultButton(padrao == QMessageBox::No ? nao : sim);
-    caixa.setEscapeButton(nao);
-    executar(caixa, true);
-    return caixa.clickedButton() == sim ? QMessageBox::Yes : QMessageBox::No;
+    caixaViva caixa(icone, titulo, texto, QMessageBox::NoButton, pai);
+    QPushButton* sim = caixa->addButton(QCoreApplication::translate("apresentador", "&Sim"),
+                                        QMessageBox::ActionRole);
+    QPushButton* nao = caixa->addButton(QCoreApplication::translate("apresentador", "&Não"),
+                                        QMessageBox::ActionRole);
+    caixa->setDefaultButton(padrao == QMessageBox::No ? nao : sim);
+    caixa->setEscapeButton(nao);
+    if (executar(caixa.get(), true) < 0)
+        return QMessageBox::No;
+    return caixa->clickedButton() == sim ? QMessageBox::Yes : QMessageBox::No;
 }
 
 bool apresentador::mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                    const QString& texto, const QString& marca)
 {
-    QMessageBox caixa(pai);
-    caixa.setWindowTitle(titulo);
-    caixa.setText(texto);
+    caixaViva caixa(pai);
+    caixa->setWindowTitle(titulo);
+    caixa->setText(texto);
     if (figura.isNull())
-        caixa.setIcon(QMessageBox::Information);
+        caixa->setIcon(QMessageBox::Information);
     else
-        caixa.setIconPixmap(figura);
-    caixa.setStandardButtons(QMessageBox::Ok);
-    caixa.setDefaultButton(QMessageBox::Ok);
-    QCheckBox* opcao = nullptr;
+        caixa->setIconPixmap(figura);
+    caixa->setStandardButtons(QMessageBox::Ok);
+    caixa->setDefaultButton(QMessageBox::Ok);
+    QPointer<QCheckBox> opcao;
     if (!marca.isEmpty()) {
-        opcao = new QCheckBox(marca, &caixa);
-        caixa.setCheckBox(opcao);
+        opcao = new QCheckBox(marca, caixa.get());
+        caixa->setCheckBox(opcao);
     }
-    executar(caixa);
+    if (executar(caixa.get()) < 0)
+        return false;
     return opcao && opcao->isChecked();
 }
 
 bool apresentador::escolher(QWidget* pai, const QString& titulo, const QString& texto,
                             const QString& primeiro, const QString& segundo)
 {
-    QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, pai);
-    QPushButton* sim = caixa.addButton(primeiro, QMessageBox::AcceptRole);
-    QPushButton* nao = caixa.addButton(segundo, QMessageBox::RejectRole);
-    caixa.setDefaultButton(sim);
-    caixa.setEscapeButton(nao);
-    executar(caixa, true);
-    return caixa.clickedButton() == sim;
+    caixaViva caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, pai);
+    QPushButton* sim = caixa->addButton(primeiro, QMessageBox::AcceptRole);
+    QPushButton* nao = caixa->addButton(segundo, QMessageBox::RejectRole);
+    caixa->setDefaultButton(sim);
+    caixa->setEscapeButton(nao);
+    if (executar(caixa.get(), true) < 0)
+        return false;
+    return caixa->clickedButton() == sim;
 }
 
 void apresentador::sobre(QWidget* pai, const QString& titulo, const QString& texto)
 {
     // QMessageBox::about, with room for the title.
-    QMessageBox caixa(QMessageBox::Information, titulo, texto, QMessageBox::Ok, pai);
-    const QIcon icone = caixa.windowIcon();
-    caixa.setIconPixmap(icone.pixmap(icone.actualSize(QSize(64, 64))));
-    executar(caixa);
+    caixaViva caixa(QMessageBox::Information, titulo, texto, QMessageBox::Ok, pai);
+    const QIcon icone = caixa->windowIcon();
+    caixa->setIconPixmap(icone.pixmap(icone.actualSize(QSize(64, 64))));
+    executar(caixa.get());
 }
 
 QString apresentador::abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,

@@ -109,6 +109,13 @@ int apresentadorAdiado::esperando()
     return fila().size();
 }
 
+void apresentadorAdiado::descartar()
+{
+    if (!fila().isEmpty())
+        SLOG(LOG_TESTE, " %d caixas e diálogos adiados descartados", int(fila().size()));
+    fila().clear();
+}
+
 apresentadorAdiado::apresentadorAdiado(apresentador* alvo) : m_alvo(alvo) {}
 
 apresentadorAdiado::~apresentadorAdiado() = default;

@@ -43,6 +43,9 @@ public:
     // waits before it), unless `contexto` is gone by then.
     static void depoisDaLeitura(QObject* contexto, std::function<void()> f);
     static int esperando();  // what waits to run
+    // What waits to run is dropped unrun: the session it belongs to has ended (a box of one of
+    // its waits, a dialog of one of its answers), and nothing of it is shown afterwards.
+    static void descartar();
     // For a reply slot that asks something or runs a dialog: while a read is under way, queues
     // `f` (the slot again, its arguments copied) for once it is over and returns true; the slot
     // then returns. False, queueing nothing, when no read is under way.

@@ -16,11 +16,15 @@ QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon ico
                                                            QMessageBox::StandardButton padrao)
 {
     const bool escapeNao = botoes == (QMessageBox::Yes | QMessageBox::No);
-    caixas.append({icone, apresentador::tituloDaCaixa(pai, titulo), texto, QImage(), false, QStringList(), escapeNao,
-                   botoes, padrao});
+    const QString mostrado = apresentador::tituloDaCaixa(pai, titulo);
+    caixas.append({icone, mostrado, texto, QImage(), false, QStringList(), escapeNao, botoes, padrao});
     QMessageBox::StandardButton r = QMessageBox::NoButton;
     if (segurada(texto, botoes != QMessageBox::NoButton && botoes != QMessageBox::Ok, &r))
         return r;
+    if (!reter.isEmpty() && mostrado == reter && enquantoAberta)
+        std::exchange(enquantoAberta, nullptr)();
+    if (deVerdade)
+        return apresentador::mensagem(icone, pai, titulo, texto, botoes, padrao);
     r = respostas.isEmpty() ? padrao : respostas.takeFirst();
     if (r == QMessageBox::Escape)
         return escapeNao ? QMessageBox::No : QMessageBox::NoButton;

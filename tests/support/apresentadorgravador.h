@@ -57,6 +57,17 @@ public:
     QList<QColor> cores;                          // colours chosen, in order; none chosen after
     QList<QColor> coresIniciais;                  // the colour each chooser started from
 
+    // A box asked through mensagem() with the title `reter` (as shown) stays up, once recorded,
+    // until `enquantoAberta` returns: the test looks, in the box's own loop, at what the program
+    // does while the operator leaves it up (a bound that runs meanwhile). Then it is answered as
+    // any other. Once.
+    QString reter;
+    std::function<void()> enquantoAberta;
+    // Every box asked through mensagem() is also shown for real, as the program's presenter
+    // shows it, once recorded: the test answers it by its buttons or keys, and its answer is
+    // the box's.
+    bool deVerdade = false;
+
     // A box held up as a real one stays while the operator reads: the next box that shows
     // `texto` is recorded and kept open in a loop of its own (an apresentador::naTela while it
     // is up: the waits' bounds stand still, and the session's end closes a question as "&Não").

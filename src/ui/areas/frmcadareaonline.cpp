@@ -692,22 +692,16 @@ void FrmCadAreaOnline::avancarProgresso()
 void FrmCadAreaOnline::limpar()
 {
     // An import whose list was not loaded again when the session ended was not confirmed whole:
-    // the saves not accepted are not known to be stored.
+    // the saves not accepted are not known to be stored. The message log says it, beside what
+    // ended the session (a lost service has its one box).
     if (!areasImportadas.isEmpty()) {
         const int total = areasImportadas.size();
         const int faltam = qMax(0, total - progresso);
         areasImportadas.clear();  // the next opening asks nothing about them
-        // Said once the session's end is over, not in the middle of it.
         if (faltam > 0)
-            QMetaObject::invokeMethod(
-                this,
-                [this, faltam, total] {
-                    conf->getApresentador().critico(
-                        this, windowTitle(),
-                        tr("Falha no envio das áreas: a sessão terminou antes de o servidor confirmar %1 de %2 áreas.")
-                            .arg(faltam).arg(total));
-                },
-                Qt::QueuedConnection);
+            emit mensagemSistema(
+                tr("Falha no envio das áreas: a sessão terminou antes de o servidor confirmar %1 de %2 áreas.")
+                    .arg(faltam).arg(total));
     }
     importadasConfirmadas.clear();  // nor about those taken: the session is over
     cargaPergunta = -1;

@@ -93,6 +93,8 @@ public slots:
     void gerarEvento(uint16_t comando, const QList<QVariant>& lstDados);
 
 signals:
+    // A line for the message log (the main window's): what the operator learns without a box.
+    void mensagemSistema(const QString& texto);
     void getAreasAvd(QObject* solicitante);
     void getAreas(QObject* solicitante);
     void getAreaCircular(QObject* solicitante);

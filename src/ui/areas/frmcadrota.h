@@ -49,6 +49,8 @@ signals:
     void inserirRota(QObject* solicitante, const QString& rotnome, uint32_t rotraio, const QList<ponto>& lstPontos,
                      bool forcar);
     void removerRota();
+    // A line for the message log (the main window's): what the operator learns without a box.
+    void mensagemSistema(const QString& texto);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

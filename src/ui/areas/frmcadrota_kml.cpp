@@ -409,15 +409,19 @@ void frmCadRota::rotasRespondidas(int aceitas, const QList<QPair<int, QString>>&
                                       + QLatin1Char('\n') + linhas.join(QLatin1Char('\n')));
 }
 
-// Routes not answered are not known to be saved: the operator is told how many.
+// Routes not answered are not known to be saved: the operator is told how many. Past the bound
+// in a box; at the session's end in the message log, beside what ended it (a lost service has
+// its one box).
 void frmCadRota::rotasSemResposta(int aceitas, int total, bool esgotado)
 {
-    const QString texto = esgotado
-        ? tr("O servidor não respondeu em %1 segundos: %2 de %3 rotas não foram confirmadas.")
-              .arg(qMax(1, envio()->limiteMs() / 1000)).arg(total - aceitas).arg(total)
-        : tr("Falha no envio das rotas: a sessão terminou antes de o servidor confirmar %1 de %2 rotas.")
-              .arg(total - aceitas).arg(total);
-    conf->getApresentador().critico(this, windowTitle(), texto);
+    if (!esgotado) {
+        emit mensagemSistema(tr("Falha no envio das rotas: a sessão terminou antes de o servidor confirmar %1 de %2 rotas.")
+                                 .arg(total - aceitas).arg(total));
+        return;
+    }
+    conf->getApresentador().critico(this, windowTitle(),
+                                    tr("O servidor não respondeu em %1 segundos: %2 de %3 rotas não foram confirmadas.")
+                                        .arg(qMax(1, envio()->limiteMs() / 1000)).arg(total - aceitas).arg(total));
 }
 
 void frmCadRota::ajuda()

@@ -56,11 +56,13 @@ protected:
     {
         const QEvent::Type tipo = evento->type();
         if (tipo == QEvent::WindowActivate) {
-            // Only the window itself made active: its parent's activation reaches it too.
+            // Only the window itself made active: its parent's activation reaches it too. A
+            // modal window up that the wait box is not part of (a box over its window) keeps
+            // the activation: the wait box is blocked under it, and keys given to it are lost.
             for (const par& p : qAsConst(m_ativas))
                 if (objeto == p.janela && p.caixa)
                     QTimer::singleShot(0, p.caixa.data(), [j = p.janela, c = p.caixa] {
-                        if (c && c->isVisible() && j && QApplication::activeWindow() == j) {
+                        if (c && c->isVisible() && j && QApplication::activeWindow() == j && !bloqueada(c)) {
                             c->raise();
                             c->activateWindow();
                         }
@@ -86,6 +88,16 @@ private:
         QPointer<QWidget> janela;
         QPointer<QWidget> caixa;
     };
+
+    // Blocked by the modal window up, unless it is inside that window.
+    static bool bloqueada(const QWidget* caixa)
+    {
+        const QWidget* modal = QApplication::activeModalWidget();
+        for (const QWidget* w = caixa; w; w = w->parentWidget())
+            if (w == modal)
+                return false;
+        return modal != nullptr;
+    }
     QList<par> m_ativas;
 };
 

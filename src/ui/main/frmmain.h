@@ -73,6 +73,11 @@ public:
     void lerRegiaoIdioma();
     void lerFeatureToggles();
 
+    // A service gone closes every connection at once, but their closes reach the client one by
+    // one: a temporary connection's is weighed once the main one has had this long to tell its
+    // own (the service lost has one box, the loss's).
+    static constexpr int kQuedaDoServicoMs = 1000;
+
     // 0 logged out, 1 logged in, 2 login under way.
     int32_t getEstadoLogin() const { return estadoLogin; }
     // Whether an action is on for the session, also when its window is not built yet and the
@@ -299,8 +304,9 @@ private:
     // Temporary connections (frmmain_mapas.cpp).
     bool abrirConexaoTemporaria(QObject* solicitante, QPointer<tcpClient>* conexao);  // connected
     void fecharConexaoTemporaria(QObject* solicitante);
-    // The requester's temporary connection broke: a wait on what it asked there ends now.
-    void temporariaCaiu(const QPointer<QObject>& solicitante, const QPointer<tcpClient>& conexao);
+    // The requester's temporary connection broke: a wait on what it asked there ends now, or,
+    // while the main connection stands, a moment later (`olhada`: that moment has passed).
+    void temporariaCaiu(const QPointer<QObject>& solicitante, const QPointer<tcpClient>& conexao, bool olhada = false);
     void fecharConexoesTemporarias();
 
     // Login helpers.

@@ -327,6 +327,7 @@ const ligacao kLigacoes[] = {
     {"FrmCadAreaOnline", SIGNAL(inserirAtualizarAreaAvd(QObject*, uint32_t, QString, QString, double, double, double, double, bool, uint32_t)), "tcpClientPrincipal", SLOT(inserirAtualizarAreaAvd(QObject*, uint32_t, QString, QString, double, double, double, double, bool, uint32_t))},
     {"FrmCadAreaOnline", SIGNAL(inserirAtualizarAreaComDescricao(QObject*, uint32_t, QString, QString, QList<ponto>, bool, uint32_t)), "tcpClientPrincipal", SLOT(inserirAtualizarAreaComDescricao(QObject*, uint32_t, QString, QString, QList<ponto>, bool, uint32_t))},
     {"FrmCadAreaOnline", SIGNAL(novoEvento(uint16_t, QList<QVariant>)), "frmMain", SLOT(novoEvento(uint16_t, QList<QVariant>))},
+    {"FrmCadAreaOnline", SIGNAL(mensagemSistema(QString)), "frmMain", SLOT(mensagemNova(QString))},
     {"comandos", SIGNAL(getAreasAvdOk(uint16_t)), "FrmCadAreaOnline", SLOT(getAreasAvdOk(uint16_t))},
     {"comandos", SIGNAL(getAreasOk(uint16_t)), "FrmCadAreaOnline", SLOT(getAreasOk(uint16_t))},
     {"comandos", SIGNAL(getAreaCircularOk(uint16_t)), "FrmCadAreaOnline", SLOT(getAreaCircularOk(uint16_t))},

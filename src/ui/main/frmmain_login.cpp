@@ -310,11 +310,12 @@ void frmMain::loginErroRec(QAbstractSocket::SocketError socketError)
     conexaoPerdida(false, socketError);
 }
 
-// One lost service, one box, whichever connection tells first: the service gone closes both,
-// and their reports come in either order, together, or one while the other's box is up. The
-// first ends the session with the box; each connection's first report writes its lines. A
-// connection that fails while connecting is reported twice (the socket's signal and the failed
-// connect): it says so once.
+// One lost service, one box, whichever connection tells first: the first report ends the
+// session at once (both connections closed, every wait ended without a word, the session's
+// windows closed, the grid emptied), and only then the box tells what already happened, so
+// nothing of the session goes on, or runs its bound out, while it is up. Each connection's
+// first report writes its lines. A connection that fails while connecting is reported twice
+// (the socket's signal and the failed connect): it says so once.
 void frmMain::conexaoPerdida(bool principal, QAbstractSocket::SocketError erro)
 {
     const QString texto = principal ? textoErroSocket(erro, tcpClientPrincipal, 1, 2, 4)
@@ -330,9 +331,11 @@ void frmMain::conexaoPerdida(bool principal, QAbstractSocket::SocketError erro)
     if (errosLogin != 0)
         return;  // its session is ending, and its box is said
     errosLogin = 1;
-    loginCancelado = true;  // nothing of this session goes on while the box is up
-    conf->getApresentador().critico(this, tr("Falha na conexão"), texto);
+    // Nothing still to leave is waited for: the service is gone.
+    tcpClientPrincipal->abort();
+    tcpClientEventos->abort();
     cancelarLogin(true);
+    conf->getApresentador().critico(this, tr("Falha na conexão"), texto);
 }
 
 void frmMain::loginVeiculosOk(QObject* parent)
@@ -485,6 +488,8 @@ void frmMain::encerrarConexoes()
 void frmMain::cancelarLogin(bool silencioso)
 {
     SLOG(LOG_TESTE, " %s\n", "cancelarLogin()");
+    // A box or dialog of the session still waiting for a read to end is of no use any more.
+    apresentadorAdiado::descartar();
     indices->parar();
     indicesAposAlertas = false;
     iconesGrade->parar();

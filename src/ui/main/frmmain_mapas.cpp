@@ -42,6 +42,7 @@ const ligacaoMapa kLigacoesMapa[] = {
     {{"comandos", SIGNAL(getMapaImagemOk(uint16_t, QString, QString, QPixmap)), "sMapa", SLOT(getMapaImagemOk(uint16_t, const QString&, const QString&, const QPixmap&))}, false},
     {{"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "sMapa", SLOT(pedidoRecusado(uint16_t, uint16_t))}, false},
     {{"frmCadRota", SIGNAL(removerRota()), "sMapa", SLOT(removerRota())}, false},
+    {{"frmCadRota", SIGNAL(mensagemSistema(QString)), "frmMain", SLOT(mensagemNova(QString))}, false},
     {{"frmConfig", SIGNAL(accepted()), "sMapa", SLOT(configServMapa())}, true},
     {{"cliConf", SIGNAL(sigInsVeiculo_posicao(const dadosVeiculo_posicao&)), "sMapa", SLOT(insVeiculo_posicao(const dadosVeiculo_posicao&))}, true},
     {{"cliConf", SIGNAL(insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>&)), "sMapa", SLOT(insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>&))}, true},
@@ -179,17 +180,31 @@ void frmMain::report(QObject* solicitante)
 }
 
 // Looked at once the frames read before are handled: an answer that came whole still counts.
-void frmMain::temporariaCaiu(const QPointer<QObject>& solicitante, const QPointer<tcpClient>& conexao)
+// The whole service gone, its one box says it and the session's end closes the window: the
+// window's own box would be a second one. So while the main connection stands the wait ends a
+// moment later, when the main one has told its own loss if the service is gone.
+void frmMain::temporariaCaiu(const QPointer<QObject>& solicitante, const QPointer<tcpClient>& conexao, bool olhada)
 {
     // Closed here (asked again, logged off, its requester gone): nothing to say.
     if (!solicitante || !conexao || conexoesTemporarias.value(solicitante) != conexao)
         return;
     if (conexao->ocupado()) {
-        QTimer::singleShot(kReleituraMs, this, [this, solicitante, conexao] { temporariaCaiu(solicitante, conexao); });
+        QTimer::singleShot(kReleituraMs, this, [this, solicitante, conexao, olhada] {
+            temporariaCaiu(solicitante, conexao, olhada);
+        });
         return;
     }
-    if (conexao->faltaResposta())
-        esperaAbertura::falha(solicitante, tr("a conexão com o servidor caiu antes da resposta."));
+    if (!conexao->faltaResposta())
+        return;
+    if (tcpClientPrincipal->state() != QAbstractSocket::ConnectedState) {
+        esperaAbertura::falha(solicitante, QString());
+        return;
+    }
+    if (!olhada) {
+        QTimer::singleShot(kQuedaDoServicoMs, this, [this, solicitante, conexao] { temporariaCaiu(solicitante, conexao, true); });
+        return;
+    }
+    esperaAbertura::falha(solicitante, tr("a conexão com o servidor caiu antes da resposta."));
 }
 
 bool frmMain::abrirConexaoTemporaria(QObject* solicitante, QPointer<tcpClient>* conexao)
