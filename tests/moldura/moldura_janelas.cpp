@@ -45,6 +45,7 @@
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "areatrabalhogravador.h"
+#include "gerenciadorteste.h"
 #include "core/carregadortraducao.h"
 #include "core/cliconf.h"
 #include "janelasim.h"
@@ -463,7 +464,7 @@ class TestMolduras : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QProcess> m_gerenciador;
+    std::unique_ptr<gerenciadorTeste> m_gerenciador;
     std::unique_ptr<janelaSim> m_j;
     std::unique_ptr<vigiaMolduras> m_vigia;
     QRect m_loginNaAbertura;  // the login dialog's frame at start
@@ -541,22 +542,9 @@ private slots:
         QVERIFY2(primaria == tela(), qPrintable(QStringLiteral("screen %1x%2").arg(primaria.width()).arg(primaria.height())));
 
         // The window manager, until it frames a window.
-        m_gerenciador = std::make_unique<QProcess>();
-        m_gerenciador->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_gerenciador->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        QVERIFY2(m_gerenciador->waitForStarted(kEspera), "openbox did not start (scripts/install-deps.sh)");
-        // A window mapped before it manages windows stays unframed: a new one each try.
-        QVERIFY2(QTest::qWaitFor(
-                     [] {
-                         QWidget sonda;
-                         sonda.resize(100, 100);
-                         sonda.show();
-                         // One that comes while openbox starts may stay unmapped: soon given up.
-                         return QTest::qWaitForWindowExposed(&sonda, 1000)
-                             && QTest::qWaitFor([&] { return !moldura(&sonda).isNull(); }, 1000);
-                     },
-                     kEspera),
-                 "openbox frames no window");
+        m_gerenciador = std::make_unique<gerenciadorTeste>();
+        QVERIFY2(m_gerenciador->iniciar(kEspera, [](const QWidget* w) { return !moldura(w).isNull(); }),
+                 "openbox did not start or frames no window (scripts/install-deps.sh)");
 
         CarregadorTraducao(QStringLiteral(":/translations/"), QStringLiteral("nelvi"), qApp)
             .carregarTraducoes(QLocale(idioma()));
@@ -588,10 +576,7 @@ private slots:
     {
         m_j.reset();
         paginaGravadora::parar();
-        if (m_gerenciador) {
-            m_gerenciador->terminate();
-            m_gerenciador->waitForFinished(kEspera);
-        }
+        m_gerenciador.reset();
     }
 
     // The login dialog as the program opens it, the main window maximised behind it: centred
