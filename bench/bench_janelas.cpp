@@ -8,7 +8,8 @@
 // have nothing in flight and the process (GUI thread and workers) has used under half a CPU in
 // each 5 ms for 40 ms; the time is taken at the end of the last busy stretch. Before the walk,
 // the login from its "Ok" until the session is loaded, and the Chat-Online entry (its page
-// handed to a browser of the benchmark's own desktop that ends at once). VEICULOS and
+// handed to a browser of the benchmark's own desktop that ends at once, then to one that fails,
+// and the program's box). VEICULOS and
 // OCORRENCIAS make a smaller run, SO_ESTAS a part of the walk; never fails.
 // On an X display (QT_QPA_PLATFORM=xcb under xvfb-run) the benchmark starts openbox, so each
 // window's first show is a real one (native window, frame, first paint), and first runs the
@@ -18,6 +19,7 @@
 // most (kFatias), opened again, best of three each: with their lists filled in one go (the
 // baseline) and in slices, in turns; beside each stall, the stall less the time the GUI thread
 // stood ready for a core.
+// ETAPAS=1 prints, under each row, what the GUI thread did in the longest slices, event by event.
 // PERFIL=<fifo> enables a `perf record --control fifo:<fifo> -D -1` run over the first openings
 // only (with SO_ESTAS, one window's).
 #include <QAbstractButton>
@@ -47,7 +49,6 @@
 
 #include "../tests/support/areatrabalhogravador.h"
 #include "../tests/support/clienteheadless.h"
-#include "../tests/support/desktopteste.h"
 #include "../tests/support/gerenciadorteste.h"
 #include "../tests/support/esperafila.h"
 #include "../tests/support/ocioso.h"
