@@ -17,10 +17,6 @@ qint64 cpuDoFio()
     return qint64(t.tv_sec) * 1000 * 1000 * 1000 + t.tv_nsec;
 }
 
-// The loop waited (its clock ran past the thread's CPU by more than this) rather than found
-// events waiting.
-constexpr qint64 kEsperaNs = 2 * 1000 * 1000;
-
 // Only the GUI thread's pass is counted, so none of this is shared between threads.
 struct passe {
     QElapsedTimer relogio;
@@ -28,9 +24,6 @@ struct passe {
     qint64 levado = 0;     // counted in the next pass
     qint64 despertar = 0;  // when the loop last woke, if it has not waited since
     qint64 cpuInicio = 0;  // the thread's CPU as the pass began
-    // The loop's busy stretch, over passes that found events waiting: the CPU and the clock as
-    // the loop last set out to wait, and the CPU as the stretch began.
-    qint64 cpuBloqueio = 0, relBloqueio = 0, cpuTrecho = 0;
     bool despertou = false;
     quint64 numero = 0;
     turnoLaco* aberta = nullptr;  // the innermost slice running now
@@ -45,25 +38,6 @@ struct passe {
         despertou = acordando;
         despertar = agora();
         cpuInicio = cpuDoFio();
-    }
-
-    bool esperou(qint64 cpu, qint64 rel) const { return (rel - relBloqueio) - (cpu - cpuBloqueio) > kEsperaNs; }
-
-    // The loop sets out to wait: if it waited since it last did, a new stretch began then.
-    void bloquear()
-    {
-        const qint64 cpu = cpuDoFio(), rel = agora();
-        if (esperou(cpu, rel))
-            cpuTrecho = cpuBloqueio;
-        cpuBloqueio = cpu;
-        relBloqueio = rel;
-        recomecar(false);
-    }
-
-    qint64 cpuSemEspera() const
-    {
-        const qint64 cpu = cpuDoFio();
-        return cpu - (esperou(cpu, agora()) ? cpuBloqueio : cpuTrecho);
     }
 
     // A slice that ran a nested loop is still running: since the loop last woke, all that ran
@@ -90,10 +64,8 @@ bool noLaco()
     QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(app->thread());
     if (d && p.ligado != d) {
         p.ligado = d;
-        p.cpuTrecho = p.cpuBloqueio = cpuDoFio();
-        p.relBloqueio = p.agora();
         p.recomecar(false);
-        QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { oPasse().bloquear(); },
+        QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { oPasse().recomecar(false); },
                          Qt::DirectConnection);
         QObject::connect(d, &QAbstractEventDispatcher::awake, d, [] { oPasse().recomecar(true); }, Qt::DirectConnection);
     }
@@ -169,9 +141,4 @@ qint64 turnoLaco::gastoNoPasse()
 qint64 turnoLaco::cpuNoPasseNs()
 {
     return noLaco() ? std::max<qint64>(0, cpuDoFio() - oPasse().cpuInicio) : 0;
-}
-
-qint64 turnoLaco::cpuSemEsperaNs()
-{
-    return noLaco() ? std::max<qint64>(0, oPasse().cpuSemEspera()) : 0;
 }

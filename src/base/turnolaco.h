@@ -37,9 +37,6 @@ public:
     // system's events): a job that reads as it comes (the network) takes only what is left of
     // its slice after it. 0 off the GUI thread.
     static qint64 cpuNoPasseNs();
-    // The same since the loop last waited for events, over the passes that found some waiting
-    // (a window's paint in one, its answers in the next, with no turn of the timers between).
-    static qint64 cpuSemEsperaNs();
 
 private:
     explicit turnoLaco(qint64 orcamentoNs);
