@@ -615,14 +615,6 @@ void tcpClient::receberPacote()
     m_continuacaoAgendada = false;
     if (m_lendo)
         return;  // a handler of this connection is reading; it takes the new bytes itself
-    // A pass that has worked half a slice already (a window's first paint, as the answers it
-    // asked come) leaves the frames to the next one, once: the operator would feel both.
-    if (!m_adiada && m_fatiaMs > 0 && turnoLaco::cpuNoPasseNs() >= qint64(m_fatiaMs) * 1000 * 1000 / 2) {
-        m_adiada = true;
-        agendarContinuacao();
-        return;
-    }
-    m_adiada = false;
     QPointer<tcpClient> vivo(this);
     {
         ocupacao ocupado(m_ocupado);

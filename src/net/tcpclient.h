@@ -747,7 +747,6 @@ private:
     int m_ocupado = 0;            // reading a frame or waiting to connect
     bool m_lendo = false;         // inside receberPacote
     bool m_continuacaoAgendada = false;
-    bool m_adiada = false;  // the frames waiting were left to the next pass once
     bool m_excluirDepois = false;  // deleteLater() that arrived while busy
     int m_esperaMaximaMs = kEsperaMaximaLeituraMs;
     int m_fatiaMs = kFatiaLeituraMs;
