@@ -40,6 +40,7 @@ inline simConfig frotaDeBench(int veiculos, int ocorrencias)
 
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 
 // The longest gap between two ticks of a 10 ms timer while an action runs: how long the
 // operator would find the window frozen.
@@ -66,6 +67,46 @@ struct vigiaTravamento {
     double parar()
     {
         maior = std::max(maior, ms(desde));
+        tique.stop();
+        return maior;
+    }
+};
+
+// The longest slice of GUI-thread work while an action runs: the GUI thread's own CPU time
+// between two ticks of a 10 ms timer. What the machine's other work adds (the thread ready
+// without a core) is not in it, so it reads the same on a loaded machine.
+struct vigiaFatia {
+    QTimer tique;
+    double ultima = 0;
+    double maior = 0;
+    static double cpuMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    }
+    vigiaFatia()
+    {
+        tique.setInterval(10);
+        tique.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tique, &QTimer::timeout, [this] { marcar(); });
+    }
+    void iniciar()
+    {
+        maior = 0;
+        ultima = cpuMs();
+        tique.start();
+    }
+    void marcar()
+    {
+        const double agora = cpuMs();
+        maior = std::max(maior, agora - ultima);
+        ultima = agora;
+    }
+    // Counts the slice up to now, so an action that never returned to the loop shows whole.
+    double parar()
+    {
+        marcar();
         tique.stop();
         return maior;
     }

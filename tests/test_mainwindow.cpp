@@ -56,6 +56,8 @@
 #include "store/dadosocorrencia.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/map/graphicsscenemapa.h"
+#include "ui/map/smapa.h"
 #include "ui/main/abridorvideo.h"
 #include "ui/main/arquivodesconexao.h"
 #include "ui/main/configuracoesprincipal.h"
@@ -434,6 +436,45 @@ private slots:
             QVERIFY(log(*j).contains(QStringLiteral("Conexão encerrada pelo servidor.")));
             QVERIFY(!j->tcpClientPrincipal->isOpen());
         }
+    }
+
+    // A window opened over the main window takes its activity and the keyboard: the grid, a
+    // screen of a fleet's rows, repaints only the row that loses its focus frame (its palette
+    // draws an active and an inactive window alike), and the map's scene stays active.
+    void outraJanelaRepintaSoALinhaDaGrade()
+    {
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(j.get()));
+        QVERIFY(j->monitor->model()->rowCount() > 3);
+        QApplication::setActiveWindow(j.get());
+        j->monitor->setCurrentIndex(j->monitor->model()->index(1, 0));
+        j->monitor->setFocus();
+        QTRY_VERIFY(j->monitor->hasFocus());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        struct pinturas : QObject {
+            QRegion pintada;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    pintada += static_cast<QPaintEvent*>(e)->region();
+                return false;
+            }
+        } grade;
+        j->monitor->viewport()->installEventFilter(&grade);
+        QDialog outra(j.get());
+        outra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&outra));
+        QApplication::setActiveWindow(&outra);
+        QTRY_VERIFY(!j->monitor->hasFocus());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QRect linha = j->monitor->visualRect(j->monitor->currentIndex());
+        QVERIFY2(grade.pintada.boundingRect().height() <= linha.height() + 1,
+                 qPrintable(QStringLiteral("painted %1 px high").arg(grade.pintada.boundingRect().height())));
+        QVERIFY(j->mapa->cena->isActive());
+        j->monitor->viewport()->removeEventFilter(&grade);
     }
 
     // One lost service, one box, whichever connection's close the client hears first, however

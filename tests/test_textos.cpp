@@ -575,6 +575,38 @@ private slots:
         QCOMPARE(dono.size(), aberta);
     }
 
+    // A combo's open list shows its longest entry whole, and is built only as it opens: a
+    // window with a chooser in each of hundreds of rows built every popup as it opened.
+    void listaDoComboAoAbrir()
+    {
+        QWidget dono;
+        ajustadorJanelas ajuste(&dono);
+        textosInteiros vigia(&dono);
+        auto* linhas = new QVBoxLayout(&dono);
+        const QString longo = QStringLiteral("Regra de jornada noturna com intervalo estendido");
+        QList<QComboBox*> escolhas;
+        for (int i = 0; i < 20; ++i) {
+            escolhas << new QComboBox(&dono);
+            escolhas.last()->setMaximumWidth(80);  // the entry cut in the combo itself
+            escolhas.last()->addItems({QStringLiteral("Nenhuma"), longo});
+            linhas->addWidget(escolhas.last());
+        }
+        dono.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        QTRY_VERIFY(!textosInteiros::ajustandoEm(&dono));
+        for (QComboBox* c : escolhas)
+            QVERIFY(!c->findChild<QAbstractItemView*>());
+        QComboBox* c = escolhas.at(3);
+        QTest::mouseClick(c, Qt::LeftButton);
+        QAbstractItemView* lista = c->findChild<QAbstractItemView*>();
+        QVERIFY(lista);
+        QTRY_VERIFY(lista->isVisible());
+        const int texto = c->fontMetrics().horizontalAdvance(longo);
+        QVERIFY2(lista->minimumWidth() >= texto && lista->width() >= texto,
+                 qPrintable(QStringLiteral("%1, %2 < %3").arg(lista->minimumWidth()).arg(lista->width()).arg(texto)));
+        c->hidePopup();
+    }
+
     // A form in a scrolling area the window hides (parameters a kind of terminal has not) asks
     // no room as its combos widen: the window keeps the width its shown contents need.
     void areaOcultaNaoAlarga()

@@ -5,9 +5,17 @@
 #include <QPointer>
 #include <QThread>
 #include <algorithm>
+#include <ctime>
 #include <utility>
 
 namespace {
+
+qint64 cpuDoFio()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 * 1000 * 1000 + t.tv_nsec;
+}
 
 // Only the GUI thread's pass is counted, so none of this is shared between threads.
 struct passe {
@@ -15,6 +23,7 @@ struct passe {
     qint64 gasto = 0;
     qint64 levado = 0;     // counted in the next pass
     qint64 despertar = 0;  // when the loop last woke, if it has not waited since
+    qint64 cpuInicio = 0;  // the thread's CPU as the pass began
     bool despertou = false;
     quint64 numero = 0;
     turnoLaco* aberta = nullptr;  // the innermost slice running now
@@ -28,6 +37,7 @@ struct passe {
         ++numero;
         despertou = acordando;
         despertar = agora();
+        cpuInicio = cpuDoFio();
     }
 
     // A slice that ran a nested loop is still running: since the loop last woke, all that ran
@@ -126,4 +136,9 @@ void turnoLaco::levarAoPasse(qint64 ns)
 qint64 turnoLaco::gastoNoPasse()
 {
     return noLaco() ? gastoAgora() : 0;
+}
+
+qint64 turnoLaco::cpuNoPasseNs()
+{
+    return noLaco() ? std::max<qint64>(0, cpuDoFio() - oPasse().cpuInicio) : 0;
 }

@@ -33,6 +33,10 @@ public:
     static void gastou(qint64 ns);
     static void levarAoPasse(qint64 ns);
     static qint64 gastoNoPasse();
+    // The GUI thread's own CPU since the pass began, whatever ran (a window's paint, the window
+    // system's events): a job that reads as it comes (the network) takes only what is left of
+    // its slice after it. 0 off the GUI thread.
+    static qint64 cpuNoPasseNs();
 
 private:
     explicit turnoLaco(qint64 orcamentoNs);

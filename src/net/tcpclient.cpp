@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 
 #include "core/cliconf.h"
@@ -499,7 +500,7 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
             QCoreApplication::processEvents(r == 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
             if (!vivo)
                 return lidos;
-            m_fatia.start();
+            comecarFatia();
             fatiaEmCurso::recomecar();
             if (m_geracao != m_geracaoQuadro) {
                 TLOG(LOG_REDE, " conexão encerrada durante o quadro; o resto dele é descartado");
@@ -649,7 +650,7 @@ void tcpClient::receberPacote()
         // it is whole: the rest of it comes with a later readyRead, so a few stray bytes never
         // hold the connection inside a wait.
         QElapsedTimer turno;
-        m_fatia.start();
+        comecarFatia();
         fatiaEmCurso emCurso;
         turno.start();
         loteLeitura lote(m_conf);
@@ -660,7 +661,7 @@ void tcpClient::receberPacote()
             lerQuadro();
             if (!vivo)
                 return;
-            if (m_fatia.elapsed() < m_fatiaMs)
+            if (m_fatia.nsecsElapsed() < m_prazoFatiaNs)
                 continue;
             lote.concluir();
             turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());  // as darVez
@@ -671,7 +672,7 @@ void tcpClient::receberPacote()
             // frames would hold them for two slices, the next turn's first one included.
             if (turno.elapsed() >= kTurnoLeituraMs)
                 break;
-            m_fatia.restart();
+            comecarFatia();
             fatiaEmCurso::recomecar();
         }
         m_lote = nullptr;
@@ -717,13 +718,20 @@ void tcpClient::lerQuadro()
     TLOG(LOG_TESTE, "DEB_PACOTE:  %d %d %lld", tipo, codigo, static_cast<long long>(bytesAvailable()));
 }
 
+void tcpClient::comecarFatia()
+{
+    m_fatia.start();
+    const qint64 inteira = qint64(m_fatiaMs) * 1000 * 1000;
+    m_prazoFatiaNs = std::max(inteira / 4, inteira - turnoLaco::cpuNoPasseNs());
+}
+
 bool tcpClient::darVez()
 {
     if (!m_fatia.isValid()) {
-        m_fatia.start();
+        comecarFatia();
         return true;
     }
-    if (m_fatia.elapsed() < m_fatiaMs)
+    if (m_fatia.nsecsElapsed() < m_prazoFatiaNs)
         return true;
     if (m_lote)
         m_lote->concluir();
@@ -731,7 +739,7 @@ bool tcpClient::darVez()
     // only what is left of it: the operator feels their sum.
     turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
     QCoreApplication::processEvents();
-    m_fatia.start();
+    comecarFatia();
     fatiaEmCurso::recomecar();
     if (m_geracao != m_geracaoQuadro) {
         TLOG(LOG_REDE, " conexão encerrada durante o quadro; o resto dele é descartado");

@@ -703,6 +703,9 @@ private:
     void abortarComoPerdida();  // a frame never finished or out of step: reported as a lost connection
     void foraDePasso();
     void agendarContinuacao();  // the frames left after a time slice, from the event loop
+    // A slice of reading begins: what the pass's work so far (a window's first paint) leaves
+    // of the slice, never under a quarter of it.
+    void comecarFatia();
     void despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket);
     void respostaNaoPedida(uint8_t tipo, uint16_t codigo, uint16_t ticket);
     void concluir(int resultado, uint16_t codigo, uint16_t ticket, const char* textoOk);
@@ -755,6 +758,7 @@ private:
     int m_fatiaMs = kFatiaLeituraMs;
     loteLeitura* m_lote = nullptr;  // the store batch of the frames being read, if any
     QElapsedTimer m_fatia;          // since the reading last let the event loop run
+    qint64 m_prazoFatiaNs = 0;      // how long this slice of reading may run
     // A session connection changes generation with every state change, a temporary one with
     // every new connection; the frame being read belongs to one generation.
     uint32_t m_geracao = 0;

@@ -53,6 +53,7 @@
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "areatrabalhogravador.h"
+#include "gerenciadorteste.h"
 #include "core/carregadortraducao.h"
 #include "core/cliconf.h"
 #include "janelasim.h"
@@ -616,7 +617,7 @@ class TestMolduras : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QProcess> m_gerenciador;
+    std::unique_ptr<gerenciadorTeste> m_gerenciador;
     std::unique_ptr<janelaSim> m_j;
     std::unique_ptr<vigiaMolduras> m_vigia;
     QRect m_loginNaAbertura;  // the login dialog's frame at start
@@ -695,30 +696,9 @@ private slots:
         QVERIFY2(primaria == tela(), qPrintable(QStringLiteral("screen %1x%2").arg(primaria.width()).arg(primaria.height())));
 
         // The window manager, until it frames a window.
-        m_gerenciador = std::make_unique<QProcess>();
-        m_gerenciador->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_gerenciador->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        QVERIFY2(m_gerenciador->waitForStarted(kEspera), "openbox did not start (scripts/install-deps.sh)");
-        // A window mapped before it manages windows stays unframed: one more is shown each second
-        // until one of them is framed, each kept however slowly openbox comes to it.
-        std::vector<std::unique_ptr<QWidget>> sondas;
-        QElapsedTimer ultima;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         for (const auto& s : sondas)
-                             if (!moldura(s.get()).isNull())
-                                 return true;
-                         if (sondas.empty() || ultima.elapsed() > 1000) {
-                             sondas.push_back(std::make_unique<QWidget>());
-                             sondas.back()->resize(100, 100);
-                             sondas.back()->show();
-                             ultima.start();
-                         }
-                         return false;
-                     },
-                     kEspera),
-                 "openbox frames no window");
-        sondas.clear();
+        m_gerenciador = std::make_unique<gerenciadorTeste>();
+        QVERIFY2(m_gerenciador->iniciar(kEspera, [](const QWidget* w) { return !moldura(w).isNull(); }),
+                 "openbox did not start or frames no window (scripts/install-deps.sh)");
 
         CarregadorTraducao(QStringLiteral(":/translations/"), QStringLiteral("nelvi"), qApp)
             .carregarTraducoes(QLocale(idioma()));
@@ -750,10 +730,7 @@ private slots:
     {
         m_j.reset();
         paginaGravadora::parar();
-        if (m_gerenciador) {
-            m_gerenciador->terminate();
-            m_gerenciador->waitForFinished(kEspera);
-        }
+        m_gerenciador.reset();
     }
 
     // The login dialog as the program opens it, the main window maximised behind it: centred

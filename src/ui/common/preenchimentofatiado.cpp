@@ -14,8 +14,10 @@ namespace {
 // What a slice takes from a pass of the loop: on a loaded machine it may stretch a few times.
 constexpr qint64 kFatiaMs = 8;
 // The window paints first: the slice after the one within iniciar() waits so long, else it ran
-// in the pass of the first paint and the operator felt both at once.
+// in the pass of the first paint and the operator felt both at once. The one within iniciar()
+// is short for the same reason: it shares its pass with the window's show and first paint.
 constexpr int kPrimeiraPausaMs = 20;
+constexpr qint64 kPrimeiraFatiaMs = 2;
 
 int g_porFatia = 0;
 bool g_deUmaVez = false;
@@ -85,7 +87,7 @@ void preenchimentoFatiado::fatia()
     const quint64 esta = m_geracao;
     const bool primeira = m_feito == 0;
     {
-        auto turno = turnoLaco::emMs(kFatiaMs);
+        auto turno = turnoLaco::emMs(primeira ? kPrimeiraFatiaMs : kFatiaMs);
         int nesta = 0;
         while (m_feito < m_total && esta == m_geracao) {
             if (nesta > 0 && !g_deUmaVez && (turno.esgotado() || (g_porFatia > 0 && nesta >= g_porFatia)))

@@ -645,10 +645,35 @@ protected:
         }
         if (e->type() == QEvent::Resize)
             dica();
+        // The list opens from a click or a key: made now if it was not, as wide as the entries.
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress)
+            alargarLista(combo->view());
         return false;
     }
 
 private:
+    // The open list as wide as its entries, within the screen. Made only when it opens: the
+    // toolkit builds a combo's list (a window of its own) the first time it is asked for, and a
+    // window with a chooser in each of hundreds of rows would build them all as it opens.
+    void alargarLista(QAbstractItemView* lista)
+    {
+        if (!lista || maiorEntrada <= 0)
+            return;
+        const int largura = std::min(maiorEntrada + 2 * lista->frameWidth() + lista->verticalScrollBar()->sizeHint().width() + 12,
+                                     larguraTela(combo) * kColunaPorDez / 10);
+        if (largura > lista->minimumWidth())
+            lista->setMinimumWidth(largura);
+    }
+
+    // The combo's list if the toolkit has made it.
+    QAbstractItemView* listaFeita() const
+    {
+        for (QObject* o : combo->children())
+            if (o->inherits("QComboBoxPrivateContainer"))
+                return o->findChild<QAbstractItemView*>();
+        return nullptr;
+    }
+
     void ligarModelo()
     {
         if (modelo)
@@ -710,11 +735,8 @@ private:
         if (cabe > combo->minimumWidth() && (!combo->isVisible() || cabe > combo->width() || largoDemais))
             alargar(combo, cabe);
         // The open list as wide as its entries, within the screen.
-        QAbstractItemView* lista = combo->view();
-        const int largLista = std::min(maior + 2 * lista->frameWidth() + lista->verticalScrollBar()->sizeHint().width() + 12,
-                                       tela * kColunaPorDez / 10);
-        if (lista && largLista > lista->minimumWidth())
-            lista->setMinimumWidth(largLista);
+        maiorEntrada = maior;
+        alargarLista(listaFeita());
         dica();
     }
 
@@ -735,6 +757,7 @@ private:
     const QString dicaPropria;
     QTimer* proximo;
     QPointer<QAbstractItemModel> modelo;
+    int maiorEntrada = 0;  // the widest entry's text, which the open list shows whole
 };
 
 // ---- fields

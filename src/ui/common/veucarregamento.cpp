@@ -56,8 +56,11 @@ bool veuCarregamento::eventFilter(QObject* objeto, QEvent* evento)
         switch (evento->type()) {
         case QEvent::Resize:
         case QEvent::LayoutRequest:
+            // Painted again only where its exits moved (a new size repaints it anyway): over a
+            // whole window each repaint is the window's, and its layout settles as it opens.
             setGeometry(parentWidget()->rect());
-            update();
+            if (coberta() != m_pintada)
+                update();
             break;
         case QEvent::ChildAdded:
             // A child made later lies above the veil until it is raised again.
@@ -73,14 +76,20 @@ bool veuCarregamento::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-void veuCarregamento::paintEvent(QPaintEvent*)
+QRegion veuCarregamento::coberta() const
 {
-    QRegion coberta(rect());
+    QRegion r(rect());
     for (const QPointer<QWidget>& s : qAsConst(m_saidas))
         if (s && s->isVisible())
-            coberta -= QRect(s->mapTo(parentWidget(), QPoint(0, 0)), s->size()).adjusted(-2, -2, 2, 2);
+            r -= QRect(s->mapTo(parentWidget(), QPoint(0, 0)), s->size()).adjusted(-2, -2, 2, 2);
+    return r;
+}
+
+void veuCarregamento::paintEvent(QPaintEvent*)
+{
+    m_pintada = coberta();
     QPainter p(this);
-    p.setClipRegion(coberta);
+    p.setClipRegion(m_pintada);
     p.fillRect(rect(), QColor(128, 128, 128, 110));
     const QString t = texto();
     const QFontMetrics fm(font());

@@ -6,6 +6,7 @@
 // and keeps the input away from it. Over a list it takes the clicks meant for the list itself.
 #include <QList>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 class veuCarregamento : public QWidget
@@ -29,7 +30,11 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    // What it covers: the whole of its parent, less its exits.
+    QRegion coberta() const;
+
     QList<QPointer<QWidget>> m_saidas;
+    QRegion m_pintada;  // what it covered when last painted
     QString m_falha;
     bool m_falhou = false;
 };

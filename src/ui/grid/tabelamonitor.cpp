@@ -407,10 +407,9 @@ void tabelaMonitor::ajustarLinha(int row)
 // The heights are kept by vehicle and set in one step, the header painted once for all.
 void tabelaMonitor::medirLinhas()
 {
-    QElapsedTimer turno;
-    turno.start();
+    const auto turno = turnoLaco::emMs(kTurnoMs);  // shared with the pass's other sliced jobs
     const int total = m_modelo->rowCount();
-    for (; m_linhaMedida < total && turno.elapsed() < kTurnoMs; ++m_linhaMedida) {
+    for (; m_linhaMedida < total && turno.resta(); ++m_linhaMedida) {
         const QModelIndex vista = m_filtro->mapFromSource(m_modelo->index(m_linhaMedida, 0));
         if (vista.isValid())
             m_alturas.insert(m_modelo->linha(m_linhaMedida).veioid, alturaLinha(vista.row()));

@@ -39,6 +39,7 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/abridorvideo.h"
 #include "ui/common/ajustadorjanelas.h"
+#include "ui/common/repinturapoupada.h"
 #include "ui/common/textosinteiros.h"
 #include "ui/main/configuracoesprincipal.h"
 #include "ui/main/iconesvideo.h"
@@ -75,6 +76,7 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     versao = QStringList{QString::number(4), QString::number(32), QString::number(0)}.join(QLatin1Char('.'));
     new ajustadorJanelas(this);
     new textosInteiros(this);
+    new repinturaPoupada(this);
     fraMonitor = new QFrame(this);
     fraMonitor->setObjectName(QStringLiteral("fraMonitor"));
     setCentralWidget(fraMonitor);

@@ -1,17 +1,18 @@
 #include "ui/main/iconesvideo.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 
 #include "base/sdebug.h"
+#include "base/turnolaco.h"
 #include "core/cliconf.h"
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
 
 namespace {
-// Slices read in one turn while it has taken less than this.
+// Slices read in one turn while it has taken less than this (less what the pass's other sliced
+// jobs took: the grid fills in the same passes at login).
 constexpr qint64 kTurnoMs = 8;
 }  // namespace
 
@@ -83,8 +84,7 @@ void iconesVideo::passo()
 {
     if (!m_aplicando)
         return;
-    QElapsedTimer turno;
-    turno.start();
+    const auto turno = turnoLaco::emMs(kTurnoMs);
     while (posicao < ids.size()) {
         const int fim = std::min<int>(posicao + porFatia, ids.size());
         const videos fatia = conf->getUltimosVideosEventoRisco(ids.at(posicao), ids.at(fim - 1));
@@ -94,7 +94,7 @@ void iconesVideo::passo()
                 escrever(grade, row, fatia.value(ids.at(i)));
         }
         posicao = fim;
-        if (turno.elapsed() >= kTurnoMs)
+        if (turno.esgotado())
             break;
     }
     if (posicao < ids.size()) {

@@ -20,7 +20,8 @@ class iconesVideo : public QObject
 public:
     using videos = QHash<uint32_t, QPair<QString, int32_t>>;  // vehicle -> video id, status
 
-    iconesVideo(QObject* parent, cliConf* conf, tabelaMonitor* grade, int porFatia = 1000);
+    // Slices of a few hundred vehicles: a turn overshoots its budget by at most one.
+    iconesVideo(QObject* parent, cliConf* conf, tabelaMonitor* grade, int porFatia = 250);
 
     void aplicar();  // the whole grid at once
     void iniciar();  // between turns; drops an older walk

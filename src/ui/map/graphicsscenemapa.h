@@ -15,6 +15,12 @@ public:
     // Hides QGraphicsScene's: call it on a graphicsSceneMapa.
     void setBackgroundBrush(const QBrush& brush);
 
+protected:
+    // Active from the start and ever after: its items look and act alike in an active window
+    // and an inactive one, and the scene's walk over every item (a fleet's worth, sorted) at
+    // each change of the active window is left out.
+    bool event(QEvent* e) override;
+
 private:
     sMapa* mapa = nullptr;
 };
