@@ -1231,9 +1231,10 @@ private slots:
         auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
         QVERIFY(completou(*j));
         // The Escape: the connection's state when it came, and whether what the loop ran next
-        // after it still ran inside the wait (before the login dialog's call returned).
+        // after it still ran inside the connection's wait. (Whether the login dialog's call had
+        // returned by then depends on where Qt's pass over posted events stood: not asked.)
         QAbstractSocket::SocketState naTecla = QAbstractSocket::ConnectedState;
-        bool voltou = false, depois = false, aindaNaEspera = false;
+        bool depois = false, aindaNaEspera = false;
         QObject contexto;  // what is still queued goes with the test
         aoMostrarProgresso aoMostrar;
         constexpr int kVoltas = 5;
@@ -1248,7 +1249,7 @@ private slots:
             if (volta % 2 == 1) {
                 const int cancelados = log(*j).count(QStringLiteral("Login cancelado"));
                 naTecla = QAbstractSocket::ConnectedState;
-                voltou = depois = aindaNaEspera = false;
+                depois = aindaNaEspera = false;
                 aoMostrar.acao = [&](frmProgresso* p) {
                     QTimer::singleShot(0, &contexto, [&, p = QPointer<frmProgresso>(p)] {
                         if (!p)
@@ -1257,13 +1258,12 @@ private slots:
                         QTest::keyClick(p, Qt::Key_Escape);
                         QTimer::singleShot(0, &contexto, [&] {
                             depois = true;
-                            aindaNaEspera = !voltou;
+                            aindaNaEspera = j->tcpClientPrincipal->ocupado();
                         });
                     });
                 };
                 m_sim->limparRecebidos();
                 logar(*j, QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
-                voltou = true;
                 aoMostrar.acao = nullptr;
                 QVERIFY2(naTecla == QAbstractSocket::ConnectingState || naTecla == QAbstractSocket::HostLookupState,
                          "Escape came once the connection was made");

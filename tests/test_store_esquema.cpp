@@ -187,6 +187,7 @@ const char* const INDICES[] = {
     "idx_ocorrencia_macros(ocoveioid, ocodt_ocorrencia), "
     "idx_ocorrencia_videos(ocoveioid, ocodt_ocorrencia), idx_ocorrencia_panico(ocoveioid), "
     "idx_ocorrencia_ocodt_ocorrencia(ocodt_ocorrencia)",
+    "pontos_rota: idx_pontos_rota_ordem(-ponindice)",
     "ponto_referencia: idx_pontoref_poreoid(poreoid), "
     "idx_pontoref_porenome(porenome COLLATE NOCASE), idx_pontoref_ordem(ifnull(porenome, ''))",
     "veiculo_posicao: idx_veioculo_posicao_veipveioid(veipveioid)",
