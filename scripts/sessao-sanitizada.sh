@@ -44,6 +44,8 @@ FIM
 chmod +x "$pasta/bin/xdg-open"
 # The program for .kml files (its desktop entry's command runs it directly), the same stand-in.
 cp "$pasta/bin/xdg-open" "$pasta/bin/globo"
+# A browser for the opener to hand addresses to: the client hands none over without one.
+cp "$pasta/bin/xdg-open" "$pasta/bin/x-www-browser"
 printf '[Desktop Entry]\nType=Application\nName=Globo\nExec=globo %%f\nMimeType=application/vnd.google-earth.kml+xml;\n' \
   >"$pasta/data/applications/globo.desktop"
 
