@@ -120,12 +120,38 @@ bool comVeu(QWidget* janela)
 // The rows of every list of the window, by the list's place in it.
 QMap<QString, int> linhasDasListas(QWidget* janela)
 {
+    // Keyed by name and kind: a combo's list view is made only when first needed, so the
+    // views found differ between openings; a combo is counted by its own rows.
     QMap<QString, int> r;
-    const QList<QAbstractItemView*> vistas = janela->findChildren<QAbstractItemView*>();
-    for (int i = 0; i < vistas.size(); ++i)
-        if (vistas.at(i)->model())
-            r.insert(QStringLiteral("%1 %2").arg(i).arg(vistas.at(i)->objectName()), vistas.at(i)->model()->rowCount());
+    const auto contar = [&r](const QString& chave, int linhas) {
+        QString k = chave;
+        for (int n = 2; r.contains(k); ++n)
+            k = chave + QLatin1Char('#') + QString::number(n);
+        r.insert(k, linhas);
+    };
+    for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
+        bool deCombo = false;
+        for (QObject* o = v->parent(); o && o != janela && !deCombo; o = o->parent())
+            deCombo = qobject_cast<QComboBox*>(o) != nullptr;
+        if (!deCombo && v->model())
+            contar(QStringLiteral("%1 %2").arg(QLatin1String(v->metaObject()->className()), v->objectName()),
+                   v->model()->rowCount());
+    }
+    for (QComboBox* c : janela->findChildren<QComboBox*>())
+        contar(QStringLiteral("QComboBox ") + c->objectName(), c->count());
     return r;
+}
+
+QString descreverLinhas(const QMap<QString, int>& agora, const QMap<QString, int>& antes)
+{
+    QStringList r;
+    for (auto it = agora.cbegin(); it != agora.cend(); ++it)
+        if (antes.value(it.key(), -1) != it.value())
+            r << QStringLiteral("%1: %2, was %3").arg(it.key()).arg(it.value()).arg(antes.value(it.key(), -1));
+    for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+        if (!agora.contains(it.key()))
+            r << QStringLiteral("%1 gone (had %2)").arg(it.key()).arg(it.value());
+    return r.join(QStringLiteral("; "));
 }
 
 // Every text the window shows: its lists' cells (every level), its labels and fields.
@@ -1267,7 +1293,7 @@ private slots:
         if (!janela)
             janela = nova(antes);
         QVERIFY(janela && janela->isVisible());
-        QCOMPARE(linhasDasListas(janela), umaVez);
+        QVERIFY2(linhasDasListas(janela) == umaVez, qPrintable(descreverLinhas(linhasDasListas(janela), umaVez)));
         QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
     }
 

@@ -1833,7 +1833,7 @@ private slots:
             {
                 const auto escolher = quandoAbrir<QDialog>([&](QDialog* d) {
                     auto* ok = d->findChild<QPushButton*>(QStringLiteral("ok"));
-                    QTest::qWaitFor([&] { return ok->isEnabled(); }, kEspera);
+                    (void)QTest::qWaitFor([&] { return ok->isEnabled(); }, kEspera);  // what it lists is checked
                     auto* combo = d->findChild<QComboBox*>(QLatin1String(c.combo));
                     for (int i = c.antes; i < combo->count(); ++i)
                         vistas << combo->itemText(i);

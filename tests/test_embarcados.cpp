@@ -99,7 +99,7 @@ template <class T>
 void noModal(std::function<void(T*)> faca)
 {
     QTimer::singleShot(0, [faca] {
-        QTest::qWaitFor([] { return qobject_cast<T*>(QApplication::activeModalWidget()) != nullptr; }, kEspera);
+        (void)QTest::qWaitFor([] { return qobject_cast<T*>(QApplication::activeModalWidget()) != nullptr; }, kEspera);
         if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
             faca(d);
     });
@@ -861,7 +861,7 @@ private slots:
             noModal<frmSelecaoListWidget>([&](frmSelecaoListWidget* d) {
                 auto* selecionar = filho<QPushButton>(d, "btnSelecionar");
                 desligadoAoAbrir = d->carregando() && !selecionar->isEnabled();
-                QTest::qWaitFor([&] { return selecionar->isEnabled(); }, kEspera);
+                (void)QTest::qWaitFor([&] { return selecionar->isEnabled(); }, kEspera);  // what it offers is checked
                 oferecidos = textos(d->lista());
                 d->lista()->item(0)->setSelected(true);
                 d->accept();
@@ -872,7 +872,7 @@ private slots:
             QCOMPARE(textos(e.janela->listaGrupo(1)), QStringList{e.esperados.first()});
             // Asked again, the item already in the layout is not offered.
             noModal<frmSelecaoListWidget>([&](frmSelecaoListWidget* d) {
-                QTest::qWaitFor([&] { return !d->carregando(); }, kEspera);
+                (void)QTest::qWaitFor([&] { return !d->carregando(); }, kEspera);  // what it offers is checked
                 oferecidos = textos(d->lista());
                 d->reject();
             });

@@ -51,8 +51,6 @@ QByteArray elemento(const simQuadro& q, int tag)
     return i < 0 ? QByteArray("?") : q.elementos[i];
 }
 
-uint64_t numero(const simQuadro& q, int tag) { return simcodec::numero(elemento(q, tag)); }
-
 template <class T>
 T* filho(QObject* janela, const char* nome)
 {
