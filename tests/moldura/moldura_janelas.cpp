@@ -230,6 +230,46 @@ void maximizarComoOOperador(const QWidget* w, bool maximizar)
                         QByteArray("_NET_WM_STATE_MAXIMIZED_HORZ"), 2u});
 }
 
+// The moves a window gets while a test waits: the window system's (the window manager's or
+// the operator's doing) and the program's own, each with where it went last, for a failed wait
+// to say who moved it.
+class movimentos : public QObject
+{
+public:
+    explicit movimentos(QWidget* w) : m_w(w) { w->installEventFilter(this); }
+    QString resumo() const
+    {
+        return QStringLiteral("moves by the window system %1 (last to %2,%3), by the program %4 (last to %5,%6)")
+            .arg(m_doSistema)
+            .arg(m_ultimoSistema.x())
+            .arg(m_ultimoSistema.y())
+            .arg(m_doPrograma)
+            .arg(m_ultimoPrograma.x())
+            .arg(m_ultimoPrograma.y());
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_w && e->type() == QEvent::Move) {
+            const QPoint p = static_cast<QMoveEvent*>(e)->pos();
+            if (e->spontaneous()) {
+                ++m_doSistema;
+                m_ultimoSistema = p;
+            } else {
+                ++m_doPrograma;
+                m_ultimoPrograma = p;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_w;
+    int m_doSistema = 0, m_doPrograma = 0;
+    QPoint m_ultimoSistema, m_ultimoPrograma;
+};
+
 // A customer's name as long as the service sends them.
 QString clienteLongo()
 {
@@ -778,6 +818,7 @@ private slots:
         // Moved as the window manager and the program see it (asked again until the window
         // manager, still restoring it, takes the move).
         const QPoint alvo(686, 210);
+        const movimentos vistos(janela());
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          if (moldura(janela()).topLeft() != alvo)
@@ -785,7 +826,9 @@ private slots:
                          return moldura(janela()).topLeft() == alvo && !tela().contains(moldura(janela()));
                      },
                      kEspera),
-                 qPrintable(QStringLiteral("frame at %1").arg(texto(moldura(janela())))));
+                 qPrintable(QStringLiteral("frame at %1, %2, state %3")
+                                .arg(texto(moldura(janela())), vistos.resumo())
+                                .arg(int(janela()->windowState()))));
         const QRect doOperador = moldura(janela());
         QVERIFY(pedir(true, telaToda));
         QVERIFY2(pedir(false, [&](const QRect& q) { return q == doOperador; }),
