@@ -1004,6 +1004,30 @@ private slots:
         w->close();
     }
 
+    // The groups read last are shown for the first layout even when it was already chosen as
+    // they came (the list took the keyboard meanwhile): choosing it again would change nothing.
+    void gruposComOPrimeiroJaEscolhido()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        j.sim->roteiroSilenciar(414);
+        const int antes = j.pedidos().count(414);
+        w->exibir();
+        QTRY_COMPARE_WITH_TIMEOUT(j.pedidos().count(414), antes + 1, kEspera);
+        auto* lista = filho<QListWidget>(w, "lstwLayouts");
+        QCOMPARE(lista->count(), 3);
+        lista->setCurrentRow(0);
+        j.sim->roteiroLimpar(414);
+        j.sim->responderEmbutido(ultimo(j, 414));
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
+        auto* tb = filho<QToolBox>(w, "tbGrupos");
+        QCOMPARE(tb->count(), 2);
+        QCOMPARE(tb->itemText(0), QStringLiteral("Entrada da cidade (19 vértices)"));
+        QCOMPARE(qobject_cast<QListWidget*>(tb->widget(0))->count(), 5);
+        w->close();
+    }
+
     // The load's veil holds the route guide alone: the main window (its menus, its logoff)
     // takes input meanwhile. Closing the window under the veil gives the load up, in silence,
     // and its late answer brings nothing back.

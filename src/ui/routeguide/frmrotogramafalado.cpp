@@ -191,7 +191,11 @@ void frmRotogramaFalado::getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>&
     const bool daAbertura = cargaDaAbertura;
     terminarCarga();
     m_listas->concluir(std::exchange(m_parteCarga, -1));
-    if (ui->lstwLayouts->count() > 0)
+    // The first layout shown with the groups just read: it may already be current (the list
+    // took the keyboard meanwhile and chose its first row), and choosing it again changes nothing.
+    if (ui->lstwLayouts->currentRow() == 0)
+        on_lstwLayouts_currentItemChanged(ui->lstwLayouts->currentItem(), nullptr);
+    else if (ui->lstwLayouts->count() > 0)
         ui->lstwLayouts->setCurrentRow(0);
     if (daAbertura)
         esperaAbertura::de(this, conf)->carregada();
