@@ -341,6 +341,12 @@ class TestAberturas : public QObject
     }
 
     bool ocioso() { return esperarOcioso(*m_j->sim, m_j->janela.get()); }
+    // Its opening's load over and the client idle after it: idle alone can come while a window
+    // still works on its answers off the network (a worker thread).
+    bool assentada(QWidget* janela)
+    {
+        return QTest::qWaitFor([janela] { return !janela || !carregando(janela); }, kEspera) && ocioso();
+    }
 
     // How the service answers every request of a row: refuses, stays silent (a logoff cuts it
     // short), or answers late; closed while waiting, only after the bound has passed.
@@ -1280,6 +1286,7 @@ private slots:
         if (!janela)
             janela = nova(antes);
         QVERIFY(janela);
+        QVERIFY(assentada(janela));
         const QMap<QString, int> umaVez = linhasDasListas(janela);
         janela->close();
         QVERIFY(ocioso());
@@ -1293,6 +1300,7 @@ private slots:
         if (!janela)
             janela = nova(antes);
         QVERIFY(janela && janela->isVisible());
+        QVERIFY(assentada(janela));
         QVERIFY2(linhasDasListas(janela) == umaVez, qPrintable(descreverLinhas(linhasDasListas(janela), umaVez)));
         QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(descrever(m_j->caixas->caixas)));
     }
