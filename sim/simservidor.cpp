@@ -298,6 +298,18 @@ void simServidor::tratar(const simQuadro& q)
     }
 }
 
+// A login's or a temporary connection's frame is answered as such, a request as the built-in
+// module answers it.
+void simServidor::responderComoSempre(const simQuadro& q)
+{
+    if (q.tipo == 'L')
+        tratarLogin(q);
+    else if (q.tipo == 'R')
+        tratarTemporaria(q);
+    else
+        responderEmbutido(q);
+}
+
 bool simServidor::aplicarRegra(const simQuadro& q)
 {
     const auto it = m_regras.constFind(q.codigo);
@@ -321,25 +333,13 @@ bool simServidor::aplicarRegra(const simQuadro& q)
         break;
     case regra::alargar:
         alargarResposta(q.conexao, q.ticket, q.codigo, it->largura, it->deLargura);
-        if (q.tipo == 'L')
-            tratarLogin(q);
-        else if (q.tipo == 'R')
-            tratarTemporaria(q);
-        else
-            responderEmbutido(q);
+        responderComoSempre(q);
         break;
     case regra::atrasar:
         ++m_atrasosPendentes;
         QTimer::singleShot(it->atrasoMs, this, [this, q] {
             --m_atrasosPendentes;
-            // The answer it would have had at once: a login's or a temporary connection's
-            // frame is answered as such, not as a request.
-            if (q.tipo == 'L')
-                tratarLogin(q);
-            else if (q.tipo == 'R')
-                tratarTemporaria(q);
-            else
-                responderEmbutido(q);
+            responderComoSempre(q);  // the answer it would have had at once
         });
         break;
     }

@@ -202,6 +202,7 @@ private:
     void tratar(const simQuadro& q);
     void tratarLogin(const simQuadro& q);
     void tratarTemporaria(const simQuadro& q);
+    void responderComoSempre(const simQuadro& q);  // as if no rule held
     void tratarRequisicao(const simQuadro& q);
     bool aplicarRegra(const simQuadro& q);
     void aceitarLogin(const simQuadro& q, const simLogin* quem, papel funcao);

@@ -341,6 +341,26 @@ class TestAberturas : public QObject
     }
 
     bool ocioso() { return esperarOcioso(*m_j->sim, m_j->janela.get()); }
+    // Every window that waits opened once, the service silent: those left loading in
+    // `esperando`; the openings that did not load returned.
+    QStringList abrirTodasEmEspera(QList<QPointer<QWidget>>* esperando)
+    {
+        todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
+        QStringList fora;
+        for (const abertura& a : qAsConst(m_aberturas)) {
+            const vista v = m_tardias.value(a.nome);
+            if (!espera(v) || esperando->contains(v.janela))
+                continue;  // one opening per window
+            QList<QWidget*> antes;
+            uint16_t primeiro = 0;
+            QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
+            if (janela && carregando(janela))
+                *esperando << janela;
+            else
+                fora << a.nome;
+        }
+        return fora;
+    }
     // Its opening's load over and the client idle after it: idle alone can come while a window
     // still works on its answers off the network (a worker thread).
     bool assentada(QWidget* janela)
@@ -1821,21 +1841,8 @@ private slots:
     void sessaoEncerrada()
     {
         QFETCH(bool, perdida);
-        todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
         QList<QPointer<QWidget>> esperando;
-        QStringList fora;
-        for (const abertura& a : qAsConst(m_aberturas)) {
-            const vista v = m_tardias.value(a.nome);
-            if (!espera(v) || esperando.contains(v.janela))
-                continue;  // one opening per window
-            QList<QWidget*> antes;
-            uint16_t primeiro = 0;
-            QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
-            if (janela && carregando(janela))
-                esperando << janela;
-            else
-                fora << a.nome;
-        }
+        const QStringList fora = abrirTodasEmEspera(&esperando);
         QVERIFY2(fora.isEmpty(), qPrintable(QStringLiteral("not loading: ") + fora.join(QLatin1Char(' '))));
         m_j->caixas->caixas.clear();
         if (perdida) {
@@ -1883,21 +1890,8 @@ private slots:
     {
         QFETCH(QString, perda);
         QFETCH(bool, deVerdade);
-        todos([this](uint16_t c) { m_j->sim->roteiroSilenciar(c); });
         QList<QPointer<QWidget>> esperando;
-        QStringList fora;
-        for (const abertura& a : qAsConst(m_aberturas)) {
-            const vista v = m_tardias.value(a.nome);
-            if (!espera(v) || esperando.contains(v.janela))
-                continue;  // one opening per window
-            QList<QWidget*> antes;
-            uint16_t primeiro = 0;
-            QPointer<QWidget> janela = abrirUmaVolta(a, &antes, &primeiro);
-            if (janela && carregando(janela))
-                esperando << janela;
-            else
-                fora << a.nome;
-        }
+        const QStringList fora = abrirTodasEmEspera(&esperando);
         QVERIFY2(fora.isEmpty(), qPrintable(QStringLiteral("not loading: ") + fora.join(QLatin1Char(' '))));
         // Every window that waits behind a box of its own, waiting.
         QList<QPointer<esperaResposta>> caixasDeEspera;
@@ -1961,10 +1955,7 @@ private slots:
             m_j->caixas->deVerdade = true;
             noModal<QMessageBox>([&](QMessageBox* caixa) {
                 olhar();
-                QAbstractButton* ok = caixa->button(QMessageBox::Ok);
-                QTest::mouseClick(caixa->windowHandle(), Qt::LeftButton, Qt::NoModifier, ok->mapTo(caixa, ok->rect().center()));
-                if (!QTest::qWaitFor([caixa] { return !caixa->isVisible(); }, kEspera))
-                    caixa->done(QMessageBox::Ok);
+                clicarOk(caixa);
             });
         } else {
             m_j->caixas->reter = QStringLiteral("Falha na conexão");

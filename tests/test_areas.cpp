@@ -238,6 +238,25 @@ class TestAreas : public QObject
     {
         return sim().esperarQuadro([&](const simQuadro&) { return pedidos(codigo).size() >= quantos; }, kEspera);
     }
+    // "Importar várias" of a file of two routes, the service silent on their saves: the
+    // batch's wait once both are sent (null when they were not), the saves asked before it in
+    // `antes`. The recorded boxes are cleared first.
+    esperaEnvio* importarDuasSemResposta(const QTemporaryDir& d, int* antes)
+    {
+        frmCadRota* l = mapa()->cadRota;
+        l->show();
+        if (!esperarOcioso(sim(), m_j->janela.get()))
+            return nullptr;
+        caixas().caixas.clear();
+        sim().roteiroSilenciar(268);
+        *antes = pedidos(268).size();
+        caixas().arquivos << arquivo(d, QStringLiteral("v.kml"),
+                                     kml(kmlPasta("b", "-49.1,-25.1\n-49.2,-25.2") + kmlPasta("A", "-48.1,-24.1\n-48.2,-24.2")));
+        noModal<QDialog>([](QDialog* r) { r->accept(); });
+        l->importarVarias();
+        esperaEnvio* envio = l->findChild<esperaEnvio*>();
+        return envio && esperar(268, *antes + 2) ? envio : nullptr;
+    }
     QList<int> codigosDesde(int inicio) const
     {
         QList<int> r;
@@ -819,18 +838,9 @@ private slots:
         QFETCH(QStringList, ditas);
         QTemporaryDir d;
         frmCadRota* l = mapa()->cadRota;
-        l->show();
-        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
-        caixas().caixas.clear();
-        sim().roteiroSilenciar(268);  // answered below, when the test says
-        const int antes = pedidos(268).size();
-        caixas().arquivos << arquivo(d, QStringLiteral("v.kml"),
-                                     kml(kmlPasta("b", "-49.1,-25.1\n-49.2,-25.2") + kmlPasta("A", "-48.1,-24.1\n-48.2,-24.2")));
-        noModal<QDialog>([](QDialog* r) { r->accept(); });
-        l->importarVarias();
-        esperaEnvio* envio = l->findChild<esperaEnvio*>();
+        int antes = 0;
+        esperaEnvio* envio = importarDuasSemResposta(d, &antes);  // answered below, when the test says
         QVERIFY(envio);
-        QVERIFY(esperar(268, antes + 2));
         QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
         // Sent, not yet answered: the operator waits, and nothing is said.
         QVERIFY(envio->ativa());
@@ -924,18 +934,9 @@ private slots:
     {
         constexpr int kCurto = 40;
         QTemporaryDir d;
-        frmCadRota* l = mapa()->cadRota;
-        l->show();
-        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
-        sim().roteiroSilenciar(268);
-        const int antes = pedidos(268).size();
-        caixas().arquivos << arquivo(d, QStringLiteral("v.kml"),
-                                     kml(kmlPasta("b", "-49.1,-25.1\n-49.2,-25.2") + kmlPasta("A", "-48.1,-24.1\n-48.2,-24.2")));
-        noModal<QDialog>([](QDialog* r) { r->accept(); });
-        l->importarVarias();
-        esperaEnvio* envio = l->findChild<esperaEnvio*>();
+        int antes = 0;
+        esperaEnvio* envio = importarDuasSemResposta(d, &antes);
         QVERIFY(envio);
-        QVERIFY(esperar(268, antes + 2));
         QVERIFY(envio->ativa());
         caixas().caixas.clear();
         QStringList sobAcaixa;

@@ -1467,10 +1467,7 @@ private slots:
             j.caixas->deVerdade = true;
             noModal<QMessageBox>([&](QMessageBox* caixa) {
                 olhar();
-                QAbstractButton* ok = caixa->button(QMessageBox::Ok);
-                QTest::mouseClick(caixa->windowHandle(), Qt::LeftButton, Qt::NoModifier, ok->mapTo(caixa, ok->rect().center()));
-                if (!QTest::qWaitFor([caixa] { return !caixa->isVisible(); }, kEspera))
-                    caixa->done(QMessageBox::Ok);
+                clicarOk(caixa);
             });
         } else {
             j.caixas->reter = QStringLiteral("Falha na conexão");

@@ -2,7 +2,9 @@
 // Runs `f` on the first modal dialog of class T from inside its own loop, however late it opens
 // (some open only once a service's answer is read): a timer looks for it at every turn of
 // whichever loop runs, the dialog's own included, and goes once it found it.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -43,4 +45,16 @@ void noModal(std::function<void(T*)> f)
     });
     t->start();
     return t;
+}
+
+// Clicks the box's OK with the mouse, as the operator does; true once the click closed it.
+// A box the click did not close is closed all the same (false), so the test goes on.
+inline bool clicarOk(QMessageBox* caixa)
+{
+    QAbstractButton* ok = caixa->button(QMessageBox::Ok);
+    QTest::mouseClick(caixa->windowHandle(), Qt::LeftButton, Qt::NoModifier, ok->mapTo(caixa, ok->rect().center()));
+    if (QTest::qWaitFor([caixa] { return !caixa->isVisible(); }, kEspera))
+        return true;
+    caixa->done(QMessageBox::Ok);
+    return false;
 }
