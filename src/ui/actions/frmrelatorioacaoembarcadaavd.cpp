@@ -13,6 +13,7 @@
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
 #include "platform/geometriatela.h"
+#include "ui/common/esperaabertura.h"
 #include "ui_frmrelatorioacaoembarcadaavd.h"
 
 frmRelatorioAcaoEmbarcadaAvd::frmRelatorioAcaoEmbarcadaAvd(QWidget* parent, cliConf* conf)
@@ -21,6 +22,8 @@ frmRelatorioAcaoEmbarcadaAvd::frmRelatorioAcaoEmbarcadaAvd(QWidget* parent, cliC
     ui->setupUi(this);
     setWindowTitle(tr("Relatório de Ações Embarcadas - AVD"));
     connect(ui->btnFechar, &QPushButton::clicked, this, &frmRelatorioAcaoEmbarcadaAvd::close);
+    // Opened on a vehicle: nothing of the one before shows while it loads or after it failed.
+    esperaAbertura::de(this, conf)->registro({ui->lstwAcoesEmbarcadas, ui->lblStatusEmbarqueAcoesAVD});
 }
 
 frmRelatorioAcaoEmbarcadaAvd::~frmRelatorioAcaoEmbarcadaAvd() = default;

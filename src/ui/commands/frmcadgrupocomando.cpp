@@ -118,6 +118,11 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     m_listas->declarar(kGrupos);
     m_listas->declarar(kAcoes);
     m_listas->proteger({lstwGrupoComando, btnAdicionar, btnSalvar});
+    // Each load of the groups starts from an empty window: none of the list loaded before
+    // shows under the sign or after a failed load.
+    esperaAbertura* espera = esperaAbertura::de(this, conf);
+    espera->registro({lstwGrupoComando, edtNome});
+    connect(espera, &esperaAbertura::registroEsvaziado, this, &frmCadGrupoComando::removerLinhas);
 }
 
 frmCadGrupoComando::~frmCadGrupoComando() = default;

@@ -38,6 +38,16 @@ frmCancelarComando::frmCancelarComando(QWidget* parent, cliConf* conf)
     grade->addWidget(btnFechar, 1, 1);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancelar, &QPushButton::clicked, this, &frmCancelarComando::btnCancelar_clicked);
+    // Opened on a vehicle: titled with it, and nothing of the one before, while it loads or
+    // after it failed.
+    esperaAbertura* espera = esperaAbertura::de(this, conf);
+    espera->registro({tbComandos});
+    connect(espera, &esperaAbertura::registroEsvaziado, this, [this, espera] {
+        veioid = 0;
+        const uint32_t pedido = espera->pedido().toUInt();
+        setWindowTitle(pedido == 0 ? tr("Cancelar Comando")
+                                   : tr("Cancelar Comando") + QStringLiteral(" - ") + this->conf->getVeiculo(pedido).getVeiplaca());
+    });
 }
 
 frmCancelarComando::~frmCancelarComando() = default;

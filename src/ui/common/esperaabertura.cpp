@@ -18,6 +18,7 @@
 #include "ui/common/eventosentrada.h"
 #include "ui/common/moldurahabilitacao.h"
 #include "ui/common/preenchimentofatiado.h"
+#include "ui/common/registrovazio.h"
 #include "ui/common/saidasjanela.h"
 #include "ui/common/veucarregamento.h"
 
@@ -148,6 +149,24 @@ bool esperaAbertura::abrirJanela(QWidget* dono, cliConf* conf, const char* class
 QWidget* esperaAbertura::veu() const
 {
     return m_veu;
+}
+
+void esperaAbertura::registro(const QList<QWidget*>& partes)
+{
+    registroVazio::guardar(partes);
+    for (QWidget* p : partes)
+        m_registro << p;
+}
+
+QList<QWidget*> esperaAbertura::registro() const
+{
+    return vivos(m_registro);
+}
+
+void esperaAbertura::esvaziarRegistro()
+{
+    registroVazio::esvaziar(vivos(m_registro), true);
+    emit registroEsvaziado();
 }
 
 void esperaAbertura::setTextoNaoCarregado(const QString& texto)
@@ -300,6 +319,7 @@ void esperaAbertura::comecar(const QVariant& pedido)
             m_fimAbertura = m_conf->proximoTicket();
     });
     m_aguardando = true;
+    esvaziarRegistro();
     m_veu->carregando();
     bloqueioAberturas::instancia().entrar(this);
     if (limite() > 0)
@@ -319,6 +339,7 @@ void esperaAbertura::terminar(bool falhou)
     m_limite->stop();
     m_falhou = falhou;
     if (falhou) {
+        esvaziarRegistro();
         m_veu->naoCarregado(!m_naoCarregado.isEmpty() ? m_naoCarregado
                                                       : tr("A lista não foi carregada.") + QLatin1Char('\n')
                                                             + tr("Abra a janela de novo para tentar outra vez."));
@@ -588,6 +609,7 @@ int esperaAbertura::escolha(QWidget* origem, const QList<QWidget*>& areas, const
 {
     auto c = std::make_unique<cargaEscolha>();
     c->origem = origem;
+    registroVazio::guardar(areas);
     for (QWidget* a : areas) {
         c->areas << a;
         c->veus << new veuCarregamento(a, false);
@@ -660,6 +682,7 @@ void esperaAbertura::escolher(int escolha, const std::function<void()>& emitir)
     f.fim = m_conf->proximoTicket();
     c.tickets = {f};
     c.disse = false;
+    registroVazio::esvaziar(vivos(c.areas), false);
     c.carregando = f.fim != f.inicio;
     c.falhou = !c.carregando;  // nothing went out: nothing will come
     if (c.carregando && limite() > 0)
@@ -758,6 +781,7 @@ void esperaAbertura::falharEscolha(cargaEscolha& c, const QString& texto, bool r
     c.carregando = false;
     c.falhou = true;
     c.limite->stop();
+    registroVazio::esvaziar(vivos(c.areas), false);
     mostrarEscolha(c);
     if (c.disse || m_fechada)
         return;

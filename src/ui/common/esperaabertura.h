@@ -105,6 +105,11 @@ public:
     QWidget* veu() const;
     // The exits the veil leaves usable, as read when it last covered the window.
     QList<QWidget*> saidas() const;
+    // The parts of the window that show the record or the lists its openings load: each
+    // opening and each reload empties them (as built, see registroVazio), and so does a failed
+    // one, so nothing of the last record stays under the veil or after it.
+    void registro(const QList<QWidget*>& partes);
+    QList<QWidget*> registro() const;
     // What the veil of a failed opening says (the default speaks of the window's lists).
     void setTextoNaoCarregado(const QString& texto);
     // The bound of this window's waits (-1: the default below). A wait under way takes it from
@@ -129,7 +134,9 @@ public:
     // A choice made in `origem` (the list, box or button it is made with) and what depends on
     // its load: the parts of the window its answers fill (a field with no part of its own
     // around it goes with the actions) and the actions that need them or act on the chosen
-    // item. The number to name it by.
+    // item. The number to name it by. Each load of the choice, and its failure, empties the
+    // lists its parts were built without (and a combo that is a part): nothing of the item
+    // chosen before shows under the sign.
     int escolha(QWidget* origem, const QList<QWidget*>& areas, const QList<QWidget*>& acoes);
     // A new choice: every request `emitir` sends belongs to its load, and the earlier load's
     // answers are dropped.
@@ -171,6 +178,9 @@ public:
 signals:
     // The opening ended without its list: refused, timed out, closed or the session's end.
     void interrompida();
+    // An opening, or its failure, emptied the record parts (registro): the window empties too
+    // what it shows of the record in its own widgets (rows it made, a document).
+    void registroEsvaziado();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -205,6 +215,7 @@ private:
     bool pertence(uint16_t ticket, const QObject* solicitante) const;
     bool eSaida(const QWidget* w) const;
     void cobrir();
+    void esvaziarRegistro();
     void comecar(const QVariant& pedido);
     int limite() const;
     void terminar(bool falhou);
@@ -227,6 +238,7 @@ private:
     veuCarregamento* m_veu;
     acoesTravadas* m_travadas;
     limiteEspera* m_limite;
+    QList<QPointer<QWidget>> m_registro;  // emptied by each opening and its failure
     QList<QPointer<QWidget>> m_saidas;  // the exits, read when the veil last covered the window
     QPointer<QWidget> m_focoDaEspera;    // the exit given the focus while it loads
     QList<catalogoPedido> m_catalogos;

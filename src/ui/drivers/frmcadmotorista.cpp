@@ -27,6 +27,8 @@ frmCadMotorista::frmCadMotorista(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    // Its list goes before each load: none of an earlier one shows under the sign or after a failure.
+    esperaAbertura::de(this, conf)->registro({ui->lstwMotoristas});
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     ui->ledFiltroNome->clear();
 }

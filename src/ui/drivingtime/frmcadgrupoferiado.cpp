@@ -22,6 +22,8 @@ frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    // Its list goes before each load: none of an earlier one shows under the sign or after a failure.
+    esperaAbertura::de(this, conf)->registro({ui->twGrupos});
     setWindowTitle(tr("Tabelas de Feriados"));
     m_listas = new listasCompletas(this, conf);
     m_listas->declarar(kGrupos);

@@ -21,6 +21,8 @@ frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    // Its list goes before each load: none of an earlier one shows under the sign or after a failure.
+    esperaAbertura::de(this, conf)->registro({ui->twRegras});
     connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     ui->lndRegraAtiva->setEnabled(false);
     setWindowTitle(tr("Tempo de Direção - Regras"));

@@ -16,6 +16,8 @@ FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao(QWidget* parent
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    // Its list goes before each load: none of an earlier one shows under the sign or after a failure.
+    esperaAbertura::de(this, conf)->registro({ui->lstJornada});
     connect(ui->btnFechar, &QPushButton::clicked, this, &QWidget::close);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     connect(this, &FrmCadJustificativaTempoDirecao::carregarJustificativas, conf, &cliConf::carregarJustificativas);

@@ -48,6 +48,8 @@ frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    // Its list goes before each load: none of an earlier one shows under the sign or after a failure.
+    esperaAbertura::de(this, conf)->registro({ui->twRelatorios});
     ui->twRelatorios->setColumnHidden(colOrdem, true);
     for (int c = 0; c < ui->twRelatorios->columnCount(); ++c)
         cabecalhos << ui->twRelatorios->horizontalHeaderItem(c)->text();

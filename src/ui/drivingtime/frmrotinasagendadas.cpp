@@ -34,6 +34,8 @@ frmRotinasAgendadas::frmRotinasAgendadas(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    // Its list goes before each load: none of an earlier one shows under the sign or after a failure.
+    esperaAbertura::de(this, conf)->registro({ui->twRotinas});
     connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -91,6 +91,9 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf)
     // The window opens on its request and loads until the report's document is shown.
     esperaAbertura::de(this, conf)->setTextoNaoCarregado(tr("O relatório não foi carregado.") + QLatin1Char('\n')
                                                         + tr("Peça de novo para tentar outra vez."));
+    // Nothing of the report shown before, while another loads or after it failed.
+    connect(esperaAbertura::de(this, conf), &esperaAbertura::registroEsvaziado, this,
+            [this] { texto->mostrar(visorDocumento::fazer(QString(), texto->formatoAtual())); });
     connect(this, &frmRelatorioPosicoes::relatorioGerado, this, [this] {
         if (esperaAbertura* e = esperaAbertura::da(this))
             e->carregada();

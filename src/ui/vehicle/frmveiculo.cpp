@@ -59,6 +59,12 @@ frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf) : QDialog(parent), ui(new
     // every vehicle's bar has, and only the data tab usable until a vehicle is shown.
     ui->tabWidget->removeTab(indiceAba(ui->tabSegurancaTavmdt));
     habilitarAbasSeguintes(false);
+    // Every page of a vehicle, as built, is what the window shows while it loads another or
+    // after that load failed.
+    esperaAbertura::de(this, conf)->registro(
+        {ui->tabDados, ui->tabImagem, ui->tabSegurancaAtuacao, ui->tabSegurancaTavmdt});
+    for (QWidget* aba : {ui->tabAlertas, ui->tabTextoLivre, ui->tabMacros})
+        titulosAbas << ui->tabWidget->tabText(indiceAba(aba));
     // A failed opening names what the window lacks: its vehicle's data, not a list.
     esperaAbertura::de(this, conf)->setTextoNaoCarregado(
         tr("Os dados do veículo não foram carregados.\nAbra a janela de novo para tentar outra vez."));

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <cstdint>
 
@@ -255,4 +256,5 @@ private:
     uint32_t motoristaLogin = 0;
     QMap<QString, QString> cacheNomeMotorista;
     uint32_t veioidMapa = 0;  // the vehicle whose decoded position the map picture shows
+    QStringList titulosAbas;  // the occurrence tabs' titles as built, without counts
 };

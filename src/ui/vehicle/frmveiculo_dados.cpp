@@ -450,12 +450,19 @@ void frmVeiculo::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& v
 
 void frmVeiculo::aguardarVeiculo(uint32_t veioid)
 {
-    if (veioid != veioidMostrado) {
-        // Under its loading sign the window shows nothing of the vehicle shown before.
-        limparDados();
-        ui->tabWidget->setCurrentWidget(ui->tabDados);
-        habilitarAbasSeguintes(false);
-    }
+    // Under its loading sign, and if its load fails, the window shows nothing of the vehicle
+    // shown before (its pages were emptied by the opening), nor its occurrences or their counts.
+    limparDados();
+    pararCarga();
+    limpar();
+    veioidOcorrencias = 0;
+    qtdAlertas = qtdTextoLivre = qtdMacros = 0;
+    QWidget* const abas[] = {ui->tabAlertas, ui->tabTextoLivre, ui->tabMacros};
+    for (int i = 0; i < 3; ++i)
+        if (indiceAba(abas[i]) >= 0)
+            ui->tabWidget->setTabText(indiceAba(abas[i]), titulosAbas.value(i));
+    ui->tabWidget->setCurrentWidget(ui->tabDados);
+    habilitarAbasSeguintes(false);
     setWindowTitle(conf->getVeiculo(veioid).getVeiplaca());
 }
 
