@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTimeZone>
 #include <QTimer>
 #include <QLocale>
@@ -47,6 +48,7 @@
 #include "ui/commands/ligacoescomandos.h"
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/commands/tabelascomandos.h"
+#include "ui/common/focoinicial.h"
 #include "ui/grid/colunasmonitor.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/relatoriotexto.h"
@@ -64,6 +66,7 @@ struct equipamento {
             operacao = 0;
     std::array<uint8_t, 8> atu{};
     std::array<uint8_t, 12> sen{};
+    QString frota;
 
     dadosVeiculo registro(uint32_t id, const QString& placa) const
     {
@@ -71,7 +74,7 @@ struct equipamento {
         return dadosVeiculo(id, 1, placa, QStringLiteral("Volvo FH"), QStringLiteral("Prata"), v, 4, porta,
                             serial0, serial1, sen[0], sen[1], sen[2], sen[3], sen[4], sen[5], sen[6],
                             sen[7], sen[8], sen[9], sen[10], sen[11], atu[0], atu[1], atu[2], atu[3],
-                            atu[4], atu[5], atu[6], atu[7], satelital, operacao, v, v, v, v, v, v, v,
+                            atu[4], atu[5], atu[6], atu[7], satelital, operacao, v, v, v, v, v, frota, v,
                             modelo, 0, classe, mpba, 0, QStringLiteral("2024-01-01 00:00:00"), classe, 0);
     }
 };
@@ -879,6 +882,155 @@ private slots:
         }
         QVERIFY2(perguntas >= 80, qPrintable(QString::number(perguntas)));
         QVERIFY2(naoRespondem.isEmpty(), qPrintable(naoRespondem.join('\n')));
+    }
+
+    // Every dialog of the function menu that asks for a text or a number opens with the
+    // keyboard on its first field, as the main window's dialogs do: keys typed at the window, a
+    // space among them, land in the field, Enter accepts, and the request carries what was
+    // typed (the frame the same value set in the field sends). Walked over every command slot;
+    // a dialog of another kind (a choice, a date) has the keyboard on its first field too.
+    void dialogosDigitados()
+    {
+        bancada b(true);
+        focoInicial foco(nullptr);
+        equipamento e;
+        e.serial0 = 235;
+        e.satelital = 1;
+        b.pronto(e);
+        QSet<QByteArray> comandos;
+        for (const acaoComando& a : tabelasComandos::acoes())
+            comandos << a.slot;
+        struct resultado {
+            QString titulo, falha, digitado;
+            bool campo = false;  // a text or number field came first
+        };
+        // Types at the window, or (`valor` given) sets the first field and presses "Ok".
+        const auto rodar = [&b](const QByteArray& slot, const QString& valor, resultado* r) {
+            QTimer olhar;
+            QObject::connect(&olhar, &QTimer::timeout, [&] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d || !r->titulo.isNull())
+                    return;
+                r->titulo = d->windowTitle();
+                QWidget* campo = focoInicial::primeiroCampo(d);
+                auto* texto = qobject_cast<QLineEdit*>(campo);
+                auto* numero = qobject_cast<QSpinBox*>(campo);
+                auto* area = qobject_cast<QTextEdit*>(campo);
+                r->campo = texto || numero || area;
+                const auto aceitar = [d] {
+                    for (QPushButton* b : d->findChildren<QPushButton*>())
+                        if (b->isDefault() && b->isEnabled())
+                            return b->click();
+                    d->accept();
+                };
+                if (!valor.isNull()) {
+                    if (texto)
+                        texto->setText(valor);
+                    else if (numero)
+                        numero->setValue(valor.toInt());
+                    else if (area)
+                        area->setPlainText(valor);
+                    aceitar();
+                    return;
+                }
+                if (!campo) {  // nothing to fill: a list, a picture
+                    d->reject();
+                    return;
+                }
+                QWidget* foco = d->focusWidget();
+                if (foco != campo && !campo->isAncestorOf(foco)) {
+                    r->falha = QStringLiteral("o teclado em %1").arg(foco ? QString::fromLatin1(foco->metaObject()->className()) + ' ' + foco->objectName() : QStringLiteral("nada"));
+                    d->reject();
+                    return;
+                }
+                QString digitos;
+                if (texto || area)
+                    digitos = QStringLiteral("Frota A");
+                else if (numero)
+                    digitos = QString::number(numero->maximum() != numero->value() ? numero->maximum() : numero->minimum());
+                for (const QChar c : qAsConst(digitos))
+                    QTest::keyClick(d->windowHandle(), c.toLatin1());
+                r->digitado = texto ? texto->text() : numero ? numero->cleanText() : area ? area->toPlainText() : QString();
+                if (!d->isVisible()) {
+                    r->falha = QStringLiteral("fechado ao digitar");
+                    return;
+                }
+                if (area)
+                    aceitar();  // Enter breaks the line there
+                else
+                    QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+                if (d->isVisible()) {
+                    r->falha = QStringLiteral("Enter não aceitou");
+                    d->reject();
+                }
+            });
+            olhar.start(0);
+            b.selecionar(kVeiculo);
+            b.caixas->respostas = {QMessageBox::No, QMessageBox::No};
+            b.executar(slot.constData());
+            QStringList f;
+            for (const simQuadro& q : b.enviados())
+                f << hexPedido(q);
+            return f;
+        };
+        QStringList falhas, digitados;
+        int outros = 0;
+        for (const QByteArray& slot : qAsConst(comandos)) {
+            if (b.grade->metaObject()->indexOfSlot(slot + "()") < 0)
+                continue;
+            resultado r;
+            const QStringList quadros = rodar(slot, QString(), &r);
+            if (r.titulo.isNull())
+                continue;
+            const QString nome = QString::fromLatin1(slot) + QStringLiteral(" (") + r.titulo + ')';
+            if (!r.falha.isEmpty()) {
+                falhas << nome + QStringLiteral(": ") + r.falha;
+                continue;
+            }
+            if (!r.campo) {
+                ++outros;
+                continue;
+            }
+            const QString esperado = r.digitado;
+            if (esperado != QLatin1String("Frota A") && esperado.toInt() == 0 && esperado != QLatin1String("0"))
+                falhas << nome + QStringLiteral(": o campo tem \"") + esperado + '"';
+            resultado controle;
+            const QStringList padrao = rodar(slot, esperado, &controle);
+            if (quadros != padrao || quadros.isEmpty())
+                falhas << nome + QStringLiteral(": enviou ") + quadros.join('|') + QStringLiteral(" em vez de ") + padrao.join('|');
+            digitados << nome + '=' + esperado;
+        }
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join('\n')));
+        // The six information dialogs, the notes' count and the number commands at least.
+        for (const char* s : {"cmdInserirNota1", "cmdInserirNota2", "cmdInserirDescr1", "cmdInserirDescr2",
+                              "cmdInserirFrota", "cmdInserirGrupo", "cmdGetNotas", "cmdTempoParado", "cmdHorimetro"})
+            QVERIFY2(digitados.filter(QLatin1String(s) + ' ').size() == 1, qPrintable(digitados.join('\n')));
+        QVERIFY2(outros > 0, qPrintable(digitados.join('\n')));
+    }
+
+    // The information dialog of the issue: "Frota A" typed over "Frota 3" goes out in 114.
+    void informacaoDigitada()
+    {
+        bancada b(true);
+        equipamento e;
+        e.frota = QStringLiteral("Frota 3");
+        b.pronto(e);
+        bool visto = false;
+        QString antes;
+        const auto guarda = noDialogo([&antes](QDialog* d) {
+            antes = d->findChild<QLineEdit*>(QStringLiteral("texto"))->text();
+            for (const char c : QByteArray("Frota A"))
+                QTest::keyClick(d->windowHandle(), c);
+            QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+            if (d->isVisible())
+                d->reject();
+        }, &visto);
+        b.executar("cmdInserirFrota");
+        QVERIFY(visto);
+        QCOMPARE(antes, QStringLiteral("Frota 3"));
+        const QList<simQuadro> f = b.enviados();
+        QCOMPARE(codigos(f), QList<int>{114});
+        QCOMPARE(elementoTexto(f[0], 2), QStringLiteral("Frota A"));
     }
 
     // Rights: without the bit the refusal box and nothing else; a bit of the high 32 grants

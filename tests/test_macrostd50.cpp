@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -17,6 +18,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "modal.h"
 #include "ocioso.h"
 #include "registrosteste.h"
 #include "sessaoteste.h"
@@ -497,6 +499,58 @@ private slots:
         QVERIFY(m_j->pedidos().isEmpty());
     }
 
+    // Editar on a stored macro: the editor runs once the read of the answer that brought it is
+    // over. While it is up its own box shows over it (a real box, closed by its OK) and nothing
+    // is saved, and the connection's next answer is taken.
+    void editorForaDaLeitura()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadMacroTd50*>();
+        QVERIFY(f);
+        auto* lista = filho<QListWidget>(f, "lstwLista");
+        f->show();
+        QTRY_VERIFY(itens(lista).contains(QStringLiteral("Início de jornada")));
+        lista->setCurrentRow(itens(lista).indexOf(QStringLiteral("Início de jornada")));
+        QSignalSpy listas(m_j->janela->findChild<comandos*>(), &comandos::getMacroTd50Ok);
+        m_j->caixas->deVerdade = true;
+        bool aberto = false, caixaSobreOEditor = false, respondida = false;
+        QString caixa;
+        QList<int> antesDaCaixa;
+        ::noModal<frmMacroTd50>([&](frmMacroTd50* e) {
+            aberto = true;
+            auto* entrada = filho<QTextEdit>(e, "tedtMacroEntrada");
+            entrada->setPlainText(entrada->toPlainText() + QStringLiteral("\nX [cc"));
+            m_j->sim->limparRecebidos();
+            QTimer olhar;
+            QObject::connect(&olhar, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible() && caixa.isNull()) {
+                        caixa = b->text();
+                        caixaSobreOEditor = e->isVisible();
+                        antesDaCaixa = m_j->pedidos();
+                        clicarOk(b);
+                    }
+            });
+            olhar.start(5);
+            filho<QPushButton>(e, "btnOk")->click();
+            olhar.stop();
+            if (e->isVisible()) {
+                const int antes = listas.count();
+                emit f->getMacroTd50(f);
+                respondida = QTest::qWaitFor([&] { return listas.count() > antes; }, kEspera);
+            }
+            e->reject();
+        });
+        filho<QPushButton>(f, "btnEditar")->click();
+        QTRY_VERIFY(aberto);
+        m_j->caixas->deVerdade = false;
+        QVERIFY2(caixaSobreOEditor, qPrintable(caixa));
+        QVERIFY(!caixa.isEmpty());
+        QVERIFY(!antesDaCaixa.contains(132));
+        QVERIFY(respondida);
+        QVERIFY(!m_j->pedidos().contains(132));
+    }
+
     // The editor keeps to the admitted characters and 40 columns, inserts field tokens, loads
     // a logout macro, and the logout box asks before it marks the macro.
     void editorDeMacro()
@@ -703,6 +757,61 @@ private slots:
         QCOMPARE(numeroTag(enviado, 2), quint64(0xFFFFFFFFu));
         QCOMPARE(textoTag(enviado, 3), QStringLiteral("ABC1234^^"));
         QCOMPARE(textos(m_j->caixas->caixas).value(0), QStringLiteral("O campo texto é obrigatório, por favor preencha-o."));
+    }
+
+    // The dialogs an answer opens run once that answer's read is over: the layout on board
+    // (answer 142), a key's form (answer 165) and a stored macro's editor (answer 362). While
+    // each is up, the connection's next answer is taken.
+    void respostasComODialogoAberto()
+    {
+        QVERIFY(m_j->entrar());
+        auto* grade = m_j->janela->findChild<tabelaMonitor*>();
+        auto* cadastro = m_j->janela->findChild<frmCadMacroTd50*>();
+        const dadosVeiculo v = m_j->conf->getVeiculos().first();
+        QSignalSpy listas(m_j->janela->findChild<comandos*>(), &comandos::getMacroTd50Ok);
+        const auto tomada = [&] {
+            const int antes = listas.count();
+            emit cadastro->getMacroTd50(cadastro);
+            return QTest::qWaitFor([&] { return listas.count() > antes; }, kEspera);
+        };
+        QStringList tomadas;
+        int rodadas = 0;
+        std::function<void()> aoAbrir = [&] {
+            auto* d = QApplication::activeModalWidget();
+            if (auto* l = qobject_cast<frmLayoutEmbarcado*>(d)) {
+                if (tomada())
+                    tomadas << QStringLiteral("layout");
+                if (++rodadas > 1) {
+                    l->reject();
+                    return;
+                }
+                auto* lista = filho<QListWidget>(l, "lstwMacros");
+                lista->setCurrentRow(itens(lista).indexOf(QStringLiteral("F1 PAR - Parada")));
+                filho<QPushButton>(l, "btnAbrir")->click();
+            } else if (auto* form = qobject_cast<frmEnviarFormularioTD50*>(d)) {
+                if (tomada())
+                    tomadas << QStringLiteral("formulário");
+                form->reject();
+            } else if (auto* e = qobject_cast<frmMacroTd50*>(d)) {
+                if (tomada())
+                    tomadas << QStringLiteral("editor");
+                e->reject();
+                return;
+            }
+            QTimer::singleShot(20, aoAbrir);
+        };
+        QTimer::singleShot(0, aoAbrir);
+        emit grade->getLayoutAtualTd50(grade, v.getVeioid());
+        QTRY_COMPARE_WITH_TIMEOUT(rodadas, 2, kEspera);
+
+        cadastro->show();
+        auto* macros = filho<QListWidget>(cadastro, "lstwLista");
+        QTRY_VERIFY(itens(macros).contains(QStringLiteral("Parada")));
+        macros->setCurrentRow(itens(macros).indexOf(QStringLiteral("Parada")));
+        QTimer::singleShot(0, aoAbrir);
+        filho<QPushButton>(cadastro, "btnEditar")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(tomadas.size(), 3, kEspera);
+        QCOMPARE(tomadas, (QStringList{"layout", "formulário", "editor"}));
     }
 
     // The form's values and marks, the password masked, no sending for model 22.

@@ -1,10 +1,14 @@
 #include "ui/commands/dialogocomando.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
+
+#include "ui/common/focoinicial.h"
 
 #include "ui/grid/tabelamonitor.h"
 
@@ -65,4 +69,29 @@ QHBoxLayout* dialogoComando::linhaBotoes()
 bool dialogoComando::executar()
 {
     return exec() == QDialog::Accepted;
+}
+
+// The fields in reading order (row, then column), then "&Ok" and "&Cancelar".
+void dialogoComando::showEvent(QShowEvent* evento)
+{
+    // A number's or a choice's own line edit goes with it.
+    const auto parteDeOutro = [this](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+            if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p))
+                return true;
+        return false;
+    };
+    QList<QWidget*> campos;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w != ok && w != cancelar && (w->focusPolicy() & Qt::TabFocus) && !w->isWindow() && !parteDeOutro(w))
+            campos << w;
+    std::stable_sort(campos.begin(), campos.end(), [this](QWidget* a, QWidget* b) {
+        const QPoint pa = a->mapTo(this, QPoint()), pb = b->mapTo(this, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    campos << ok << cancelar;
+    for (int i = 1; i < campos.size(); ++i)
+        setTabOrder(campos.at(i - 1), campos.at(i));
+    focoInicial::focar(this);
+    QDialog::showEvent(evento);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A command's parameter dialog, built in code for one request: modal over the grid, with a
-// button "&Ok" that accepts and "&Cancelar" that rejects; the caller lays out its rows.
+// button "&Ok" that accepts and "&Cancelar" that rejects; the caller lays out its rows. It opens
+// with the keyboard on its first field as laid out, the buttons last in the tab order: the
+// buttons are made before the fields, and "&Ok" would take typed keys and a space otherwise.
 #include <QDialog>
 
 class QCheckBox;
@@ -27,4 +29,7 @@ public:
 
     QPushButton* const ok;
     QPushButton* const cancelar;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 };

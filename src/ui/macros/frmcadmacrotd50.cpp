@@ -8,6 +8,7 @@
 #include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "store/dadosmacrotd50.h"
 #include "ui/macros/frmmacrotd50.h"
 #include "ui/macros/textomacrotd50.h"
@@ -104,7 +105,14 @@ void frmCadMacroTd50::getDetalheMacroTd50Ok(uint16_t ticket)
     if (!meu(ticket))
         return;
     SLOG(LOG_ES, " %s\n", "continuando");
-    criarMacro(conf->getComando(ticket).dados.toUInt());
+    // The editor runs a loop of its own: once the answer's read is over, or the connection's
+    // next answers, and the editor's own boxes, would wait for it to close. Not for a window
+    // closed meanwhile.
+    const uint32_t oid = conf->getComando(ticket).dados.toUInt();
+    apresentadorAdiado::depoisDaLeitura(this, [this, oid] {
+        if (isVisible())
+            criarMacro(oid);
+    });
 }
 
 // The macro's stored fields go before the editor runs; a save writes them anew.

@@ -40,6 +40,7 @@
 #include "ui/main/abridorvideo.h"
 #include "ui/common/ajustadorjanelas.h"
 #include "ui/common/repinturapoupada.h"
+#include "ui/common/focoinicial.h"
 #include "ui/common/textosinteiros.h"
 #include "ui/main/configuracoesprincipal.h"
 #include "ui/main/iconesvideo.h"
@@ -77,6 +78,7 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     new ajustadorJanelas(this);
     new textosInteiros(this);
     new repinturaPoupada(this);
+    new focoInicial(this);
     fraMonitor = new QFrame(this);
     fraMonitor->setObjectName(QStringLiteral("fraMonitor"));
     setCentralWidget(fraMonitor);

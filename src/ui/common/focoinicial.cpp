@@ -1,0 +1,97 @@
+#include "ui/common/focoinicial.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QPushButton>
+
+namespace {
+
+bool alcancavel(const QWidget* w, const QWidget* janela)
+{
+    return w->window() == janela && w->isEnabled() && w->isVisibleTo(janela) && (w->focusPolicy() & Qt::TabFocus);
+}
+
+// What Qt gives the keyboard to as the window opens: its focus, or the first of its tab order.
+QWidget* focoAoAbrir(QWidget* janela)
+{
+    if (QWidget* f = janela->focusWidget())
+        return f;
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
+        if (alcancavel(w, janela))
+            return w;
+    return nullptr;
+}
+
+bool daCaixa(const QObject* o)
+{
+    return qobject_cast<const QMessageBox*>(o) || qobject_cast<const QFileDialog*>(o)
+           || qobject_cast<const QInputDialog*>(o) || qobject_cast<const QColorDialog*>(o)
+           || o->inherits("QPrintDialog");
+}
+
+}  // namespace
+
+focoInicial::focoInicial(QObject* pai) : QObject(pai) { qApp->installEventFilter(this); }
+
+bool focoInicial::campo(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly();
+    if (const auto* e = qobject_cast<const QAbstractSpinBox*>(w))
+        return !e->isReadOnly();
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+        return !e->isReadOnly();
+    if (const auto* e = qobject_cast<const QTextEdit*>(w))
+        return !e->isReadOnly();
+    // A combo's own line edit is its combo's: the combo is the field.
+    return qobject_cast<const QComboBox*>(w) != nullptr;
+}
+
+QWidget* focoInicial::primeiroCampo(QWidget* janela)
+{
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain()) {
+        QWidget* alvo = w;
+        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()); c && c->lineEdit() == w)
+            alvo = c;
+        if (alcancavel(w, janela) && campo(alvo))
+            return alvo;
+    }
+    return nullptr;
+}
+
+bool focoInicial::focar(QWidget* janela)
+{
+    QWidget* c = primeiroCampo(janela);
+    if (!c)
+        return false;
+    c->setFocus(Qt::TabFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        e->selectAll();
+    else if (auto* e = qobject_cast<QAbstractSpinBox*>(c))
+        e->selectAll();
+    return true;
+}
+
+bool focoInicial::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::Show && objeto->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(objeto);
+        if (w->isWindow() && qobject_cast<QDialog*>(w) && !daCaixa(w)) {
+            QWidget* f = focoAoAbrir(w);
+            if (!f || qobject_cast<QPushButton*>(f) || qobject_cast<QToolButton*>(f))
+                focar(w);
+        }
+    }
+    return QObject::eventFilter(objeto, evento);
+}
