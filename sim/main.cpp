@@ -56,6 +56,7 @@ struct roteiro {
     QList<QPair<uint16_t, int>> atrasos;       // code, ms
     QList<uint16_t> recusas;
     QList<QPair<uint16_t, int>> alargamentos;  // code, bytes
+    QList<QPair<uint16_t, int>> cortes;        // code, bytes
 };
 
 // Entries "code:n" of `opcao`, n from `minimo` to `maximo`.
@@ -76,10 +77,12 @@ bool lerPares(const QString& lista, const char* opcao, const char* forma, int mi
     return true;
 }
 
-bool lerRoteiros(const QString& atrasos, const QString& recusas, const QString& alargamentos, roteiro* r)
+bool lerRoteiros(const QString& atrasos, const QString& recusas, const QString& alargamentos, const QString& cortes,
+                 roteiro* r)
 {
     if (!lerPares(atrasos, "delay", "code:ms", 0, std::numeric_limits<int>::max(), &r->atrasos)
-        || !lerPares(alargamentos, "widen", "code:bytes", 1, 65535, &r->alargamentos))
+        || !lerPares(alargamentos, "widen", "code:bytes", 1, 65535, &r->alargamentos)
+        || !lerPares(cortes, "cut", "code:bytes", 1, std::numeric_limits<int>::max(), &r->cortes))
         return false;
     for (const QString& c : recusas.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
@@ -143,6 +146,11 @@ int main(int argc, char** argv)
                  QStringLiteral("Answer these requests with their first number written this many bytes wide, "
                                 "a value the client must refuse, e.g. 125:9,15:4096 (code:bytes)."),
                  QStringLiteral("LIST")});
+    p.addOption({QStringLiteral("cut"),
+                 QStringLiteral("Answer these requests cut short: only the answer's first bytes (its 5-byte "
+                                "header included) are sent and the connection stays open, e.g. 79:23 "
+                                "(code:bytes)."),
+                 QStringLiteral("LIST")});
     p.addOption({QStringLiteral("routing-port"),
                  QStringLiteral("Port of the routing service's responder (default one above --port, 8516, "
                                 "where the client looks for it; 0 = any free)."),
@@ -182,7 +190,7 @@ int main(int argc, char** argv)
                                 : (porta == 0 || porta == 65535 ? 0 : porta + 1);
     roteiro regras;
     if (!lerRoteiros(p.value(QStringLiteral("delay")), p.value(QStringLiteral("refuse")),
-                     p.value(QStringLiteral("widen")), &regras))
+                     p.value(QStringLiteral("widen")), p.value(QStringLiteral("cut")), &regras))
         return 1;
 
     simServidor sim(cfg);
@@ -209,6 +217,8 @@ int main(int argc, char** argv)
         sim.roteiroRecusar(c, QStringLiteral("Recusado pelo simulador"));
     for (const auto& a : regras.alargamentos)
         sim.roteiroAlargar(a.first, a.second);
+    for (const auto& c : regras.cortes)
+        sim.roteiroCortar(c.first, c.second);
     sim.iniciarEventos(int(taxa));
     pararNosSinais(app);
     return app.exec();

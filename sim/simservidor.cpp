@@ -335,6 +335,11 @@ bool simServidor::aplicarRegra(const simQuadro& q)
         alargarResposta(q.conexao, q.ticket, q.codigo, it->largura, it->deLargura);
         responderComoSempre(q);
         break;
+    case regra::cortar:
+        m_cortar.insert(qMakePair(q.conexao, q.ticket), it->bytes);
+        responderComoSempre(q);
+        m_cortar.remove(qMakePair(q.conexao, q.ticket));
+        break;
     case regra::atrasar:
         ++m_atrasosPendentes;
         QTimer::singleShot(it->atrasoMs, this, [this, q] {
@@ -592,6 +597,12 @@ void simServidor::enviarFatiado(int conexao, const QByteArray& bytes, int tamanh
 
 void simServidor::responder(int conexao, uint16_t codigo, uint16_t ticket, const QByteArray& corpo)
 {
+    if (const auto c = m_cortar.find(qMakePair(conexao, ticket)); c != m_cortar.end()) {
+        const int bytes = c.value();
+        m_cortar.erase(c);
+        escrever(conexao, (cabecalho('A', codigo, ticket) + corpo).left(bytes));
+        return;
+    }
     const auto a = m_alargar.find(qMakePair(conexao, ticket));
     if (a == m_alargar.end()) {
         escrever(conexao, cabecalho('A', codigo, ticket) + corpo);
@@ -687,6 +698,13 @@ void simServidor::roteiroAlargar(uint16_t codigo, int largura, int deLargura)
     regra r{regra::alargar, {}, {}, 0};
     r.largura = largura;
     r.deLargura = deLargura;
+    m_regras.insert(codigo, r);
+}
+
+void simServidor::roteiroCortar(uint16_t codigo, int bytes)
+{
+    regra r{regra::cortar, {}, {}, 0};
+    r.bytes = qMax(1, bytes);
     m_regras.insert(codigo, r);
 }
 

@@ -119,6 +119,9 @@ public:
     void roteiroAlargar(uint16_t codigo, int largura, int deLargura = 0);
     // The answer to the request `ticket` of `conexao`, when it is written, widened as there.
     void alargarResposta(int conexao, uint16_t ticket, uint16_t pedido, int largura, int deLargura = 0);
+    // The usual answer cut short: only its first `bytes` bytes (header included) are written,
+    // and the connection stays open, so the client waits for the rest of what it announces.
+    void roteiroCortar(uint16_t codigo, int bytes);
     // The request codes whose answer a widening found a number in, in order.
     QList<uint16_t> alargadas() const { return m_alargadas; }
 
@@ -180,7 +183,7 @@ private:
         qint64 cortarEm = -1;  // bytes still to receive before the reset; -1 none
     };
     struct regra {
-        enum { recusar, responder, silenciar, atrasar, antes, alargar } tipo;
+        enum { recusar, responder, silenciar, atrasar, antes, alargar, cortar } tipo;
         QString texto;
         std::function<QByteArray(const simQuadro&)> corpo;
         int atrasoMs = 0;
@@ -189,6 +192,7 @@ private:
         QByteArray corpoAntes;
         int largura = 0;    // the widened number's width
         int deLargura = 0;  // the width of the number widened; 0: any
+        int bytes = 0;      // what a cut answer keeps
     };
     // An answer still to be widened when it is written (a module may answer later).
     struct alargamento {
@@ -224,6 +228,7 @@ private:
     QList<simQuadro> m_recebidos;
     QHash<uint16_t, regra> m_regras;
     QHash<QPair<int, uint16_t>, alargamento> m_alargar;  // by connection and ticket
+    QHash<QPair<int, uint16_t>, int> m_cortar;            // answers to cut, by connection and ticket
     QList<uint16_t> m_alargadas;
     QHash<QString, QString> m_senhas;  // changed passwords, by user and login
     std::unique_ptr<simFrota> m_frota;

@@ -30,6 +30,7 @@
 
 #include "ocioso.h"
 #include "depoisdolimite.h"
+#include "modal.h"
 #include "ambienteteste.h"
 #include "areatrabalhogravador.h"
 #include "baseteste.h"
@@ -567,7 +568,11 @@ private slots:
             m_sim->enviarBruto(id, QByteArray::fromHex(principal ? "41 7d 00 00 00 01" : "45 05 00 01 00 01 00"));
             QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 0, kEspera);
             conexao->setEsperaMaximaLeitura(tcpClient::kEsperaMaximaLeituraMs);  // the logins that follow
-            QVERIFY(log(*j).contains(QStringLiteral("Conexão encerrada pelo servidor.")));
+            // This client dropped it, not the service: the box says so, and why.
+            const QString motivo = QStringLiteral("O programa encerrou a conexão: uma resposta do servidor parou no meio "
+                                                  "e o resto não chegou em 1 segundos.");
+            QVERIFY(log(*j).contains(motivo));
+            QVERIFY(!log(*j).contains(QStringLiteral("Conexão encerrada pelo servidor.")));
             // The lost connection is all that is said: the half-read frame is no unexpected answer.
             j->mostrarPopup();
             for (const caixaGravada& c : m_caixas->caixas)
@@ -580,7 +585,7 @@ private slots:
                             return c.texto;
                     return QString();
                 };
-                QTRY_COMPARE(caixaDeFalha(), QStringLiteral("Conexão encerrada pelo servidor."));
+                QTRY_COMPARE(caixaDeFalha(), motivo);
             } else {
                 QVERIFY(log(*j).contains(QStringLiteral("Falha na segunda conexão.")));
             }
@@ -656,10 +661,114 @@ private slots:
         QStringList ditas;
         for (const caixaGravada& c : m_caixas->caixas)
             ditas << c.titulo + QStringLiteral(": ") + c.texto;
-        QCOMPARE(ditas, QStringList{QStringLiteral("Falha na conexão: Conexão encerrada pelo servidor.")});
+        QCOMPARE(ditas, QStringList{QStringLiteral("Falha na conexão: O programa encerrou a conexão: uma resposta do "
+                                                   "servidor parou no meio e o resto não chegou em 2 segundos.")});
         QCOMPARE(aoAbrir, QStringLiteral("estado 0, linhas 0, principal 0, eventos 0, janela 0"));
         m_sim->roteiroLimpar(125);
         m_caixas->caixas.clear();
+        QVERIFY(entrarComSucesso(*j));
+    }
+
+    // An answer that stops in the middle for longer than the frame bound, or bytes out of step
+    // with the frames, during the login's chain and during a window's load: the client drops
+    // the connection, and one box says that it did and why (the service closed nothing). The
+    // cut answer goes to nobody and nothing starts afterwards: no request reaches the service
+    // after the drop, and no other box comes, neither one a read before the loss left (an
+    // unreadable answer just before the bytes out of step) nor one of a request asked on the
+    // dead session. One row with the real box, closed by its OK. The next login works.
+    void respostaCortadaUmaCaixa_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<bool>("foraDePasso");
+        QTest::addColumn<bool>("deVerdade");
+        QTest::addColumn<QString>("texto");
+        const QString parada = QStringLiteral("O programa encerrou a conexão: uma resposta do servidor parou no meio e "
+                                              "o resto não chegou em 2 segundos.");
+        const QString passo = QStringLiteral("O programa encerrou a conexão: o servidor enviou dados que não seguem o "
+                                             "protocolo.");
+        QTest::newRow("login, cut short") << 79 << false << false << parada;
+        QTest::newRow("login, out of step") << 79 << true << false << passo;
+        QTest::newRow("window, cut short, real box") << 125 << false << true << parada;
+        QTest::newRow("window, out of step") << 125 << true << false << passo;
+    }
+    void respostaCortadaUmaCaixa()
+    {
+        QFETCH(int, codigo);
+        QFETCH(bool, foraDePasso);
+        QFETCH(bool, deVerdade);
+        QFETCH(QString, texto);
+        const bool noLogin = codigo == 79;
+        if (foraDePasso) {
+            m_sim->roteiroSilenciar(uint16_t(codigo));
+            // An unreadable refusal first, in the same read: its box would come beside the loss.
+            connect(m_sim.get(), &simServidor::quadroRecebido, this, [this, codigo](const simQuadro& q) {
+                if (q.tipo == 'C' && q.codigo == codigo)
+                    m_sim->enviarBruto(q.conexao, QByteArray("N") + simcodec::u16(uint16_t(codigo)) + simcodec::u16(q.ticket)
+                                                      + QByteArray::fromHex("00 00 5a 00 00 00 00"));
+            });
+        } else {
+            m_sim->roteiroCortar(uint16_t(codigo), 12);
+        }
+        QMetaObject::Connection queda;
+        const auto restaurar = qScopeGuard([&] {
+            disconnect(m_sim.get(), &simServidor::quadroRecebido, this, nullptr);
+            disconnect(queda);
+            m_sim->roteiroLimpar(uint16_t(codigo));
+            m_caixas->deVerdade = false;
+        });
+        int pedidosNaQueda = -1;  // requests the service had when the main connection went
+        const auto pedidos = [this] {
+            int n = 0;
+            for (const simQuadro& q : m_sim->recebidos())
+                n += q.tipo == 'C';
+            return n;
+        };
+        std::unique_ptr<frmMain> j;
+        queda = connect(m_sim.get(), &simServidor::conexaoFechada, this, [&](int c) {
+            if (pedidosNaQueda < 0 && c == m_sim->conexaoPrincipal())
+                pedidosNaQueda = pedidos();
+        });
+        if (noLogin) {
+            respostasDoLogin();
+            j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+            j->tcpClientPrincipal->setEsperaMaximaLeitura(2000);
+        } else {
+            respostasDoLogin();
+            j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+            QVERIFY(loginTerminou(*j));
+            QVERIFY(esperarOcioso(*m_sim, j.get()));
+            j->timerPopup->stop();
+            j->mostrarPopup();
+            m_caixas->caixas.clear();
+            j->tcpClientPrincipal->setEsperaMaximaLeitura(2000);
+            m_caixas->deVerdade = deVerdade;
+            QTimer::singleShot(0, j->janConfig, [&] { j->janConfig->exibir(); });
+        }
+        const auto devolver = qScopeGuard([&] { j->tcpClientPrincipal->setEsperaMaximaLeitura(tcpClient::kEsperaMaximaLeituraMs); });
+        bool fechou = false;
+        if (deVerdade)
+            noModal<QMessageBox>([&](QMessageBox* caixa) { fechou = clicarOk(caixa); });
+        QTRY_VERIFY(pedidosNaQueda >= 0);
+        QTRY_COMPARE(j->getEstadoLogin(), 0);
+        QTRY_VERIFY(!caixasDeFalha().isEmpty());
+        if (deVerdade)
+            QTRY_VERIFY(fechou);
+        m_caixas->deVerdade = false;
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        j->mostrarPopup();
+        QCoreApplication::processEvents();
+        QStringList ditas;
+        for (const caixaGravada& c : m_caixas->caixas)
+            ditas << c.titulo + QStringLiteral(": ") + c.texto;
+        QCOMPARE(ditas, QStringList{QStringLiteral("Falha na conexão: ") + texto});
+        QCOMPARE(pedidos(), pedidosNaQueda);
+        QVERIFY(j->tcpClientPrincipal->state() == QAbstractSocket::UnconnectedState);
+        QVERIFY(!j->janConfig->isVisible());
+        m_sim->roteiroLimpar(uint16_t(codigo));
+        disconnect(m_sim.get(), &simServidor::quadroRecebido, this, nullptr);
+        disconnect(queda);
+        m_caixas->caixas.clear();
+        j->tcpClientPrincipal->setEsperaMaximaLeitura(tcpClient::kEsperaMaximaLeituraMs);
         QVERIFY(entrarComSucesso(*j));
     }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
@@ -14,6 +15,10 @@
 
 #include "ambienteteste.h"
 #include "carregamento.h"
+#include "depoisdolimite.h"
+#include "limitecurto.h"
+#include "modal.h"
+#include "ocioso.h"
 #include "apresentadorgravador.h"
 #include "consultasteste.h"
 #include "conexaosim.h"
@@ -28,6 +33,7 @@
 #include "simtms3.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/veucarregamento.h"
 #include "ui/macros/frmcadtecladotms3.h"
 #include "ui/macros/frmlayoutatualtms3.h"
 #include "ui/macros/layouttms3.h"
@@ -326,15 +332,89 @@ private slots:
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 355; }));
         QCOMPARE(textos(m_j->caixas->caixas).value(0).right(43), QStringLiteral("Tem certeza que deseja excluir este Layout?"));
         QCOMPARE(itens(lista), QStringList{"teste: Portas"});
-        QVERIFY(!f->isEnabled());
+        QVERIFY(f->findChild<esperaResposta*>()->ativa());
         m_j->sim->roteiroLimpar(355);
         simQuadro pedido;
         for (const simQuadro& q : m_j->sim->recebidos())
             if (q.codigo == 355)
                 pedido = q;
         m_j->sim->responderEmbutido(pedido);
-        QTRY_VERIFY(f->isEnabled());
+        QTRY_VERIFY(carregada(f) && !f->findChild<esperaResposta*>()->ativa());
         QCOMPARE(itens(lista), QStringList{"teste: Portas"});
+    }
+
+    // A save or a delete waits for the vehicles that carry the layout under a loading sign,
+    // with "Fechar" usable and the rest off. Closed meanwhile, the wait ends without a word:
+    // its bound passes in silence and the late answer asks nothing and sends nothing.
+    void esperaFechadaEmSilencio_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("Salvar") << QStringLiteral("Salvar");
+        QTest::newRow("Excluir") << QStringLiteral("Excluir");
+    }
+    void esperaFechadaEmSilencio()
+    {
+        QFETCH(QString, acao);
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        esperarVeiculos(f, acao);
+        auto* fechar = filho<QPushButton>(f, "Fechar");
+        QVERIFY(fechar->isEnabled());
+        const veuCarregamento* veu = f->findChild<veuCarregamento*>(QStringLiteral("veuEspera"));
+        QVERIFY(veu && veu->isVisible());
+        QCOMPARE(veu->texto(), QStringLiteral("Carregando..."));
+        for (const char* w : {"Salvar", "Excluir", "Adicionar", "ListaLayouts", "Nome", "F0_1"})
+            QVERIFY2(!filho<QWidget>(f, w)->isEnabled(), w);
+        auto* espera = f->findChild<esperaResposta*>();
+        QVERIFY(espera && espera->ativa());
+        constexpr int kCurto = 40;
+        const limiteCurto<esperaResposta> curto(espera, kCurto, esperaResposta::kLimiteMs);
+        QTest::mouseClick(fechar, Qt::LeftButton);
+        QVERIFY(!f->isVisible());
+        QVERIFY(!espera->ativa());
+        QVERIFY(depoisDoLimite(kCurto));
+        m_j->sim->roteiroLimpar(356);
+        m_j->sim->responderEmbutido(ultimo(356));
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QCoreApplication::processEvents();
+        QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(textos(m_j->caixas->caixas).join('\n')));
+        QCOMPARE(m_j->pedidos(), QList<int>{356});
+        QVERIFY(!f->isVisible());
+    }
+
+    // Past the bound, with the window open: one real box says so, closed by its OK, and the
+    // window is given back as it was. Its actions are on only when they can act: opened again
+    // with nothing chosen, neither "Salvar" nor "Excluir" is.
+    void esperaEsgotadaCaixaDeVerdade()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        esperarVeiculos(f, QStringLiteral("Salvar"));
+        auto* espera = f->findChild<esperaResposta*>();
+        QVERIFY(espera && espera->ativa());
+        m_j->caixas->deVerdade = true;
+        const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+        bool fechou = false;
+        noModal<QMessageBox>([&](QMessageBox* caixa) { fechou = clicarOk(caixa); });
+        constexpr int kCurto = 40;
+        const limiteCurto<esperaResposta> curto(espera, kCurto, esperaResposta::kLimiteMs);
+        QTRY_VERIFY(fechou);
+        QCOMPARE(m_j->caixas->caixas.size(), 1);
+        QVERIFY(m_j->caixas->caixas.first().texto.startsWith(QStringLiteral("O servidor não respondeu")));
+        QCOMPARE(m_j->caixas->caixas.first().titulo, f->windowTitle());
+        QVERIFY(f->isVisible() && !espera->ativa());
+        QVERIFY(!f->findChild<veuCarregamento*>(QStringLiteral("veuEspera"))->isVisible());
+        for (const char* w : {"Salvar", "Excluir", "Adicionar", "ListaLayouts", "Fechar"})
+            QVERIFY2(filho<QWidget>(f, w)->isEnabled(), w);
+        filho<QPushButton>(f, "Fechar")->click();
+        f->show();
+        QTRY_VERIFY(carregada(f));
+        QVERIFY(!filho<QListWidget>(f, "ListaLayouts")->currentItem());
+        QVERIFY(!filho<QWidget>(f, "Salvar")->isEnabled());
+        QVERIFY(!filho<QWidget>(f, "Excluir")->isEnabled());
+        filho<QPushButton>(f, "Adicionar")->click();  // a new layout is saved, never deleted
+        QVERIFY(filho<QWidget>(f, "Salvar")->isEnabled());
+        QVERIFY(!filho<QWidget>(f, "Excluir")->isEnabled());
     }
 
     // Embarking needs a layout and a vehicle; it names both and sends them; removing needs
@@ -400,6 +480,32 @@ private slots:
     }
 
 private:
+    // The window open on "teste: Portas", its keys in, and `acao` pressed with the carrying
+    // vehicles' question left unanswered by the service.
+    void esperarVeiculos(frmCadTecladoTMS3* f, const QString& acao)
+    {
+        f->show();
+        QTRY_VERIFY(carregada(f));
+        QVERIFY(!filho<QWidget>(f, "Salvar")->isEnabled());
+        QVERIFY(!filho<QWidget>(f, "Excluir")->isEnabled());
+        filho<QListWidget>(f, "ListaLayouts")->setCurrentRow(0);
+        QTRY_VERIFY(!escolhaCarregando(f));
+        m_j->sim->roteiroSilenciar(356);
+        m_j->sim->limparRecebidos();
+        m_j->caixas->caixas.clear();
+        filho<QPushButton>(f, qPrintable(acao))->click();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 356; }));
+    }
+
+    simQuadro ultimo(uint16_t codigo) const
+    {
+        simQuadro r;
+        for (const simQuadro& q : m_j->sim->recebidos())
+            if (q.codigo == codigo)
+                r = q;
+        return r;
+    }
+
     static simConfig configSim()
     {
         simConfig cfg;

@@ -17279,6 +17279,14 @@ The limit of layouts is 15.</translation>
         <source>o servidor não aceitou a conexão em %1 s</source>
         <translation>the server did not accept the connection within %1 s</translation>
     </message>
+    <message>
+        <source>O programa encerrou a conexão: uma resposta do servidor parou no meio e o resto não chegou em %1 segundos.</source>
+        <translation>The program closed the connection: an answer from the server stopped halfway and the rest did not arrive within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>O programa encerrou a conexão: o servidor enviou dados que não seguem o protocolo.</source>
+        <translation>The program closed the connection: the server sent data that does not follow the protocol.</translation>
+    </message>
 </context>
 <context>
     <name>textoMacroTd50</name>

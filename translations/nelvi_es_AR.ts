@@ -17279,6 +17279,14 @@ El límite de layouts es 15.</translation>
         <source>o servidor não aceitou a conexão em %1 s</source>
         <translation>el servidor no aceptó la conexión en %1 s</translation>
     </message>
+    <message>
+        <source>O programa encerrou a conexão: uma resposta do servidor parou no meio e o resto não chegou em %1 segundos.</source>
+        <translation>El programa cerró la conexión: una respuesta del servidor se detuvo a mitad de camino y el resto no llegó en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>O programa encerrou a conexão: o servidor enviou dados que não seguem o protocolo.</source>
+        <translation>El programa cerró la conexión: el servidor envió datos que no siguen el protocolo.</translation>
+    </message>
 </context>
 <context>
     <name>textoMacroTd50</name>

@@ -17278,6 +17278,14 @@ Limite de layouts é 15.</translation>
         <source>o servidor não aceitou a conexão em %1 s</source>
         <translation>o servidor não aceitou a conexão em %1 s</translation>
     </message>
+    <message>
+        <source>O programa encerrou a conexão: uma resposta do servidor parou no meio e o resto não chegou em %1 segundos.</source>
+        <translation>O programa encerrou a conexão: uma resposta do servidor parou no meio e o resto não chegou em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>O programa encerrou a conexão: o servidor enviou dados que não seguem o protocolo.</source>
+        <translation>O programa encerrou a conexão: o servidor enviou dados que não seguem o protocolo.</translation>
+    </message>
 </context>
 <context>
     <name>textoMacroTd50</name>

@@ -150,7 +150,10 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
             m_conf->avisarEnvio(ticket, enviados, total);
     });
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
-    connect(this, &QAbstractSocket::errorOccurred, this, [this] { m_geracaoPerdida = m_geracao; });
+    connect(this, &QAbstractSocket::errorOccurred, this, [this] {
+        m_geracaoPerdida = m_geracao;
+        m_perdida = true;
+    });
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
     connect(this, &QAbstractSocket::proxyAuthenticationRequired, this,
             &tcpClient::onProxyAuthenticationRequired);
@@ -192,6 +195,8 @@ bool tcpClient::conectar()
 {
     TLOG(LOG_REDE, "conectar()");
     abort();
+    m_motivoQueda.clear();
+    m_perdida = false;
     m_aguardadas.limpar();
     m_comRegistrosLongos.clear();
     connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
@@ -344,7 +349,9 @@ void tcpClient::recusarGrande(const pedido& p)
 void tcpClient::recusarSemConexao(const pedido& p, char tipo)
 {
     SLOG_EM(m_nomeLog.constData(), LOG_ERRO, " %s(): sem conexão com o servidor, nada enviado", p.nome);
-    if (tipo != 'C' || t_avisoSemConexao)
+    // Lost: its loss has its own box, which ended the session, and what asks now (work of that
+    // session going on by itself) is no request of the operator's.
+    if (tipo != 'C' || t_avisoSemConexao || m_perdida)
         return;
     t_avisoSemConexao = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [conf = QPointer<cliConf>(m_conf)] {
@@ -491,7 +498,7 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
         if (lidos < tamanho && parado.elapsed() > m_esperaMaximaMs) {
             TLOG(LOG_ERRO, " quadro incompleto: %lld de %lld bytes; conexão abortada",
                  static_cast<long long>(lidos), static_cast<long long>(tamanho));
-            abortarComoPerdida();
+            abortarComoPerdida(textoQuadroParado(m_esperaMaximaMs));
             return lidos;
         }
         if (lidos < tamanho) {
@@ -511,10 +518,17 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
     return lidos;
 }
 
-// abort() reports nothing by itself: the session hears of it as of a connection the service
-// closed, once the handler reading the frame has given up.
-void tcpClient::abortarComoPerdida()
+// abort() reports nothing by itself: the session hears of it as of a lost connection, once
+// the handler reading the frame has given up, and its box says why this client dropped it.
+// What waited for the read's end (a box, a dialog, the next step of some work) belongs to the
+// session that is over: it is dropped, so nothing of it shows or starts beside the loss box. A
+// temporary connection's loss ends no session.
+void tcpClient::abortarComoPerdida(const QString& motivo)
 {
+    m_motivoQueda = motivo;
+    m_perdida = true;
+    if (m_tipo != temporaria)
+        apresentadorAdiado::descartar();
     abort();
     setSocketError(QAbstractSocket::RemoteHostClosedError);
     QMetaObject::invokeMethod(
@@ -598,6 +612,12 @@ bool tcpClient::valorRecusado(int* tag) const
     if (tag)
         *tag = m_leitor->tagRecusada();
     return m_leitor->recusado();
+}
+
+QString tcpClient::textoQuadroParado(int ms)
+{
+    return tr("O programa encerrou a conexão: uma resposta do servidor parou no meio e o resto não chegou em %1 "
+              "segundos.").arg(qMax(1, (ms + 999) / 1000));
 }
 
 QString tcpClient::tituloRespostaInesperada()
@@ -838,7 +858,7 @@ void tcpClient::concluir(int resultado, uint16_t codigo, uint16_t ticket, const 
     if (m_leitor->perdido()) {
         TLOG(LOG_REDE, " quadro %u interrompido: conexão perdida", codigo);
         if (state() == QAbstractSocket::ConnectedState && m_geracao == m_geracaoQuadro)
-            abortarComoPerdida();
+            abortarComoPerdida(textoQuadroParado(m_esperaMaximaMs));
         if (m_tipo == temporaria)
             erroComando(codigo);
         return;
@@ -881,7 +901,7 @@ void tcpClient::foraDePasso()
     // The answers to the frames read before still go: abort() drops what waits to be written.
     if (state() == QAbstractSocket::ConnectedState)
         flush();
-    abortarComoPerdida();
+    abortarComoPerdida(tr("O programa encerrou a conexão: o servidor enviou dados que não seguem o protocolo."));
 }
 
 void tcpClient::tratarComandoDesconhecido(uint8_t identificador)

@@ -128,6 +128,9 @@ public:
     bool leituraFalhou() const;
     // Whether the stream can no longer be read (cut short or out of step).
     bool leituraPerdida() const;
+    // Why this client dropped its last connection itself, in the operator's words; empty when
+    // it did not (the service closed it, or it broke).
+    QString motivoQueda() const { return m_motivoQueda; }
     // Whether something asked here has not come whole: a request unanswered, or an answer the
     // stream lost.
     bool faltaResposta() const { return !m_aguardadas.vazia() || leituraPerdida(); }
@@ -135,6 +138,8 @@ public:
     bool valorRecusado(int* tag = nullptr) const;
     // The connection's title of an answer it could not read; one such box at a time is shown.
     static QString tituloRespostaInesperada();
+    // What the loss box says of a frame whose rest kept from coming for `ms`.
+    static QString textoQuadroParado(int ms);
     // What the message log says under it of the answer to a request of `codigo`.
     static QString textoRespostaInesperada(uint16_t codigo);
     // The title of the box of an event this connection could not read and refused.
@@ -700,7 +705,8 @@ private:
                           const QVector<int32_t>& saidas);
 
     qint64 lerSocket(char* destino, qint64 tamanho);
-    void abortarComoPerdida();  // a frame never finished or out of step: reported as a lost connection
+    // A frame never finished or out of step: reported as a lost connection, `motivo` saying why.
+    void abortarComoPerdida(const QString& motivo);
     void foraDePasso();
     void agendarContinuacao();  // the frames left after a time slice, from the event loop
     // A slice of reading begins: what the pass's work so far (a window's first paint) leaves
@@ -764,4 +770,6 @@ private:
     uint32_t m_geracao = 0;
     uint32_t m_geracaoQuadro = 0;
     uint32_t m_geracaoPerdida = ~0u;  // the generation an error ended (reported as a lost connection)
+    QString m_motivoQueda;            // see motivoQueda
+    bool m_perdida = false;           // its last connection ended in an error (a lost service)
 };

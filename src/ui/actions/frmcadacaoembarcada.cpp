@@ -438,8 +438,8 @@ void frmCadAcaoEmbarcada::btnSalvar_clicked()
 
 void frmCadAcaoEmbarcada::insAcaoEmbarcadaOk(uint16_t ticket, uint32_t)
 {
-    if (!meu(ticket))
-        return;
+    if (!meu(ticket) || !isVisible())
+        return;  // closed meanwhile: a late answer changes nothing
     limpar();
     emit getAcaoEmbarcada(this);
 }

@@ -137,7 +137,7 @@ void frmCadAcaoEmbarcadaMTC600::on_btnExcluir_clicked()
 
 void frmCadAcaoEmbarcadaMTC600::insAcaoEmbarcadaMTC600Ok(uint16_t ticket, uint32_t)
 {
-    if (meu(ticket))
+    if (meu(ticket) && isVisible())
         emit getAcaoEmbarcadaMTC600(this);
 }
 

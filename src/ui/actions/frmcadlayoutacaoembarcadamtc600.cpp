@@ -313,8 +313,8 @@ void frmCadLayoutAcaoEmbarcadaMTC600::getMotoristasEmbarcadosOk(uint16_t ticket,
                                                                 QList<uint32_t>, const QStringList&, const QStringList&,
                                                                 const char, const QString)
 {
-    if (!meu(ticket))
-        return;
+    if (!meu(ticket) || !isVisible())
+        return;  // the embark asked for went with the window
     // It asks before embarking: once the answer's read is over.
     if (apresentadorAdiado::adiarSeLendo(this, [this, ticket, ids] {
             getMotoristasEmbarcadosOk(ticket, ids, {}, {}, {}, {}, 0, QString());

@@ -87,7 +87,7 @@ void frmRelatorioAcaoEmbarcadaAvd::on_btnOk_clicked()
 void frmRelatorioAcaoEmbarcadaAvd::getAcaoEmbarcadaAtualMTC600Ok(uint16_t ticket, const QString& html)
 {
     SLOG(LOG_TESTE, "%s", "getAcaoEmbarcadaAtualMTC600Ok()");
-    if (conf->getComando(ticket).solicitante != this)
+    if (conf->getComando(ticket).solicitante != this || !isVisible())
         return;
     // The viewer runs its own loop: once the answer's read is over.
     if (apresentadorAdiado::adiarSeLendo(this, [this, ticket, html] { getAcaoEmbarcadaAtualMTC600Ok(ticket, html); }))

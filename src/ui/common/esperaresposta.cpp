@@ -1,5 +1,6 @@
 #include "ui/common/esperaresposta.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QList>
@@ -11,8 +12,11 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/limiteespera.h"
+#include "ui/common/acoestravadas.h"
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/eventosentrada.h"
+#include "ui/common/saidasjanela.h"
+#include "ui/common/veucarregamento.h"
 
 namespace {
 QList<esperaResposta*>& vivas()
@@ -177,11 +181,47 @@ void esperaResposta::iniciar(bool comCaixa)
     m_caixa->activateWindow();
 }
 
+// The window itself stays enabled, so its exits and Escape reach it; what it offers besides
+// is off under the sign.
 void esperaResposta::bloquear(QWidget* janela)
 {
+    if (m_bloqueada && m_bloqueada != janela)
+        soltarJanela();
     m_bloqueada = janela;
-    janela->setEnabled(false);
+    if (!m_veu || m_veu->parentWidget() != janela) {
+        delete m_veu;
+        delete m_travadas;
+        m_veu = new veuCarregamento(janela);
+        m_veu->setObjectName(QStringLiteral("veuEspera"));
+        m_travadas = new acoesTravadas(janela);
+    }
+    if (janela != m_dono)
+        janela->installEventFilter(this);
+    QList<QWidget*> saidas;
+    for (QAbstractButton* b : saidasJanela::de(janela))
+        saidas << b;
+    m_veu->setSaidas(saidas);
+    m_veu->carregando();
+    m_veu->cobrir();
+    m_travadas->soltar();
+    m_travadas->travar(saidas + QList<QWidget*>{m_veu});
+    const QWidget* foco = janela->focusWidget();
+    if (!foco || !foco->isEnabled())
+        for (QWidget* s : qAsConst(saidas))
+            if (s->isVisible() && s->isEnabled()) {
+                s->setFocus();
+                break;
+            }
     iniciar(false);
+}
+
+void esperaResposta::soltarJanela()
+{
+    if (m_veu)
+        m_veu->hide();
+    if (m_travadas)
+        m_travadas->soltar();
+    m_bloqueada.clear();
 }
 
 void esperaResposta::terminar()
@@ -195,10 +235,7 @@ void esperaResposta::fechar()
 {
     m_ativa = false;
     m_limite->stop();
-    if (m_bloqueada) {
-        m_bloqueada->setEnabled(true);
-        m_bloqueada.clear();
-    }
+    soltarJanela();
     if (!m_caixa || !m_comCaixa)
         return;
     modalNaJanela::instancia().sair(m_caixa);
@@ -230,12 +267,14 @@ void esperaResposta::sessaoEncerrada()
             e->terminar();
 }
 
-// The window closed while its box was up: the operator left the wait with it. The box goes at
-// once; the owner hears of it a turn later, since a window hidden by its own destructor is gone
-// by then, and this object with it.
+// The window closed while it waited (under its box or its sign): the operator left the wait
+// with it, and nothing is said of it. The box goes at once; the owner hears of it a turn
+// later, since a window hidden by its own destructor is gone by then, and this object with it.
 bool esperaResposta::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == m_dono && evento->type() == QEvent::Hide && m_ativa && m_comCaixa && !m_dono->isVisible()) {
+    auto* janela = qobject_cast<QWidget*>(objeto);
+    if (janela && (objeto == m_dono || objeto == m_bloqueada) && evento->type() == QEvent::Hide && m_ativa
+        && !janela->isVisible()) {
         SLOG(LOG_TESTE, " %s\n", "espera encerrada com a janela");
         fechar();
         QTimer::singleShot(0, this, [this, vez = m_vez] {
@@ -264,6 +303,11 @@ void esperaResposta::esgotada()
 {
     if (!m_ativa)
         return;
+    if (m_dono && !m_dono->window()->isVisible()) {
+        fechar();  // a closed window's wait ends as it closed: in silence
+        emit desistiu();
+        return;
+    }
     SLOG(LOG_TESTE, " %s\n", "espera esgotada");
     fechar();
     emit desistiu();

@@ -13,6 +13,8 @@
 
 class QWidget;
 class EmbarqueAguarde;
+class acoesTravadas;
+class veuCarregamento;
 class cliConf;
 class limiteEspera;
 
@@ -33,8 +35,10 @@ public:
     // Nothing when already waiting. Without the box, the owner's window stays the visible way
     // out (its "Fechar" stays enabled) and only the bound and the session's end apply.
     void iniciar(bool comCaixa = true);
-    // A window disabled until the answer: disabled now, enabled again however the wait ends
-    // (answer, refusal, session's end, time-out). Without a box: the bound is the way out.
+    // A window held until the answer, without the box: under a loading sign, its exits (its
+    // "Fechar", the title bar's close, Escape) usable and every other control off, given back
+    // however the wait ends (answer, refusal, session's end, time-out). Closing the window
+    // ends the wait without a word.
     void bloquear(QWidget* janela);
     bool ativa() const { return m_ativa; }
     EmbarqueAguarde* caixa() const;
@@ -65,11 +69,14 @@ private:
     void cancelada();
     void esgotada();
     void fechar();
+    void soltarJanela();
 
     QWidget* m_dono;
     cliConf* m_conf;
     QPointer<EmbarqueAguarde> m_caixa;
     QPointer<QWidget> m_bloqueada;
+    QPointer<veuCarregamento> m_veu;        // over the held window, made on first use
+    QPointer<acoesTravadas> m_travadas;     // its controls but its exits, off meanwhile
     limiteEspera* m_limite;
     bool m_ativa = false;
     bool m_comCaixa = false;

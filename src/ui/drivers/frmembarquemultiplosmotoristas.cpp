@@ -529,6 +529,8 @@ void frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk(uint16_t nrTicket
         return;
     const lote l = it.value();
     m_lotes.erase(it);
+    if (!isVisible())
+        return;  // the embark asked for went with the window
     const uint32_t veiculo = conf->getComando(nrTicket).dados.toUInt();
     for (uint32_t m : l.motoristas) {
         if (l.adicionar && !ids.contains(m))

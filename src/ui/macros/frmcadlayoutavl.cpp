@@ -141,6 +141,8 @@ void frmCadLayoutAvl::insLayoutAvlOk(uint16_t ticketAtual, uint32_t)
 {
     if (!meu(ticketAtual))
         return;
+    if (!isVisible())
+        return;  // closed meanwhile: a late answer changes nothing
     limpar();
     recarregar();
     emit getLayoutAvl(this);

@@ -362,8 +362,12 @@ void frmCadLayoutMacro::insLayoutMacroOk(uint16_t ticket, uint32_t)
 {
     if (!meu(ticket))
         return;
+    // The list again: the window waits for it as when it opens; closed meanwhile, a late
+    // answer changes nothing.
+    if (!isVisible())
+        return;
     limpar();
-    m_abertura->abrir();  // the list again: the window waits for it as when it opens
+    m_abertura->recarregar();
     emit getLayoutMacro(this);
 }
 

@@ -300,8 +300,8 @@ bool frmCadLayoutMacroTd50::guardaPropriedadesMacroAtual()
 
 void frmCadLayoutMacroTd50::insLayoutTd50Ok(uint16_t ticket, uint32_t)
 {
-    if (!meu(ticket))
-        return;
+    if (!meu(ticket) || !isVisible())
+        return;  // closed meanwhile: a late answer changes nothing
     SLOG(LOG_ES, " %s\n", "insLayoutTd50Ok()");
     limparTela();
     emit getLayoutTd50(this);
@@ -377,8 +377,8 @@ void frmCadLayoutMacroTd50::getMotoristasEmbarcadosOk(uint16_t ticket, QList<uin
                                                       QList<uint32_t>, const QStringList&, const QStringList&,
                                                       const char, const QString)
 {
-    if (!meu(ticket))
-        return;
+    if (!meu(ticket) || !isVisible())
+        return;  // the embark asked for went with the window
     // It asks before embarking: once the answer's read is over.
     if (apresentadorAdiado::adiarSeLendo(this, [this, ticket, ids] {
             getMotoristasEmbarcadosOk(ticket, ids, {}, {}, {}, {}, 0, QString());

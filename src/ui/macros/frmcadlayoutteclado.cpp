@@ -218,6 +218,8 @@ void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t ticket, uint32_t)
 {
     if (!meu(ticket))
         return;
+    if (!isVisible())
+        return;  // closed meanwhile: a late answer changes nothing
     limpar();
     recarregar();
     emit getLayoutTeclado(this);

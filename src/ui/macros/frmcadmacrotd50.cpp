@@ -136,8 +136,8 @@ bool frmCadMacroTd50::criarMacro(uint32_t oid)
 void frmCadMacroTd50::insMacroTd50Ok(uint16_t ticket, uint32_t)
 {
     SLOG(LOG_ES, " %s\n", "insMacroTd50Ok()");
-    if (!meu(ticket))
-        return;
+    if (!meu(ticket) || !isVisible())
+        return;  // closed meanwhile: a late answer changes nothing
     emit getMacroTd50(this);
 }
 

@@ -53,6 +53,7 @@ frmCadTecladoTMS3::frmCadTecladoTMS3(QWidget* parent, cliConf* conf)
     // embarked.
     m_espera = esperaAbertura::de(this, conf);
     m_escolha = m_espera->escolha(ui->ListaLayouts, {ui->TabelaMensagens}, {ui->Salvar, ui->Excluir, ui->Embarcar});
+    atualizarAcoes();
 }
 
 frmCadTecladoTMS3::~frmCadTecladoTMS3() = default;
@@ -123,18 +124,24 @@ void frmCadTecladoTMS3::limpar(bool tudo)
     if (!tudo)
         return;
     ui->Nome->clear();
-    const QSignalBlocker b(ui->ListaLayouts);
-    ui->ListaLayouts->clear();
+    {
+        const QSignalBlocker b(ui->ListaLayouts);
+        ui->ListaLayouts->clear();
+    }
+    atualizarAcoes();
+}
+
+// A save needs a layout chosen; a delete, one the service keeps.
+void frmCadTecladoTMS3::atualizarAcoes()
+{
+    ui->Salvar->setEnabled(ui->ListaLayouts->currentItem() != nullptr);
+    ui->Excluir->setEnabled(idAtual() != 0);
 }
 
 void frmCadTecladoTMS3::getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& acemoids,
                                         const QStringList& acemnomes, const QStringList& acemlogins)
 {
-    if (!meu(ticket))
-        return;
-    m_aguardo->terminar();  // a save or a deletion waited for the list
-    setEnabled(true);
-    if (!esperaAbertura::de(this, conf)->carregada(ticket))
+    if (!meu(ticket) || !m_espera->carregada(ticket))
         return;
     limpar(true);
     {
@@ -152,6 +159,7 @@ void frmCadTecladoTMS3::getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& 
 // messages shown before as its start.
 void frmCadTecladoTMS3::layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem*)
 {
+    atualizarAcoes();
     if (!current)
         return;
     const QString texto = current->text();
@@ -189,12 +197,13 @@ void frmCadTecladoTMS3::Adicionar_clicked()
     ui->ListaLayouts->setCurrentItem(item);
 }
 
+// The window waits under its sign from the question of the carrying vehicles to the list
+// the save or delete brings back; its "Fechar" stays usable, and closing it ends the wait.
 void frmCadTecladoTMS3::Salvar_clicked()
 {
     SLOG(LOG_ES, " %s\n", "Salvar_clicked()");
     if (!ui->ListaLayouts->currentItem())
         return;
-    m_aguardo->bloquear(this);
     const uint32_t id = idAtual();
     if (id == 0) {
         veioidsEmbarcados.clear();
@@ -203,46 +212,47 @@ void frmCadTecladoTMS3::Salvar_clicked()
         return;
     }
     acaoPendente = salvarLayout;
+    m_aguardo->bloquear(this);
     emit buscarVeiculosEmbarcadosTMS3(this, id);
 }
 
 void frmCadTecladoTMS3::atualizar()
 {
     SLOG(LOG_ES, " %s\n", "salvar()");
-    esperaRespondida();
+    m_aguardo->terminar();
     QString pergunta;
     if (!veioidsEmbarcados.isEmpty())
         pergunta = layoutTMS3::textoVeiculos(placasEmbarcadas) + tr("\nA alteração será válida apenas para novos embarques\n");
-    if (!perguntar(pergunta + tr("Tem certeza que deseja salvar o layout?"))) {
-        setEnabled(true);
+    if (!perguntar(pergunta + tr("Tem certeza que deseja salvar o layout?")) || !isVisible())
         return;
-    }
     const QString nome = ui->Nome->text().simplified();
     if (nome.isEmpty()) {
         conf->getApresentador().critico(this, tr("Erro"), tr("Nome inválido!"));
-        setEnabled(true);
         ui->Nome->setFocus();
         return;
     }
     const QString texto = layoutTMS3::montarTexto(mensagens());
     if (texto.isEmpty()) {
         conf->getApresentador().aviso(this, tr(kTitulo), tr("Não e possivel salvar um layout vazio!"));
-        setEnabled(true);
         return;
     }
+    acaoPendente = salvando;
     m_aguardo->bloquear(this);
     emit atualizarTecladoTMS3(this, idAtual(), nome, texto);
 }
 
+// Only the answer this window still waits for: one that comes after its wait ended (closed,
+// given up, past the bound) changes nothing.
 void frmCadTecladoTMS3::atualizarTecladoTMS3Ok(uint32_t)
 {
-    emit getLayoutTMS3(this);
+    if (acaoPendente == salvando)
+        recarregarLista();
 }
 
 void frmCadTecladoTMS3::Excluir_clicked()
 {
     SLOG(LOG_ES, " %s\n", "excluir()");
-    if (!ui->ListaLayouts->currentItem())
+    if (idAtual() == 0)
         return;
     acaoPendente = excluirLayout;
     m_aguardo->bloquear(this);
@@ -252,14 +262,13 @@ void frmCadTecladoTMS3::Excluir_clicked()
 void frmCadTecladoTMS3::excluir()
 {
     SLOG(LOG_ES, " %s\n", "excluir()");
-    esperaRespondida();
+    m_aguardo->terminar();
     QString pergunta;
     if (!veioidsEmbarcados.isEmpty())
         pergunta = layoutTMS3::textoVeiculos(placasEmbarcadas) + QLatin1Char('\n');
-    if (!perguntar(pergunta + tr("Tem certeza que deseja excluir este Layout?"))) {
-        setEnabled(true);
+    if (!perguntar(pergunta + tr("Tem certeza que deseja excluir este Layout?")) || !isVisible() || idAtual() == 0)
         return;
-    }
+    acaoPendente = excluindo;
     m_aguardo->bloquear(this);
     emit excluirLayoutTecladoTMS3(this, idAtual());
     delete ui->ListaLayouts->currentItem();
@@ -267,11 +276,23 @@ void frmCadTecladoTMS3::excluir()
 
 void frmCadTecladoTMS3::excluirLayoutTMS3Ok()
 {
-    emit getLayoutTMS3(this);
+    if (acaoPendente == excluindo)
+        recarregarLista();
+}
+
+// The list again, under the window's own loading wait, as when it opens.
+void frmCadTecladoTMS3::recarregarLista()
+{
+    acaoPendente = nenhuma;
+    m_aguardo->terminar();
+    if (m_espera->recarregar())
+        emit getLayoutTMS3(this);
 }
 
 void frmCadTecladoTMS3::buscarVeiculosEmbarcadosTMS3Ok(const QList<uint32_t>& veioids, const QStringList& placas)
 {
+    if (acaoPendente != excluirLayout && acaoPendente != salvarLayout)
+        return;  // asked by a wait that ended: nothing follows
     // It asks before saving or deleting: once the answer's read is over.
     if (apresentadorAdiado::adiarSeLendo(this, [this, veioids, placas] { buscarVeiculosEmbarcadosTMS3Ok(veioids, placas); }))
         return;
@@ -313,13 +334,6 @@ void frmCadTecladoTMS3::Desembarcar_clicked()
         emit desembarcarLayoutTMS3(this, ui->comboBox->currentData().toUInt());
 }
 
-// The vehicles are known: the questions that follow hold the window, not the bound.
-void frmCadTecladoTMS3::esperaRespondida()
-{
-    m_aguardo->terminar();
-    setEnabled(false);
-}
-
 // A refused request of this window frees it, as the other layout windows do.
 void frmCadTecladoTMS3::comandoRecusado(uint16_t, uint16_t nrTicket, const QString&)
 {
@@ -331,6 +345,7 @@ void frmCadTecladoTMS3::comandoRecusado(uint16_t, uint16_t nrTicket, const QStri
 
 void frmCadTecladoTMS3::esvaziarSessao()
 {
+    acaoPendente = nenhuma;
     limpar(true);
     sobrasSessao::esvaziar({ui->comboBox});
 }

@@ -60,9 +60,12 @@ signals:
     void desembarcarLayoutTMS3(QObject* solicitante, uint32_t veioid);
 
 private:
-    enum acao { nenhuma = 0, excluirLayout = 1, salvarLayout = 2 };
+    // What the window waits for: the carrying vehicles before a delete or a save, or the
+    // answer of the one sent.
+    enum acao { nenhuma = 0, excluirLayout = 1, salvarLayout = 2, excluindo = 3, salvando = 4 };
     bool meu(uint16_t ticket) const;
-    void esperaRespondida();
+    void recarregarLista();
+    void atualizarAcoes();
     uint32_t idAtual() const;
     QStringList mensagens() const;
     bool perguntar(const QString& texto, const QString& nao = QString());

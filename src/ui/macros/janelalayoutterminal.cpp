@@ -131,9 +131,9 @@ bool janelaLayoutTerminal::abrir()
     return true;
 }
 
-void janelaLayoutTerminal::recarregar()
+bool janelaLayoutTerminal::recarregar()
 {
-    m_abertura->abrir();
+    return m_abertura->recarregar();
 }
 
 void janelaLayoutTerminal::preencherVeiculos(const QList<QPair<QString, uint32_t>>& lst)

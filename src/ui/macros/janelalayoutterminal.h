@@ -47,7 +47,8 @@ protected:
     // an opening still waits (nothing is to be sent then).
     bool abrir();
     // The list is asked again (after a save): the window waits for it as when it opens.
-    void recarregar();
+    // The list again after a save, as when it opens; false when the window was closed.
+    bool recarregar();
     // The vehicle selector from "Selecione..." and (plate, id) pairs.
     void preencherVeiculos(const QList<QPair<QString, uint32_t>>& veiculos);
     // The list answer: entries in the service's order, none current; the window is usable. An

@@ -17,6 +17,8 @@ public:
     void enfileirarHtml(const QString& titulo, const QString& html);
     // Shows every queued pop-up, oldest first; a box leaves the queue when it is closed.
     void mostrar(apresentador& a, QWidget* pai);
+    // Drops what waits to be shown (the one on screen leaves when it is closed).
+    void descartar();
 
     // Whether a pop-up of this title waits or is on screen (it leaves the queue when closed).
     bool contem(const QString& titulo) const { return m_titulos.contains(titulo); }
@@ -28,4 +30,5 @@ public:
 private:
     QStringList m_titulos;
     QStringList m_textos;  // same index, same pop-up
+    bool m_mostrando = false;  // the first one is on screen
 };

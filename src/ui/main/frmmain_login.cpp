@@ -285,6 +285,10 @@ QString frmMain::textoErroSocket(QAbstractSocket::SocketError erro, tcpClient* c
     switch (erro) {
     case QAbstractSocket::RemoteHostClosedError:
         errosConexao += pesoFechada;
+        // Dropped by this client (a frame that stopped coming, a stream out of step): said so,
+        // and why; the service closed nothing.
+        if (!conexao->motivoQueda().isEmpty())
+            return conexao->motivoQueda();
         return tr("Conexão encerrada pelo servidor.");
     case QAbstractSocket::HostNotFoundError:
         errosConexao += pesoNaoEncontrado;
@@ -335,6 +339,9 @@ void frmMain::conexaoPerdida(bool principal, QAbstractSocket::SocketError erro)
     tcpClientPrincipal->abort();
     tcpClientEventos->abort();
     cancelarLogin(true);
+    // What the reads before the loss left to show belongs to the session that is over: only
+    // the loss is said.
+    popups.descartar();
     conf->getApresentador().critico(this, tr("Falha na conexão"), texto);
 }
 

@@ -294,7 +294,7 @@ void frmRelatorioImagens::salvar(const SInformacoesImagens* r)
 
 void frmRelatorioImagens::requisistarImagemOk(uint16_t nrTicket, uint8_t resposta, uint32_t idImagem)
 {
-    if (!meu(nrTicket))
+    if (!meu(nrTicket) || !isVisible())
         return;
     QString texto;
     switch (resposta) {

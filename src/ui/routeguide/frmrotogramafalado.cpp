@@ -232,6 +232,8 @@ void frmRotogramaFalado::esgotouEspera()
     if (!carregando)
         return;
     falhaCarga();
+    if (!isVisible())
+        return;  // a load for the area editor, the window closed: its bound ends it in silence
     esperaAbertura::falha(this, QString());  // the box below says it
     conf->getApresentador().critico(this, tr("Rotograma Falado"),
                                     tr("Não foi possível carregar o Rotograma Falado: o servidor não respondeu."));
@@ -240,6 +242,8 @@ void frmRotogramaFalado::esgotouEspera()
 // A window closed during its opening's load stops waiting for it.
 void frmRotogramaFalado::hideEvent(QHideEvent* event)
 {
+    if (!isVisible())
+        aguardandoSetas = esperaSetas::nenhuma;  // the arrows' editor goes with the window
     if (carregando && cargaDaAbertura) {
         terminarCarga();
         esquecerPedidos();
