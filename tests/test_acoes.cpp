@@ -338,7 +338,7 @@ private slots:
         abrir();
         mostrarLista();
         comEditor([&] { clicar(lista.get(), "btnAdicionar"); }, [&] {
-            QCOMPARE(editor->windowTitle(), QStringLiteral("Cadastro de Ações Embarcadas - AVD "));
+            QCOMPARE(editor->windowTitle(), QStringLiteral("Cadastro de Ações Embarcadas - AVD"));
             editor->findChild<QLineEdit*>(QStringLiteral("ledtNome"))->setText(QStringLiteral(" Nova  regra"));
             auto* modulo = linhas("tabModulos").first();
             modulo->cboEvento->setCurrentIndex(modulo->cboEvento->findData(QStringLiteral("40")));

@@ -1247,6 +1247,27 @@ private slots:
         }
     }
 
+    // The widths a session's texts gave the columns go with the session: after the logoff the
+    // columns are as a grid before any login has them, whatever the next login brings.
+    void larguraDaSessaoSaiComEla()
+    {
+        grade g;
+        QVERIFY(g.mostrar());
+        const QList<int> iniciais = g.larguras();
+        const QString longo = QStringLiteral("Transportadora de nome muito longo do primeiro login");
+        emit g.conf.disableUpdateGrid();
+        g.conf.insCliente(3, longo, QString(), QString());
+        g.conf.insVeiculo(registrosTeste::veiculo(1, QStringLiteral("AAA0001"), 1, 0, 3));
+        emit g.conf.enableUpdateGrid();
+        g.monitor->setLoginFinalizado(true);
+        g.monitor->publicar();
+        QTRY_VERIFY(!g.monitor->ajustandoColunas() && !g.monitor->alargandoColunas());
+        QCOMPARE(g.cel(1, Cliente), longo);
+        QVERIFY(g.monitor->columnWidth(Cliente) > iniciais.at(Cliente));
+        g.monitor->limpar();
+        QCOMPARE(g.larguras(), iniciais);
+    }
+
     // The width from the font's pairs is the drawn width itself, kerning included, in more than
     // one font; a text it cannot vouch for (a ligature, a soft hyphen, a control, a character
     // past Latin-1) is left to a whole measure.

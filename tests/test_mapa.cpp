@@ -1802,7 +1802,7 @@ private slots:
     }
 
     // Ctrl+N opens "Mapa" with its own picture and no vehicles; closed windows go at the next
-    // one; logoff deletes them and empties the docked map.
+    // one; Escape closes one; logoff deletes them and empties the docked map.
     void janelasExtras()
     {
         auto j = logado();
@@ -1831,7 +1831,10 @@ private slots:
         QTest::qWait(100);
         QVERIFY(extra->veiculos.isEmpty());
 
-        janela->close();
+        // Escape closes it, as every window of the program.
+        janela->activateWindow();
+        QTest::keyClick(janela, Qt::Key_Escape);
+        QVERIFY(!janela->isVisible());
         QPointer<QMainWindow> fechada(janela);
         j->novaJanelaMapa();
         QVERIFY(!fechada);

@@ -539,6 +539,7 @@ private slots:
         const auto encher = [&] {
             tabela->setRowCount(1);
             tabela->setItem(0, 0, new QTableWidgetItem(longo));
+            tabela->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Porta do motorista")));
             combo->addItem(longo);
             campo->setText(longo);
         };
@@ -556,6 +557,13 @@ private slots:
             QCOMPARE(campo->toolTip(), longo);
             QCOMPARE(campo->cursorPosition(), 0);
             QCOMPARE(combo->toolTip(), longo);
+            // The table grows only into its room: the long name is cut, the short text whole,
+            // and nothing scrolls sideways.
+            QTRY_COMPARE(tabela->horizontalScrollBar()->maximum(), 0);
+            QVERIFY(tabela->columnWidth(1) >= static_cast<QAbstractItemView*>(tabela)->sizeHintForColumn(1));
+            // The cut field that only shows ends in "…".
+            const auto* sinal = campo->findChild<QLabel*>(QStringLiteral("reticencias"));
+            QVERIFY(sinal && sinal->isVisible());
         } else {
             // Opened wide enough for its column, within its share of the screen.
             QVERIFY2(tabela->columnWidth(0) >= std::min(static_cast<QAbstractItemView*>(tabela)->sizeHintForColumn(0), textosInteiros::larguraMaxima(tabela)),

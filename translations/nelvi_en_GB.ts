@@ -13387,6 +13387,14 @@ Check it and embark again!</translation>
         <source>Erro zero setas</source>
         <translation>Error: no arrows</translation>
     </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Limpar pesquisa</source>
+        <translation>Clear search</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>

@@ -13387,6 +13387,14 @@ Verifique y realice un nuevo embarque!</translation>
         <source>Erro zero setas</source>
         <translation>Error: ninguna flecha</translation>
     </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Limpar pesquisa</source>
+        <translation>Limpiar búsqueda</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>

@@ -13386,6 +13386,14 @@ Verificar e realizar um novo embarque!</translation>
         <source>Erro zero setas</source>
         <translation>Erro zero setas</translation>
     </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Limpar pesquisa</source>
+        <translation>Limpar pesquisa</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>

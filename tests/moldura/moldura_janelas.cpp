@@ -73,7 +73,9 @@
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 #include "ui/common/textosinteiros.h"
+#include "ui/drivers/frmcadmotorista.h"
 #include "ui/drivers/frmconfigurariconeveiculo.h"
+#include "ui/drivers/frmmotorista.h"
 #include "ui/drivers/frmembarquemultiplosmotoristas.h"
 #include "ui/drivers/frmrelgruposveiculos.h"
 #include "ui/drivers/frmselecionarveiculos.h"
@@ -374,6 +376,17 @@ QStringList faltas(QWidget* w, const QRect& q, int desenho = 0)
         if (a->isVisible() && a->window() == w && a->widget() && falta > 0 && q.width() + falta <= tela().width())
             f << QStringLiteral("%1 scrolls sideways by %2 px").arg(nome(a)).arg(falta);
     }
+    // From 1366 px on, no table or tree of a window scrolls sideways, whatever it holds: a long
+    // text is cut or wraps, whole in its tool tip (the main window's grid aside: its columns are
+    // the operator's).
+    if (tela().width() >= 1366 && w != principal())
+        for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
+            if (!qobject_cast<QTableView*>(v) && !qobject_cast<QTreeView*>(v))
+                continue;
+            const int falta = v->horizontalScrollBar()->maximum();
+            if (v->isVisible() && v->window() == w && falta > 0)
+                f << QStringLiteral("%1 scrolls sideways by %2 px").arg(nome(v)).arg(falta);
+        }
     return f;
 }
 
@@ -1036,6 +1049,59 @@ private slots:
         exigirNenhumAchado();
     }
 
+    // The driver editor (Cadastro de Motoristas, Adicionar) opens with room for the taller of
+    // the countries' document groups: choosing a country, or a document that shows more fields,
+    // neither sizes nor moves it, and nothing in it scrolls sideways.
+    void editorDeMotoristaPorPais()
+    {
+        auto* cadastro = janela()->findChild<frmCadMotorista*>();
+        QVERIFY(cadastro);
+        m_vigia->esquecer("frmCadMotorista");
+        cadastro->show();
+        QTRY_VERIFY(m_vigia->vista("frmCadMotorista"));
+        auto* adicionar = cadastro->findChild<QPushButton*>(QStringLiteral("btnAdicionar"));
+        QVERIFY(adicionar && adicionar->isEnabled());
+        // Looked at inside the editor's own loop; closed by the test, not the watcher.
+        const QScopedValueRollback<bool> manter(m_vigia->fecharModais, false);
+        m_vigia->esquecer("frmMotorista");
+        QStringList mudancas;
+        bool visto = false;
+        QTimer::singleShot(0, this, [&] {
+            visto = QTest::qWaitFor([&] { return m_vigia->vista("frmMotorista") && !m_vigia->pendente(); }, kChecada);
+            frmMotorista* editor = cadastro->findChild<frmMotorista*>();
+            if (!editor)
+                return;
+            const auto escolher = [&](const char* combo, const QString& entrada) {
+                auto* c = editor->findChild<QComboBox*>(QLatin1String(combo));
+                const QSize antes = tamanhoDado(editor);
+                const QRect lugar = editor->geometry();
+                c->setCurrentIndex(c->findText(entrada));
+                QCoreApplication::processEvents();
+                QTest::qWaitFor([&] { return !textosInteiros::ajustandoEm(editor); }, kEspera);
+                QCoreApplication::processEvents();
+                const QStringList f = faltas(editor, moldura(editor), editor->property("testeDesenho").toInt());
+                if (tamanhoDado(editor) != antes || editor->geometry() != lugar || !f.isEmpty())
+                    mudancas << QStringLiteral("%1 \"%2\": %3 at %4, was %5 at %6 %7")
+                                    .arg(QLatin1String(combo), entrada, tamanho(tamanhoDado(editor)), texto(editor->geometry()),
+                                         tamanho(antes), texto(lugar), f.join(QStringLiteral("; ")));
+            };
+            if (visto) {
+                escolher("cmbPais", QStringLiteral("Brasil"));
+                escolher("cmbTpDocBr", QStringLiteral("CNH"));
+                escolher("cmbTpDocBr", QStringLiteral("CPF"));
+                escolher("cmbPais", QStringLiteral("Argentina"));
+                escolher("cmbPais", QStringLiteral("Brasil"));
+                escolher("cmbPais", frmMotorista::tr("Selecione..."));
+            }
+            editor->reject();
+        });
+        adicionar->click();
+        QVERIFY2(visto, "the driver editor was never checked");
+        QVERIFY2(mudancas.isEmpty(), qPrintable(mudancas.join('\n')));
+        QVERIFY(fecharTodas());
+        exigirNenhumAchado();
+    }
+
     // Cadastro de Grupo de Comandos keeps the size it opened at when a chosen group or
     // "Adicionar" brings its rows, which show whole, and opens at it again.
     void grupoDeComandosComLinhas()
@@ -1072,7 +1138,8 @@ private slots:
     }
 
     // The vehicle window keeps its size whatever the customer's name: a name of 150 characters
-    // shows cut, whole in the field's tool tip, and the next vehicle opens at the same size.
+    // shows cut, ending in "…", whole in the field's tool tip, and the next vehicle opens at the
+    // same size.
     void veiculoDeClienteLongo()
     {
         tabelaMonitor* grade = janela()->monitor;
@@ -1105,6 +1172,9 @@ private slots:
             } else {
                 QVERIFY(campo->toolTip().isEmpty());
             }
+            // A cut name ends in "…"; a whole one does not.
+            const auto* sinal = campo->findChild<QLabel*>(QStringLiteral("reticencias"));
+            QCOMPARE(sinal && sinal->isVisible(), ordem[i] == doLongo);
             QVERIFY(fecharTodas());
         }
         QCOMPARE(tamanhos[1], tamanhos[0]);

@@ -115,7 +115,9 @@ void frmCadAcaoEmbarcadaDetalheMTC600::montarJanela()
 // The stored action and the first rows are loaded when the point-group names arrive.
 int frmCadAcaoEmbarcadaDetalheMTC600::exec()
 {
-    setWindowTitle(tr("Cadastro de Ações Embarcadas - AVD ") + nome);
+    // A new action has no name yet: its title does not end in a blank.
+    const QString titulo = tr("Cadastro de Ações Embarcadas - AVD ");
+    setWindowTitle(nome.isEmpty() ? titulo.trimmed() : titulo + nome);
     limpar();
     ui->ledtNome->setText(nome);
     emit getConfigGrupoPonto(this);

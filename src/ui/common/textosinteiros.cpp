@@ -11,6 +11,7 @@
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
@@ -31,6 +32,7 @@
 #include <QVector>
 #include <QtMath>
 #include <algorithm>
+#include <limits>
 
 #include "base/turnolaco.h"
 #include "platform/areatela.h"
@@ -464,14 +466,61 @@ private:
                    || (cabecalho->stretchLastSection() && ultimaVisivel(c));
         };
         // In a window that has opened, a column widened takes its room from the stretched ones
-        // (the window keeps its width): they keep what they have, and the view scrolls.
+        // (the window keeps its width): they keep what they have.
         QVector<int> antes(medidas.size());
         bool alarga = false;
         for (int c = 0; c < medidas.size(); ++c) {
             antes[c] = cabecalho->sectionSize(c);
             alarga = alarga || (colunaLivre(c) && antes[c] < alvoDe(c));
         }
-        const bool fixarEsticadas = alarga && ajustadorJanelas::ajustada(vista->window());
+        const bool aberta = vista->isVisible() && ajustadorJanelas::ajustada(vista->window());
+        const bool fixarEsticadas = alarga && aberta;
+        const auto dica = [this](int c) { return cabecalho->isHidden() ? 0 : cabecalho->sectionSizeHint(c); };
+        // (The view's room, less the vertical bar its rows call for, shown yet or not.)
+        const QScrollBar* barra = vista->verticalScrollBar();
+        const bool semBarra = !barra->isVisibleTo(vista) && vista->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+                              && linhasPassam();
+        const int sala = vista->viewport()->width() - (semBarra ? barra->sizeHint().width() : 0);
+        // In a window that has opened, the columns together end where the view does: a column
+        // grows only into the room the others leave, the widest giving way first, and what is
+        // longer than its share is cut, whole in its tool tip. The view never scrolls sideways
+        // for what it holds (only for widths the window itself set).
+        QVector<int> teto(medidas.size(), std::numeric_limits<int>::max());
+        if (aberta) {
+            int livre = sala;
+            // What each column wants, and what it keeps whatever the others want: its width
+            // (the last one, which takes what is left, its header).
+            QVector<int> quer(medidas.size(), 0), piso(medidas.size(), 0);
+            for (int c = 0; c < medidas.size(); ++c) {
+                if (cabecalho->isSectionHidden(c))
+                    continue;
+                if (!colunaLivre(c)) {
+                    livre -= antes[c];
+                    continue;
+                }
+                piso[c] = ultimaVisivel(c) ? dica(c) : antes[c];
+                quer[c] = std::max(piso[c], ultimaVisivel(c) ? alvoDe(c) : std::max(antes[c], alvoDe(c)));
+            }
+            const auto ocupa = [&](int limite) {
+                int soma = 0;
+                for (int c = 0; c < medidas.size(); ++c)
+                    if (quer[c] > 0)
+                        soma += std::max(piso[c], std::min(quer[c], limite));
+                return soma;
+            };
+            const int maior = *std::max_element(quer.cbegin(), quer.cend());
+            if (ocupa(maior) > livre) {
+                int baixo = 0, alto = maior;
+                while (baixo < alto) {
+                    const int meio = (baixo + alto + 1) / 2;
+                    if (ocupa(meio) <= livre)
+                        baixo = meio;
+                    else
+                        alto = meio - 1;
+                }
+                teto.fill(baixo);
+            }
+        }
         aplicando = true;
         int total = 0;
         for (int c = 0; c < medidas.size(); ++c) {
@@ -480,21 +529,25 @@ private:
                 continue;
             }
             int alvo = fixarEsticadas && esticada(c) ? std::max(alvoDe(c), antes[c]) : alvoDe(c);
-            // In a window that has opened, the last column ends where the view does (or where
-            // it ended) while the view has room for its header: a longer text is cut, whole in
-            // its tool tip, and the view does not scroll for it.
-            if (ultimaVisivel(c) && vista->isVisible() && ajustadorJanelas::ajustada(vista->window())) {
-                // (Less the vertical bar its rows call for, shown yet or not.)
-                const QScrollBar* barra = vista->verticalScrollBar();
-                const bool semBarra = !barra->isVisibleTo(vista) && vista->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
-                                      && linhasPassam();
-                const int resta = vista->viewport()->width() - (semBarra ? barra->sizeHint().width() : 0)
-                                  - cabecalho->sectionPosition(c);
-                if (resta >= (cabecalho->isHidden() ? 0 : cabecalho->sectionSizeHint(c)))
-                    alvo = std::min(alvo, std::max(resta, cabecalho->sectionSize(c)));
+            bool encolher = false;
+            if (!ultimaVisivel(c)) {
+                alvo = std::max(std::min(alvo, teto[c]), std::min(alvo, antes[c]));
+            } else if (aberta) {
+                // In a window that has opened, the last column ends where the view does while
+                // the view has room for its header: a longer text is cut, whole in its tool
+                // tip; a stretched one fills the view to its edge.
+                const int resta = sala - cabecalho->sectionPosition(c);
+                const int agora = cabecalho->sectionSize(c);
+                if (resta < dica(c)) {
+                } else if (esticada(c) && !fixarEsticadas) {
+                    alvo = std::min(alvo, std::max(resta, agora));  // the header stretches it
+                } else {
+                    alvo = esticada(c) ? resta : std::min(std::max(alvo, agora), resta);
+                    encolher = alvo < agora;
+                }
             }
-            if (cabecalho->sectionSize(c) < alvo || (fixarEsticadas && esticada(c))) {
-                // A stretched column ends where the view does: it gives way to a scroll bar.
+            if (cabecalho->sectionSize(c) < alvo || encolher || (fixarEsticadas && esticada(c))) {
+                // A stretched column ends where the view does: it is sized from here on.
                 if (cabecalho->stretchLastSection() && ultimaVisivel(c))
                     cabecalho->setStretchLastSection(false);
                 if (cabecalho->sectionResizeMode(c) != QHeaderView::Interactive)
@@ -780,7 +833,10 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Resize && servidoInteiro())
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::Resize || t == QEvent::FocusIn || t == QEvent::FocusOut || t == QEvent::ReadOnlyChange
+             || t == QEvent::PaletteChange)
+            && servidoInteiro())
             dica();
         return false;
     }
@@ -826,20 +882,50 @@ private:
     // The whole text in a tool tip while the field shows only part of it (never a hidden one).
     void dica()
     {
-        if (!dicaPropria.isEmpty() || !servidoInteiro())
+        if (!servidoInteiro())
             return;
         QStyleOptionFrame opcao;
         opcao.initFrom(campo);
-        const int area = campo->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, campo).width()
-                         - campo->textMargins().left() - campo->textMargins().right() - 4;
+        const QRect conteudo = campo->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, campo);
+        const int area = conteudo.width() - campo->textMargins().left() - campo->textMargins().right() - 4;
         const QString texto = campo->displayText();
         const bool cortado = campo->echoMode() == QLineEdit::Normal && campo->fontMetrics().horizontalAdvance(texto) > area;
+        reticencias(cortado, conteudo);
+        if (!dicaPropria.isEmpty())
+            return;
         if (campo->toolTip() != (cortado ? texto : QString()))
             campo->setToolTip(cortado ? texto : QString());
     }
 
+    // A field that only shows, cut, ends in "…" while the operator is not in it: there is more,
+    // whole in its tool tip.
+    void reticencias(bool cortado, const QRect& conteudo)
+    {
+        if (!(cortado && campo->isReadOnly() && !campo->hasFocus())) {
+            if (sinal)
+                sinal->hide();
+            return;
+        }
+        if (!sinal) {
+            sinal = new QLabel(QStringLiteral("\u2026"), campo);
+            sinal->setObjectName(QStringLiteral("reticencias"));
+            sinal->setAutoFillBackground(true);
+            sinal->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        QPalette cores = sinal->palette();
+        cores.setColor(QPalette::Window, campo->palette().color(QPalette::Base));
+        cores.setColor(QPalette::WindowText, campo->palette().color(QPalette::Text));
+        sinal->setPalette(cores);
+        sinal->setFont(campo->font());
+        const int largura = campo->fontMetrics().horizontalAdvance(sinal->text()) + 4;
+        sinal->setGeometry(conteudo.right() - largura - campo->textMargins().right(), conteudo.top(), largura, conteudo.height());
+        sinal->show();
+        sinal->raise();
+    }
+
     QLineEdit* campo;
     const QString dicaPropria;
+    QPointer<QLabel> sinal;  // the "…" of a cut field that only shows
 };
 
 // ---- forms that scroll: up and down where the screen is short, never sideways while it has

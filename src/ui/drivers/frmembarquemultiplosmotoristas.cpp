@@ -92,9 +92,7 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
     m->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QTableView* p = ui->tbwPlaca;
     p->setModel(placas);
-    const int larguraP[] = {80, 80, 100, 100};
-    for (int i = 0; i < modeloPlacas::kColunas; ++i)
-        p->setColumnWidth(i, larguraP[i]);
+    larguraInicialPlacas();
     p->hideColumn(modeloPlacas::cId);
     p->verticalHeader()->hide();
     auto* relatorio = new colunaBotao(p, modeloPlacas::cRelatorio,
@@ -113,6 +111,14 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
             larguraPlacas += std::max(p->columnWidth(c), p->horizontalHeader()->sectionSizeHint(c));
     p->setMinimumWidth(larguraPlacas);
     ui->label_alert->clear();
+}
+
+// The plates' columns as the window opens: what a session's texts widened them to goes with it.
+void frmEmbarqueMultiplosMotoristas::larguraInicialPlacas()
+{
+    const int larguras[] = {80, 80, 100, 100};
+    for (int i = 0; i < modeloPlacas::kColunas; ++i)
+        ui->tbwPlaca->setColumnWidth(i, larguras[i]);
 }
 
 // The headers are set with the columns, so an empty table already shows them.
@@ -612,5 +618,6 @@ void frmEmbarqueMultiplosMotoristas::esvaziarSessao()
     veiculos.clear();
     ++geracao;
     limpar();
+    larguraInicialPlacas();
     sobrasSessao::esvaziar({ui->cbCliente, ui->cbPlaca, ui->cbTempoContratacao, ui->cbCarteira, ui->cbTipoMotorista});
 }

@@ -81,6 +81,7 @@ private:
     void preencherPlacas(const QVector<dadosVeiculo>& lista, const QList<QWidget*>& dependentes = {});
     void preencherVeiculos(const QVector<dadosVeiculo>& lista);
     void cabecalhoMotoristas();
+    void larguraInicialPlacas();
     void cabecalhoVeiculos();
     QVector<dadosVeiculo> veiculosDoCliente(uint32_t clioid) const;
     void mostrarMotoristasDoCliente();

@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStackedWidget>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -16,6 +18,8 @@
 #include "core/stmotorista.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
+#include "ui/common/ajustadorjanelas.h"
+#include "ui/common/arearolavel.h"
 #include "ui/common/referenciaguardada.h"
 #include "ui_frmmotorista.h"
 
@@ -48,6 +52,7 @@ frmMotorista::frmMotorista(QWidget* parent, cliConf* conf, stMotorista* registro
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);  // the field slots follow from here, also for filling and loading
+    empilharDocumentos();
     validador(ui->ledtChaveiro, QStringLiteral("([0-9]|[a-f]){15}"));
     validador(ui->ledtLogin, QStringLiteral("[0-9]{8}"));
     validador(ui->ledtSenha, QStringLiteral("[0-9]{5}"));
@@ -92,10 +97,33 @@ void frmMotorista::preencherCombo(QComboBox* combo, const QList<QStringList>& li
         combo->addItem(linhas[i].value(colunaTexto), linhas[i].value(colunaDado));
 }
 
+// The two countries' document groups share one place, as tall as the taller of them from the
+// start: choosing a country shows its group there and never grows or moves the window. The
+// form scrolls on a screen too short for it.
+void frmMotorista::empilharDocumentos()
+{
+    int linha = -1;
+    QFormLayout::ItemRole papel;
+    ui->formDados->getWidgetPosition(ui->framDocBr, &linha, &papel);
+    ui->formDados->takeRow(ui->framDocAr);
+    ui->formDados->takeRow(ui->framDocBr);
+    documentos = new QStackedWidget(ui->gbDadosMotorista);
+    documentos->setObjectName(QStringLiteral("pilhaDocumentos"));
+    auto* nenhum = new QWidget(documentos);
+    nenhum->setObjectName(QStringLiteral("semDocumento"));
+    documentos->addWidget(nenhum);
+    documentos->addWidget(ui->framDocBr);
+    documentos->addWidget(ui->framDocAr);
+    ui->formDados->insertRow(linha, documentos);
+    areaRolavel::envolver(ui->frmMain);
+}
+
+// Sized to its contents until it opens; then it keeps the size it opened at.
 void frmMotorista::ajustarTamanho()
 {
+    if (ajustadorJanelas::ajustada(this))
+        return;
     ui->gbDadosMotorista->adjustSize();
-    ui->frmMain->adjustSize();
     adjustSize();
 }
 
@@ -178,6 +206,7 @@ void frmMotorista::configurarMotoristaGenerico(stMotorista* r)
         }
     if (r->motoGenerico) {
         ui->framDocBr->hide();
+        documentos->setCurrentIndex(0);
         ui->cmbTpFunc->setEnabled(false);
         ui->cmbPais->setEnabled(false);
         ui->ledtLogin->setReadOnly(true);
@@ -200,12 +229,15 @@ void frmMotorista::exibirDocumentosPais(uint32_t paisid)
 {
     ui->framDocBr->hide();
     ui->framDocAr->hide();
+    documentos->setCurrentIndex(0);
     if (paisid == idBrasil) {
         limparCamposBr();
+        documentos->setCurrentWidget(ui->framDocBr);
         ui->framDocBr->show();
         mostrarLicencaBr(false);
     } else if (paisid == idArgentina) {
         limparDocumentoAr();
+        documentos->setCurrentWidget(ui->framDocAr);
         ui->framDocAr->show();
     }
     ajustarTamanho();

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QComboBox;
+class QStackedWidget;
 class QWidget;
 class cliConf;
 struct stMotorista;
@@ -60,6 +61,7 @@ private:
     void mostrarLicencaBr(bool mostrar);
     static void preencherCombo(QComboBox* combo, const QList<QStringList>& linhas, int colunaDado = 0,
                                int colunaTexto = 1);
+    void empilharDocumentos();
     void ajustarTamanho();
     void marcar(QWidget* campo, bool falta);
     // A failed check: its box, the focus on the field, false.
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<Ui::dlgMotorista> ui;
     cliConf* conf;
     stMotorista* registro;
+    QStackedWidget* documentos = nullptr;  // the chosen country's document group
     bool m_fotoTrocada = false;  // a photo was loaded from a file
     const uint32_t idBrasil = 1;
     const uint32_t idArgentina = 2;

@@ -1,6 +1,7 @@
 #include "ui/drivingtime/frmrelatoriostdgerados.h"
 
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -172,8 +173,10 @@ void frmRelatoriosTDgerados::preencherTabela(const QList<stRelatoriosGerados>& l
             t->setItem(i, colCliente, celula(tx.cliente, false));
     }
     t->setColumnHidden(colCliente, !gerenciadora);
-    // Dates, periods and names read whole; the table scrolls sideways when they are long.
-    t->resizeColumnsToContents();
+    // Each column from its header: the fitting of texts widens them to their texts within the
+    // table's room, and a long client or report name is cut, whole in its tool tip.
+    for (int c = 0; c < kColunas; ++c)
+        t->setColumnWidth(c, t->horizontalHeader()->sectionSizeHint(c));
 }
 
 void frmRelatoriosTDgerados::celulaAtivada(const QModelIndex& indice)

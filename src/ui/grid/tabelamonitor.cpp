@@ -890,6 +890,12 @@ void tabelaMonitor::limpar()
     m_alargamento->stop();
     m_celulasAlteradas.clear();
     colunasIniciais = false;  // the next login's first load is fitted as the first was
+    // The widths the session's texts gave the columns (a long client's name) go with them; the
+    // widths the operator dragged since the last fit stay.
+    for (int c = 0; c < kColunas; ++c)
+        if (!(m_colunasDoOperador & linhaMonitor::bit(c)))
+            horizontalHeader()->resizeSection(c, horizontalHeader()->defaultSectionSize());
+    cabecalhosInteiros();
     // Kept per vehicle: a fleet's worth, freed on the worker with the store.
     descarteBase::liberar(std::exchange(m_alturas, {}));
     descarteBase::liberar(std::exchange(memoMotoristas, {}));

@@ -2,6 +2,7 @@
 // temporary connections the main window lends to its windows.
 #include <QMainWindow>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include "core/cliconf.h"
@@ -143,6 +144,10 @@ void frmMain::novaJanelaMapa()
     auto* novo = new sMapa(janela, conf);
     janela->setCentralWidget(novo);
     janela->addToolBar(novo->barraFerramentas);
+    // Escape closes it, as it closes every other window of the program.
+    auto* fechar = new QShortcut(QKeySequence(Qt::Key_Escape), janela);
+    fechar->setContext(Qt::WindowShortcut);
+    connect(fechar, &QShortcut::activated, janela, &QWidget::close);
     janelasMapa << janela;
     // The whole picture with the tool bar and the buttons around it, as far as the screen allows
     // with the frame: the fitting of every window gives it (ajustadorJanelas).

@@ -2,10 +2,14 @@
 
 #include <QHeaderView>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QRegExpValidator>
 #include <QThread>
 #include <QVector>
 #include <QToolBox>
+#include <QTreeWidget>
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -39,10 +43,34 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
     connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::accept);
     ui->lblMensagemErro->hide();
     ui->btnVelocidadeAreaGrupo->setIcon(QIcon(QStringLiteral(":/main/imagens/visualizar_area.png")));
+    // Each tree as wide as its labels and the longest value of its own it shows; a message
+    // longer than that is cut, whole in its tool tip: the values never scroll sideways.
+    const QStringList valores = {tr("NÃO SERÁ ALTERADO"), tr("%1 segundos").arg(65535), tr("%1 km/h").arg(255),
+                                 tr("PADRÃO"), tr("DESLIGADO"), tr("LIGADO")};
     for (QTreeWidget* t : {ui->treeAcoesEntrar, ui->treeAcoesSair}) {
-        t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        t->header()->setSectionResizeMode(1, QHeaderView::Stretch);
         t->expandAll();
+        const QFontMetrics fm = t->fontMetrics();
+        constexpr int kMargemCelula = 12;
+        int rotulos = fm.horizontalAdvance(t->headerItem()->text(0));
+        for (int i = 0; i < t->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* topo = t->topLevelItem(i);
+            rotulos = std::max(rotulos, fm.horizontalAdvance(topo->text(0)) + t->indentation());
+            for (int f = 0; f < topo->childCount(); ++f)
+                rotulos = std::max(rotulos, fm.horizontalAdvance(topo->child(f)->text(0)) + 2 * t->indentation());
+        }
+        int valor = 0;
+        for (const QString& v : valores)
+            valor = std::max(valor, fm.horizontalAdvance(v));
+        t->setMinimumWidth(rotulos + valor + 2 * kMargemCelula + 2 * t->frameWidth()
+                           + t->verticalScrollBar()->sizeHint().width());
     }
+    // The search buttons are their icons, named in tool tips.
+    ui->btnPesquisar->setText(QString());
+    ui->btnPesquisar->setToolTip(tr("Pesquisar"));
+    ui->btnLimpar->setText(QString());
+    ui->btnLimpar->setToolTip(tr("Limpar pesquisa"));
     while (ui->tbGrupos->count() > 0) {
         QWidget* w = ui->tbGrupos->widget(0);
         ui->tbGrupos->removeItem(0);
