@@ -47,27 +47,30 @@ public:
     textoCoordenadas(const textoCoordenadas&) = delete;  // the tuples point into this one's text
     textoCoordenadas& operator=(const textoCoordenadas&) = delete;
 
+    // XML's white space: what KML puts between tuples.
+    static bool branco(ushort c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
     // Calls f(tuple) for each tuple in order until it returns false.
     template <class F>
     void cadaPedaco(F f) const
     {
-        const QChar* s = m_texto.constData();
+        const ushort* s = m_texto.utf16();
         const int n = m_texto.size();
         int i = 0;
         while (i < n) {
-            while (i < n && s[i].isSpace())
+            while (i < n && branco(s[i]))
                 ++i;
             if (i >= n)
                 return;
             const int inicio = i;
             int fim = i;
             for (;;) {
-                while (fim < n && !s[fim].isSpace())
+                while (fim < n && !branco(s[fim]))
                     ++fim;
                 int depois = fim;
-                while (depois < n && s[depois].isSpace())
+                while (depois < n && branco(s[depois]))
                     ++depois;
-                if (depois < n && (s[fim - 1] == QLatin1Char(',') || s[depois] == QLatin1Char(','))) {
+                if (depois < n && (s[fim - 1] == ',' || s[depois] == ',')) {
                     fim = depois;
                     continue;
                 }
