@@ -7,8 +7,7 @@
 //   with no program for ".kml" files (until its box), and the old start of the same viewer, a
 //   fork of this process from the GUI thread (QProcess). Each with the map's repaints over the
 //   span (asked every 20 ms, as a moving fleet asks them) and the longest gap between two;
-// - a KML route at the bound of one route request (126,144 points, the file at the KML kind's
-//   byte limit): imported and plotted on the map until it is drawn, saved from the map until
+// - a KML route at the bound a route keeps in order (65,535 points, 64 bytes a line): imported and plotted on the map until it is drawn, saved from the map until
 //   the service accepts it, and imported with "Importar várias" until the service accepts it.
 // For each: the longest slice of GUI-thread work (the longest gap of a 10 ms timer, less the
 // time the thread stood ready while other work held every core, see vigiaLaco), the GUI

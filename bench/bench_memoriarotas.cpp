@@ -1,5 +1,5 @@
-// Resident memory over rounds of the operator's route work: a KML route at the bound of one
-// route request imported onto the map and saved from it, until the service (a process of its
+// Resident memory over rounds of the operator's route work: a KML route at the bound a route
+// keeps in order (65,535 points) imported onto the map and saved from it, until the service (a process of its
 // own, so what it keeps is not counted) accepts it. After each round, once the client is idle:
 // its resident and anonymous memory, beside the baseline of the same process with every free
 // block of the heap given back to the system (malloc_trim), the least it can hold. Prints

@@ -1,8 +1,7 @@
 // A KML route imported onto the map ("Importar e plotar") from a file at the KML kind's byte
 // limit: the time and the peak memory the import adds, beside a plain XML read of the same
-// bytes. Two files: one route of the most points one route request carries, its lines as long
-// as the limit allows; and the limit filled with short lines, a route longer than a request
-// carries. Each case runs in a process of its own, so each peak is its own. Prints figures,
+// bytes. Two files: one route of the most points a route keeps in order, 64 bytes a line
+// (half the limit); and the limit filled with short lines, a route past the bound. Each case runs in a process of its own, so each peak is its own. Prints figures,
 // never fails.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -107,7 +106,7 @@ int main(int argc, char** argv)
         int largura;
     };
     const arquivo arquivos[] = {
-        {"one route at the request's bound", tcpClient::kMaxPontosRota, int(arquivoEscolhido::kBytesLinhaKml)},
+        {"one route at the bound", tcpClient::kMaxPontosRota, int(arquivoEscolhido::kBytesLinhaKml)},
         {"the limit in short lines (past the bound)", INT_MAX, 26},
     };
     std::printf("KML route import, file at the kind's limit (%lld bytes); peak memory added\n",

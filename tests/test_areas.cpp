@@ -2,6 +2,7 @@
 // KML route import, and the online areas: list, copy, page address and calls, import files and
 // their inconsistencies, with the simulator's side of them; the central lists read from the
 // store in slices.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,9 +23,11 @@
 #include <QTimer>
 #include <QValidator>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QTextBrowser>
 #include <QtTest>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -67,6 +70,8 @@
 #include "ui/areas/frmpontoreferencia.h"
 #include "ui/areas/importacaoareas.h"
 #include "ui/main/frmmain.h"
+#include "ui/map/graphicslinha.h"
+#include "ui/map/graphicsponto.h"
 #include "ui/map/smapa.h"
 
 namespace {
@@ -672,8 +677,15 @@ private slots:
                                      "</coordinates></LineString></Placemark>");
         const QList<caso> casos = {
             {linha, 2, QStringLiteral("Rota importada com sucesso!")},
-            {kml("<Placemark><LineString><coordinates>-49.2,-25.2 -49.3,-25.3</coordinates></LineString></Placemark>"),
-             -1, QStringLiteral("Rota sem nenhuma coordenada.")},
+            // Tuples apart by any white space, on one line as well: KML has them so.
+            {kml("<Placemark><LineString><coordinates>-49.2,-25.2,0 -49.3,-25.3,0</coordinates></LineString></Placemark>"),
+             2, QStringLiteral("Rota importada com sucesso!")},
+            {kml("<LineString><coordinates>\t-49.2, -25.2 -49.3 ,-25.3\t-49.4,-25.4\n-49.5,-25.5,10"
+                 "</coordinates></LineString>"),
+             4, QStringLiteral("Rota importada com sucesso!")},
+            // A single point is a place mark, no route.
+            {kml("<Placemark><Point><coordinates> -49.2,-25.2,0 </coordinates></Point></Placemark>"), -1,
+             QStringLiteral("Rota sem nenhuma coordenada.")},
             {kml("<Placemark><LineString><coordinates>\nx,-25.1\n-49,-25\n</coordinates></LineString></Placemark>"),
              -1, QStringLiteral("Falha ao converter a coordenada: x, -25.1")},
             {QByteArray("<kml><Document></Document></kml>"), -1, QStringLiteral("Arquivo KML inválido!")},
@@ -692,17 +704,22 @@ private slots:
             // Line ends of another system read as the same lines.
             {kml("<LineString><coordinates>\r\n-49,-25\r\n-48,-24\r\n</coordinates></LineString>"), 2,
              QStringLiteral("Rota importada com sucesso!")},
-            // As many points as one route request carries, and one more.
+            // As many points as a route keeps in order, and more: past its points' 16-bit index.
             {kml(kmlPasta("R", coordenadas(maximo))), maximo, QStringLiteral("Rota importada com sucesso!")},
             {kml(kmlPasta("R", coordenadas(maximo + 1))), -1,
-             QStringLiteral("A rota tem %1 pontos; uma requisição leva no máximo %2.").arg(maximo + 1).arg(maximo)},
+             QStringLiteral("O arquivo \"%1\" tem uma rota de 65536 pontos; o máximo é 65535 pontos.")},
+            {kml(kmlPasta("R", coordenadas(65537))), -1,
+             QStringLiteral("O arquivo \"%1\" tem uma rota de 65537 pontos; o máximo é 65535 pontos.")},
         };
+        QCOMPARE(maximo, 65535);
         for (const caso& c : casos) {
             caixas().caixas.clear();
             criados.clear();
-            caixas().arquivos << arquivo(d, QStringLiteral("r.kml"), c.conteudo);
+            const QString nome = arquivo(d, QStringLiteral("r.kml"), c.conteudo);
+            caixas().arquivos << nome;
             l->importar();
-            QCOMPARE(textos(caixas().caixas), QStringList{c.caixa});  // one box: the one that says why
+            const QString caixa = c.caixa.contains(QLatin1String("%1")) ? c.caixa.arg(nome) : c.caixa;
+            QCOMPARE(textos(caixas().caixas), QStringList{caixa});  // one box: the one that says why
             QCOMPARE(criados.size(), c.pontos < 0 ? 0 : 1);
             if (c.pontos >= 0) {
                 const QList<ponto> pontos = criados.first();
@@ -753,8 +770,28 @@ private slots:
         QCOMPARE(textos(caixas().caixas), QStringList({"Coordenada inválida no ponto 2: -49, -1e300"}));
         // Folders without a usable route.
         caixas().caixas.clear();
-        importar(kml("<Folder><name>E</name></Folder><coordinates>-49,-25 -48,-24</coordinates>"));
-        QCOMPARE(textos(caixas().caixas), QStringList({"Nenhuma rota encontrada no arquivo."}));
+        importar(kml("<Folder><name>E</name><Point><coordinates>-49,-25</coordinates></Point></Folder>"
+                     "<coordinates>-49,-25 -48,-24</coordinates>"));
+        QCOMPARE(textos(caixas().caixas),
+                 QStringList({QStringLiteral("Nenhuma rota encontrada no arquivo \"%1\". Cada rota precisa estar em "
+                                             "uma pasta (Folder) e ter um elemento coordinates com ao menos dois "
+                                             "pontos (longitude,latitude).")
+                                  .arg(d.filePath(QStringLiteral("v.kml")))}));
+        // A folder's route on one line, as KML allows: sent, its points in order.
+        caixas().caixas.clear();
+        const int antesUmaLinha = pedidos(268).size();
+        importar(kml(kmlPasta("Uma linha", "-49.1,-25.1,0 -49.2,-25.2,0 -49.3,-25.3,0")));
+        QVERIFY(esperar(268, antesUmaLinha + 1));
+        const simQuadro umaLinha = pedidos(268).last();
+        QCOMPARE(simCampo::texto(umaLinha, 0), QStringLiteral("Uma linha"));
+        QCOMPARE(umaLinha.bruto.size(), 3 * 532);
+        const double longitudes[] = {-49.1, -49.2, -49.3}, latitudes[] = {-25.1, -25.2, -25.3};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(qFromLittleEndian<double>(umaLinha.bruto.constData() + i * 532 + 516), longitudes[i]);
+            QCOMPARE(qFromLittleEndian<double>(umaLinha.bruto.constData() + i * 532 + 524), latitudes[i]);
+        }
+        QTRY_COMPARE(textos(caixas().caixas), QStringList{QStringLiteral("Informações enviadas ao servidor!")});
+        enviadas.clear();
         // Folders of one name make one route: two that are each within the bound but not
         // together are refused by their sum, and nothing of the file is sent.
         caixas().caixas.clear();
@@ -763,8 +800,118 @@ private slots:
                      + kmlPasta("I", coordenadas(2))));
         QCOMPARE(enviadas.count(), 0);
         QCOMPARE(textos(caixas().caixas),
-                 QStringList({QStringLiteral("A rota I tem %1 pontos; uma requisição leva no máximo %2.")
-                                  .arg(maximo + 1).arg(maximo)}));
+                 QStringList({QStringLiteral("O arquivo \"%1\" tem a rota I com %2 pontos; o máximo é %3 pontos.")
+                                  .arg(d.filePath(QStringLiteral("v.kml")))
+                                  .arg(maximo + 1)
+                                  .arg(maximo)}));
+    }
+
+    // A route keeps its order only as far as its points' 16-bit index does. One at the bound, an
+    // L (its two legs join with a single line only when in order), goes from the file to the
+    // service, comes back to the map point for point in the file's order and is saved so. One
+    // past it is refused where it comes in: the file names it and its count and sends nothing;
+    // read back from the service, it is neither drawn nor left to be saved (a real box).
+    void rotaNoLimiteDoIndice()
+    {
+        simGeografia* g = sim().modulo<simGeografia>();
+        const QList<simRotaSim> listaAntes = g->listaRotas;
+        const QHash<uint32_t, QList<simPontoGeo>> rotasAntes = g->rotas;
+        const auto salvar = mapa()->executarDialogo;
+        const auto devolver = qScopeGuard([&] {
+            g->listaRotas = listaAntes;
+            g->rotas = rotasAntes;
+            mapa()->executarDialogo = salvar;
+            mapa()->removerPontosRota();
+            mapa()->hide();
+        });
+        const int maximo = tcpClient::kMaxPontosRota;
+        const auto emL = [](int n) {
+            QStringList linhas;
+            for (int i = 0; i < n; ++i) {
+                const int perna = std::min(i, n / 2);
+                linhas << QStringLiteral("%1,%2,0")
+                              .arg(-49 + perna * 1e-5, 0, 'f', 7)
+                              .arg(-25 + (i - perna) * 1e-5, 0, 'f', 7);
+            }
+            return linhas.join(QLatin1Char('\n'));
+        };
+        QTemporaryDir d;
+        frmCadRota* l = mapa()->cadRota;
+        const auto importar = [&](const QString& nome, const QByteArray& conteudo) {
+            caixas().arquivos << arquivo(d, nome, conteudo);
+            noModal<QDialog>([](QDialog* r) { r->accept(); });
+            l->importarVarias();
+        };
+        // Opened for editing once the map has nothing drawn: done when `pronto` holds.
+        const auto abrir = [&](const QString& item, const std::function<bool()>& pronto) {
+            mapa()->removerPontosRota();
+            l->show();
+            if (!QTest::qWaitFor([l] { return !carregando(l); }, kEspera))
+                return false;
+            const int linha = itens(l->lista()).indexOf(item);
+            if (linha < 0)
+                return false;
+            l->lista()->setCurrentRow(linha);
+            l->editar();
+            return QTest::qWaitFor(pronto, kEspera);
+        };
+
+        // Past the bound in the file: named with its count, nothing sent.
+        caixas().caixas.clear();
+        const int antes268 = pedidos(268).size();
+        importar(QStringLiteral("longa.kml"), kml(kmlPasta("Longa", emL(65537))));
+        QCOMPARE(textos(caixas().caixas),
+                 QStringList{QStringLiteral("O arquivo \"%1\" tem a rota Longa com 65537 pontos; o máximo é 65535 "
+                                            "pontos.").arg(d.filePath(QStringLiteral("longa.kml")))});
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+        QCOMPARE(pedidos(268).size(), antes268);
+
+        // At the bound: there and back in order.
+        caixas().caixas.clear();
+        importar(QStringLiteral("l.kml"), kml(kmlPasta("L", emL(maximo))));
+        QVERIFY(esperar(268, antes268 + 1));
+        const QByteArray enviados = pedidos(268).last().bruto;
+        QCOMPARE(enviados.size(), maximo * 532);
+        QTRY_COMPARE(textos(caixas().caixas), QStringList{QStringLiteral("Informações enviadas ao servidor!")});
+        QVERIFY(abrir(QStringLiteral("teste: L Raio: 100 metros"),
+                      [this] { return mapa()->ultimoPontoRota && !mapa()->carregandoRota(); }));
+        int naCadeia = 0;
+        bool emOrdem = true;
+        for (graphicsPontoLinhas* p = mapa()->ultimoPontoRota; p && emOrdem;
+             p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr, ++naCadeia)
+            emOrdem = naCadeia < maximo
+                      && p->ponto::x == qFromLittleEndian<double>(enviados.constData() + naCadeia * 532 + 516)
+                      && p->ponto::y == qFromLittleEndian<double>(enviados.constData() + naCadeia * 532 + 524);
+        QVERIFY2(emOrdem && naCadeia == maximo, qPrintable(QString::number(naCadeia)));
+        mapa()->executarDialogo = [](QDialog*) { return int(QDialog::Accepted); };
+        const int antes267 = pedidos(267).size();
+        mapa()->actSalvar->trigger();
+        QVERIFY(esperar(267, antes267 + 1));
+        const QByteArray salvos = pedidos(267).last().bruto;
+        QCOMPARE(salvos.size(), enviados.size());
+        bool iguais = true;
+        for (int i = 0; i < maximo && iguais; ++i)
+            iguais = std::memcmp(salvos.constData() + i * 532 + 516, enviados.constData() + i * 532 + 516, 16) == 0;
+        QVERIFY(iguais);
+
+        // Past the bound on the service (another client's): refused as it is read back.
+        QList<simPontoGeo> longa;
+        for (int i = 0; i < 65537; ++i)
+            longa << simPontoGeo{QString(), 0, -25 + i * 1e-5, -49};
+        g->listaRotas << simRotaSim{79, QStringLiteral("Longa"), QStringLiteral("teste"), 100, 0};
+        g->rotas.insert(79, longa);
+        {
+            caixasReais reais(this, [](QDialog*) { return false; });
+            const QString caixa = QStringLiteral("Erro|A rota \"Longa\" tem 65537 pontos; o máximo é 65535 pontos.");
+            QVERIFY(abrir(QStringLiteral("teste: Longa Raio: 100 metros"),
+                          [&] { return reais.caixas->abertas.contains(caixa); }));
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+        }
+        QVERIFY(!mapa()->ultimoPontoRota);
+        mapa()->actSalvar->trigger();
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+        QCOMPARE(pedidos(267).size(), antes267 + 1);
+        QCOMPARE(pedidos(268).size(), antes268 + 1);
     }
 
     // The file is parsed while the loop turns: a close meanwhile drops it, and so does a newer

@@ -1036,6 +1036,59 @@ private slots:
         QTRY_COMPARE(itensDesenhados(m.mapa), 0);
     }
 
+    // The map sends no route or area longer than the service gives back in order: one at the
+    // bound goes whole, one point or vertex more is refused by its count and nothing is sent.
+    void salvarNoLimite()
+    {
+        mapaSolto m;
+        m.conf.setPermVisualizacao(~0ull);
+        m.mapa->executarDialogo = [](QDialog* d) {
+            if (auto* nome = d->findChild<QLineEdit*>())
+                nome->setText(QStringLiteral("Limite"));
+            return int(QDialog::Accepted);
+        };
+        QList<int> rotas, areas;
+        QObject::connect(m.mapa, &sMapa::inserirRota,
+                         [&](QObject*, const QString&, uint32_t, const QList<ponto>& p, bool) { rotas << p.size(); });
+        QObject::connect(m.mapa, &sMapa::inserirArea,
+                         [&](QObject*, const QString&, const QList<ponto>& p, bool, uint32_t) { areas << p.size(); });
+        const auto textos = [&m] {
+            QStringList r;
+            for (const caixaGravada& c : m.caixas->caixas)
+                r << c.texto;
+            return r;
+        };
+
+        const int maxRota = tcpClient::kMaxPontosRota;
+        QCOMPARE(maxRota, 65535);
+        QList<ponto> pontos;
+        for (int i = 0; i < maxRota; ++i)
+            pontos << ponto(-46.6 + i * 1e-6, -23.5);
+        m.mapa->criarRotaPontos(pontos);
+        QTRY_VERIFY_WITH_TIMEOUT(!m.mapa->carregandoRota(), kEspera);
+        m.mapa->actSalvar->trigger();
+        QCOMPARE(rotas, QList<int>{maxRota});
+        m.mapa->insPontoRota();  // one more by hand
+        m.mapa->actSalvar->trigger();
+        QCOMPARE(rotas, QList<int>{maxRota});
+        QCOMPARE(textos(), QStringList{QStringLiteral("A rota tem 65536 pontos; o máximo é 65535 pontos.")});
+
+        m.caixas->caixas.clear();
+        const int maxArea = tcpClient::kMaxVerticesArea;
+        m.mapa->adicionarArea();
+        QVERIFY(m.mapa->itemArea);
+        for (int i = 0; i <= maxArea; ++i)
+            m.mapa->itemArea->pontos << ponto(-46.6 + 0.01 * std::cos(i * 2 * M_PI / (maxArea + 1)),
+                                              -23.5 + 0.01 * std::sin(i * 2 * M_PI / (maxArea + 1)));
+        m.mapa->actSalvar->trigger();
+        QVERIFY(areas.isEmpty());
+        QCOMPARE(textos(), QStringList{QStringLiteral("A área tem 65536 vértices; o máximo é 65535 vértices.")});
+        m.mapa->itemArea->pontos.removeLast();
+        m.mapa->actSalvar->trigger();
+        QCOMPARE(areas, QList<int>{maxArea});
+        QCOMPARE(m.caixas->caixas.size(), 1);
+    }
+
     // An imported route drawn by its track looks as its points in the scene did, at a length
     // drawn on the worker.
     void rotaImportadaComoAntes()

@@ -778,13 +778,13 @@ private slots:
     void rotaAlemDoLimiteRecusadaAntesDeEnviar()
     {
         static_assert(tcpClient::kMaxBytesRegistros == simLeitorQuadros::maxBruto, "the bound the service takes");
-        static_assert(qint64(tcpClient::kMaxPontosRota) * tcpClient::kTamRegistroRota <= simLeitorQuadros::maxBruto
-                          && qint64(tcpClient::kMaxPontosRota + 1) * tcpClient::kTamRegistroRota
-                                 > simLeitorQuadros::maxBruto,
-                      "the most route points one request carries");
+        // The windows refuse a route far below this (its points' index); the connection still
+        // writes nothing the service would drop it for.
+        constexpr int porPedido = int(tcpClient::kMaxBytesRegistros / tcpClient::kTamRegistroRota);
+        static_assert(porPedido > tcpClient::kMaxPontosRota, "a route within its bound fits one request");
         QList<ponto> demais;
-        demais.reserve(tcpClient::kMaxPontosRota + 1);
-        for (int i = 0; i <= tcpClient::kMaxPontosRota; ++i)
+        demais.reserve(porPedido + 1);
+        for (int i = 0; i <= porPedido; ++i)
             demais << ponto(-49 + i * 1e-6, -25);
         const QList<ponto> tres = demais.mid(0, 3);
         struct salvar {

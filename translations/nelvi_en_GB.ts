@@ -8564,10 +8564,6 @@ This action %3 any change to the layout</translation>
         <translation>Route %1 has no coordinate.</translation>
     </message>
     <message>
-        <source>Nenhuma rota encontrada no arquivo.</source>
-        <translation>No route found in the file.</translation>
-    </message>
-    <message>
         <source>Informações enviadas ao servidor!</source>
         <translation>Information sent to the server!</translation>
     </message>
@@ -8632,14 +8628,6 @@ This action %3 any change to the layout</translation>
         <translation>Invalid coordinate at point %1: %2, %3</translation>
     </message>
     <message>
-        <source>A rota tem %1 pontos; uma requisição leva no máximo %2.</source>
-        <translation>The route has %1 points; one request carries at most %2.</translation>
-    </message>
-    <message>
-        <source>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</source>
-        <translation>Route %1 has %2 points; one request carries at most %3.</translation>
-    </message>
-    <message>
         <source>Rota "%1": %2</source>
         <translation>Route "%1": %2</translation>
     </message>
@@ -8654,6 +8642,18 @@ This action %3 any change to the layout</translation>
     <message>
         <source>Falha no envio das rotas: a sessão terminou antes de o servidor confirmar %1 de %2 rotas.</source>
         <translation>Sending the routes failed: the session ended before the server confirmed %1 of %2 routes.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem uma rota de %2 pontos; o máximo é %3 pontos.</source>
+        <translation>The file "%1" has a route of %2 points; the maximum is %3 points.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem a rota %2 com %3 pontos; o máximo é %4 pontos.</source>
+        <translation>The file "%1" has the route %2 with %3 points; the maximum is %4 points.</translation>
+    </message>
+    <message>
+        <source>Nenhuma rota encontrada no arquivo "%1". Cada rota precisa estar em uma pasta (Folder) e ter um elemento coordinates com ao menos dois pontos (longitude,latitude).</source>
+        <translation>No route found in the file "%1". Each route must be in a folder (Folder) and have a coordinates element with at least two points (longitude,latitude).</translation>
     </message>
 </context>
 <context>
@@ -15156,6 +15156,18 @@ The drawn area has %2 m²</translation>
     <message>
         <source>Imagem do mapa não carregada.</source>
         <translation>Map picture not loaded.</translation>
+    </message>
+    <message>
+        <source>A rota "%1" tem %2 pontos; o máximo é %3 pontos.</source>
+        <translation>The route "%1" has %2 points; the maximum is %3 points.</translation>
+    </message>
+    <message>
+        <source>A rota tem %1 pontos; o máximo é %2 pontos.</source>
+        <translation>The route has %1 points; the maximum is %2 points.</translation>
+    </message>
+    <message>
+        <source>A área tem %1 vértices; o máximo é %2 vértices.</source>
+        <translation>The area has %1 vertices; the maximum is %2 vertices.</translation>
     </message>
 </context>
 <context>

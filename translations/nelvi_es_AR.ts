@@ -8564,10 +8564,6 @@ Esta acción %3 cualquier cambio en el layout</translation>
         <translation>Ruta %1 sin ninguna coordenada.</translation>
     </message>
     <message>
-        <source>Nenhuma rota encontrada no arquivo.</source>
-        <translation>No se encontró ninguna ruta en el archivo.</translation>
-    </message>
-    <message>
         <source>Informações enviadas ao servidor!</source>
         <translation>¡Información enviada al servidor!</translation>
     </message>
@@ -8632,14 +8628,6 @@ Esta acción %3 cualquier cambio en el layout</translation>
         <translation>Coordenada inválida en el punto %1: %2, %3</translation>
     </message>
     <message>
-        <source>A rota tem %1 pontos; uma requisição leva no máximo %2.</source>
-        <translation>La ruta tiene %1 puntos; una solicitud lleva como máximo %2.</translation>
-    </message>
-    <message>
-        <source>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</source>
-        <translation>La ruta %1 tiene %2 puntos; una solicitud lleva como máximo %3.</translation>
-    </message>
-    <message>
         <source>Rota "%1": %2</source>
         <translation>Ruta "%1": %2</translation>
     </message>
@@ -8654,6 +8642,18 @@ Esta acción %3 cualquier cambio en el layout</translation>
     <message>
         <source>Falha no envio das rotas: a sessão terminou antes de o servidor confirmar %1 de %2 rotas.</source>
         <translation>Falló el envío de las rutas: la sesión terminó antes de que el servidor confirmara %1 de %2 rutas.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem uma rota de %2 pontos; o máximo é %3 pontos.</source>
+        <translation>El archivo "%1" tiene una ruta de %2 puntos; el máximo es %3 puntos.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem a rota %2 com %3 pontos; o máximo é %4 pontos.</source>
+        <translation>El archivo "%1" tiene la ruta %2 con %3 puntos; el máximo es %4 puntos.</translation>
+    </message>
+    <message>
+        <source>Nenhuma rota encontrada no arquivo "%1". Cada rota precisa estar em uma pasta (Folder) e ter um elemento coordinates com ao menos dois pontos (longitude,latitude).</source>
+        <translation>No se encontró ninguna ruta en el archivo "%1". Cada ruta debe estar en una carpeta (Folder) y tener un elemento coordinates con al menos dos puntos (longitud,latitud).</translation>
     </message>
 </context>
 <context>
@@ -15156,6 +15156,18 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Imagem do mapa não carregada.</source>
         <translation>Imagen del mapa no cargada.</translation>
+    </message>
+    <message>
+        <source>A rota "%1" tem %2 pontos; o máximo é %3 pontos.</source>
+        <translation>La ruta "%1" tiene %2 puntos; el máximo es %3 puntos.</translation>
+    </message>
+    <message>
+        <source>A rota tem %1 pontos; o máximo é %2 pontos.</source>
+        <translation>La ruta tiene %1 puntos; el máximo es %2 puntos.</translation>
+    </message>
+    <message>
+        <source>A área tem %1 vértices; o máximo é %2 vértices.</source>
+        <translation>El área tiene %1 vértices; el máximo es %2 vértices.</translation>
     </message>
 </context>
 <context>

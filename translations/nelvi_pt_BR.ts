@@ -8564,10 +8564,6 @@ Esta ação %3 qualquer alteração no layout</translation>
         <translation>Rota %1 sem nenhuma coordenada.</translation>
     </message>
     <message>
-        <source>Nenhuma rota encontrada no arquivo.</source>
-        <translation>Nenhuma rota encontrada no arquivo.</translation>
-    </message>
-    <message>
         <source>Informações enviadas ao servidor!</source>
         <translation>Informações enviadas ao servidor!</translation>
     </message>
@@ -8632,14 +8628,6 @@ Esta ação %3 qualquer alteração no layout</translation>
         <translation>Coordenada inválida no ponto %1: %2, %3</translation>
     </message>
     <message>
-        <source>A rota tem %1 pontos; uma requisição leva no máximo %2.</source>
-        <translation>A rota tem %1 pontos; uma requisição leva no máximo %2.</translation>
-    </message>
-    <message>
-        <source>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</source>
-        <translation>A rota %1 tem %2 pontos; uma requisição leva no máximo %3.</translation>
-    </message>
-    <message>
         <source>Rota "%1": %2</source>
         <translation>Rota "%1": %2</translation>
     </message>
@@ -8654,6 +8642,18 @@ Esta ação %3 qualquer alteração no layout</translation>
     <message>
         <source>Falha no envio das rotas: a sessão terminou antes de o servidor confirmar %1 de %2 rotas.</source>
         <translation>Falha no envio das rotas: a sessão terminou antes de o servidor confirmar %1 de %2 rotas.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem uma rota de %2 pontos; o máximo é %3 pontos.</source>
+        <translation>O arquivo "%1" tem uma rota de %2 pontos; o máximo é %3 pontos.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem a rota %2 com %3 pontos; o máximo é %4 pontos.</source>
+        <translation>O arquivo "%1" tem a rota %2 com %3 pontos; o máximo é %4 pontos.</translation>
+    </message>
+    <message>
+        <source>Nenhuma rota encontrada no arquivo "%1". Cada rota precisa estar em uma pasta (Folder) e ter um elemento coordinates com ao menos dois pontos (longitude,latitude).</source>
+        <translation>Nenhuma rota encontrada no arquivo "%1". Cada rota precisa estar em uma pasta (Folder) e ter um elemento coordinates com ao menos dois pontos (longitude,latitude).</translation>
     </message>
 </context>
 <context>
@@ -15155,6 +15155,18 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>Imagem do mapa não carregada.</source>
         <translation>Imagem do mapa não carregada.</translation>
+    </message>
+    <message>
+        <source>A rota "%1" tem %2 pontos; o máximo é %3 pontos.</source>
+        <translation>A rota "%1" tem %2 pontos; o máximo é %3 pontos.</translation>
+    </message>
+    <message>
+        <source>A rota tem %1 pontos; o máximo é %2 pontos.</source>
+        <translation>A rota tem %1 pontos; o máximo é %2 pontos.</translation>
+    </message>
+    <message>
+        <source>A área tem %1 vértices; o máximo é %2 vértices.</source>
+        <translation>A área tem %1 vértices; o máximo é %2 vértices.</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,8 @@ using escrita = std::function<void()>;
 
 // A vertex block up to this size is read whole; a larger one is read and dropped.
 constexpr qint64 kMaxVertices = 1024 * 1024;
+static_assert(qint64(tcpClient::kMaxVerticesArea) * tcpClient::kTamVertice <= kMaxVertices,
+              "an area the client saves is read back whole");
 
 struct linhaPontoRota : linhaServidor {  // the points of one route: answer 27
     uint16_t indice = 0;

@@ -60,12 +60,22 @@ public:
     // Route points (532 bytes each) and area vertices (16) follow their request as raw records,
     // outside the request buffer; many are packed on a worker while the event loop turns, and
     // handed to the socket a piece at a time (filaSaida). Their byte count travels as a u32, but the service takes a
-    // raw block of at most 64 MiB and drops the connection over a bigger one: 126,144 route
-    // points or 4,194,304 vertices. Route and area saves and the KML imports share this bound.
+    // raw block of at most 64 MiB and drops the connection over a bigger one: no request is
+    // written past it.
     static constexpr qint64 kMaxBytesRegistros = 64 * 1024 * 1024;
     static constexpr int kTamRegistroRota = 532;
     static constexpr int kTamVertice = 16;
-    static constexpr int kMaxPontosRota = int(kMaxBytesRegistros / kTamRegistroRota);
+    // What is sent must come back in order. A route's points come back (27) each with a 16-bit
+    // index, which the map chains them by, and the route list (26) counts them in 16 bits: past
+    // 65,535 points two points share an index and the route reads back scrambled. An area's
+    // vertices come back (36) in a block read whole up to 1 MiB, and the area list (410) counts
+    // them in 16 bits. Routes and areas are refused past these where they come in (the KML
+    // imports, a route read back, the map's saves).
+    static constexpr int kMaxPontosRota = 0xFFFF;
+    static constexpr int kMaxVerticesArea = 0xFFFF;
+    static_assert(qint64(kMaxPontosRota) * kTamRegistroRota <= kMaxBytesRegistros
+                      && qint64(kMaxVerticesArea) * kTamVertice <= kMaxBytesRegistros,
+                  "a route or area within its bound fits one request");
     static constexpr bool registrosCabem(qint64 quantidade, int tamanho)
     {
         return quantidade >= 0 && quantidade <= kMaxBytesRegistros / tamanho;

@@ -26,15 +26,17 @@ public:
         QSize figura;        // a picture's largest width and height; empty for a file that is no picture
         const char* formato;  // a picture's format, as QImageReader names it
     };
-    // A KML file holds routes, each at most what one route request carries: 64 MiB of 532-byte
-    // point records, 126,144 points (tcpClient::kMaxPontosRota; the importer asserts that the
-    // two agree). A coordinate line takes about 40 bytes as My Maps writes it (indent,
-    // longitude, latitude, altitude); at a generous 64 a line, rounded up to whole MiB, the
-    // file of the longest route takes 8 MiB.
-    static constexpr qint64 kPontosRotaKml = 64 * 1024 * 1024 / 532;
+    // A KML file holds routes, each at most the 65,535 points a route keeps in order
+    // (tcpClient::kMaxPontosRota; the importer asserts that the two agree). A coordinate line
+    // takes about 40 bytes as My Maps writes it (indent, longitude, latitude, altitude); at a
+    // generous 64 a line, the file has room for twice the longest route, rounded up to whole
+    // MiB: 8 MiB. A route past the bound is then read and refused by its count, which the
+    // operator can act on, rather than by the file's size.
+    static constexpr qint64 kPontosRotaKml = 0xFFFF;
     static constexpr qint64 kBytesLinhaKml = 64;
     static constexpr qint64 kMiB = 1024 * 1024;
-    static constexpr qint64 kMaxRotaKml = (kPontosRotaKml * kBytesLinhaKml + kMiB - 1) / kMiB * kMiB;
+    static constexpr qint64 kMaxRotaKml = (2 * kPontosRotaKml * kBytesLinhaKml + kMiB - 1) / kMiB * kMiB;
+    static_assert(kMaxRotaKml == 8 * kMiB, "the KML file limit");
     // The byte limits: the service's own where one is fixed (512 KiB), the KML route's above,
     // else what the kind plainly never needs (a 320 x 200 photo with its metadata well under
     // 2 MiB; an alarm sound, which the player loads whole, lasts seconds).

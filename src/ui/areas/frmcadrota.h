@@ -59,13 +59,15 @@ protected:
 private:
     struct leituraKml;  // what a parse found: the boxes to show, or the routes
     class textoCoordenadas;  // a coordinates element's text, read in place
-    static leituraKml lerUmaRota(const QByteArray& conteudo);
-    static leituraKml lerVariasRotas(const QByteArray& conteudo);
+    // The file's contents and its name (which a refusal names).
+    using interpretador = leituraKml (*)(const QByteArray&, const QString&);
+    static leituraKml lerUmaRota(const QByteArray& conteudo, const QString& arquivo);
+    static leituraKml lerVariasRotas(const QByteArray& conteudo, const QString& arquivo);
     // The file read and parsed by `interpretar`, or the box that says why it cannot be taken.
-    static leituraKml lerArquivo(const QString& nome, leituraKml (*interpretar)(const QByteArray&));
+    static leituraKml lerArquivo(const QString& nome, interpretador interpretar);
     // Reads and parses on a worker; false when the window was closed or another import began
     // meanwhile.
-    bool lerNoTrabalhador(leituraKml* leitura, leituraKml (*interpretar)(const QByteArray&), const QString& nome,
+    bool lerNoTrabalhador(leituraKml* leitura, interpretador interpretar, const QString& nome,
                           int vez);
     void mostrarErros(const leituraKml& leitura);
 

@@ -25,9 +25,9 @@
 namespace {
 const QString kEnderecoMyMaps = QStringLiteral("https://www.google.com/maps/d/");
 
-// The file kind's byte limit is the text of the longest route one request carries.
+// The file kind's byte limit is made for the longest route the client keeps in order.
 static_assert(arquivoEscolhido::kPontosRotaKml == tcpClient::kMaxPontosRota,
-              "the KML file limit follows the points of one route request");
+              "the KML file limit follows the longest route");
 
 bool inicio(const QXmlStreamReader& xml, const char* nome)
 {
@@ -36,52 +36,77 @@ bool inicio(const QXmlStreamReader& xml, const char* nome)
 
 }  // namespace
 
-// A coordinates element's text, blanks deleted and trimmed at both ends, read in place: its
-// lines (at line feeds) and their first two comma-separated parts are views into it, so a
-// route of a hundred thousand points costs its one text and its points.
+// A coordinates element's text, read in place: its tuples and their first two comma-separated
+// parts are views into it, so a route of a hundred thousand points costs its one text and its
+// points. Tuples are apart by any white space, on one line or one a line, as KML has them;
+// white space beside a comma stays inside its tuple ("-49.2, -25.2").
 class frmCadRota::textoCoordenadas
 {
 public:
-    explicit textoCoordenadas(QXmlStreamReader& xml) : m_texto(xml.readElementText())
-    {
-        m_texto.remove(QLatin1Char(' '));  // in place: the text is ours alone
-        int de = 0, ate = m_texto.size();
-        while (de < ate && m_texto.at(de).isSpace())
-            ++de;
-        while (ate > de && m_texto.at(ate - 1).isSpace())
-            --ate;
-        m_linhas = m_texto.midRef(de, ate - de);
-    }
-    textoCoordenadas(const textoCoordenadas&) = delete;  // the lines point into this one's text
+    explicit textoCoordenadas(QXmlStreamReader& xml) : m_texto(xml.readElementText()) {}
+    textoCoordenadas(const textoCoordenadas&) = delete;  // the tuples point into this one's text
     textoCoordenadas& operator=(const textoCoordenadas&) = delete;
 
-    // One line only: skipped (a single point such as a place mark, or a route on one line).
-    bool umaLinha() const { return !m_linhas.contains(QLatin1Char('\n')); }
+    // XML's white space: what KML puts between tuples.
+    static bool branco(ushort c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
-    // Calls f(longitude, latitude) with the first two parts of each line that has a comma,
+    // Calls f(tuple) for each tuple in order until it returns false.
+    template <class F>
+    void cadaPedaco(F f) const
+    {
+        const ushort* s = m_texto.utf16();
+        const int n = m_texto.size();
+        int i = 0;
+        while (i < n) {
+            while (i < n && branco(s[i]))
+                ++i;
+            if (i >= n)
+                return;
+            const int inicio = i;
+            int fim = i;
+            for (;;) {
+                while (fim < n && !branco(s[fim]))
+                    ++fim;
+                int depois = fim;
+                while (depois < n && branco(s[depois]))
+                    ++depois;
+                if (depois < n && (s[fim - 1] == ',' || s[depois] == ',')) {
+                    fim = depois;
+                    continue;
+                }
+                i = depois;
+                break;
+            }
+            if (!f(m_texto.midRef(inicio, fim - inicio)))
+                return;
+        }
+    }
+
+    // One tuple at most: skipped (a single point such as a place mark is no route).
+    bool umPonto() const
+    {
+        int n = 0;
+        cadaPedaco([&n](const QStringRef&) { return ++n < 2; });
+        return n < 2;
+    }
+
+    // Calls f(longitude, latitude) with the first two parts of each tuple that has a comma,
     // in order, until it returns false.
     template <class F>
     void cadaTupla(F f) const
     {
-        const int n = m_linhas.size();
-        for (int i = 0; i <= n;) {
-            int fim = m_linhas.indexOf(QLatin1Char('\n'), i);
-            if (fim < 0)
-                fim = n;
-            const QStringRef linha = m_linhas.mid(i, fim - i);
-            const int virgula = linha.indexOf(QLatin1Char(','));
-            if (virgula >= 0) {
-                int depois = linha.indexOf(QLatin1Char(','), virgula + 1);
-                if (depois < 0)
-                    depois = linha.size();
-                if (!f(linha.left(virgula), linha.mid(virgula + 1, depois - virgula - 1)))
-                    return;
-            }
-            i = fim + 1;
-        }
+        cadaPedaco([&f](const QStringRef& tupla) {
+            const int virgula = tupla.indexOf(QLatin1Char(','));
+            if (virgula < 0)
+                return true;
+            int depois = tupla.indexOf(QLatin1Char(','), virgula + 1);
+            if (depois < 0)
+                depois = tupla.size();
+            return bool(f(tupla.left(virgula), tupla.mid(virgula + 1, depois - virgula - 1)));
+        });
     }
 
-    // The lines that give a point when they convert: counted before any is converted.
+    // The tuples that give a point when they convert: counted before any is converted.
     int tuplas() const
     {
         int n = 0;
@@ -91,7 +116,6 @@ public:
 
 private:
     QString m_texto;
-    QStringRef m_linhas;
 };
 
 struct frmCadRota::leituraKml {
@@ -126,11 +150,11 @@ QString frmCadRota::escolherArquivo()
 
 // The file is read and parsed on the worker; a file that cannot be taken gives the one box
 // that says why, naming it.
-frmCadRota::leituraKml frmCadRota::lerArquivo(const QString& nome, leituraKml (*interpretar)(const QByteArray&))
+frmCadRota::leituraKml frmCadRota::lerArquivo(const QString& nome, interpretador interpretar)
 {
     const arquivoEscolhido::leitura arquivo = arquivoEscolhido::ler(nome, arquivoEscolhido::tipo::rotaKml);
     if (arquivo.ok())
-        return interpretar(arquivo.bytes);
+        return interpretar(arquivo.bytes, nome);
     leituraKml r;
     const bool naoAbriu = arquivo.motivo == arquivoEscolhido::falha::inexistente
                           || arquivo.motivo == arquivoEscolhido::falha::ilegivel;
@@ -160,7 +184,7 @@ bool frmCadRota::processCoordinates(const textoCoordenadas& texto, QList<ponto>*
         const double longitude = textoLongitude.toDouble(&okLongitude);
         const double latitude = textoLatitude.toDouble(&okLatitude);
         if (!okLongitude || !okLatitude) {
-            *erro = tr("Falha ao converter a coordenada: %1, %2").arg(parte0.toString(), parte1.toString());
+            *erro = tr("Falha ao converter a coordenada: %1, %2").arg(textoLongitude.toString(), textoLatitude.toString());
             return false;
         }
         // "nan", "inf" and numbers off the globe convert too; the service must never get them.
@@ -187,7 +211,7 @@ bool kmlValido(const QByteArray& conteudo, bool variasRotas)
 }
 }  // namespace
 
-frmCadRota::leituraKml frmCadRota::lerUmaRota(const QByteArray& conteudo)
+frmCadRota::leituraKml frmCadRota::lerUmaRota(const QByteArray& conteudo, const QString& arquivo)
 {
     leituraKml r;
     if (!kmlValido(conteudo, false)) {
@@ -201,12 +225,13 @@ frmCadRota::leituraKml frmCadRota::lerUmaRota(const QByteArray& conteudo)
         if (!inicio(xml, "coordinates"))
             continue;
         const textoCoordenadas texto(xml);
-        if (texto.umaLinha())
+        if (texto.umPonto())
             continue;
-        // Its name is given on the map; a route longer than a request carries is never built.
+        // Its name is given on the map; a route longer than it reads back in order is never built.
         const int tuplas = texto.tuplas();
         if (tuplas > tcpClient::kMaxPontosRota) {
-            r.erros << tr("A rota tem %1 pontos; uma requisição leva no máximo %2.")
+            r.erros << tr("O arquivo \"%1\" tem uma rota de %2 pontos; o máximo é %3 pontos.")
+                           .arg(arquivo)
                            .arg(tuplas)
                            .arg(tcpClient::kMaxPontosRota);
             return r;
@@ -230,7 +255,7 @@ frmCadRota::leituraKml frmCadRota::lerUmaRota(const QByteArray& conteudo)
     return r;
 }
 
-frmCadRota::leituraKml frmCadRota::lerVariasRotas(const QByteArray& conteudo)
+frmCadRota::leituraKml frmCadRota::lerVariasRotas(const QByteArray& conteudo, const QString& arquivo)
 {
     leituraKml r;
     if (!kmlValido(conteudo, true)) {
@@ -251,7 +276,7 @@ frmCadRota::leituraKml frmCadRota::lerVariasRotas(const QByteArray& conteudo)
                 nome = xml.readElementText();
             } else if (inicio(xml, "coordinates")) {
                 const textoCoordenadas texto(xml);
-                if (texto.umaLinha())
+                if (texto.umPonto())
                     continue;
                 const int tuplas = texto.tuplas();
                 if (tuplas == 0) {
@@ -262,8 +287,8 @@ frmCadRota::leituraKml frmCadRota::lerVariasRotas(const QByteArray& conteudo)
                 // route past it stops the file before a point of it is built or sent.
                 QList<ponto>& rota = r.rotas[nome];
                 if (rota.size() + qint64(tuplas) > tcpClient::kMaxPontosRota) {
-                    r.erros << tr("A rota %1 tem %2 pontos; uma requisição leva no máximo %3.")
-                                   .arg(nome)
+                    r.erros << tr("O arquivo \"%1\" tem a rota %2 com %3 pontos; o máximo é %4 pontos.")
+                                   .arg(arquivo, nome)
                                    .arg(rota.size() + tuplas)
                                    .arg(tcpClient::kMaxPontosRota);
                     return r;
@@ -282,11 +307,13 @@ frmCadRota::leituraKml frmCadRota::lerVariasRotas(const QByteArray& conteudo)
         return r;
     }
     if (r.rotas.isEmpty())
-        r.erros << tr("Nenhuma rota encontrada no arquivo.");
+        r.erros << tr("Nenhuma rota encontrada no arquivo \"%1\". Cada rota precisa estar em uma pasta (Folder) "
+                      "e ter um elemento coordinates com ao menos dois pontos (longitude,latitude).")
+                       .arg(arquivo);
     return r;
 }
 
-bool frmCadRota::lerNoTrabalhador(leituraKml* leitura, leituraKml (*interpretar)(const QByteArray&),
+bool frmCadRota::lerNoTrabalhador(leituraKml* leitura, interpretador interpretar,
                                   const QString& nome, int vez)
 {
     // A big file takes long to read and parse; the loop keeps turning, and the window may

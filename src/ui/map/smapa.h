@@ -398,6 +398,7 @@ private:
     void carregarRota(int n, std::function<pontoDeRota(int)> ponto);
     void rotaLida();
     leitorListaCentral* leitorRota = nullptr;  // a stored route's points, read in slices
+    uint32_t rotaPedida = 0;                    // the stored route they are of
     void carregarFatiaRota(int execucao);
     void pararRota();
     std::function<pontoDeRota(int)> pontoRota;

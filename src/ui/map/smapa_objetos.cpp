@@ -9,6 +9,8 @@
 
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
+#include "net/tcpclient.h"
+#include "platform/apresentador.h"
 #include "base/sdebug.h"
 #include "base/turnoseguinte.h"
 #include "base/turnolaco.h"
@@ -348,6 +350,7 @@ void sMapa::getPontosRotaOk(uint16_t ticket, uint32_t)
     SLOG(LOG_ES, "editar()");
     const uint32_t rotoid = parametros.at(0).toUInt();
     const bool editar = parametros.at(1).toBool();
+    rotaPedida = rotoid;
     if (editar) {
         abrirRotaParaEdicao();
         rotoidEdicao = rotoid;
@@ -376,6 +379,19 @@ void sMapa::getPontosRotaOk(uint16_t ticket, uint32_t)
 void sMapa::rotaLida()
 {
     const QList<QStringList> linhas = leitorRota->tomar();
+    // Past the bound two points share an index and the chain would be scrambled: such a route
+    // is neither drawn nor left to be saved so.
+    if (linhas.size() > tcpClient::kMaxPontosRota) {
+        const QStringList rota = conf->getRota(rotaPedida);
+        SLOG(LOG_ES, "rota %u com %d pontos recusada", rotaPedida, int(linhas.size()));
+        rotoidEdicao = 0;
+        conf->getApresentador().critico(this, tr("Erro"),
+                                        tr("A rota \"%1\" tem %2 pontos; o máximo é %3 pontos.")
+                                            .arg(rota.value(1))
+                                            .arg(linhas.size())
+                                            .arg(tcpClient::kMaxPontosRota));
+        return;
+    }
     carregarRota(linhas.size(), [linhas](int i) {
         const QStringList& p = linhas.at(i);
         return pontoDeRota{p.value(1), p.value(2).toUInt(), p.value(3).toDouble(), p.value(4).toDouble()};

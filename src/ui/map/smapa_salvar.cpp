@@ -14,6 +14,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "ui/areas/frmpontoreferencia.h"
 #include "ui/map/graphicsimagemarea.h"
@@ -97,6 +98,17 @@ void sMapa::salvar_rota()
 {
     if (!permitido(kDireitoRotas, tr("Restrição")) || !ultimoPontoRota)
         return;
+    // A route longer than the service gives back in order is not sent (it would be read back
+    // scrambled and saved so); the operator learns before naming it.
+    int quantos = 0;
+    for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
+        ++quantos;
+    if (quantos > tcpClient::kMaxPontosRota) {
+        conf->getApresentador().critico(this, tr("Erro"), tr("A rota tem %1 pontos; o máximo é %2 pontos.")
+                                                              .arg(quantos)
+                                                              .arg(tcpClient::kMaxPontosRota));
+        return;
+    }
     dialogoNome d(this, tr("Salvar rota"), tr("Nome da rota:"), true);
     if (rotoidEdicao != 0) {
         d.nome->setText(rotnomeEdicao);
@@ -158,6 +170,12 @@ void sMapa::salvar_area()
         return;
     if (itemArea->pontos.size() < 3) {
         conf->getApresentador().critico(this, tr("Erro"), tr("Uma área deve ter ao menos três pontos!"));
+        return;
+    }
+    if (itemArea->pontos.size() > tcpClient::kMaxVerticesArea) {
+        conf->getApresentador().critico(this, tr("Erro"), tr("A área tem %1 vértices; o máximo é %2 vértices.")
+                                                              .arg(itemArea->pontos.size())
+                                                              .arg(tcpClient::kMaxVerticesArea));
         return;
     }
     const qint64 area = qint64(calcularAreaPoligono(itemArea->pontos));
