@@ -130,6 +130,21 @@ QStringList itens(const QComboBox* c)
     return r;
 }
 
+// The rules window's fill is over: each row has its chooser, holding `regras` entries. The
+// choosers come a slice per turn, within a time budget a loaded machine spends on one row.
+bool escolhasProntas(const frmRegrasxMotoristas& j, int regras)
+{
+    const auto* t = j.findChild<QTableWidget*>(QStringLiteral("twRegras"));
+    if (!t || j.carregando())
+        return false;
+    for (int i = 0; i < t->rowCount(); ++i) {
+        const auto* escolha = qobject_cast<const QComboBox*>(t->cellWidget(i, 1));
+        if (!escolha || escolha->count() != regras)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 class TestJornada : public QObject
@@ -628,7 +643,7 @@ private slots:
         QCOMPARE(t->horizontalHeaderItem(0)->text(), QStringLiteral("Grupo de Motoristas"));
         QCOMPARE(t->horizontalHeaderItem(1)->text(), QStringLiteral("Regra"));
         const auto escolha = [&](int linha) { return qobject_cast<QComboBox*>(t->cellWidget(linha, 1)); };
-        QTRY_COMPARE(escolha(1)->count(), 6);
+        QTRY_VERIFY(escolhasProntas(j, 6));
         QCOMPARE(itens(escolha(1)), (QStringList{"", "Padrão", "Lei 13.103", "Turno noturno", "Viagem longa", "Entregas urbanas"}));
         QCOMPARE(escolha(0)->currentIndex(), 0);
         // Each chooser's popup list is made when it first opens, not with the row: hundreds
@@ -680,7 +695,7 @@ private slots:
         j.show();
         QVERIFY(j.carregando());
         QVERIFY(!salvar->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!j.carregando() && salvar->isEnabled(), kEspera);
+        QTRY_VERIFY(escolhasProntas(j, 6) && salvar->isEnabled());
         QCOMPARE(linhasTabela(t), nomes);
         const QStringList regras{"", "Padrão", "Lei 13.103", "Turno noturno", "Viagem longa", "Entregas urbanas"};
         for (int i = 0; i < t->rowCount(); ++i) {
@@ -1032,8 +1047,7 @@ private slots:
         auto* porLinha = j.findChild<frmRegrasxMotoristas*>();
         QVERIFY(porLinha->isVisible());
         QTRY_VERIFY(filho<QTableWidget>(porLinha, "twRegras")->rowCount() > 0);
-        auto* escolha = qobject_cast<QComboBox*>(filho<QTableWidget>(porLinha, "twRegras")->cellWidget(0, 1));
-        QTRY_COMPARE(escolha->count(), 6);
+        QTRY_VERIFY(escolhasProntas(*porLinha, 6));
 
         acao("actConfiguracaoMacro")->trigger();
         auto* tipos = j.findChild<frmCadTipoMacroTd50*>();

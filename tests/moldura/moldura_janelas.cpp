@@ -224,12 +224,58 @@ void moverComoOOperador(const QWidget* w, const QPoint& onde)
     xcb_disconnect(c);
 }
 
+// The window manager's own word on `w`: its _NET_WM_STATE holds the maximised atoms.
+bool maximizadaNoGerenciador(const QWidget* w)
+{
+    static xcb_connection_t* const c = xcb_connect(nullptr, nullptr);
+    const auto atomo = [](const char* nome) {
+        xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(nome)), nome), nullptr);
+        const xcb_atom_t r = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(a);
+        return r;
+    };
+    static const xcb_atom_t estado = atomo("_NET_WM_STATE"), vertical = atomo("_NET_WM_STATE_MAXIMIZED_VERT"),
+                            horizontal = atomo("_NET_WM_STATE_MAXIMIZED_HORZ");
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, static_cast<xcb_window_t>(w->winId()), estado, XCB_ATOM_ATOM, 0, 32), nullptr);
+    bool v = false, h = false;
+    if (r && r->format == 32) {
+        const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i) {
+            v = v || a[i] == vertical;
+            h = h || a[i] == horizontal;
+        }
+    }
+    std::free(r);
+    return v && h;
+}
+
 // Maximises or restores `w` as the title bar's button does (asked by the user).
 void maximizarComoOOperador(const QWidget* w, bool maximizar)
 {
     pedirAoGerenciador(w, "_NET_WM_STATE",
                        {maximizar ? 1u : 0u, QByteArray("_NET_WM_STATE_MAXIMIZED_VERT"),
                         QByteArray("_NET_WM_STATE_MAXIMIZED_HORZ"), 2u});
+}
+
+// The window manager has done whatever the program asked of it up to now: a tool window the
+// program moves after those asks is where it was put (the requests of one connection are taken
+// in order). (A tool window: the fitting leaves it alone.)
+bool gerenciadorEmDia()
+{
+    QWidget sonda(nullptr, Qt::Tool);
+    sonda.setGeometry(100, 100, 120, 80);
+    sonda.show();
+    // Its frame where its contents were put, the window manager's borders around them.
+    const auto em = [&sonda](const QPoint& conteudo) {
+        const QMargins m = molduraTela::de(sonda.windowHandle());
+        return !m.isNull() && moldura(&sonda).topLeft() == conteudo - QPoint(m.left(), m.top());
+    };
+    if (!QTest::qWaitFor([&] { return em(QPoint(100, 100)); }, kEspera))
+        return false;
+    // Moved from the loop, after whatever the turn before asked.
+    QTimer::singleShot(0, &sonda, [&] { sonda.setGeometry(140, 130, 120, 80); });
+    return QTest::qWaitFor([&] { return em(QPoint(140, 130)); }, kEspera);
 }
 
 // The moves a window gets while a test waits: the window system's (the window manager's or
@@ -818,55 +864,66 @@ private slots:
                 },
                 kEspera);
         };
+        // The program has heard the window manager's last word on its window: its contents
+        // where the frame holds them.
+        const auto emDia = [this] {
+            const QRect q = moldura(janela());
+            return !q.isNull() && janela()->geometry() == q.marginsRemoved(molduraTela::de(janela()->windowHandle()));
+        };
+        // Where the window is for the window manager and for the program, for a failed wait.
+        const movimentos vistos(janela());
+        const auto estado = [&] {
+            return QStringLiteral("frame at %1 (maximised for the window manager: %6); the program has it at %2, "
+                                  "state %3, least size %4; %5")
+                .arg(texto(moldura(janela())), texto(janela()->geometry()))
+                .arg(int(janela()->windowState()))
+                .arg(tamanho(janela()->minimumSizeHint().expandedTo(janela()->minimumSize())), vistos.resumo())
+                .arg(maximizadaNoGerenciador(janela()) ? 1 : 0);
+        };
         const auto telaToda = [](const QRect& q) { return q == tela(); };
-        QVERIFY(pedir(true, telaToda));
+        QVERIFY2(pedir(true, telaToda), qPrintable(estado()));
         // Centred: where the fitting puts it once the window manager has drawn its frame.
         const auto centrada = [](const QRect& q) {
             const QPoint desvio = q.center() - tela().center();
             return q.width() < tela().width() && q.height() < tela().height() && q.width() * 2 > tela().width()
                    && q.height() * 2 > tela().height() && std::abs(desvio.x()) <= 1 && std::abs(desvio.y()) <= 1;
         };
-        QVERIFY2(pedir(false, centrada), qPrintable(QStringLiteral("restored to %1").arg(texto(moldura(janela())))));
+        QVERIFY2(pedir(false, centrada), qPrintable(QStringLiteral("restored: %1").arg(estado())));
+        // Where the fitting put it with the frame known is done and heard before the operator
+        // moves it: a place the program still asks for would land after the operator's move.
+        QVERIFY2(gerenciadorEmDia() && QTest::qWaitFor(emDia, kEspera) && centrada(moldura(janela())),
+                 qPrintable(QStringLiteral("restored, then: %1").arg(estado())));
 
-        // Moved as the window manager and the program see it (asked again until the window
-        // manager, still restoring it, takes the move).
+        // Moved as the window manager and the program see it: the move taken, and its configure
+        // event heard by the program. Asked again, a second on, only while the program is in step
+        // with a frame elsewhere (the window manager took another place, or none).
         const QPoint alvo(686, 210);
-        const movimentos vistos(janela());
+        QElapsedTimer pedido;
         QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         if (moldura(janela()).topLeft() != alvo)
+                         if (moldura(janela()).topLeft() == alvo)
+                             return emDia();
+                         if (!pedido.isValid() || (emDia() && pedido.elapsed() > 1000)) {
                              moverComoOOperador(janela(), alvo);
-                         return moldura(janela()).topLeft() == alvo && !tela().contains(moldura(janela()));
+                             pedido.start();
+                         }
+                         return false;
                      },
                      kEspera),
-                 qPrintable(QStringLiteral("frame at %1, %2, state %3")
-                                .arg(texto(moldura(janela())), vistos.resumo())
-                                .arg(int(janela()->windowState()))));
+                 qPrintable(QStringLiteral("moved: %1").arg(estado())));
+        QVERIFY2(gerenciadorEmDia() && emDia() && moldura(janela()).topLeft() == alvo && !tela().contains(moldura(janela())),
+                 qPrintable(QStringLiteral("moved, then: %1").arg(estado())));
         const QRect doOperador = moldura(janela());
-        QVERIFY(pedir(true, telaToda));
-        QVERIFY2(pedir(false, [&](const QRect& q) { return q == doOperador; }),
-                 qPrintable(QStringLiteral("restored to %1, the operator had it at %2")
-                                .arg(texto(moldura(janela())), texto(doOperador))));
+        QVERIFY2(pedir(true, telaToda) && QTest::qWaitFor(emDia, kEspera), qPrintable(estado()));
+        QVERIFY2(pedir(false, [&](const QRect& q) { return q == doOperador; }) && QTest::qWaitFor(emDia, kEspera),
+                 qPrintable(QStringLiteral("the operator had it at %1; restored: %2").arg(texto(doOperador), estado())));
 
-        // What the program does all along: its layout asked again.
+        // What the program does all along: its layout asked again. Whatever that set on its way
+        // (up to the next turn of the loop) the window manager has done once it is in step.
         QCoreApplication::postEvent(janela(), new QEvent(QEvent::LayoutRequest));
         QCoreApplication::processEvents();
-        // Whatever that set on its way (up to the next turn of the loop) the window manager has
-        // done once it has moved a window placed after it.
-        // (A tool window: the fitting leaves it alone.)
-        QWidget sonda(nullptr, Qt::Tool);
-        sonda.setGeometry(100, 100, 120, 80);
-        sonda.show();
-        // Its frame where its contents were put, the window manager's borders around them.
-        const auto em = [&sonda](const QPoint& conteudo) {
-            const QMargins m = molduraTela::de(sonda.windowHandle());
-            return !m.isNull() && moldura(&sonda).topLeft() == conteudo - QPoint(m.left(), m.top());
-        };
-        QVERIFY(QTest::qWaitFor([&] { return em(QPoint(100, 100)); }, kEspera));
-        QTimer::singleShot(0, &sonda, [&] { sonda.setGeometry(140, 130, 120, 80); });
-        QVERIFY(QTest::qWaitFor([&] { return em(QPoint(140, 130)); }, kEspera));
-        QVERIFY2(moldura(janela()) == doOperador, qPrintable(QStringLiteral("moved to %1").arg(texto(moldura(janela())))));
-        sonda.close();
+        QVERIFY(gerenciadorEmDia());
+        QVERIFY2(moldura(janela()) == doOperador, qPrintable(QStringLiteral("moved: %1").arg(estado())));
         QVERIFY(pedir(true, telaToda));
     }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 #include "platform/areatela.h"
@@ -35,6 +36,9 @@ const char* const kEmVoo = "nelviJanelaEmVoo";
 const char* const kMolduraPendente = "nelviMolduraPendente";
 // Opened maximised: where it goes when first restored, placed with a guessed frame.
 const char* const kRestaurada = "nelviJanelaRestaurada";
+// Restored from maximised, its restored size not reported yet: the toolkit still reads the
+// maximised one (a loaded window manager reports the state first, the geometry later).
+const char* const kRestaurando = "nelviJanelaRestaurando";
 // A frame side wider than this is a window system's slip, not a frame.
 constexpr int kMaiorLado = 100;
 // Room beside the title for the window's icon and buttons.
@@ -419,8 +423,12 @@ bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
     const QEvent::Type tipo = evento->type();
     if (tipo == QEvent::WindowStateChange) {
         // Restored: the window manager may have put it back before it says so.
-        if (objeto->isWidgetType())
-            restaurada(static_cast<QWidget*>(objeto));
+        if (objeto->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(objeto);
+            const bool era = static_cast<QWindowStateChangeEvent*>(evento)->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+            w->setProperty(kRestaurando, era && !maximizada(w) ? QVariant(true) : QVariant());
+            restaurada(w);
+        }
         return false;
     }
     if (tipo == QEvent::Expose) {
@@ -441,6 +449,8 @@ bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
         // doing. The frame may be known now.
         if (!w->isVisible())
             return false;
+        if (tipo == QEvent::Resize || tipo == QEvent::Move)
+            w->setProperty(kRestaurando, QVariant());
         informada(w);
         restaurada(w);
         if (tipo == QEvent::Move)
@@ -491,11 +501,13 @@ bool ajustadorJanelas::eventFilter(QObject* objeto, QEvent* evento)
     }
     if (tipo == QEvent::LayoutRequest) {
         // Larger than the screen while its least size now lets it fit (a filled combo or list
-        // that gave back its room): brought within the screen.
+        // that gave back its room): brought within the screen. Not a window just restored whose
+        // new size is still to come: it would be held at its maximised size.
         const QSize cabe = areaTela::disponivel(w).size() - lados(molduraVista(w));
-        if (w->width() > cabe.width() || w->height() > cabe.height())
-            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
-                if (p && p->isVisible() && !maximizada(p) && limitado(p, p->size()) != p->size())
+        const auto restaurando = [](const QWidget* j) { return j->property(kRestaurando).toBool(); };
+        if ((w->width() > cabe.width() || w->height() > cabe.height()) && !restaurando(w))
+            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), restaurando] {
+                if (p && p->isVisible() && !maximizada(p) && !restaurando(p) && limitado(p, p->size()) != p->size())
                     colocar(p, destino(p, limitado(p, p->size())));
             });
         return false;

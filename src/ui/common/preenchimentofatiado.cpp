@@ -90,7 +90,9 @@ void preenchimentoFatiado::fatia()
         auto turno = turnoLaco::emMs(primeira ? kPrimeiraFatiaMs : kFatiaMs);
         int nesta = 0;
         while (m_feito < m_total && esta == m_geracao) {
-            if (nesta > 0 && !g_deUmaVez && (turno.esgotado() || (g_porFatia > 0 && nesta >= g_porFatia)))
+            // A test's slice of n rows is n rows however slow the machine: its budget aside.
+            const bool cheia = g_porFatia > 0 ? nesta >= g_porFatia : turno.esgotado();
+            if (nesta > 0 && !g_deUmaVez && cheia)
                 break;
             const int i = m_feito++;
             ++nesta;

@@ -30,7 +30,7 @@ public:
     bool emCurso() const { return m_emCurso; }
     int feitos() const { return m_feito; }
 
-    // Tests: at most `n` rows a slice (0: only the time budget decides).
+    // Tests: `n` rows a slice, whatever the time budget (0: only the time budget decides).
     static void limitarPorFatia(int n);
     // Benchmarks' baseline: the whole fill within iniciar(), as a plain loop does it.
     static void deUmaVez(bool sim);
