@@ -698,7 +698,11 @@ private slots:
         QFETCH(bool, deVerdade);
         QFETCH(QString, texto);
         const bool noLogin = codigo == 79;
-        if (foraDePasso) {
+        const auto armar = [&] {
+            if (!foraDePasso) {
+                m_sim->roteiroCortar(uint16_t(codigo), 12);
+                return;
+            }
             m_sim->roteiroSilenciar(uint16_t(codigo));
             // An unreadable refusal first, in the same read: its box would come beside the loss.
             connect(m_sim.get(), &simServidor::quadroRecebido, this, [this, codigo](const simQuadro& q) {
@@ -706,9 +710,7 @@ private slots:
                     m_sim->enviarBruto(q.conexao, QByteArray("N") + simcodec::u16(uint16_t(codigo)) + simcodec::u16(q.ticket)
                                                       + QByteArray::fromHex("00 00 5a 00 00 00 00"));
             });
-        } else {
-            m_sim->roteiroCortar(uint16_t(codigo), 12);
-        }
+        };
         QMetaObject::Connection queda;
         const auto restaurar = qScopeGuard([&] {
             disconnect(m_sim.get(), &simServidor::quadroRecebido, this, nullptr);
@@ -716,7 +718,8 @@ private slots:
             m_sim->roteiroLimpar(uint16_t(codigo));
             m_caixas->deVerdade = false;
         });
-        int pedidosNaQueda = -1;  // requests the service had when the main connection went
+        int pedidosNaQueda = -1;  // requests the service had when the connection that asked went
+        int conexao = -1;
         const auto pedidos = [this] {
             int n = 0;
             for (const simQuadro& q : m_sim->recebidos())
@@ -724,11 +727,16 @@ private slots:
             return n;
         };
         std::unique_ptr<frmMain> j;
+        connect(m_sim.get(), &simServidor::quadroRecebido, this, [&conexao, codigo](const simQuadro& q) {
+            if (q.tipo == 'C' && q.codigo == codigo)
+                conexao = q.conexao;
+        });
         queda = connect(m_sim.get(), &simServidor::conexaoFechada, this, [&](int c) {
-            if (pedidosNaQueda < 0 && c == m_sim->conexaoPrincipal())
+            if (pedidosNaQueda < 0 && c == conexao)
                 pedidosNaQueda = pedidos();
         });
         if (noLogin) {
+            armar();
             respostasDoLogin();
             j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
             j->tcpClientPrincipal->setEsperaMaximaLeitura(2000);
@@ -741,6 +749,7 @@ private slots:
             j->mostrarPopup();
             m_caixas->caixas.clear();
             j->tcpClientPrincipal->setEsperaMaximaLeitura(2000);
+            armar();  // the login asks the window's request too
             m_caixas->deVerdade = deVerdade;
             QTimer::singleShot(0, j->janConfig, [&] { j->janConfig->exibir(); });
         }
@@ -759,7 +768,8 @@ private slots:
         QCoreApplication::processEvents();
         QStringList ditas;
         for (const caixaGravada& c : m_caixas->caixas)
-            ditas << c.titulo + QStringLiteral(": ") + c.texto;
+            if (c.texto != QStringLiteral("Bem-vindo, teste"))  // the login's welcome, before it all
+                ditas << c.titulo + QStringLiteral(": ") + c.texto;
         QCOMPARE(ditas, QStringList{QStringLiteral("Falha na conexão: ") + texto});
         QCOMPARE(pedidos(), pedidosNaQueda);
         QVERIFY(j->tcpClientPrincipal->state() == QAbstractSocket::UnconnectedState);

@@ -12,6 +12,7 @@
 #include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "platform/limiteespera.h"
 #include "ui/common/acoestravadas.h"
 #include "ui/common/esperaresposta.h"
@@ -532,9 +533,11 @@ void esperaAbertura::dizerCatalogos()
 }
 
 // Out of the handler that brought it: a box is never opened inside a connection's read loop.
+// Asked in a read, it waits for the read's end, so a read that ends in a lost connection drops
+// it with the session (only the loss is said).
 void esperaAbertura::dizer(const QString& texto, bool recusa)
 {
-    QTimer::singleShot(0, this, [this, texto, recusa] {
+    const auto mostrar = [this, texto, recusa] {
         if (!m_janela->isVisible())
             return;
         apresentador& a = m_conf->getApresentador();
@@ -542,7 +545,11 @@ void esperaAbertura::dizer(const QString& texto, bool recusa)
             a.critico(m_janela, m_janela->windowTitle(), texto);
         else
             a.aviso(m_janela, m_janela->windowTitle(), texto);
-    });
+    };
+    if (apresentadorAdiado::lendo())
+        apresentadorAdiado::depoisDaLeitura(this, mostrar);
+    else
+        QTimer::singleShot(0, this, mostrar);
 }
 
 void esperaAbertura::esgotada()

@@ -15,6 +15,7 @@
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
 #include "store/dadoscliente.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 
 const QList<int> frmEmbarqueRota::kClassesElegiveis = {135, 142, 143, 144, 145, 161, 172, 173};
@@ -38,6 +39,10 @@ frmEmbarqueRota::frmEmbarqueRota(QWidget* parent, cliConf* conf, uint32_t idRota
     : QDialog(parent), conf(conf), leitor(new leitorFrota(this, conf)), m_idRota(idRota)
 {
     connect(leitor, &leitorFrota::pronto, this, &frmEmbarqueRota::aplicarVeiculos);
+    // A send waits for its answer under the window's sign, bounded; given up, refused or
+    // closed, the buttons come back.
+    m_envio = new esperaResposta(this, conf);
+    connect(m_envio, &esperaResposta::desistiu, this, &frmEmbarqueRota::retornoEmbarque);
     setObjectName(QStringLiteral("frmEmbarqueRota"));
     setWindowTitle(tr("Embarque/Desembarque de Rota"));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -256,6 +261,7 @@ void frmEmbarqueRota::enviar(QPushButton* botao, bool embarque)
     btnEmbarcar->setEnabled(false);
     btnDesembarcar->setEnabled(false);
     botao->setText(tr("Enviando..."));
+    m_envio->bloquear(this);
     if (embarque)
         emit embarcar(this, m_idRota, m_escolhidos);
     else
@@ -274,6 +280,7 @@ void frmEmbarqueRota::on_btnDesembarcar_clicked()
 
 void frmEmbarqueRota::retornoEmbarque()
 {
+    m_envio->terminar();
     btnEmbarcar->setText(tr("Embarcar"));
     btnDesembarcar->setText(tr("Desembarcar"));
     btnEmbarcar->setEnabled(true);

@@ -11,6 +11,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class cliConf;
+class esperaResposta;
 class leitorFrota;
 
 class frmEmbarqueRota : public QDialog
@@ -49,6 +50,7 @@ private:
     void enviar(QPushButton* botao, bool embarque);
 
     cliConf* conf;
+    esperaResposta* m_envio = nullptr;  // the embark or removal sent, until its answer
     leitorFrota* leitor;
     uint32_t m_idRota;
     QList<dadosVeiculo> m_candidatos;
