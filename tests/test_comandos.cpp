@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QTranslator>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -901,7 +902,8 @@ private slots:
         for (const acaoComando& a : tabelasComandos::acoes())
             comandos << a.slot;
         struct resultado {
-            QString titulo, falha, digitado;
+            QString titulo, falha, digitado, alvo;
+            bool visto = false;
             bool campo = false;  // a text or number field came first
         };
         // Types at the window, or (`valor` given) sets the first field and presses "Ok".
@@ -909,8 +911,9 @@ private slots:
             QTimer olhar;
             QObject::connect(&olhar, &QTimer::timeout, [&] {
                 auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                if (!d || !r->titulo.isNull())
+                if (!d || r->visto)
                     return;
+                r->visto = true;
                 r->titulo = d->windowTitle();
                 QWidget* campo = focoInicial::primeiroCampo(d);
                 auto* texto = qobject_cast<QLineEdit*>(campo);
@@ -944,15 +947,29 @@ private slots:
                     return;
                 }
                 QString digitos;
-                if (texto || area)
+                if (numero && numero->findChild<QLineEdit*>()->isReadOnly()) {  // chosen with the arrows
+                    const int antes = numero->value();
+                    QTest::keyClick(d->windowHandle(), antes < numero->maximum() ? Qt::Key_Up : Qt::Key_Down);
+                    r->alvo = QString::number(antes < numero->maximum() ? antes + 1 : antes - 1);
+                } else if (texto && (!texto->inputMask().isEmpty() || texto->validator()))
+                    digitos = QStringLiteral("1234");  // a number's field
+                else if (texto || area)
                     digitos = QStringLiteral("Frota A");
                 else if (numero)
                     digitos = QString::number(numero->maximum() != numero->value() ? numero->maximum() : numero->minimum());
+                if (!digitos.isEmpty())
+                    r->alvo = digitos;
                 for (const QChar c : qAsConst(digitos))
                     QTest::keyClick(d->windowHandle(), c.toLatin1());
                 r->digitado = texto ? texto->text() : numero ? numero->cleanText() : area ? area->toPlainText() : QString();
                 if (!d->isVisible()) {
                     r->falha = QStringLiteral("fechado ao digitar");
+                    return;
+                }
+                const QList<QPushButton*> botoes = d->findChildren<QPushButton*>();
+                if (std::none_of(botoes.begin(), botoes.end(), [](QPushButton* b) { return b->isDefault() && b->isEnabled(); })) {
+                    r->digitado.clear();  // "Ok" waits for a list this session does not have
+                    d->reject();
                     return;
                 }
                 if (area)
@@ -966,21 +983,20 @@ private slots:
             });
             olhar.start(0);
             b.selecionar(kVeiculo);
-            b.caixas->respostas = {QMessageBox::No, QMessageBox::No};
+            b.caixas->respostas = {QMessageBox::Yes, QMessageBox::Yes};  // a dialog's confirmation
             b.executar(slot.constData());
             QStringList f;
             for (const simQuadro& q : b.enviados())
                 f << hexPedido(q);
             return f;
         };
-        QStringList falhas, digitados;
-        int outros = 0;
+        QStringList falhas, digitados, outros;
         for (const QByteArray& slot : qAsConst(comandos)) {
             if (b.grade->metaObject()->indexOfSlot(slot + "()") < 0)
                 continue;
             resultado r;
             const QStringList quadros = rodar(slot, QString(), &r);
-            if (r.titulo.isNull())
+            if (!r.visto)
                 continue;
             const QString nome = QString::fromLatin1(slot) + QStringLiteral(" (") + r.titulo + ')';
             if (!r.falha.isEmpty()) {
@@ -988,12 +1004,18 @@ private slots:
                 continue;
             }
             if (!r.campo) {
-                ++outros;
+                outros << nome;
                 continue;
             }
             const QString esperado = r.digitado;
-            if (esperado != QLatin1String("Frota A") && esperado.toInt() == 0 && esperado != QLatin1String("0"))
+            if (esperado.isNull())
+                continue;
+            if (esperado != r.alvo && !QString(esperado).remove(QRegularExpression(QStringLiteral("\\D"))).startsWith(r.alvo))
                 falhas << nome + QStringLiteral(": o campo tem \"") + esperado + '"';
+            // What the request opened (a report's window) goes: the same request again asks anew.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != &b.janela && w->isVisible())
+                    w->close();
             resultado controle;
             const QStringList padrao = rodar(slot, esperado, &controle);
             if (quadros != padrao || quadros.isEmpty())
@@ -1003,9 +1025,10 @@ private slots:
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join('\n')));
         // The six information dialogs, the notes' count and the number commands at least.
         for (const char* s : {"cmdInserirNota1", "cmdInserirNota2", "cmdInserirDescr1", "cmdInserirDescr2",
-                              "cmdInserirFrota", "cmdInserirGrupo", "cmdGetNotas", "cmdTempoParado", "cmdHorimetro"})
+                              "cmdInserirFrota", "cmdInserirGrupo", "cmdGetNotas", "cmdTempoParado", "cmdAjusteHorimetro",
+                              "cmdTextoLivreTD50", "cmdAjusteHodometro", "cmdTempoReportSatelital"})
             QVERIFY2(digitados.filter(QLatin1String(s) + ' ').size() == 1, qPrintable(digitados.join('\n')));
-        QVERIFY2(outros > 0, qPrintable(digitados.join('\n')));
+        QVERIFY2(!outros.isEmpty(), qPrintable(digitados.join('\n')));
     }
 
     // The information dialog of the issue: "Frota A" typed over "Frota 3" goes out in 114.

@@ -1,6 +1,11 @@
 // The login and progress dialogs and the small widget classes of the main window.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
 #include <QPointer>
 #include <QElapsedTimer>
 #include <QInputDialog>
@@ -19,6 +24,7 @@
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
 #include "platform/limiteespera.h"
+#include "ui/common/focoinicial.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmprogresso.h"
 #include "ui/main/scheckbox.h"
@@ -67,6 +73,79 @@ class TestDialogos : public QObject
 
 private slots:
     void initTestCase() { ambienteTeste::preparar(); }
+
+    // A dialog that would open on a button (made before its fields) opens on its first field,
+    // its text selected: typed keys and a space replace it and Enter accepts. One that puts
+    // the keyboard on a list keeps it there; one with nothing to fill keeps its button.
+    void focoNoPrimeiroCampo_data()
+    {
+        QTest::addColumn<QString>("campos");   // made after the buttons, in order
+        QTest::addColumn<QString>("foco");     // what has the keyboard once shown
+        QTest::addColumn<QString>("digitado"); // the field's text after "Frota A" and Enter; "-": not typed
+        QTest::newRow("texto") << "texto" << "texto" << "Frota A";
+        QTest::newRow("número") << "numero texto" << "numero" << "-";
+        QTest::newRow("escolha") << "escolha texto" << "escolha" << "-";
+        QTest::newRow("lista com o teclado") << "lista* texto" << "lista" << "-";
+        QTest::newRow("nada a preencher") << "" << "ok" << "-";
+        QTest::newRow("campo desligado") << "texto! area" << "area" << "-";
+    }
+    void focoNoPrimeiroCampo()
+    {
+        QFETCH(QString, campos);
+        QFETCH(QString, foco);
+        QFETCH(QString, digitado);
+        focoInicial vigia(nullptr);
+        QDialog d;
+        d.setWindowTitle(QStringLiteral("Inserir frota"));
+        auto* ok = new QPushButton(QStringLiteral("&Ok"), &d);
+        ok->setObjectName(QStringLiteral("ok"));
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+        auto* layout = new QVBoxLayout(&d);
+        layout->addWidget(ok);
+        for (QString nome : campos.split(' ', Qt::SkipEmptyParts)) {
+            const bool focado = nome.endsWith('*'), desligado = nome.endsWith('!');
+            nome.remove('*').remove('!');
+            QWidget* w = nullptr;
+            if (nome == QLatin1String("texto"))
+                w = new QLineEdit(QStringLiteral("Frota 3"), &d);
+            else if (nome == QLatin1String("numero"))
+                w = new QSpinBox(&d);
+            else if (nome == QLatin1String("escolha"))
+                w = new QComboBox(&d);
+            else if (nome == QLatin1String("area"))
+                w = new QPlainTextEdit(&d);
+            else
+                w = new QListWidget(&d);
+            w->setObjectName(nome);
+            w->setEnabled(!desligado);
+            layout->addWidget(w);
+            if (focado)
+                w->setFocus();
+        }
+        QString visto, texto;
+        int resultado = -1;
+        QTimer::singleShot(0, [&] {
+            QWidget* f = d.focusWidget();
+            while (f && f->parentWidget() != &d)
+                f = f->parentWidget();
+            visto = f ? f->objectName() : QString();
+            if (digitado != QLatin1String("-")) {
+                for (const char c : QByteArray("Frota A"))
+                    QTest::keyClick(d.windowHandle(), c);
+                texto = d.findChild<QLineEdit*>(QStringLiteral("texto"))->text();
+                QTest::keyClick(d.windowHandle(), Qt::Key_Return);
+            }
+            if (d.isVisible())
+                d.reject();
+        });
+        resultado = d.exec();
+        QCOMPARE(visto.isEmpty() ? QStringLiteral("ok") : visto, foco);  // Qt gives the first control at activation
+        if (digitado != QLatin1String("-")) {
+            QCOMPARE(texto, digitado);
+            QCOMPARE(resultado, int(QDialog::Accepted));
+        }
+    }
 
     void loginEscreveNoHub()
     {

@@ -779,12 +779,12 @@ private slots:
         std::function<void()> aoAbrir = [&] {
             auto* d = QApplication::activeModalWidget();
             if (auto* l = qobject_cast<frmLayoutEmbarcado*>(d)) {
-                if (tomada())
-                    tomadas << QStringLiteral("layout");
                 if (++rodadas > 1) {
                     l->reject();
                     return;
                 }
+                if (tomada())
+                    tomadas << QStringLiteral("layout");
                 auto* lista = filho<QListWidget>(l, "lstwMacros");
                 lista->setCurrentRow(itens(lista).indexOf(QStringLiteral("F1 PAR - Parada")));
                 filho<QPushButton>(l, "btnAbrir")->click();

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTabBar>
 #include <QToolButton>
 #include <QPushButton>
 
@@ -89,8 +90,10 @@ bool focoInicial::eventFilter(QObject* objeto, QEvent* evento)
         auto* w = static_cast<QWidget*>(objeto);
         if (w->isWindow() && qobject_cast<QDialog*>(w) && !daCaixa(w)) {
             QWidget* f = focoAoAbrir(w);
-            if (!f || qobject_cast<QPushButton*>(f) || qobject_cast<QToolButton*>(f))
+            if (!f || qobject_cast<QPushButton*>(f) || qobject_cast<QToolButton*>(f) || qobject_cast<QTabBar*>(f))
                 focar(w);
+            else if (!w->focusWidget() && campo(f))
+                f->setFocus(Qt::TabFocusReason);  // as the window's activation would, before it: keys typed at once land there
         }
     }
     return QObject::eventFilter(objeto, evento);
