@@ -1753,11 +1753,11 @@ private slots:
         QVERIFY(janela->isVisible() && carregando(janela));
         QStringList restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, e->registro()));
         QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
+        QMap<QString, QString> aposFalha;
         if (modo == recusada_) {
             QTRY_VERIFY(e->falhou());
             QVERIFY(ocioso());
-            restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, e->registro()));
-            QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
+            aposFalha = vistaRegistro::ler(janela, e->registro());
         }
         QVERIFY(ocioso());
         semRegras();
@@ -1767,6 +1767,22 @@ private slots:
         QVERIFY(assentada(janela));
         const QStringList outros = vistaRegistro::diferencas(vistaRegistro::ler(janela, e->registro()), doPrimeiro);
         QVERIFY2(outros.isEmpty(), qPrintable(outros.join(QLatin1Char('\n'))));
+        if (aposFalha.isEmpty())
+            return;
+        // After the failure: what the first showed, but for what the second shows of its own
+        // once loaded (a text both show alike, "Não logado").
+        janela->close();
+        QVERIFY(ocioso());
+        abrirEm(a.outro ? a.outro : a.veioid);
+        QVERIFY(assentada(janela));
+        const QMap<QString, QString> doSegundo = vistaRegistro::ler(janela, e->registro());
+        restos.clear();
+        for (const QString& r : vistaRegistro::restos(doPrimeiro, sob, aposFalha)) {
+            const QString lugar = r.section(QStringLiteral(" = "), 0, 0);
+            if (doSegundo.value(lugar) != doPrimeiro.value(lugar))
+                restos << r;
+        }
+        QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
     }
 
     // ---- windows that stand in for an answer's own
