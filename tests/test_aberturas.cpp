@@ -43,6 +43,7 @@
 #include "net/tcpclient.h"
 #include "ocioso.h"
 #include "respostalogin.h"
+#include "vistaregistro.h"
 #include "simcodec.h"
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaabertura.h"
@@ -310,6 +311,9 @@ class TestAberturas : public QObject
     QList<abertura> m_aberturas;
     QMap<QString, vista> m_tardias;  // the late pass, which tells the windows that wait
     QList<QPointer<esperaAbertura>> m_encurtadas;  // the waits a row lets run out
+    // The windows the grid's menu (or its double click) opens on a vehicle whose opening empties
+    // what they show of a record, by class: the entry, for a vehicle and another.
+    QMap<QString, abertura> m_registrosDaGrade;
 
     frmMain& principal() { return *m_j->janela; }
 
@@ -669,6 +673,17 @@ class TestAberturas : public QObject
         }
         fecharJanelas();
         ocioso();
+        // The vehicle window, opened by the grid's double click on a vehicle of the first kind.
+        if (porTipo.value(tipos.first()).size() > 1) {
+            const auto duploClique = [this, grade](uint32_t veiculo) {
+                if (selecionar(grade, veiculo))
+                    emit grade->doubleClicked(grade->currentIndex());
+            };
+            const uint32_t um = porTipo.value(tipos.first()).at(0);
+            m_registrosDaGrade.insert(QStringLiteral("frmVeiculo"),
+                                      abertura{QStringLiteral("grade/duplo clique"), [duploClique, um] { duploClique(um); },
+                                               duploClique, um, porTipo.value(tipos.first()).at(1)});
+        }
         m_modais.respostas = true;
         todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
         QSet<QString> vistas;
@@ -676,6 +691,16 @@ class TestAberturas : public QObject
             QList<QWidget*> antes;
             uint16_t primeiro = 0;
             const QPointer<QWidget> w = abrirUmaVolta(a, &antes, &primeiro);
+            if (w && !qobject_cast<janelaResposta*>(w.data()) && esperaAbertura::da(w)
+                && !esperaAbertura::da(w)->registro().isEmpty()
+                && !m_registrosDaGrade.contains(QString::fromLatin1(w->metaObject()->className()))) {
+                abertura r = a;
+                for (uint32_t c : porTipo.value(tipoDe.value(a.veioid)))
+                    if (c != a.veioid && r.outro == 0)
+                        r.outro = c;
+                if (r.outro != 0)
+                    m_registrosDaGrade.insert(QString::fromLatin1(w->metaObject()->className()), r);
+            }
             if (qobject_cast<janelaResposta*>(w.data()) && !vistas.contains(w->objectName())) {
                 vistas << w->objectName();
                 vista v;
@@ -1584,6 +1609,180 @@ private slots:
             semRegras();
             entrar();
         }
+    }
+
+private:
+    // The entries of a chooser, and one of them chosen as the operator does.
+    static int entradas(const QWidget* origem)
+    {
+        if (auto* c = qobject_cast<const QComboBox*>(origem))
+            return c->count();
+        if (auto* l = qobject_cast<const QAbstractItemView*>(origem))
+            return l->model() ? l->model()->rowCount() : 0;
+        return 0;
+    }
+    static void escolherEntrada(QWidget* origem, int i)
+    {
+        if (auto* c = qobject_cast<QComboBox*>(origem)) {
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        } else if (auto* l = qobject_cast<QAbstractItemView*>(origem)) {
+            l->setCurrentIndex(QModelIndex());
+            l->setCurrentIndex(l->model()->index(i, 0));
+        }
+    }
+    // Chooses the entries from `de` on, down to 0, until one loads: its number, or -1.
+    int escolherQueCarrega(esperaAbertura* e, int escolha, int de)
+    {
+        for (int i = de; i >= 0; --i) {
+            escolherEntrada(e->origem(escolha), i);
+            if (e->carregando(escolha))
+                return i;
+        }
+        return -1;
+    }
+
+private slots:
+    // One item chosen and loaded, then another whose load is late or refused: under its load,
+    // and after it failed, the choice's parts show nothing of the first item (rows, cells,
+    // texts, pictures, checks), as they showed under the first item's own load. The first item
+    // chosen again with the service answering shows all it showed.
+    void nadaDaEscolhaAnterior_data() { linhasEscolhas({{"late", tardia}, {"refused", recusada_}}); }
+    void nadaDaEscolhaAnterior()
+    {
+        QFETCH(int, indice);
+        QFETCH(int, escolha);
+        QFETCH(int, modo);
+        QPointer<QWidget> janela = abrirParaEscolha(indice, escolha);
+        if (!janela)
+            QSKIP("the chooser is not offered in this session");
+        QPointer<esperaAbertura> e = esperaAbertura::da(janela);
+        todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
+        const int primeiro = escolherQueCarrega(e, escolha, entradas(e->origem(escolha)) - 1);
+        if (primeiro < 1)
+            QSKIP("no two entries to choose in this session");
+        const QMap<QString, QString> sob = vistaRegistro::ler(janela, e->areas(escolha));
+        QVERIFY(ocioso());
+        QTRY_VERIFY(!e->carregando(escolha));
+        QVERIFY(!e->falhou(escolha));
+        QVERIFY(ocioso());
+        const QMap<QString, QString> doPrimeiro = vistaRegistro::ler(janela, e->areas(escolha));
+        if (vistaRegistro::restos(doPrimeiro, sob, doPrimeiro).isEmpty())
+            QSKIP("the chosen item shows nothing in this session");
+        m_j->caixas->caixas.clear();
+        servirNoModo(modo);
+        if (escolherQueCarrega(e, escolha, primeiro - 1) < 0)
+            QSKIP("one entry only loads in this session");
+        QStringList restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, e->areas(escolha)));
+        QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
+        if (modo == recusada_) {
+            QTRY_VERIFY(e->falhou(escolha));
+            QVERIFY(ocioso());
+            restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, e->areas(escolha)));
+            QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
+        }
+        QVERIFY(ocioso());
+        semRegras();
+        escolherEntrada(e->origem(escolha), primeiro);
+        QTRY_VERIFY(!e->carregando(escolha));
+        QVERIFY(ocioso());
+        const QStringList outros = vistaRegistro::diferencas(vistaRegistro::ler(janela, e->areas(escolha)), doPrimeiro);
+        QVERIFY2(outros.isEmpty(), qPrintable(outros.join(QLatin1Char('\n'))));
+    }
+
+private:
+    // Every window whose openings empty what it shows (its record parts): those opened on a
+    // vehicle by the grid, and those the menus open; each under late and refused answers.
+    void linhasRegistros()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<int>("modo");
+        QStringList classes = m_registrosDaGrade.keys();
+        for (int i : janelasQueEsperam()) {
+            const QWidget* j = m_tardias.value(m_aberturas.at(i).nome).janela;
+            const QString classe = QString::fromLatin1(j->metaObject()->className());
+            if (!esperaAbertura::da(j)->registro().isEmpty() && !classes.contains(classe)) {
+                classes << classe;
+                m_registrosDaGrade.insert(classe, m_aberturas.at(i));
+            }
+        }
+        for (const QString& c : qAsConst(classes))
+            for (const QPair<const char*, modoResposta>& m :
+                 QList<QPair<const char*, modoResposta>>{{"late", tardia}, {"refused", recusada_}})
+                QTest::newRow(qPrintable(c + QLatin1Char(' ') + QLatin1String(m.first))) << c << int(m.second);
+    }
+
+private slots:
+    // A window opened on a record (a vehicle; the lists of a list window) and loaded, closed,
+    // then opened on another (or on its lists again) whose load is late or refused: under the
+    // load, and after it failed, its record parts show nothing of the first, as under the
+    // first one's own load. Opened on the first again, it shows all of it.
+    void nadaDoRegistroAnterior_data() { linhasRegistros(); }
+    void nadaDoRegistroAnterior()
+    {
+        QFETCH(QString, classe);
+        QFETCH(int, modo);
+        const abertura a = m_registrosDaGrade.value(classe);
+        const auto abrirEm = [&a](uint32_t v) {
+            if (a.noVeiculo)
+                a.noVeiculo(v);
+            else
+                a.abrir();
+        };
+        fecharJanelas();
+        QVERIFY(ocioso());
+        todos([this](uint16_t c) { m_j->sim->roteiroAtrasar(c, kAtraso); });
+        abrirEm(a.veioid);
+        QCoreApplication::processEvents();
+        QPointer<QWidget> janela;
+        for (QWidget* w : visiveis())
+            if (w->inherits(qPrintable(classe)))
+                janela = w;
+        QVERIFY2(janela && carregando(janela), "not loading on screen");
+        esperaAbertura* e = esperaAbertura::da(janela);
+        const QMap<QString, QString> sob = vistaRegistro::ler(janela, e->registro());
+        QVERIFY(assentada(janela));
+        QVERIFY(!e->falhou());
+        const QMap<QString, QString> doPrimeiro = vistaRegistro::ler(janela, e->registro());
+        QVERIFY2(!vistaRegistro::restos(doPrimeiro, sob, doPrimeiro).isEmpty(), "the record shows nothing");
+        janela->close();
+        QVERIFY(ocioso());
+        m_j->caixas->caixas.clear();
+        servirNoModo(modo);
+        abrirEm(a.outro ? a.outro : a.veioid);
+        QVERIFY(janela->isVisible() && carregando(janela));
+        QStringList restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, e->registro()));
+        QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
+        QMap<QString, QString> aposFalha;
+        if (modo == recusada_) {
+            QTRY_VERIFY(e->falhou());
+            QVERIFY(ocioso());
+            aposFalha = vistaRegistro::ler(janela, e->registro());
+        }
+        QVERIFY(ocioso());
+        semRegras();
+        janela->close();
+        QVERIFY(ocioso());
+        abrirEm(a.veioid);
+        QVERIFY(assentada(janela));
+        const QStringList outros = vistaRegistro::diferencas(vistaRegistro::ler(janela, e->registro()), doPrimeiro);
+        QVERIFY2(outros.isEmpty(), qPrintable(outros.join(QLatin1Char('\n'))));
+        if (aposFalha.isEmpty())
+            return;
+        // After the failure: what the first showed, but for what the second shows of its own
+        // once loaded (a text both show alike, "Não logado").
+        janela->close();
+        QVERIFY(ocioso());
+        abrirEm(a.outro ? a.outro : a.veioid);
+        QVERIFY(assentada(janela));
+        const QMap<QString, QString> doSegundo = vistaRegistro::ler(janela, e->registro());
+        restos.clear();
+        for (const QString& r : vistaRegistro::restos(doPrimeiro, sob, aposFalha)) {
+            const QString lugar = r.section(QStringLiteral(" = "), 0, 0);
+            if (doSegundo.value(lugar) != doPrimeiro.value(lugar))
+                restos << r;
+        }
+        QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
     }
 
     // ---- windows that stand in for an answer's own

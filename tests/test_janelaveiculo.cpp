@@ -32,6 +32,8 @@
 #include "carregamento.h"
 #include "ui/common/veucarregamento.h"
 #include "vigialaco.h"
+#include "vistaregistro.h"
+#include "modal.h"
 #include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
@@ -39,6 +41,7 @@
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "platform/apresentador.h"
 #include "platform/configuracoes.h"
 #include "sessaoteste.h"
 #include "simcodec.h"
@@ -457,6 +460,128 @@ private slots:
                  QStringLiteral("Os dados do veículo não foram carregados.\nAbra a janela de novo para tentar outra vez."));
         QTRY_COMPARE(caixas->caixas.size(), 1);  // the window's one box, a turn later
         QVERIFY(caixas->caixas.first().texto.contains(QStringLiteral("Indisponível")));
+        vei->reject();
+    }
+
+    // What the window shows of a vehicle, on each of its pages and in its occurrence panels.
+    static QMap<QString, QString> mostrado(frmVeiculo* j)
+    {
+        QList<QWidget*> partes;
+        for (const char* nome : {"tabDados", "tabImagem", "tabSegurancaAtuacao", "tabSegurancaTavmdt"})
+            partes << j->findChild<QWidget*>(QLatin1String(nome));
+        partes << j->painelAlertas() << j->painelTextoLivre() << j->painelMacros();
+        QMap<QString, QString> r = vistaRegistro::ler(j, partes);
+        const QTabWidget* a = j->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        for (int i = 0; i < a->count(); ++i)
+            r.insert(QStringLiteral("tab ") + a->widget(i)->objectName(), a->tabText(i));
+        return r;
+    }
+
+    // Another vehicle opened after one with everything a vehicle shows (readings, state
+    // pictures, accessories, sensors, actuators, occurrences, its camera picture, a check the
+    // operator made on its security page): while it loads, and after its load failed, nothing
+    // of the first shows; the window is as built but for its title. Once loaded, it shows it.
+    void nadaDoVeiculoAnterior_data()
+    {
+        QTest::addColumn<bool>("recusada");
+        QTest::addColumn<bool>("caixaDeVerdade");
+        QTest::newRow("late") << false << false;
+        QTest::newRow("refused") << true << false;
+        QTest::newRow("refused, the real box") << true << true;
+    }
+    void nadaDoVeiculoAnterior()
+    {
+        QFETCH(bool, recusada);
+        QFETCH(bool, caixaDeVerdade);
+        frmVeiculo feita(nullptr, conf.get());
+        const QMap<QString, QString> vazio = mostrado(&feita);
+        equipamento e;
+        e.serial0 = 235;
+        e.serial1 = 224;
+        e.satelital = 1;
+        e.sensores[0] = 240;
+        e.sensores[4] = 243;
+        e.sensores[9] = 240;
+        e.atuadores[0] = 245;
+        e.atuadores[5] = 245;
+        e.mpba = 1;
+        leitura l;
+        l.digitais[0] = 65.9;
+        l.digitais[4] = 40;
+        l.sensores[0] = -240;
+        l.bloqueio = 1;
+        l.motorista = 0;
+        const uint32_t primeiro = novo(e, l);
+        conf->openSqliteTransaction();
+        conf->insOcorrenciasCargaInicial(muitasOcorrencias(primeiro, 7000000 + uint64_t(primeiro) * 100, 14));
+        conf->commitSqliteTransaction();
+        QPixmap foto(32, 24);
+        foto.fill(Qt::red);
+        conf->setVeiImagem(primeiro, foto, QStringLiteral("2024-01-15 12:00:00"));
+        QVERIFY(abrir(primeiro));
+        QVERIFY(esperarCarga());
+        w<QCheckBox>("chkSegEntrada")->setChecked(true);
+        const QMap<QString, QString> doPrimeiro = mostrado(vei);
+        QCOMPARE(w<QLineEdit>("ledtTd1Valor")->text(), QStringLiteral("65.90"));
+        // What it showed of the first: the readings, the pictures, the rows, the check.
+        const QStringList doPrimeiroAoVazio = vistaRegistro::restos(doPrimeiro, vazio, doPrimeiro);
+        for (const QString& esperado : {QStringLiteral("65.90"), QStringLiteral("[picture]"), QStringLiteral("chkSegEntrada = 1"),
+                                        QStringLiteral("Alertas (")})
+            QVERIFY2(doPrimeiroAoVazio.join(QLatin1Char('\n')).contains(esperado), qPrintable(esperado));
+
+        const uint32_t segundo = novo(equipamento());
+        vei->reject();
+        if (recusada)
+            sim->roteiroRecusar(131, QStringLiteral("Indisponível"));
+        else
+            sim->roteiroAtrasar(131, 300);
+        const auto fim = qScopeGuard([this] { sim->roteiroLimpar(131); });
+        emit grade->doubleClicked(selecionar(segundo));
+        QVERIFY(vei->isVisible() && carregando(vei));
+        QCOMPARE(vei->windowTitle(), QStringLiteral("TST%1").arg(segundo));
+        QStringList restos = vistaRegistro::restos(doPrimeiro, vazio, mostrado(vei));
+        QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
+        if (caixaDeVerdade) {
+            // The box up over the failed window, in its own loop: what the window shows under it.
+            conf->setApresentador(std::make_unique<apresentador>());
+            const auto gravador = qScopeGuard([this] {
+                auto a = std::make_unique<apresentadorGravador>();
+                caixas = a.get();
+                conf->setApresentador(std::move(a));
+            });
+            QString caixa;
+            QStringList sobACaixa{QStringLiteral("not seen")};
+            noModal<QMessageBox>([&](QMessageBox* m) {
+                caixa = m->text();
+                sobACaixa = vistaRegistro::restos(doPrimeiro, vazio, mostrado(vei));
+                QTest::keyClick(m, Qt::Key_Escape);
+            });
+            QVERIFY(QTest::qWaitFor([&] { return !caixa.isEmpty(); }, kEspera));
+            QVERIFY2(caixa.contains(QStringLiteral("Indisponível")), qPrintable(caixa));
+            QVERIFY2(sobACaixa.isEmpty(), qPrintable(sobACaixa.join(QLatin1Char('\n'))));
+            QVERIFY(esperaAbertura::da(vei)->falhou());
+        }
+        if (recusada) {
+            QVERIFY(QTest::qWaitFor([&] { return esperaAbertura::da(vei)->falhou(); }, kEspera));
+            if (!caixaDeVerdade)
+                QTRY_COMPARE(caixas->caixas.size(), 1);
+            restos = vistaRegistro::restos(doPrimeiro, vazio, mostrado(vei));
+            QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
+            // Reopened on the first with the service answering: all of it again.
+            sim->roteiroLimpar(131);
+            vei->reject();
+            QVERIFY(abrir(primeiro));
+            QVERIFY(esperarCarga());
+            w<QCheckBox>("chkSegEntrada")->setChecked(true);
+            // (The panels' rows of equal times may come in another order: their counts tell.)
+            const QStringList outros =
+                vistaRegistro::diferencas(mostrado(vei), doPrimeiro).filter(QRegularExpression(QStringLiteral("^(?!.*sFrameEvento)")));
+            QVERIFY2(outros.isEmpty(), qPrintable(outros.join(QLatin1Char('\n'))));
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return carregada(vei); }, kEspera));
+            QCOMPARE(vei->getVeioid(), segundo);
+            QCOMPARE(w<QLineEdit>("ledtPlaca")->text(), QStringLiteral("TST%1").arg(segundo));
+        }
         vei->reject();
     }
 

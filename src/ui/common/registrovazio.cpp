@@ -47,9 +47,9 @@ QVariant comoFeito(QWidget* w)
     if (auto* x = qobject_cast<QTextEdit*>(w))
         return x->toHtml();
     if (auto* l = qobject_cast<QLabel*>(w)) {
-        const QPixmap* figura = l->pixmap();
-        if (figura)
-            l->setProperty(kFiguraFeita, *figura);
+        const QPixmap figura = l->pixmap(Qt::ReturnByValue);
+        if (!figura.isNull())
+            l->setProperty(kFiguraFeita, figura);
         return l->text();
     }
     if (auto* b = qobject_cast<QAbstractButton*>(w))

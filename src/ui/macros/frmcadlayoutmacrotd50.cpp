@@ -193,8 +193,10 @@ void frmCadLayoutMacroTd50::on_lstwLayoutMacroTd50_currentItemChanged(QListWidge
         const QString texto = atual->text();
         const int doisPontos = texto.indexOf(QLatin1Char(':'));
         ui->ledtNome->setText(lttdoid != 0 ? texto : texto.mid(doisPontos < 0 ? 1 : doisPontos + 2));
-        if (lttdoid != 0)
+        if (lttdoid != 0) {
+            ui->cmbProximaMacro->clear();  // the layout chosen before's, until this one's keys come
             m_espera->escolher(m_teclas, [this] { emit getDetalheLayoutTd50(this, lttdoid); });
+        }
         else
             m_espera->livre(m_teclas);
     } else {

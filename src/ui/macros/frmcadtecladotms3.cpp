@@ -168,6 +168,7 @@ void frmCadTecladoTMS3::layoutMacroSelecionada(QListWidgetItem* current, QListWi
     const uint32_t id = current->data(kIdLayout).toUInt();
     m_detalhe->escolher();
     if (id != 0) {
+        limpar(false);  // no message of the layout chosen before under the sign
         m_espera->escolher(m_escolha, [&] {
             m_detalhe->pedir(0, [&] { emit getDetalhesLayoutTMS3(this, id, ui->Nome->text()); });
         });

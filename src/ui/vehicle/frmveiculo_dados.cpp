@@ -455,6 +455,7 @@ void frmVeiculo::aguardarVeiculo(uint32_t veioid)
     limparDados();
     pararCarga();
     limpar();
+    this->veioid = 0;  // no refresh, occurrence or answer of the one before lands meanwhile
     veioidOcorrencias = 0;
     qtdAlertas = qtdTextoLivre = qtdMacros = 0;
     QWidget* const abas[] = {ui->tabAlertas, ui->tabTextoLivre, ui->tabMacros};

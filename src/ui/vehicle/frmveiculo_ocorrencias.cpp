@@ -53,6 +53,8 @@ void frmVeiculo::atualizarOcorrenciasNaoVisualizadas()
 void frmVeiculo::carregarOcorrencias()
 {
     SLOG(LOG_ES, " > carregarOcorrencias()");
+    if (veioid == 0)
+        return;  // a vehicle loads: its occurrences come with it
     if (carregandoOcorrencias() && veioid == veioidOcorrencias) {
         recarregarOcorrencias = true;
         return;
