@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTranslator>
 #include <QValidator>
 #include <QSignalSpy>
 #include <QtTest>
@@ -1147,6 +1148,41 @@ private slots:
         s.conf.iniciarBd();
         QCOMPARE(s.conf.descricaoParametrosComando(QStringLiteral("102 > 80"), false, false),
                  QStringLiteral(" > 80"));
+    }
+
+    // A list line the client composes is in the operator's language; the names the service
+    // keeps (the catalogue's "Foto", "Ação embarcada") stay as they came.
+    void linhasDaListaNoIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("pt_BR") << QStringLiteral("pt_BR")
+                               << QStringList{QStringLiteral("Foto de camera 2,  nao enviar imediatamente _E_ Ação embarcada Desembarcar"),
+                                              QStringLiteral("Foto de todas as cameras,  enviar imediatamente"),
+                                              QStringLiteral("Todos os sensores INIBIR")};
+        QTest::newRow("en_GB") << QStringLiteral("en_GB")
+                               << QStringList{QStringLiteral("Foto from camera 2,  do not send immediately _AND_ Ação embarcada Unembark"),
+                                              QStringLiteral("Foto from all cameras,  send immediately"),
+                                              QStringLiteral("All sensors INHIBIT")};
+        QTest::newRow("es_AR") << QStringLiteral("es_AR")
+                               << QStringList{QStringLiteral("Foto de cámara 2,  no enviar inmediatamente _Y_ Ação embarcada Desembarcar"),
+                                              QStringLiteral("Foto de todas las cámaras,  enviar inmediatamente"),
+                                              QStringLiteral("Todos los sensores INHIBIR")};
+    }
+    void linhasDaListaNoIdioma()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QStringList, linhas);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral("nelvi_") + idioma, QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&traducao);
+        sessaoTeste s;
+        catalogo(s.conf);
+        QStringList lidas;
+        for (const char* item : {"538 i 0,1,2,1,1,0 536 84 0", "538 i 0,1,5,1,1,1", "0 E 1"})
+            lidas << s.conf.descricaoParametrosComando(QString::fromLatin1(item), true, false);
+        QCoreApplication::removeTranslator(&traducao);
+        QCOMPARE(lidas, linhas);
     }
 
     // ---- the form in the main window, against the simulator

@@ -1,5 +1,9 @@
 // The command catalogue: texts by code, its shape, and the compiled translations of its texts.
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
 #include <QtTest>
@@ -48,7 +52,8 @@ private slots:
         linha(357, QStringLiteral("Layout TMS3 Embarcado com Sucesso"));
         linha(462, QStringLiteral("Comando para inserir/alterar rota"));
         linha(466, QStringLiteral("Comando token de video de ocorrencia"));
-        for (int semTexto : {35, 43, 108, 111, 158, 359, 363, 465, 467, 600, 692, 693, 65535})
+        linha(347, QString::fromUtf8("Comando de solicitação de grupos de feriados"));
+        for (int semTexto : {35, 43, 108, 467, 600, 692, 693, 65535})
             linha(semTexto, QString());
     }
     void textoPorCodigo()
@@ -72,7 +77,7 @@ private slots:
 
     void formaDaTabela()
     {
-        QCOMPARE(catalogoComandos::quantidadeLinhas(), std::size_t(279));
+        QCOMPARE(catalogoComandos::quantidadeLinhas(), std::size_t(381));
         QSet<uint16_t> codigos;
         QSet<uint16_t> comHifenSuave;
         for (std::size_t i = 0; i < catalogoComandos::quantidadeLinhas(); ++i) {
@@ -89,6 +94,36 @@ private slots:
         }
         // Only these texts carry the soft hyphen; a stray one would change the translation key.
         QCOMPARE(comHifenSuave, (QSet<uint16_t>{5}));
+    }
+
+    // Every request the client sends is named in the message log: the codes are read from
+    // the connection's own code (each request is written as {"name", code, ...}, or handed to
+    // a helper as "name", code), so a request added without its text fails here.
+    void todoPedidoTemTexto()
+    {
+        static const QRegularExpression pedido(QStringLiteral("\"(\\w+)\"\\s*,\\s*(\\d+)\\s*,"));
+        QMap<int, QString> pedidos;
+        QDirIterator it(QStringLiteral(NELVI_SOURCE_DIR "src/net"), {QStringLiteral("tcpclient*.h"), QStringLiteral("tcpclient*.cpp")},
+                        QDir::Files);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+            const QString fonte = QString::fromUtf8(f.readAll());
+            for (auto m = pedido.globalMatch(fonte); m.hasNext();) {
+                const QRegularExpressionMatch r = m.next();
+                pedidos.insert(r.captured(2).toInt(), r.captured(1));
+            }
+        }
+        // The reading above still finds the requests: the login, the holidays, the panic test.
+        QVERIFY2(pedidos.size() > 300, qPrintable(QString::number(pedidos.size())));
+        QCOMPARE(pedidos.value(1), QStringLiteral("login"));
+        QCOMPARE(pedidos.value(347), QStringLiteral("getGruposFeriados"));
+        QCOMPARE(pedidos.value(346), QStringLiteral("listVeiculosPanicoTeste"));
+        QStringList semTexto;
+        for (auto i = pedidos.cbegin(); i != pedidos.cend(); ++i)
+            if (!textoComandoCatalogoBruto(uint16_t(i.key())))
+                semTexto << QStringLiteral("%1 %2").arg(i.key()).arg(i.value());
+        QVERIFY2(semTexto.isEmpty(), qPrintable(semTexto.join(QLatin1Char('\n'))));
     }
 
     void traducoesCarregadas()

@@ -36,6 +36,7 @@
 #include "core/programa.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/referenciaguardada.h"
 #include "base/stidioma.h"
 #include "net/tcpclient.h"
 #include "platform/configuracoes.h"
@@ -635,9 +636,9 @@ private slots:
         QTest::newRow("Spanish chosen") << 1u << true << "Selecione..." << 3u << 3u << "es_AR" << 3u;
         QTest::newRow("Selecione... is the system") << 3u << true << "Español" << 1u << 1u << "" << 1u;
         QTest::newRow("unknown id kept") << 9u << true << "" << 0u << 9u << "xx_XX" << 9u;
-        QTest::newRow("not loaded, system untouched") << 1u << false << "4 [não carregado]" << 0u << 1u << "" << 4u;
-        QTest::newRow("not loaded, the service's shown") << 9u << false << "4 [não carregado]" << 0u << 9u << "xx_XX" << 4u;
-        QTest::newRow("not loaded, system chosen") << 9u << false << "4 [não carregado]" << 100u << 1u << "" << 1u;
+        QTest::newRow("not loaded, system untouched") << 1u << false << "English (UK) [não carregado]" << 0u << 1u << "" << 4u;
+        QTest::newRow("not loaded, the service's shown") << 9u << false << "English (UK) [não carregado]" << 0u << 9u << "xx_XX" << 4u;
+        QTest::newRow("not loaded, system chosen") << 9u << false << "English (UK) [não carregado]" << 100u << 1u << "" << 1u;
     }
     void idiomaEscolhido()
     {
@@ -1114,6 +1115,9 @@ private slots:
         QVERIFY(esperarOcioso(*m_sim, j.get()));
         frmConfig* d = dialogoDe(*j);
         QVERIFY(abrirLogado(*j));
+        // The language kept is named in words, not by its number.
+        QCOMPARE(campo<QComboBox>(*d, "cmbIdioma")->currentText(),
+                 referenciaGuardada::rotulo(QStringLiteral("Español (Argentina)")));
         clicarOk(*d);
         QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 423; }));
         QCOMPARE(servico->guardada(QStringLiteral("teste"), QStringLiteral("teste")).first, uint16_t(3));

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -661,6 +663,42 @@ private slots:
         QVERIFY(!filho<QPushButton>(f, "btnF0")->isEnabled());
         QVERIFY(!filho<QPushButton>(f, "btnSalvar")->isEnabled());
         QVERIFY(filho<QPushButton>(f, "btnEmbarcar")->isEnabled());
+    }
+
+    // A save answered in step with a number the client cannot read: one box names the window
+    // (no "unexpected answer" box besides), the list is read again (the service may have kept
+    // the layout), and the message log says the answer could not be read.
+    void salvarIlegivel()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadLayoutMacroTd50*>();
+        QVERIFY(f);
+        auto* layouts = filho<QListWidget>(f, "lstwLayoutMacroTd50");
+        f->show();
+        QTRY_COMPARE(itens(layouts), (QStringList{"Operação", "Jornada", "Rota"}));
+        layouts->setCurrentRow(itens(layouts).indexOf(QStringLiteral("Rota")));
+        QTRY_VERIFY(!escolhaCarregando(f));
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        m_j->caixas->caixas.clear();
+        m_j->sim->limparRecebidos();
+        m_j->sim->roteiroAlargar(136, 9);
+        filho<QPushButton>(f, "btnSalvar")->click();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 138; }));
+        QTRY_COMPARE(layouts->count(), 3);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QMetaObject::invokeMethod(m_j->janela.get(), "mostrarPopup");
+        QStringList caixas;
+        for (const caixaGravada& c : qAsConst(m_j->caixas->caixas))
+            caixas << c.titulo + QLatin1Char('|') + c.texto;
+        QCOMPARE(caixas, QStringList{f->windowTitle() + QStringLiteral("|\"") + f->windowTitle()
+                                     + QStringLiteral("\": a resposta do servidor não pôde ser lida.")});
+        m_j->janela->publicarMensagens();
+        auto* log = qobject_cast<QTextBrowser*>(
+            m_j->janela->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"))->widget());
+        QVERIFY(log);
+        QVERIFY2(log->toPlainText().contains(QStringLiteral("Resposta do servidor que não pôde ser lida:")),
+                 qPrintable(log->toPlainText()));
+        QVERIFY(!log->toPlainText().contains(QStringLiteral("Resposta inesperada")));
     }
 
     // A vehicle whose display needs a driver gets no layout without one; the same layout on

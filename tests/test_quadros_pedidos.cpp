@@ -869,10 +869,10 @@ private slots:
         }
     }
 
-    // The free heap a long route's records leave is given back to the system once the service
-    // has answered it (the packing and the route drawn for it would keep the process's
-    // resident memory a step higher at each save); a short one's answer gives nothing back.
-    void memoriaDevolvidaNaResposta()
+    // The free heap a long route's records leave is given back to the system once its send
+    // ends, answered or cut by a loss (the packing and the route drawn for it would keep the
+    // process's resident memory a step higher at each save); a short one gives nothing back.
+    void memoriaDevolvidaNoFimDoEnvio()
     {
         const QList<ponto> pontos = rotaLonga();
         conexaoSim c;
@@ -886,7 +886,20 @@ private slots:
         QCOMPARE(memoriaLivre::vezes(), antes);
         t.inserirRota2(nullptr, QStringLiteral("Longa"), 150, pontos, true);
         QVERIFY(QTest::qWaitFor([&] { return aceitas == 2; }, kEspera));
-        QCOMPARE(memoriaLivre::vezes(), antes + 1);
+        QVERIFY(memoriaLivre::vezes() > antes);
+        QVERIFY(QTest::qWaitFor([] { return !memoriaLivre::devolvendo(); }, kEspera));
+
+        // Cut by a lost service while its records were being packed: no answer will come.
+        conexaoSim perdida;
+        tcpClient& p = *perdida.cliente.principal;
+        const int antesDaPerda = memoriaLivre::vezes();
+        p.inserirRota2(nullptr, QStringLiteral("Longa"), 150, pontos, true);
+        QVERIFY(p.empacotando());
+        emit p.errorOccurred(QAbstractSocket::RemoteHostClosedError);
+        p.abort();
+        QTRY_VERIFY_WITH_TIMEOUT(!p.empacotando(), kEspera);
+        QTRY_VERIFY_WITH_TIMEOUT(memoriaLivre::vezes() > antesDaPerda, kEspera);
+        QVERIFY(perdida.sim.recebidos().isEmpty());
         QVERIFY(QTest::qWaitFor([] { return !memoriaLivre::devolvendo(); }, kEspera));
     }
 

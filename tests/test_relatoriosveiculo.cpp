@@ -537,8 +537,9 @@ private slots:
         QVERIFY(filho<QTextEdit>(f, "tedtInformacao")->toPlainText().isEmpty());
     }
 
-    // A list over 65,535 bytes is dropped as an unexpected answer; the window lists nothing.
-    // A refusal is shown as any refused request of a window: named after it.
+    // A list over 65,535 bytes is dropped as an answer that could not be read, named after the
+    // window; the window lists nothing. A refusal is shown as any refused request of a window:
+    // named after it.
     void listaGrandeOuRecusada()
     {
         frmRelatorioImagens* f = abrirImagens();
@@ -546,8 +547,12 @@ private slots:
                                    .replace(QStringLiteral("<imagens>"), QStringLiteral("<imagens><!--") + QString(70000, 'x') + QStringLiteral("-->"));
         sim().roteiroResponder(163, [&](const simQuadro&) { return respostaLista(enorme); });
         buscar(f);
-        QTRY_COMPARE_WITH_TIMEOUT(caixasDe(QStringLiteral("Resposta inesperada do servidor")).size(), 1, kEspera);
+        QTRY_COMPARE_WITH_TIMEOUT(caixasDe(f->windowTitle()),
+                                  QStringList{QStringLiteral("\"%1\": a resposta do servidor não pôde ser lida.").arg(f->windowTitle())},
+                                  kEspera);
+        QVERIFY(caixasDe(QStringLiteral("Resposta inesperada do servidor")).isEmpty());
         QCOMPARE(tabela(f)->rowCount(), 0);
+        caixas().caixas.clear();
 
         sim().roteiroLimpar(163);
         sim().roteiroRecusar(163, QStringLiteral("Veículo sem câmera"));

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTimer>
@@ -522,7 +523,8 @@ private slots:
         m_desktop->abreUrls = false;
         j->actChatOnline->trigger();
         QCOMPARE(m_caixas->caixas.size(), 1);
-        QCOMPARE(m_caixas->caixas[0].texto, QStringLiteral("Não foi possível abrir o endereço: ") + endereco);
+        QCOMPARE(m_caixas->caixas[0].texto, QStringLiteral("Não foi possível abrir o endereço: <span style=\"white-space:nowrap\">")
+                                                + endereco + QStringLiteral("</span>"));
     }
 
     // The desktop's own layer: with no program named for the address's scheme, xdg-open gets
@@ -565,6 +567,7 @@ private slots:
         QStringList textos;
         int aberta = -1;
         const QString endereco = QStringLiteral("https://localhost/nelvi/brazil/");
+        const QString umaLinha = QStringLiteral("<span style=\"white-space:nowrap\">%1</span>").arg(endereco);
         // An opening that went well says nothing: how it ended is read from abrir itself.
         if (saida == 0)
             desktop.abrir(QUrl(endereco), &contexto, [&](areaTrabalho::abertura a) { aberta = int(a); });
@@ -583,7 +586,9 @@ private slots:
         };
         if (!navegador) {
             QTRY_COMPARE(falhas, 1);
-            QCOMPARE(textos, QStringList{QStringLiteral("Nenhum navegador deste computador abre o endereço: ") + endereco});
+            // The address on one line: a box would break it after "https://".
+            QCOMPARE(textos, QStringList{QStringLiteral("Nenhum navegador deste computador abre o endereço: ") + umaLinha});
+            QVERIFY(Qt::mightBeRichText(textos.first()));
             QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("pedido"))));
             return;
         }
@@ -594,7 +599,7 @@ private slots:
             QTRY_COMPARE(aberta, int(areaTrabalho::abertura::aberta));
         } else {
             QTRY_COMPARE(falhas, 1);
-            QCOMPARE(textos, QStringList{QStringLiteral("Não foi possível abrir o endereço: ") + endereco});
+            QCOMPARE(textos, QStringList{QStringLiteral("Não foi possível abrir o endereço: ") + umaLinha});
         }
     }
 

@@ -1130,6 +1130,26 @@ Details: </translation>
         <source> _E_ </source>
         <translation> _AND_ </translation>
     </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unembark</translation>
+    </message>
+    <message>
+        <source>de todas as cameras,</source>
+        <translation>from all cameras,</translation>
+    </message>
+    <message>
+        <source>de camera %1,</source>
+        <translation>from camera %1,</translation>
+    </message>
+    <message>
+        <source>enviar imediatamente</source>
+        <translation>send immediately</translation>
+    </message>
+    <message>
+        <source>nao enviar imediatamente</source>
+        <translation>do not send immediately</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2412,6 +2432,414 @@ Details: </translation>
     <message>
         <source>a resposta do servidor não pôde ser lida.</source>
         <translation>the server's answer could not be read.</translation>
+    </message>
+    <message>
+        <source>Comando de manipular grupo de pontos alvo</source>
+        <translation>Handle target point group command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um ponto de referência</source>
+        <translation>Single reference point request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens TMCD</source>
+        <translation>TMCD messages request command</translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio gradual</source>
+        <translation>Gradual block command</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário TD50</source>
+        <translation>TD50 time zone command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de posições com imagem</source>
+        <translation>Positions with picture list request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de macro TD50 atual</source>
+        <translation>Current TD50 macro request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de filtros de motorista</source>
+        <translation>Driver filters request command</translation>
+    </message>
+    <message>
+        <source>Comando de associar motoristas a veículo</source>
+        <translation>Link drivers to vehicle command</translation>
+    </message>
+    <message>
+        <source>Comando de desassociar motoristas de veículo</source>
+        <translation>Unlink drivers from vehicle command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da configuração de grupo de pontos</source>
+        <translation>Point group settings request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir configuração de grupo de pontos</source>
+        <translation>Insert point group settings command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layouts de grupo de pontos</source>
+        <translation>Point group layouts request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout de grupo de pontos</source>
+        <translation>Insert point group layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes do layout de grupo de pontos</source>
+        <translation>Point group layout details request command</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout de grupo de pontos</source>
+        <translation>Deploy point group layout command</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout de grupo de pontos</source>
+        <translation>Undeploy point group layout command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de grupo de pontos</source>
+        <translation>Delete point group layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de contra-senha MTC600</source>
+        <translation>MTC600 counter-password request command</translation>
+    </message>
+    <message>
+        <source>Comando de decodificar senha</source>
+        <translation>Decode password command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens de áudio AVD</source>
+        <translation>AVD audio messages request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um motorista</source>
+        <translation>Single driver request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos de referência embarcados AVD</source>
+        <translation>AVD deployed reference points request command</translation>
+    </message>
+    <message>
+        <source>Comando de registrar logout</source>
+        <translation>Record logout command</translation>
+    </message>
+    <message>
+        <source>Comando de configurar cor do ícone dos veículos</source>
+        <translation>Set vehicle icon colour command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de motoristas</source>
+        <translation>Drivers request command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar teste de pânico</source>
+        <translation>Update panic test command</translation>
+    </message>
+    <message>
+        <source>Comando de consulta de login de gerenciadora</source>
+        <translation>Managing company login query command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de autorização do chat</source>
+        <translation>Chat authorisation request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos em teste de pânico</source>
+        <translation>Vehicles in panic test request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos de feriados</source>
+        <translation>Holiday groups request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de feriados</source>
+        <translation>Holidays request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou atualizar grupo de feriados</source>
+        <translation>Insert or update holiday group command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios de tempo de direção gerados</source>
+        <translation>Generated driving time reports request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou atualizar layout de teclado TMS3</source>
+        <translation>Insert or update TMS3 keypad layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layouts TMS3</source>
+        <translation>TMS3 layouts request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes de layout TMS3</source>
+        <translation>TMS3 layout details request command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de teclado TMS3</source>
+        <translation>Delete TMS3 keypad layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos com layout TMS3 embarcado</source>
+        <translation>Vehicles with deployed TMS3 layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout TMS3</source>
+        <translation>Undeploy TMS3 layout command</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário TMS3</source>
+        <translation>TMS3 time zone command</translation>
+    </message>
+    <message>
+        <source>Comando de decodificar senha TMS3</source>
+        <translation>Decode TMS3 password command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout TMS3 atual</source>
+        <translation>Current TMS3 layout request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de tipos de tempo de direção</source>
+        <translation>Driving time types request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de macros TD50</source>
+        <translation>TD50 macros request command</translation>
+    </message>
+    <message>
+        <source>Comando de definir tipo de tempo de direção de macro TD50</source>
+        <translation>Set TD50 macro driving time type command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou atualizar agendamento de relatório</source>
+        <translation>Insert or update report schedule command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de agendamentos de relatório</source>
+        <translation>Report schedules request command</translation>
+    </message>
+    <message>
+        <source>Comando de decodificar senha TAVMDT</source>
+        <translation>Decode TAVMDT password command</translation>
+    </message>
+    <message>
+        <source>Comando de gerar contra-senha TAVMDT</source>
+        <translation>Generate TAVMDT counter-password command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de logins com restrição</source>
+        <translation>Restricted logins request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de perfis de restrição</source>
+        <translation>Restriction profiles request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de IPs de restrição</source>
+        <translation>Restriction IPs request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notificações</source>
+        <translation>Notifications request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notificações não concluídas</source>
+        <translation>Unfinished notifications request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da imagem do mapa por coordenadas</source>
+        <translation>Map picture by coordinates request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo de veículos</source>
+        <translation>Insert vehicle group command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos de veículos</source>
+        <translation>Vehicle groups request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos de grupo de veículos</source>
+        <translation>Vehicle group vehicles request command</translation>
+    </message>
+    <message>
+        <source>Comando de associar veículos a grupo de veículos</source>
+        <translation>Link vehicles to vehicle group command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos selecionados de grupo de veículos</source>
+        <translation>Vehicle group selected vehicles request command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de veículos</source>
+        <translation>Delete vehicle group command</translation>
+    </message>
+    <message>
+        <source>Comando de verificar logins antes de excluir grupo de veículos</source>
+        <translation>Check logins before deleting vehicle group command</translation>
+    </message>
+    <message>
+        <source>Comando de definir ações do rotograma falado</source>
+        <translation>Set spoken route guide actions command</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar grupo de veículos</source>
+        <translation>Update vehicle group command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos de veículos do login</source>
+        <translation>Login vehicle groups request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos de veículos selecionados do login</source>
+        <translation>Login selected vehicle groups request command</translation>
+    </message>
+    <message>
+        <source>Comando de associar grupos de veículos a login</source>
+        <translation>Link vehicle groups to login command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de subgrupos de grupo de veículos</source>
+        <translation>Vehicle group subgroups request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ocorrências pendentes de um veículo</source>
+        <translation>Vehicle pending occurrences request command</translation>
+    </message>
+    <message>
+        <source>Comando de associar ponto ou área a grupo do rotograma falado</source>
+        <translation>Link point or area to spoken route guide group command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir regra de tempo de direção</source>
+        <translation>Insert driving time rule command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de regras de tempo de direção</source>
+        <translation>Driving time rules request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de idiomas</source>
+        <translation>Languages list request command</translation>
+    </message>
+    <message>
+        <source>Comando para salvar as configurações do login do usuário</source>
+        <translation>Save user login settings command</translation>
+    </message>
+    <message>
+        <source>Comando de decodificar senha MSC830</source>
+        <translation>Decode MSC830 password command</translation>
+    </message>
+    <message>
+        <source>Comando de gerar contra-senha MSC830</source>
+        <translation>Generate MSC830 counter-password command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de justificativas de ausência</source>
+        <translation>Absence reasons request command</translation>
+    </message>
+    <message>
+        <source>Comando de salvar, editar ou excluir ausência</source>
+        <translation>Save, edit or delete absence command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ausências</source>
+        <translation>Absences request command</translation>
+    </message>
+    <message>
+        <source>Comando de alterar regra de tempo de direção</source>
+        <translation>Change driving time rule command</translation>
+    </message>
+    <message>
+        <source>Comando de salvar ou editar grupo de motoristas</source>
+        <translation>Save or edit driver group command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de motoristas</source>
+        <translation>Delete driver group command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de motoristas de grupo</source>
+        <translation>Group drivers request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de dados dos motoristas</source>
+        <translation>Driver data request command</translation>
+    </message>
+    <message>
+        <source>Comando de definir grupo de motoristas</source>
+        <translation>Set driver group command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de regras de tempo de direção por grupo</source>
+        <translation>Driving time rules by group request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos da regra (1)</source>
+        <translation>Rule groups request command (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos da regra (2)</source>
+        <translation>Rule groups request command (2)</translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo em regra</source>
+        <translation>Insert group in rule command</translation>
+    </message>
+    <message>
+        <source>Comando de registro de rastreabilidade</source>
+        <translation>Traceability record command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação do contexto visual</source>
+        <translation>Visual context request command</translation>
+    </message>
+    <message>
+        <source>Comando de registrar download de relatório de tempo de direção</source>
+        <translation>Record driving time report download command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de setas de área</source>
+        <translation>Area arrows request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou atualizar seta</source>
+        <translation>Insert or update arrow command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de embarque do rotograma falado</source>
+        <translation>Spoken route guide deployment request command</translation>
+    </message>
+    <message>
+        <source>Comando de autenticar setas de área</source>
+        <translation>Authenticate area arrows command</translation>
+    </message>
+    <message>
+        <source>Comando de travar layout TD50</source>
+        <translation>Lock TD50 layout command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layouts do rotograma falado</source>
+        <translation>Spoken route guide layouts request command</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar rota</source>
+        <translation>Deploy route command</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar rota</source>
+        <translation>Undeploy route command</translation>
+    </message>
+    <message>
+        <source>Comando de ativar ou desativar regra de tempo de direção</source>
+        <translation>Enable or disable driving time rule command</translation>
     </message>
 </context>
 <context>
@@ -6630,6 +7058,10 @@ Once it is added, search again with the interval you want to see it!</translatio
         <source>Valor inválido para "%1": %2</source>
         <translation>Invalid value for "%1": %2</translation>
     </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>All Sensors</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoMTC600</name>
@@ -9378,6 +9810,10 @@ The change will only apply to new embarks
         <source>IP inválido.</source>
         <translation>Invalid IP.</translation>
     </message>
+    <message>
+        <source>Idioma de código %1</source>
+        <translation>Language with code %1</translation>
+    </message>
 </context>
 <context>
     <name>frmConfigurarIconeVeiculo</name>
@@ -10669,6 +11105,10 @@ Note: only the groups "RISK AREA" and "CONTROL AND DISTRIBUTION CENTRE (CCD)" wi
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
     </message>
 </context>
 <context>
@@ -12168,6 +12608,10 @@ The macro now has %2 lines</translation>
         <source>Veículos abertos no Google Earth.</source>
         <translation>Vehicles opened in Google Earth.</translation>
     </message>
+    <message>
+        <source>Resposta do servidor que não pôde ser lida:</source>
+        <translation>Server answer that could not be read:</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -12911,6 +13355,66 @@ Quantity: </translation>
 Tente novamente!</source>
         <translation>There are no records in the searched period.
 Please try again!</translation>
+    </message>
+    <message>
+        <source>Satelital</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>ACESSÓRIOS:</source>
+        <translation>ACCESSORIES:</translation>
+    </message>
+    <message>
+        <source>SENSORES:</source>
+        <translation>SENSORS:</translation>
+    </message>
+    <message>
+        <source>ATUADORES</source>
+        <translation>ACTUATORS</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Position Date</translation>
+    </message>
+    <message>
+        <source>Sensores Ativados</source>
+        <translation>Active Sensors</translation>
+    </message>
+    <message>
+        <source>Atuadores Ativados</source>
+        <translation>Active Actuators</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Ponto de Referencia</source>
+        <translation>Reference Point</translation>
     </message>
 </context>
 <context>
@@ -13838,6 +14342,10 @@ Abra a janela de novo para tentar outra vez.</source>
         <translation>The vehicle's data was not loaded.
 Open the window again to try once more.</translation>
     </message>
+    <message>
+        <source>Dia: %1 Hora: %2  (hora tablet)</source>
+        <translation>Day: %1 Time: %2  (tablet time)</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -14667,6 +15175,10 @@ Details: </translation>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
     </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Free Text</translation>
+    </message>
 </context>
 <context>
     <name>sFrameEventoItem</name>
@@ -14709,6 +15221,22 @@ Details: </translation>
     <message>
         <source>Desembarcar</source>
         <translation>Unembark</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Camera %1</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Send immediately</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>Do not send immediately</translation>
     </message>
 </context>
 <context>
@@ -14827,6 +15355,22 @@ Details: </translation>
     <message>
         <source>Desembarcar</source>
         <translation>Unembark</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Camera %1</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Send immediately</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>Do not send immediately</translation>
     </message>
 </context>
 <context>
@@ -17219,6 +17763,18 @@ The limit of layouts is 15.</translation>
     <message>
         <source>Notas</source>
         <translation>Notes</translation>
+    </message>
+    <message>
+        <source> - Envio de comando</source>
+        <translation> - Sending command</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Camera %1</translation>
     </message>
 </context>
 <context>

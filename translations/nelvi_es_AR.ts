@@ -1130,6 +1130,26 @@ Detalles: </translation>
         <source> _E_ </source>
         <translation> _Y_ </translation>
     </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>de todas as cameras,</source>
+        <translation>de todas las cámaras,</translation>
+    </message>
+    <message>
+        <source>de camera %1,</source>
+        <translation>de cámara %1,</translation>
+    </message>
+    <message>
+        <source>enviar imediatamente</source>
+        <translation>enviar inmediatamente</translation>
+    </message>
+    <message>
+        <source>nao enviar imediatamente</source>
+        <translation>no enviar inmediatamente</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2412,6 +2432,414 @@ Detalles: </translation>
     <message>
         <source>a resposta do servidor não pôde ser lida.</source>
         <translation>no se pudo leer la respuesta del servidor.</translation>
+    </message>
+    <message>
+        <source>Comando de manipular grupo de pontos alvo</source>
+        <translation>Comando de manipular grupo de puntos objetivo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um ponto de referência</source>
+        <translation>Comando de solicitud de un punto de referencia</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens TMCD</source>
+        <translation>Comando de solicitud de mensajes TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio gradual</source>
+        <translation>Comando de bloqueo gradual</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário TD50</source>
+        <translation>Comando de huso horario TD50</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de posições com imagem</source>
+        <translation>Comando de solicitud de la lista de posiciones con imagen</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de macro TD50 atual</source>
+        <translation>Comando de solicitud de macro TD50 actual</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de filtros de motorista</source>
+        <translation>Comando de solicitud de filtros de conductor</translation>
+    </message>
+    <message>
+        <source>Comando de associar motoristas a veículo</source>
+        <translation>Comando de asociar conductores a vehículo</translation>
+    </message>
+    <message>
+        <source>Comando de desassociar motoristas de veículo</source>
+        <translation>Comando de desasociar conductores de vehículo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da configuração de grupo de pontos</source>
+        <translation>Comando de solicitud de la configuración de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de inserir configuração de grupo de pontos</source>
+        <translation>Comando de insertar configuración de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layouts de grupo de pontos</source>
+        <translation>Comando de solicitud de layouts de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout de grupo de pontos</source>
+        <translation>Comando de insertar layout de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes do layout de grupo de pontos</source>
+        <translation>Comando de solicitud de detalles del layout de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout de grupo de pontos</source>
+        <translation>Comando de embarcar layout de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout de grupo de pontos</source>
+        <translation>Comando de desembarcar layout de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de grupo de pontos</source>
+        <translation>Comando de eliminar layout de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de contra-senha MTC600</source>
+        <translation>Comando de solicitud de contraseña de respuesta MTC600</translation>
+    </message>
+    <message>
+        <source>Comando de decodificar senha</source>
+        <translation>Comando de decodificar contraseña</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens de áudio AVD</source>
+        <translation>Comando de solicitud de mensajes de audio AVD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um motorista</source>
+        <translation>Comando de solicitud de un conductor</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos de referência embarcados AVD</source>
+        <translation>Comando de solicitud de puntos de referencia embarcados AVD</translation>
+    </message>
+    <message>
+        <source>Comando de registrar logout</source>
+        <translation>Comando de registrar cierre de sesión</translation>
+    </message>
+    <message>
+        <source>Comando de configurar cor do ícone dos veículos</source>
+        <translation>Comando de configurar color del ícono de los vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de motoristas</source>
+        <translation>Comando de solicitud de conductores</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar teste de pânico</source>
+        <translation>Comando de actualizar prueba de pánico</translation>
+    </message>
+    <message>
+        <source>Comando de consulta de login de gerenciadora</source>
+        <translation>Comando de consulta de login de gerenciadora</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de autorização do chat</source>
+        <translation>Comando de solicitud de autorización del chat</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos em teste de pânico</source>
+        <translation>Comando de solicitud de vehículos en prueba de pánico</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos de feriados</source>
+        <translation>Comando de solicitud de grupos de feriados</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de feriados</source>
+        <translation>Comando de solicitud de feriados</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou atualizar grupo de feriados</source>
+        <translation>Comando de insertar o actualizar grupo de feriados</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios de tempo de direção gerados</source>
+        <translation>Comando de solicitud de informes de tiempo de conducción generados</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou atualizar layout de teclado TMS3</source>
+        <translation>Comando de insertar o actualizar layout de teclado TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layouts TMS3</source>
+        <translation>Comando de solicitud de layouts TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes de layout TMS3</source>
+        <translation>Comando de solicitud de detalles de layout TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de teclado TMS3</source>
+        <translation>Comando de eliminar layout de teclado TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos com layout TMS3 embarcado</source>
+        <translation>Comando de solicitud de vehículos con layout TMS3 embarcado</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout TMS3</source>
+        <translation>Comando de desembarcar layout TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário TMS3</source>
+        <translation>Comando de huso horario TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de decodificar senha TMS3</source>
+        <translation>Comando de decodificar contraseña TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout TMS3 atual</source>
+        <translation>Comando de solicitud de layout TMS3 actual</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de tipos de tempo de direção</source>
+        <translation>Comando de solicitud de tipos de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de macros TD50</source>
+        <translation>Comando de solicitud de macros TD50</translation>
+    </message>
+    <message>
+        <source>Comando de definir tipo de tempo de direção de macro TD50</source>
+        <translation>Comando de definir tipo de tiempo de conducción de macro TD50</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou atualizar agendamento de relatório</source>
+        <translation>Comando de insertar o actualizar programación de informe</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de agendamentos de relatório</source>
+        <translation>Comando de solicitud de programaciones de informe</translation>
+    </message>
+    <message>
+        <source>Comando de decodificar senha TAVMDT</source>
+        <translation>Comando de decodificar contraseña TAVMDT</translation>
+    </message>
+    <message>
+        <source>Comando de gerar contra-senha TAVMDT</source>
+        <translation>Comando de generar contraseña de respuesta TAVMDT</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de logins com restrição</source>
+        <translation>Comando de solicitud de logins con restricción</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de perfis de restrição</source>
+        <translation>Comando de solicitud de perfiles de restricción</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de IPs de restrição</source>
+        <translation>Comando de solicitud de IPs de restricción</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notificações</source>
+        <translation>Comando de solicitud de notificaciones</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notificações não concluídas</source>
+        <translation>Comando de solicitud de notificaciones no concluidas</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da imagem do mapa por coordenadas</source>
+        <translation>Comando de solicitud de la imagen del mapa por coordenadas</translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo de veículos</source>
+        <translation>Comando de insertar grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos de veículos</source>
+        <translation>Comando de solicitud de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos de grupo de veículos</source>
+        <translation>Comando de solicitud de vehículos de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de associar veículos a grupo de veículos</source>
+        <translation>Comando de asociar vehículos a grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos selecionados de grupo de veículos</source>
+        <translation>Comando de solicitud de vehículos seleccionados de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de veículos</source>
+        <translation>Comando de eliminar grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de verificar logins antes de excluir grupo de veículos</source>
+        <translation>Comando de verificar logins antes de eliminar grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de definir ações do rotograma falado</source>
+        <translation>Comando de definir acciones del hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar grupo de veículos</source>
+        <translation>Comando de actualizar grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos de veículos do login</source>
+        <translation>Comando de solicitud de grupos de vehículos del login</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos de veículos selecionados do login</source>
+        <translation>Comando de solicitud de grupos de vehículos seleccionados del login</translation>
+    </message>
+    <message>
+        <source>Comando de associar grupos de veículos a login</source>
+        <translation>Comando de asociar grupos de vehículos a login</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de subgrupos de grupo de veículos</source>
+        <translation>Comando de solicitud de subgrupos de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ocorrências pendentes de um veículo</source>
+        <translation>Comando de solicitud de ocurrencias pendientes de un vehículo</translation>
+    </message>
+    <message>
+        <source>Comando de associar ponto ou área a grupo do rotograma falado</source>
+        <translation>Comando de asociar punto o área a grupo del hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Comando de inserir regra de tempo de direção</source>
+        <translation>Comando de insertar regla de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de regras de tempo de direção</source>
+        <translation>Comando de solicitud de reglas de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de idiomas</source>
+        <translation>Comando de solicitud de la lista de idiomas</translation>
+    </message>
+    <message>
+        <source>Comando para salvar as configurações do login do usuário</source>
+        <translation>Comando para guardar las configuraciones del login del usuario</translation>
+    </message>
+    <message>
+        <source>Comando de decodificar senha MSC830</source>
+        <translation>Comando de decodificar contraseña MSC830</translation>
+    </message>
+    <message>
+        <source>Comando de gerar contra-senha MSC830</source>
+        <translation>Comando de generar contraseña de respuesta MSC830</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de justificativas de ausência</source>
+        <translation>Comando de solicitud de justificaciones de ausencia</translation>
+    </message>
+    <message>
+        <source>Comando de salvar, editar ou excluir ausência</source>
+        <translation>Comando de guardar, editar o eliminar ausencia</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ausências</source>
+        <translation>Comando de solicitud de ausencias</translation>
+    </message>
+    <message>
+        <source>Comando de alterar regra de tempo de direção</source>
+        <translation>Comando de modificar regla de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Comando de salvar ou editar grupo de motoristas</source>
+        <translation>Comando de guardar o editar grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de motoristas</source>
+        <translation>Comando de eliminar grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de motoristas de grupo</source>
+        <translation>Comando de solicitud de conductores de grupo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de dados dos motoristas</source>
+        <translation>Comando de solicitud de datos de los conductores</translation>
+    </message>
+    <message>
+        <source>Comando de definir grupo de motoristas</source>
+        <translation>Comando de definir grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de regras de tempo de direção por grupo</source>
+        <translation>Comando de solicitud de reglas de tiempo de conducción por grupo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos da regra (1)</source>
+        <translation>Comando de solicitud de grupos de la regla (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos da regra (2)</source>
+        <translation>Comando de solicitud de grupos de la regla (2)</translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo em regra</source>
+        <translation>Comando de insertar grupo en regla</translation>
+    </message>
+    <message>
+        <source>Comando de registro de rastreabilidade</source>
+        <translation>Comando de registro de trazabilidad</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação do contexto visual</source>
+        <translation>Comando de solicitud del contexto visual</translation>
+    </message>
+    <message>
+        <source>Comando de registrar download de relatório de tempo de direção</source>
+        <translation>Comando de registrar descarga de informe de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de setas de área</source>
+        <translation>Comando de solicitud de flechas de área</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou atualizar seta</source>
+        <translation>Comando de insertar o actualizar flecha</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de embarque do rotograma falado</source>
+        <translation>Comando de solicitud de embarque del hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Comando de autenticar setas de área</source>
+        <translation>Comando de autenticar flechas de área</translation>
+    </message>
+    <message>
+        <source>Comando de travar layout TD50</source>
+        <translation>Comando de bloquear layout TD50</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layouts do rotograma falado</source>
+        <translation>Comando de solicitud de layouts del hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar rota</source>
+        <translation>Comando de embarcar ruta</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar rota</source>
+        <translation>Comando de desembarcar ruta</translation>
+    </message>
+    <message>
+        <source>Comando de ativar ou desativar regra de tempo de direção</source>
+        <translation>Comando de activar o desactivar regla de tiempo de conducción</translation>
     </message>
 </context>
 <context>
@@ -6630,6 +7058,10 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <source>Valor inválido para "%1": %2</source>
         <translation>Valor inválido para "%1": %2</translation>
     </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>Todos los Sensores</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoMTC600</name>
@@ -9378,6 +9810,10 @@ El cambio será válido solo para nuevos embarques
         <source>IP inválido.</source>
         <translation>IP inválida.</translation>
     </message>
+    <message>
+        <source>Idioma de código %1</source>
+        <translation>Idioma de código %1</translation>
+    </message>
 </context>
 <context>
     <name>frmConfigurarIconeVeiculo</name>
@@ -10669,6 +11105,10 @@ Obs. Para este vehículo solo se embarcarán los grupos "ÁREA DE RIESGO" y "CEN
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
     </message>
 </context>
 <context>
@@ -12168,6 +12608,10 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Veículos abertos no Google Earth.</source>
         <translation>Vehículos abiertos en Google Earth.</translation>
     </message>
+    <message>
+        <source>Resposta do servidor que não pôde ser lida:</source>
+        <translation>Respuesta del servidor que no pudo leerse:</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -12911,6 +13355,66 @@ Cantidad: </translation>
 Tente novamente!</source>
         <translation>No hay registros en el período buscado.
 ¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Satelital</source>
+        <translation>Satelital</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <source>ACESSÓRIOS:</source>
+        <translation>ACCESORIOS:</translation>
+    </message>
+    <message>
+        <source>SENSORES:</source>
+        <translation>SENSORES:</translation>
+    </message>
+    <message>
+        <source>ATUADORES</source>
+        <translation>ACTUADORES</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Fecha de posición</translation>
+    </message>
+    <message>
+        <source>Sensores Ativados</source>
+        <translation>Sensores activados</translation>
+    </message>
+    <message>
+        <source>Atuadores Ativados</source>
+        <translation>Actuadores activados</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Ponto de Referencia</source>
+        <translation>Punto de referencia</translation>
     </message>
 </context>
 <context>
@@ -13838,6 +14342,10 @@ Abra a janela de novo para tentar outra vez.</source>
         <translation>Los datos del vehículo no fueron cargados.
 Abra la ventana de nuevo para intentar otra vez.</translation>
     </message>
+    <message>
+        <source>Dia: %1 Hora: %2  (hora tablet)</source>
+        <translation>Día: %1 Hora: %2  (hora de la tablet)</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -14667,6 +15175,10 @@ Detalles: </translation>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto Libre</translation>
+    </message>
 </context>
 <context>
     <name>sFrameEventoItem</name>
@@ -14709,6 +15221,22 @@ Detalles: </translation>
     <message>
         <source>Desembarcar</source>
         <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Cámara %1</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Enviar inmediatamente</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>No enviar inmediatamente</translation>
     </message>
 </context>
 <context>
@@ -14827,6 +15355,22 @@ Detalles: </translation>
     <message>
         <source>Desembarcar</source>
         <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Cámara %1</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Enviar inmediatamente</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>No enviar inmediatamente</translation>
     </message>
 </context>
 <context>
@@ -17219,6 +17763,18 @@ El límite de layouts es 15.</translation>
     <message>
         <source>Notas</source>
         <translation>Notas</translation>
+    </message>
+    <message>
+        <source> - Envio de comando</source>
+        <translation> - Envío de comando</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Cámara %1</translation>
     </message>
 </context>
 <context>

@@ -1130,6 +1130,26 @@ Detalhes: </translation>
         <source> _E_ </source>
         <translation> _E_ </translation>
     </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>de todas as cameras,</source>
+        <translation>de todas as cameras,</translation>
+    </message>
+    <message>
+        <source>de camera %1,</source>
+        <translation>de camera %1,</translation>
+    </message>
+    <message>
+        <source>enviar imediatamente</source>
+        <translation>enviar imediatamente</translation>
+    </message>
+    <message>
+        <source>nao enviar imediatamente</source>
+        <translation>nao enviar imediatamente</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2412,6 +2432,414 @@ Detalhes: </translation>
     <message>
         <source>a resposta do servidor não pôde ser lida.</source>
         <translation>a resposta do servidor não pôde ser lida.</translation>
+    </message>
+    <message>
+        <source>Comando de manipular grupo de pontos alvo</source>
+        <translation>Comando de manipular grupo de pontos alvo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um ponto de referência</source>
+        <translation>Comando de solicitação de um ponto de referência</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens TMCD</source>
+        <translation>Comando de solicitação de mensagens TMCD</translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio gradual</source>
+        <translation>Comando de bloqueio gradual</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário TD50</source>
+        <translation>Comando de fuso horário TD50</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de posições com imagem</source>
+        <translation>Comando de solicitação da lista de posições com imagem</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de macro TD50 atual</source>
+        <translation>Comando de solicitação de macro TD50 atual</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de filtros de motorista</source>
+        <translation>Comando de solicitação de filtros de motorista</translation>
+    </message>
+    <message>
+        <source>Comando de associar motoristas a veículo</source>
+        <translation>Comando de associar motoristas a veículo</translation>
+    </message>
+    <message>
+        <source>Comando de desassociar motoristas de veículo</source>
+        <translation>Comando de desassociar motoristas de veículo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da configuração de grupo de pontos</source>
+        <translation>Comando de solicitação da configuração de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de inserir configuração de grupo de pontos</source>
+        <translation>Comando de inserir configuração de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layouts de grupo de pontos</source>
+        <translation>Comando de solicitação de layouts de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout de grupo de pontos</source>
+        <translation>Comando de inserir layout de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes do layout de grupo de pontos</source>
+        <translation>Comando de solicitação de detalhes do layout de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout de grupo de pontos</source>
+        <translation>Comando de embarcar layout de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout de grupo de pontos</source>
+        <translation>Comando de desembarcar layout de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de grupo de pontos</source>
+        <translation>Comando de excluir layout de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de contra-senha MTC600</source>
+        <translation>Comando de solicitação de contra-senha MTC600</translation>
+    </message>
+    <message>
+        <source>Comando de decodificar senha</source>
+        <translation>Comando de decodificar senha</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens de áudio AVD</source>
+        <translation>Comando de solicitação de mensagens de áudio AVD</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um motorista</source>
+        <translation>Comando de solicitação de um motorista</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos de referência embarcados AVD</source>
+        <translation>Comando de solicitação de pontos de referência embarcados AVD</translation>
+    </message>
+    <message>
+        <source>Comando de registrar logout</source>
+        <translation>Comando de registrar logout</translation>
+    </message>
+    <message>
+        <source>Comando de configurar cor do ícone dos veículos</source>
+        <translation>Comando de configurar cor do ícone dos veículos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de motoristas</source>
+        <translation>Comando de solicitação de motoristas</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar teste de pânico</source>
+        <translation>Comando de atualizar teste de pânico</translation>
+    </message>
+    <message>
+        <source>Comando de consulta de login de gerenciadora</source>
+        <translation>Comando de consulta de login de gerenciadora</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de autorização do chat</source>
+        <translation>Comando de solicitação de autorização do chat</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos em teste de pânico</source>
+        <translation>Comando de solicitação de veículos em teste de pânico</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos de feriados</source>
+        <translation>Comando de solicitação de grupos de feriados</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de feriados</source>
+        <translation>Comando de solicitação de feriados</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou atualizar grupo de feriados</source>
+        <translation>Comando de inserir ou atualizar grupo de feriados</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios de tempo de direção gerados</source>
+        <translation>Comando de solicitação de relatórios de tempo de direção gerados</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou atualizar layout de teclado TMS3</source>
+        <translation>Comando de inserir ou atualizar layout de teclado TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layouts TMS3</source>
+        <translation>Comando de solicitação de layouts TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes de layout TMS3</source>
+        <translation>Comando de solicitação de detalhes de layout TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de teclado TMS3</source>
+        <translation>Comando de excluir layout de teclado TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos com layout TMS3 embarcado</source>
+        <translation>Comando de solicitação de veículos com layout TMS3 embarcado</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout TMS3</source>
+        <translation>Comando de desembarcar layout TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário TMS3</source>
+        <translation>Comando de fuso horário TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de decodificar senha TMS3</source>
+        <translation>Comando de decodificar senha TMS3</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout TMS3 atual</source>
+        <translation>Comando de solicitação de layout TMS3 atual</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de tipos de tempo de direção</source>
+        <translation>Comando de solicitação de tipos de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de macros TD50</source>
+        <translation>Comando de solicitação de macros TD50</translation>
+    </message>
+    <message>
+        <source>Comando de definir tipo de tempo de direção de macro TD50</source>
+        <translation>Comando de definir tipo de tempo de direção de macro TD50</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou atualizar agendamento de relatório</source>
+        <translation>Comando de inserir ou atualizar agendamento de relatório</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de agendamentos de relatório</source>
+        <translation>Comando de solicitação de agendamentos de relatório</translation>
+    </message>
+    <message>
+        <source>Comando de decodificar senha TAVMDT</source>
+        <translation>Comando de decodificar senha TAVMDT</translation>
+    </message>
+    <message>
+        <source>Comando de gerar contra-senha TAVMDT</source>
+        <translation>Comando de gerar contra-senha TAVMDT</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de logins com restrição</source>
+        <translation>Comando de solicitação de logins com restrição</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de perfis de restrição</source>
+        <translation>Comando de solicitação de perfis de restrição</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de IPs de restrição</source>
+        <translation>Comando de solicitação de IPs de restrição</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notificações</source>
+        <translation>Comando de solicitação de notificações</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notificações não concluídas</source>
+        <translation>Comando de solicitação de notificações não concluídas</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da imagem do mapa por coordenadas</source>
+        <translation>Comando de solicitação da imagem do mapa por coordenadas</translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo de veículos</source>
+        <translation>Comando de inserir grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos de veículos</source>
+        <translation>Comando de solicitação de grupos de veículos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos de grupo de veículos</source>
+        <translation>Comando de solicitação de veículos de grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Comando de associar veículos a grupo de veículos</source>
+        <translation>Comando de associar veículos a grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos selecionados de grupo de veículos</source>
+        <translation>Comando de solicitação de veículos selecionados de grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de veículos</source>
+        <translation>Comando de excluir grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Comando de verificar logins antes de excluir grupo de veículos</source>
+        <translation>Comando de verificar logins antes de excluir grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Comando de definir ações do rotograma falado</source>
+        <translation>Comando de definir ações do rotograma falado</translation>
+    </message>
+    <message>
+        <source>Comando de atualizar grupo de veículos</source>
+        <translation>Comando de atualizar grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos de veículos do login</source>
+        <translation>Comando de solicitação de grupos de veículos do login</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos de veículos selecionados do login</source>
+        <translation>Comando de solicitação de grupos de veículos selecionados do login</translation>
+    </message>
+    <message>
+        <source>Comando de associar grupos de veículos a login</source>
+        <translation>Comando de associar grupos de veículos a login</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de subgrupos de grupo de veículos</source>
+        <translation>Comando de solicitação de subgrupos de grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ocorrências pendentes de um veículo</source>
+        <translation>Comando de solicitação de ocorrências pendentes de um veículo</translation>
+    </message>
+    <message>
+        <source>Comando de associar ponto ou área a grupo do rotograma falado</source>
+        <translation>Comando de associar ponto ou área a grupo do rotograma falado</translation>
+    </message>
+    <message>
+        <source>Comando de inserir regra de tempo de direção</source>
+        <translation>Comando de inserir regra de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de regras de tempo de direção</source>
+        <translation>Comando de solicitação de regras de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de idiomas</source>
+        <translation>Comando de solicitação da lista de idiomas</translation>
+    </message>
+    <message>
+        <source>Comando para salvar as configurações do login do usuário</source>
+        <translation>Comando para salvar as configurações do login do usuário</translation>
+    </message>
+    <message>
+        <source>Comando de decodificar senha MSC830</source>
+        <translation>Comando de decodificar senha MSC830</translation>
+    </message>
+    <message>
+        <source>Comando de gerar contra-senha MSC830</source>
+        <translation>Comando de gerar contra-senha MSC830</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de justificativas de ausência</source>
+        <translation>Comando de solicitação de justificativas de ausência</translation>
+    </message>
+    <message>
+        <source>Comando de salvar, editar ou excluir ausência</source>
+        <translation>Comando de salvar, editar ou excluir ausência</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ausências</source>
+        <translation>Comando de solicitação de ausências</translation>
+    </message>
+    <message>
+        <source>Comando de alterar regra de tempo de direção</source>
+        <translation>Comando de alterar regra de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Comando de salvar ou editar grupo de motoristas</source>
+        <translation>Comando de salvar ou editar grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de motoristas</source>
+        <translation>Comando de excluir grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de motoristas de grupo</source>
+        <translation>Comando de solicitação de motoristas de grupo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de dados dos motoristas</source>
+        <translation>Comando de solicitação de dados dos motoristas</translation>
+    </message>
+    <message>
+        <source>Comando de definir grupo de motoristas</source>
+        <translation>Comando de definir grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de regras de tempo de direção por grupo</source>
+        <translation>Comando de solicitação de regras de tempo de direção por grupo</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos da regra (1)</source>
+        <translation>Comando de solicitação de grupos da regra (1)</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos da regra (2)</source>
+        <translation>Comando de solicitação de grupos da regra (2)</translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo em regra</source>
+        <translation>Comando de inserir grupo em regra</translation>
+    </message>
+    <message>
+        <source>Comando de registro de rastreabilidade</source>
+        <translation>Comando de registro de rastreabilidade</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação do contexto visual</source>
+        <translation>Comando de solicitação do contexto visual</translation>
+    </message>
+    <message>
+        <source>Comando de registrar download de relatório de tempo de direção</source>
+        <translation>Comando de registrar download de relatório de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de setas de área</source>
+        <translation>Comando de solicitação de setas de área</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou atualizar seta</source>
+        <translation>Comando de inserir ou atualizar seta</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de embarque do rotograma falado</source>
+        <translation>Comando de solicitação de embarque do rotograma falado</translation>
+    </message>
+    <message>
+        <source>Comando de autenticar setas de área</source>
+        <translation>Comando de autenticar setas de área</translation>
+    </message>
+    <message>
+        <source>Comando de travar layout TD50</source>
+        <translation>Comando de travar layout TD50</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layouts do rotograma falado</source>
+        <translation>Comando de solicitação de layouts do rotograma falado</translation>
+    </message>
+    <message>
+        <source>Comando de embarcar rota</source>
+        <translation>Comando de embarcar rota</translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar rota</source>
+        <translation>Comando de desembarcar rota</translation>
+    </message>
+    <message>
+        <source>Comando de ativar ou desativar regra de tempo de direção</source>
+        <translation>Comando de ativar ou desativar regra de tempo de direção</translation>
     </message>
 </context>
 <context>
@@ -6630,6 +7058,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Valor inválido para "%1": %2</source>
         <translation>Valor inválido para "%1": %2</translation>
     </message>
+    <message>
+        <source>Todos os Sensores</source>
+        <translation>Todos os Sensores</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoMTC600</name>
@@ -9378,6 +9810,10 @@ A alteração será válida apenas para novos embarques
         <source>IP inválido.</source>
         <translation>IP inválido.</translation>
     </message>
+    <message>
+        <source>Idioma de código %1</source>
+        <translation>Idioma de código %1</translation>
+    </message>
 </context>
 <context>
     <name>frmConfigurarIconeVeiculo</name>
@@ -10669,6 +11105,10 @@ Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e 
     <message>
         <source>Fechar</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
     </message>
 </context>
 <context>
@@ -12168,6 +12608,10 @@ Agora a macro está com %2 linhas</translation>
         <source>Veículos abertos no Google Earth.</source>
         <translation>Veículos abertos no Google Earth.</translation>
     </message>
+    <message>
+        <source>Resposta do servidor que não pôde ser lida:</source>
+        <translation>Resposta do servidor que não pôde ser lida:</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -12911,6 +13355,66 @@ Quantidade: </translation>
 Tente novamente!</source>
         <translation>Não há registros no período pesquisado.
 Tente novamente!</translation>
+    </message>
+    <message>
+        <source>Satelital</source>
+        <translation>Satelital</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>ACESSÓRIOS:</source>
+        <translation>ACESSÓRIOS:</translation>
+    </message>
+    <message>
+        <source>SENSORES:</source>
+        <translation>SENSORES:</translation>
+    </message>
+    <message>
+        <source>ATUADORES</source>
+        <translation>ATUADORES</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Data Posição</translation>
+    </message>
+    <message>
+        <source>Sensores Ativados</source>
+        <translation>Sensores Ativados</translation>
+    </message>
+    <message>
+        <source>Atuadores Ativados</source>
+        <translation>Atuadores Ativados</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignição</translation>
+    </message>
+    <message>
+        <source>SIM</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>NÃO</source>
+        <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Ponto de Referencia</source>
+        <translation>Ponto de Referencia</translation>
     </message>
 </context>
 <context>
@@ -13837,6 +14341,10 @@ Abra a janela de novo para tentar outra vez.</source>
         <translation>Os dados do veículo não foram carregados.
 Abra a janela de novo para tentar outra vez.</translation>
     </message>
+    <message>
+        <source>Dia: %1 Hora: %2  (hora tablet)</source>
+        <translation>Dia: %1 Hora: %2  (hora tablet)</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -14666,6 +15174,10 @@ Detalhes: </translation>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto Livre</translation>
+    </message>
 </context>
 <context>
     <name>sFrameEventoItem</name>
@@ -14708,6 +15220,22 @@ Detalhes: </translation>
     <message>
         <source>Desembarcar</source>
         <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Câmera %1</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Enviar imediatamente</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>Não enviar imediatamente</translation>
     </message>
 </context>
 <context>
@@ -14826,6 +15354,22 @@ Detalhes: </translation>
     <message>
         <source>Desembarcar</source>
         <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Câmera %1</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Enviar imediatamente</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>Não enviar imediatamente</translation>
     </message>
 </context>
 <context>
@@ -17218,6 +17762,18 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Notas</source>
         <translation>Notas</translation>
+    </message>
+    <message>
+        <source> - Envio de comando</source>
+        <translation> - Envio de comando</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Câmera %1</translation>
     </message>
 </context>
 <context>

@@ -139,8 +139,7 @@ QString cliConf::descricaoParametro(char tipo, const QString& valor, int modo, b
         t = b + antesDaVirgula(valor) + b + (tipo == 'R' ? tr("DENTRO") : tr("FORA"));
         break;
     case 'T':
-        t = n != 0 ? b + getAcaoEmbarcada(valor.toUInt()).value(1)
-                   : QStringLiteral(" Desembarcar");
+        t = n != 0 ? b + getAcaoEmbarcada(valor.toUInt()).value(1) : b + tr("Desembarcar");
         break;
     case 'c':
         t = b + (n != 0 ? tr("DENTRO") : tr("FORA"));
@@ -173,14 +172,14 @@ QString cliConf::descricaoSensores(const QString& tipo, const QString& valor, bo
            + descricaoParametro(letra, e, modo ? 1 : 0, inibido);
 }
 
+// Composed here, so in the operator's language; the camera number is the service's.
 QString cliConf::descricaoCameras(const QString& valor)
 {
     const QStringList campos = valor.split(QLatin1Char(','));
     const QString camera = campos.value(2);
-    QString t = QStringLiteral(" de ");
-    t += camera == QLatin1String("5") ? QStringLiteral("todas as cameras, ")
-                                      : QStringLiteral("camera ") + camera + QStringLiteral(", ");
-    t += campos.value(5) == QLatin1String("1") ? QStringLiteral(" enviar imediatamente")
-                                               : QStringLiteral(" nao enviar imediatamente");
+    QString t = QStringLiteral(" ");
+    t += camera == QLatin1String("5") ? tr("de todas as cameras,") : tr("de camera %1,").arg(camera);
+    t += QStringLiteral("  ");
+    t += campos.value(5) == QLatin1String("1") ? tr("enviar imediatamente") : tr("nao enviar imediatamente");
     return t;
 }

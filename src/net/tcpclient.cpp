@@ -146,6 +146,10 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
     });
     // A request has left when its last byte has: the hub tells whoever waits on it.
     m_saida.setAviso([this](uint16_t ticket, qint64 enviados, qint64 total) {
+        // A long request's records have all left: the heap they took is free whatever
+        // becomes of its answer (late, never, or the wait ended first).
+        if (enviados == total && m_comRegistrosLongos.contains(ticket))
+            memoriaLivre::devolver();
         if (m_conf)
             m_conf->avisarEnvio(ticket, enviados, total);
     });
@@ -421,6 +425,7 @@ void tcpClient::requisitarComRegistros(const pedido& p, QObject* solicitante, st
                 // The connection it was asked on went meanwhile. Lost, its loss has its own
                 // box, which ends the session's waits: this one is not said again.
                 if (geracao != m_geracao) {
+                    devolverMemoriaDepois();
                     if (geracao == m_geracaoPerdida)
                         SLOG_EM(m_nomeLog.constData(), LOG_ERRO, " %s(): conexão perdida durante o empacotamento, nada enviado",
                                 p.nome);
@@ -432,6 +437,12 @@ void tcpClient::requisitarComRegistros(const pedido& p, QObject* solicitante, st
             },
             Qt::QueuedConnection);
     });
+}
+
+// Once the turn is over: the records packed for a request cut short are released by then.
+void tcpClient::devolverMemoriaDepois()
+{
+    QTimer::singleShot(0, this, [] { memoriaLivre::devolver(); });
 }
 
 // The request is sent once its records have left too.
@@ -963,8 +974,15 @@ void tcpClient::status(QAbstractSocket::SocketState socketState)
     if (m_tipo != temporaria || socketState == QAbstractSocket::HostLookupState
         || socketState == QAbstractSocket::ConnectingState)
         ++m_geracao;
-    if (socketState == QAbstractSocket::UnconnectedState)
+    if (socketState == QAbstractSocket::UnconnectedState) {
         m_saida.descartar();
+        // A long request cut by the connection's end (a loss, the logoff) has no answer to
+        // come: what it took is given back now.
+        if (!m_comRegistrosLongos.isEmpty() || m_empacotando > 0) {
+            m_comRegistrosLongos.clear();
+            devolverMemoriaDepois();
+        }
+    }
     const int i = static_cast<int>(socketState);
     if (i >= 0 && i < static_cast<int>(sizeof kEstados / sizeof *kEstados))
         TLOG(LOG_REDE, "%s", kEstados[i]);

@@ -741,6 +741,7 @@ private:
     using empacotador = QByteArray (*)(const QList<ponto>&);
     void requisitarComRegistros(const pedido& p, QObject* solicitante, std::vector<valorParametro> valores,
                                 const QList<ponto>& pontos, int tamanho, empacotador registros);
+    void devolverMemoriaDepois();
     void enviarComRegistros(const pedido& p, QObject* solicitante, const std::vector<valorParametro>& valores,
                             const QByteArray& bloco);
 
@@ -748,7 +749,7 @@ private:
     filaSaida m_saida{*this};
     std::unique_ptr<QThreadPool> m_empacotador;  // one worker: packings end in the order asked
     int m_empacotando = 0;
-    QVector<uint16_t> m_comRegistrosLongos;  // requests whose records' heap is given back at their answer
+    QVector<uint16_t> m_comRegistrosLongos;  // requests whose records' heap is given back when their send ends
     juncaoPartes m_partesPanicoTeste;
     respostasAguardadas m_aguardadas;
     std::unique_ptr<fonteSocket> m_fonte;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "base/sdebug.h"
+#include "base/textoxml.h"
 #include "platform/associacoesmime.h"
 #include "platform/lancador.h"
 
@@ -162,7 +163,9 @@ void areaTrabalho::abrirUrlAvisando(const QUrl& endereco, QObject* contexto, std
 void areaTrabalho::abrirEnderecoAvisando(const QUrl& endereco, QObject* contexto,
                                          std::function<void(const QString&)> avisar)
 {
-    const QString texto = endereco.toDisplayString();
+    // The address is kept on one line: a box would break it after its "https://".
+    const QString texto = QStringLiteral("<span style=\"white-space:nowrap\">%1</span>")
+                              .arg(textoXml::escapar(endereco.toDisplayString()));
     abrir(endereco, contexto, [avisar, texto](abertura a) {
         if (a == abertura::semPrograma)
             avisar(QCoreApplication::translate("areaTrabalho", "Nenhum navegador deste computador abre o endereço: %1")

@@ -39,7 +39,8 @@ public:
     // abrir, told only when it did not open (no program included).
     void abrirUrlAvisando(const QUrl& endereco, QObject* contexto, std::function<void()> falhou);
     // An address for the operator, told only when it did not open, with the text that says
-    // why: no browser on this computer (at once), or the browser failed.
+    // why: no browser on this computer (at once), or the browser failed. The text is rich text,
+    // the address on one line.
     void abrirEnderecoAvisando(const QUrl& endereco, QObject* contexto, std::function<void(const QString&)> avisar);
     // Starts `programa` (a name looked up in PATH, or a path) with `argumentos`, never through
     // a shell, without waiting for it. While `contexto` lives, `iniciou` runs once with whether

@@ -62,6 +62,17 @@ QString ultimaLinha(const QByteArray& saida)
     return linha.left(kMaximoDetalhe);
 }
 
+// The probe's line for a page that loaded, alone on its line.
+constexpr const char* kPaginaCarregada = "ok";
+
+bool paginaCarregou(const QByteArray& saida)
+{
+    for (const QByteArray& linha : saida.split('\n'))
+        if (linha.trimmed() == kPaginaCarregada)
+            return true;
+    return false;
+}
+
 void sondar()
 {
     estado().situacao = estadoSonda::fase::sondando;
@@ -84,7 +95,9 @@ void sondar()
             });
         },
         [](const lancador::fim& f) {
-            if (f.ok()) {
+            // The page's own report decides: what runs after it (a sanitizer's leak report at
+            // exit, over a library's driver) may change the exit status, not whether pages load.
+            if (f.ok() || paginaCarregou(f.saida)) {
                 responder(true, QString());
                 return;
             }
@@ -143,7 +156,7 @@ int executarSonda(int argc, char** argv)
     QApplication app(argc, argv);
     QWebEnginePage pagina;
     QObject::connect(&pagina, &QWebEnginePage::loadFinished, &app, [](bool ok) {
-        std::printf("%s\n", ok ? "ok" : "página não carregada");
+        std::printf("%s\n", ok ? kPaginaCarregada : "página não carregada");
         std::fflush(stdout);
         QCoreApplication::exit(ok ? 0 : 2);
     });

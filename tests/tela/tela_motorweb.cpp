@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QtTest>
+#include <cstdio>
 #include <unistd.h>
 
 #include "ambienteteste.h"
@@ -14,6 +15,11 @@
 #include "janelasetas.h"
 #include "simservidor.h"
 #include "ui/areas/frmcadareaonlinewebframe.h"
+
+namespace {
+// Set for the probe: it ends as a sanitizer build's run ends with a report after its page.
+const char* const kRelatorioNaSaida = "TELA_SONDA_RELATORIO_NA_SAIDA";
+}
 
 class TelaMotorWeb : public QObject
 {
@@ -47,6 +53,26 @@ private slots:
         motorWeb::esquecer();
     }
 
+    // A probe whose page loaded but whose exit status a report after it changed (a sanitizer
+    // build's leak report over a library's driver at exit): the engine starts.
+    void paginaCarregadaSaidaComRelatorio()
+    {
+        qputenv(kRelatorioNaSaida, "1");
+        motorWeb::esquecer();
+        QObject contexto;
+        bool pronto = false, disponivel = false;
+        QString detalhe;
+        motorWeb::quandoPronto(&contexto, [&](bool d, const QString& t) {
+            pronto = true;
+            disponivel = d;
+            detalhe = t;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(pronto, kEspera);
+        qunsetenv(kRelatorioNaSaida);
+        motorWeb::esquecer();
+        QVERIFY2(disponivel, qPrintable(detalhe));
+    }
+
     // As root Chromium refuses to start with its sandbox on and ends the program (the client
     // died with the online-area editor's "Adicionar"). Here a page loads and runs its calls.
     void paginaComoRoot()
@@ -72,8 +98,14 @@ int main(int argc, char** argv)
 {
     // As the client starts: the probe first, then the engine's switches.
     qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
-    if (const int sonda = motorWeb::executarSonda(argc, argv); sonda >= 0)
+    if (const int sonda = motorWeb::executarSonda(argc, argv); sonda >= 0) {
+        if (sonda == 0 && qEnvironmentVariableIsSet(kRelatorioNaSaida)) {
+            std::fprintf(stderr, "==1==ERROR: LeakSanitizer: detected memory leaks\n"
+                                 "SUMMARY: AddressSanitizer: 128 byte(s) leaked in 1 allocation(s).\n");
+            return 1;
+        }
         return sonda;
+    }
     motorWeb::preparar();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QListView>
+#include <QLocale>
 #include <QStandardItemModel>
 #include <algorithm>
 
@@ -20,6 +21,32 @@ constexpr int kColunaId = 1;
 constexpr int kColunaTexto = 2;
 constexpr uint16_t kIdiomaSistema = 1;
 constexpr uint16_t kListaIdiomas = 421;  // the service's languages, loaded at login
+
+// The languages this client speaks, as the service's list names them: each in its own words.
+const struct {
+    uint16_t id;
+    const char* locale;
+    const char* nome;
+} kIdiomasConhecidos[] = {
+    {2, "pt_BR", "Português (Brasil)"},
+    {3, "es_AR", "Español (Argentina)"},
+    {4, "en_GB", "English (UK)"},
+};
+
+// A language kept by id or locale alone (the service's list not loaded) named in words, never
+// by its bare number.
+QString nomeDoIdioma(const stIdioma& i)
+{
+    if (!i.getNome().isEmpty())
+        return i.getNome();
+    for (const auto& k : kIdiomasConhecidos)
+        if (i.getId() == k.id || (!i.getLocale().isEmpty() && i.getLocale() == QLatin1String(k.locale)))
+            return QString::fromUtf8(k.nome);
+    QString nativo = i.getLocale().isEmpty() ? QString() : QLocale(i.getLocale()).nativeLanguageName();
+    if (!nativo.isEmpty() && QLocale(i.getLocale()).language() != QLocale::C)
+        return nativo.left(1).toUpper() + nativo.mid(1);
+    return frmConfig::tr("Idioma de código %1").arg(i.getId());
+}
 
 } // namespace
 
@@ -150,7 +177,7 @@ void frmConfig::on_rbIdiomaDiferente_clicked()
     for (const stIdioma& l : conf->getListaIdiomas())
         if (i.getId() == 0 && !i.getLocale().isEmpty() && l.getLocale() == i.getLocale())
             i = l;
-    const QString nome = !i.getNome().isEmpty() ? i.getNome() : !i.getLocale().isEmpty() ? i.getLocale() : QString::number(i.getId());
+    const QString nome = nomeDoIdioma(i);
     // A loaded list without it shows no language: one it does not name cannot be sent back.
     const QString procurado = QString::number(i.getId());
     for (int k = 1; k < ui->cmbIdioma->count(); ++k)

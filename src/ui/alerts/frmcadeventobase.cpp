@@ -689,7 +689,7 @@ QList<QStringList> frmCadEventoBase::catalogoAcao()
     if (politica.todosSensores == politicaAlerta::todos::traduzido)
         itens << QStringList{QStringLiteral("0"), tr("Todos os sensores")};
     else if (politica.todosSensores == politicaAlerta::todos::literal)
-        itens << QStringList{QStringLiteral("0"), QStringLiteral("Todos os Sensores")};
+        itens << QStringList{QStringLiteral("0"), tr("Todos os Sensores")};
     for (const char* l = politica.letrasAcao; *l; ++l)
         itens += conf->getAtuadores(static_cast<uint8_t>(*l), politica.mascara);
     return itens;

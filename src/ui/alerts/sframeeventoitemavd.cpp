@@ -153,11 +153,11 @@ void sFrameEventoItemAvd::prepararLetra(char letra, int codigo, const QString& d
         dentroFora("p", "P");
         break;
     case 'i':
-        cboOperador->addItem(QStringLiteral("Todas as câmeras"), QStringLiteral("5"));
+        cboOperador->addItem(tr("Todas as câmeras"), QStringLiteral("5"));
         for (int c = 1; c <= 4; ++c)
-            cboOperador->addItem(QStringLiteral("Câmera %1").arg(c), QString::number(c));
-        cboValor->addItem(QStringLiteral("Enviar imediatamente"), QStringLiteral("1"));
-        cboValor->addItem(QStringLiteral("Não enviar imediatamente"), QStringLiteral("0"));
+            cboOperador->addItem(tr("Câmera %1").arg(c), QString::number(c));
+        cboValor->addItem(tr("Enviar imediatamente"), QStringLiteral("1"));
+        cboValor->addItem(tr("Não enviar imediatamente"), QStringLiteral("0"));
         cboValor->show();
         break;
     case 'y':

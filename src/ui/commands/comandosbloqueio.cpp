@@ -97,6 +97,6 @@ void comandosGrade::bloquearGradual(tabelaMonitor& grade, cliConf* conf)
     const QString texto = textoConfirmacao(
         tabelaMonitor::tr("Tem certeza que deseja bloquear este veí\xC2\xAD" "culo?\n\n"), pos,
         QStringLiteral("km/h\n"), pos.getVeipdata());
-    if (q.perguntar(vei.getVeiplaca() + QStringLiteral(" - Envio de comando"), texto) && q.enviavel())
+    if (q.perguntar(vei.getVeiplaca() + tabelaMonitor::tr(" - Envio de comando"), texto) && q.enviavel())
         emit grade.bloquearGradual(&grade, q.veioid());
 }

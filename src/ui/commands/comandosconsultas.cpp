@@ -219,8 +219,9 @@ void comandosGrade::imagem(tabelaMonitor& grade, bool gravar)
     d.setToolTip(tabelaMonitor::tr("Selecione a câmera desejada!"));
     auto* cameras = new QComboBox(&d);
     cameras->setObjectName(QStringLiteral("camera"));
-    cameras->addItems({QStringLiteral("Todas as câmeras"), QStringLiteral("Câmera 1"), QStringLiteral("Câmera 2"),
-                       QStringLiteral("Câmera 3"), QStringLiteral("Câmera 4")});
+    cameras->addItem(tabelaMonitor::tr("Todas as câmeras"));
+    for (int c = 1; c <= 4; ++c)
+        cameras->addItem(tabelaMonitor::tr("Câmera %1").arg(c));
     auto* linha = new QHBoxLayout(&d);
     linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Câmeras:")));
     linha->addWidget(cameras);

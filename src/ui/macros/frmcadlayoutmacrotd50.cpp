@@ -26,6 +26,7 @@ constexpr uint64_t kBitBloqueio = 1ull << 32;
 constexpr uint16_t kAcessorioMotorista = 224;
 constexpr uint8_t kTela = 255;
 constexpr uint16_t kMacrosTd50 = 363;
+constexpr uint16_t kSalvar = 136;  // the layout saved (inserted or updated)
 constexpr int kRaizOculta = 11;
 // Vehicle classes whose terminals take no TD50 layout.
 const uint32_t kClassesExcluidas[] = {107, 108, 140, 161, 172, 173, 390, 391, 398, 399, 400, 401};
@@ -305,6 +306,15 @@ void frmCadLayoutMacroTd50::insLayoutTd50Ok(uint16_t ticket, uint32_t)
     if (!meu(ticket) || !isVisible())
         return;  // closed meanwhile: a late answer changes nothing
     SLOG(LOG_ES, " %s\n", "insLayoutTd50Ok()");
+    limparTela();
+    emit getLayoutTd50(this);
+}
+
+// Whether the service kept the layout is unknown: the list is read again, as after a save.
+void frmCadLayoutMacroTd50::respostaNaoLida(uint16_t comando)
+{
+    if (comando != kSalvar || !isVisible())
+        return;
     limparTela();
     emit getLayoutTd50(this);
 }

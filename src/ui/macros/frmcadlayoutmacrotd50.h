@@ -35,6 +35,8 @@ public slots:
     void getLayoutTd50Ok(uint16_t ticket);
     void getDetalheLayoutTd50Ok(uint16_t ticket);
     void insLayoutTd50Ok(uint16_t ticket, uint32_t lttdoid);
+    // An answer of its own the main window could not read: a save may have been done.
+    void respostaNaoLida(uint16_t comando);
     void blockLayoutTd50Ok(uint16_t ticket);
     void getMotoristasEmbarcadosOk(uint16_t ticket, QList<uint32_t> ids, const QStringList&, QList<uint32_t>,
                                    const QStringList&, const QStringList&, const char, const QString);

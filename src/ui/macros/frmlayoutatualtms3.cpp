@@ -18,7 +18,7 @@ void frmLayoutAtualTMS3::setLayout(QString nome, QList<uint32_t> teclas, QList<u
     for (int i = 0; i < teclas.size(); ++i) {
         ui->tblMacros->insertRow(i);
         ui->tblMacros->setItem(i, 0, new QTableWidgetItem(QStringLiteral("F%1").arg(teclas.at(i) - 1u)));
-        ui->tblMacros->setItem(i, 1, new QTableWidgetItem(QStringLiteral("Macro %1").arg(macros.value(i))));
+        ui->tblMacros->setItem(i, 1, new QTableWidgetItem(tr("Macro %1").arg(macros.value(i))));
         ui->tblMacros->setItem(i, 2, new QTableWidgetItem(textos.value(i)));
     }
     ui->tblMacros->resizeColumnsToContents();

@@ -111,25 +111,31 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
 }
 
 // An answer that could not be read ends the wait on its request at once, as a refusal does,
-// and is said once, naming the window that waited: its opening or choice says it, a batch's
-// owner counts it among the refused, and a wait box or a list a send depends on gets its
-// window's box here. One no wait took stays the connection's unexpected answer.
+// and is said once, naming the window that asked: its opening or choice says it, a batch's
+// owner counts it among the refused, and any other request of a titled window (a wait box, a
+// list a send depends on, a save it does not wait on) gets its window's box here; the window
+// is told (its slot respostaNaoLida(uint16_t), where it has one: what a save did is unknown,
+// and it reads its list again). One of the main window's own stays the connection's
+// unexpected answer.
 void frmMain::respostaIlegivel(uint16_t comando, uint16_t ticket, const QString& motivo, bool* dita)
 {
     if (!esperaEnvio::recusado(comando, ticket, motivo)) {
         const QPointer<QObject> solicitante = conf->getComando(ticket).solicitante;
-        const bool lista = listasCompletas::recusado(ticket);
-        const bool caixa = esperaResposta::recusado(solicitante);
+        listasCompletas::recusado(ticket);
+        esperaResposta::recusado(solicitante);
         if (!esperaAbertura::naoLida(solicitante, ticket, motivo)) {
             const recusaNomeada::caixa c = recusaNomeada::naoLida(solicitante, motivo, this);
-            if (!(lista || caixa) || c.texto.isEmpty())
+            if (c.texto.isEmpty())
                 return;
             conf->getApresentador().critico(c.pai, c.titulo, c.texto);
+            if (solicitante && solicitante->metaObject()->indexOfSlot("respostaNaoLida(uint16_t)") >= 0)
+                QMetaObject::invokeMethod(solicitante, "respostaNaoLida", Qt::QueuedConnection, Q_ARG(uint16_t, comando));
         }
     }
     *dita = true;
-    mensagemNova(tcpClient::textoRespostaInesperada(comando));  // the log keeps it all the same
-    mensagemNova(tcpClient::tituloRespostaInesperada(), true);
+    // The log keeps it all the same, as what it was: an answer that could not be read.
+    mensagemNova(comandos::descricaoComando(comando));
+    mensagemNova(tr("Resposta do servidor que não pôde ser lida:"), true);
 }
 
 void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, const QString& erro)

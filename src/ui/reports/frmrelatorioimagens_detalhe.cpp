@@ -175,35 +175,36 @@ void frmRelatorioImagens::montarHtml(const QStringList& entradas, const QStringL
     };
     QString acessorios = lista({v.getVeiserial0(), v.getVeiserial1()});
     if (v.getVeisatelital() != 0)
-        acessorios += QStringLiteral("Satelital / ");
+        acessorios += tr("Satelital") + QStringLiteral(" / ");
     if (v.getVeicameras() != 0)
-        acessorios += QStringLiteral("Cameras / ");
+        acessorios += tr("Cameras") + QStringLiteral(" / ");
     const QString sensores = lista({v.getVeisensor1(), v.getVeisensor2(), v.getVeisensor3(), v.getVeisensor4(),
                                     v.getVeisensor5(), v.getVeisensor6(), v.getVeisensor7(), v.getVeisensor8(),
                                     v.getVeisensor9(), v.getVeisensor10(), v.getVeisensor11(), v.getVeisensor12()});
     const QString atuadores = lista({v.getVeiatuador1(), v.getVeiatuador2(), v.getVeiatuador3(), v.getVeiatuador4(),
                                      v.getVeiatuador5(), v.getVeiatuador6()});
-    const QString tabela = QStringLiteral("<table>  <tr> <td><b>ACESSÓRIOS: </b></td><td>") + acessorios
-                           + QStringLiteral("</td></tr> <tr><td><b>SENSORES: </b></td><td>") + sensores
-                           + QStringLiteral("</td></tr> <tr><td><b>ATUADORES</b></td><td>") + atuadores
+    const QString tabela = QStringLiteral("<table>  <tr> <td><b>") + tr("ACESSÓRIOS:") + QStringLiteral(" </b></td><td>")
+                           + acessorios + QStringLiteral("</td></tr> <tr><td><b>") + tr("SENSORES:")
+                           + QStringLiteral(" </b></td><td>") + sensores + QStringLiteral("</td></tr> <tr><td><b>")
+                           + tr("ATUADORES") + QStringLiteral("</b></td><td>") + atuadores
                            + QStringLiteral("</td></tr> </table>");
     const QString s = QStringLiteral("</td> <td style='background:black; color:#ffffff'>");
     const QString celula = QStringLiteral("</td> <td>");
-    QString h = QStringLiteral("<table><tr><td style='background:black; color:#ffffff'>Data Posição");
+    QString h = QStringLiteral("<table><tr><td style='background:black; color:#ffffff'>") + tr("Data Posição");
     QString val = informacoes.value(0) + celula;
-    h += s + QStringLiteral("Sensores Ativados");
+    h += s + tr("Sensores Ativados");
     val += blocoDispositivos(entradas);
-    h += s + QStringLiteral("Atuadores Ativados");
+    h += s + tr("Atuadores Ativados");
     val += celula + blocoDispositivos(saidas);
-    h += s + QStringLiteral("Ignição");
-    val += celula + (informacoes.value(1).toInt() != 0 ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
-    h += s + QStringLiteral("Velocidade");
+    h += s + tr("Ignição");
+    val += celula + (informacoes.value(1).toInt() != 0 ? tr("SIM") : tr("NÃO"));
+    h += s + tr("Velocidade");
     val += celula + informacoes.value(2);
-    h += s + QStringLiteral("UF");
+    h += s + tr("UF");
     val += celula + informacoes.value(3);
-    h += s + QStringLiteral("Cidade");
+    h += s + tr("Cidade");
     val += celula + informacoes.value(4);
-    h += s + QStringLiteral("Ponto de Referencia");
+    h += s + tr("Ponto de Referencia");
     val += celula + textoReferencia;
     h += QStringLiteral("</td></tr><tr><td> ");
     val += QStringLiteral("</td></tr>");

@@ -328,7 +328,7 @@ void frmVeiculo::decodificaSenhaOkShared(uint16_t nrTicket, uint8_t dia, const Q
 {
     if (!respostaDoVeiculo(nrTicket))
         return;
-    ui->ledtDataTAVMDT->setText(QStringLiteral("Dia: %1 Hora: %2  (hora tablet)").arg(dia).arg(hora));
+    ui->ledtDataTAVMDT->setText(tr("Dia: %1 Hora: %2  (hora tablet)").arg(dia).arg(hora));
     ui->ledtLatitudeTAVMDT->setText(QString::number(latitude, 'g', 6));
     ui->ledtLongitudeTAVMDT->setText(QString::number(longitude, 'g', 6));
     latitudeSenha = latitude;

@@ -733,7 +733,7 @@ void sFrameEvento::verMensagemLivre(dadosOcorrencia& oco)
     const QString conf_ = legivel(oco.getOcoeventoconf());
     QString texto = conf_.right(qMax(0, conf_.size() - kPrefixoTextoLivre));
     texto.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
-    if (caixas(conf).escolher(this, QStringLiteral("Texto Livre"), texto, tr("&Concluir"), tr("&Fechar"))) {
+    if (caixas(conf).escolher(this, tr("Texto Livre"), texto, tr("&Concluir"), tr("&Fechar"))) {
         emit atualizarOcorrenciaStatus(oco, 'O');
         SLOG(LOG_ES, " verMensagemLivre() concluido");
     }
