@@ -111,10 +111,10 @@ QStringList cortes(QWidget* janela)
             // texts cut, whole in their tool tips).
             const bool naBorda = c == ultima && h->sectionPosition(c) + h->sectionSize(c) >= v->viewport()->width()
                                  && h->sectionSize(c) >= (h->isHidden() ? 0 : h->sectionSizeHint(c));
-            // Columns that fill the view without scrolling it sideways share its room: the
-            // widest give way (cut, whole in their tool tips), their headers whole.
+            // Columns that fill the view share its room: the widest give way (cut, whole in
+            // their tool tips), their headers whole. (Whether a view scrolls sideways is the
+            // window walk's to judge, on the screens it fits.)
             const bool cheia = h->length() >= v->viewport()->width() - v->verticalScrollBar()->sizeHint().width()
-                               && v->horizontalScrollBar()->maximum() == 0
                                && h->sectionSize(c) >= (h->isHidden() ? 0 : h->sectionSizeHint(c));
             if (h->sectionSize(c) < precisa && !naBorda && !cheia)
                 f << QStringLiteral("%1 column %2 \"%3\": %4 < %5")

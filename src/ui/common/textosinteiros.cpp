@@ -498,7 +498,7 @@ private:
                     livre -= antes[c];
                     continue;
                 }
-                piso[c] = ultimaVisivel(c) ? dica(c) : antes[c];
+                piso[c] = ultimaVisivel(c) ? dica(c) : std::max(antes[c], dica(c));
                 quer[c] = std::max(piso[c], ultimaVisivel(c) ? alvoDe(c) : std::max(antes[c], alvoDe(c)));
             }
             const auto ocupa = [&](int limite) {
@@ -531,7 +531,7 @@ private:
             int alvo = fixarEsticadas && esticada(c) ? std::max(alvoDe(c), antes[c]) : alvoDe(c);
             bool encolher = false;
             if (!ultimaVisivel(c)) {
-                alvo = std::max(std::min(alvo, teto[c]), std::min(alvo, antes[c]));
+                alvo = std::max({std::min(alvo, teto[c]), std::min(alvo, antes[c]), std::min(alvo, dica(c))});
             } else if (aberta) {
                 // In a window that has opened, the last column ends where the view does while
                 // the view has room for its header: a longer text is cut, whole in its tool
