@@ -488,6 +488,8 @@ private:
         QVector<int> teto(medidas.size(), std::numeric_limits<int>::max());
         if (aberta) {
             int livre = sala;
+            // A column that wraps its texts in what the others leave it counts only its header.
+            const QVariant cede = vista->property("textosInteirosCede");
             // What each column wants, and what it keeps whatever the others want: its width
             // (the last one, which takes what is left, its header).
             QVector<int> quer(medidas.size(), 0), piso(medidas.size(), 0);
@@ -495,7 +497,7 @@ private:
                 if (cabecalho->isSectionHidden(c))
                     continue;
                 if (!colunaLivre(c)) {
-                    livre -= antes[c];
+                    livre -= cede.isValid() && cede.toInt() == c ? dica(c) : antes[c];
                     continue;
                 }
                 piso[c] = ultimaVisivel(c) ? dica(c) : std::max(antes[c], dica(c));
