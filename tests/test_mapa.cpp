@@ -1886,6 +1886,7 @@ private slots:
 
         // Escape closes it, as every window of the program.
         janela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(janela));
         QTest::keyClick(janela, Qt::Key_Escape);
         QVERIFY(!janela->isVisible());
         QPointer<QMainWindow> fechada(janela);

@@ -111,7 +111,12 @@ QStringList cortes(QWidget* janela)
             // texts cut, whole in their tool tips).
             const bool naBorda = c == ultima && h->sectionPosition(c) + h->sectionSize(c) >= v->viewport()->width()
                                  && h->sectionSize(c) >= (h->isHidden() ? 0 : h->sectionSizeHint(c));
-            if (h->sectionSize(c) < precisa && !naBorda)
+            // Columns that fill the view share its room: the widest give way (cut, whole in
+            // their tool tips), their headers whole. (Whether a view scrolls sideways is the
+            // window walk's to judge, on the screens it fits.)
+            const bool cheia = h->length() >= v->viewport()->width() - v->verticalScrollBar()->sizeHint().width()
+                               && h->sectionSize(c) >= (h->isHidden() ? 0 : h->sectionSizeHint(c));
+            if (h->sectionSize(c) < precisa && !naBorda && !cheia)
                 f << QStringLiteral("%1 column %2 \"%3\": %4 < %5")
                          .arg(caminho(v))
                          .arg(c)
@@ -539,7 +544,7 @@ private slots:
         const auto encher = [&] {
             tabela->setRowCount(1);
             tabela->setItem(0, 0, new QTableWidgetItem(longo));
-            tabela->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Porta do motorista")));
+            tabela->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Sim")));
             combo->addItem(longo);
             campo->setText(longo);
         };

@@ -488,6 +488,8 @@ private:
         QVector<int> teto(medidas.size(), std::numeric_limits<int>::max());
         if (aberta) {
             int livre = sala;
+            // A column that wraps its texts in what the others leave it counts only its header.
+            const QVariant cede = vista->property("textosInteirosCede");
             // What each column wants, and what it keeps whatever the others want: its width
             // (the last one, which takes what is left, its header).
             QVector<int> quer(medidas.size(), 0), piso(medidas.size(), 0);
@@ -495,10 +497,10 @@ private:
                 if (cabecalho->isSectionHidden(c))
                     continue;
                 if (!colunaLivre(c)) {
-                    livre -= antes[c];
+                    livre -= cede.isValid() && cede.toInt() == c ? dica(c) : antes[c];
                     continue;
                 }
-                piso[c] = ultimaVisivel(c) ? dica(c) : antes[c];
+                piso[c] = ultimaVisivel(c) ? dica(c) : std::max(antes[c], dica(c));
                 quer[c] = std::max(piso[c], ultimaVisivel(c) ? alvoDe(c) : std::max(antes[c], alvoDe(c)));
             }
             const auto ocupa = [&](int limite) {
@@ -531,7 +533,7 @@ private:
             int alvo = fixarEsticadas && esticada(c) ? std::max(alvoDe(c), antes[c]) : alvoDe(c);
             bool encolher = false;
             if (!ultimaVisivel(c)) {
-                alvo = std::max(std::min(alvo, teto[c]), std::min(alvo, antes[c]));
+                alvo = std::max({std::min(alvo, teto[c]), std::min(alvo, antes[c]), std::min(alvo, dica(c))});
             } else if (aberta) {
                 // In a window that has opened, the last column ends where the view does while
                 // the view has room for its header: a longer text is cut, whole in its tool

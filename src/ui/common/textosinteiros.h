@@ -5,7 +5,8 @@
 //   change, never below the width the window gave it (the least width), the header's text
 //   included; a stretched last column gives way to a scroll bar when its text needs more; the
 //   view asks for its columns' room within its window's; once the window has opened, the
-//   columns grow only into the view's room, the widest giving way first (never sideways);
+//   columns grow only into the view's room, the widest giving way first (never sideways; a
+//   view's column named in its property "textosInteirosCede" wraps in what the others leave);
 // - a combo sized on its first show takes the width of its widest entry when entries come
 //   later, and its list opens as wide as its entries;
 // - a field with an input mask is as wide as the mask; a field the program fills while the

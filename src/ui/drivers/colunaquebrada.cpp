@@ -19,6 +19,8 @@ colunaQuebrada::colunaQuebrada(QTableWidget* tabela, int coluna)
     connect(m_proximo, &QTimer::timeout, this, &colunaQuebrada::ajustar);
     // Its width is its own: the fitting of texts leaves a fixed column to the header.
     tabela->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Fixed);
+    // The others' texts come first: its room is what they leave (textosInteiros).
+    tabela->setProperty("textosInteirosCede", coluna);
     tabela->setWordWrap(true);
     tabela->viewport()->installEventFilter(this);
     tabela->installEventFilter(this);

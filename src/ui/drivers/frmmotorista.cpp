@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
@@ -61,6 +62,19 @@ frmMotorista::frmMotorista(QWidget* parent, cliConf* conf, stMotorista* registro
     validador(ui->ledNumDocAr, QStringLiteral("[a-zA-Z0-9]{20}"));
     validador(ui->ledCategoriaAr, QStringLiteral(".{0,5}"));
     connect(ui->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // A field is as tall marked as not (the mark draws it through a style sheet, lower than the
+    // plain style): filling it moves nothing in the form.
+    for (QWidget* c : std::initializer_list<QWidget*>{ui->cmbCatCnhBr, ui->cmbFilial, ui->cmbPais, ui->cmbTpDocBr,
+                                                      ui->cmbTpFunc, ui->ledCategoriaAr, ui->ledNome, ui->ledNumDocAr,
+                                                      ui->ledNumDocBr, ui->ledtConfSenha, ui->ledtLogin, ui->ledtSenha}) {
+        const QString estilo = c->styleSheet();
+        c->setStyleSheet(QString());
+        int altura = c->sizeHint().height();
+        c->setStyleSheet(QString::fromLatin1(kMarca));
+        altura = std::max(altura, c->sizeHint().height());
+        c->setStyleSheet(estilo);
+        c->setMinimumHeight(altura);
+    }
 
     ui->cmbTpDocBr->addItem(tr("Selecione..."));
     ui->cmbTpDocBr->addItem(QStringLiteral("RG"), int('R'));

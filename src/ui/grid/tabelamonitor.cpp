@@ -164,6 +164,9 @@ void tabelaMonitor::showEvent(QShowEvent* e)
 {
     QTableView::showEvent(e);
     cabecalhosInteiros();
+    if (m_largurasIniciais.isEmpty())
+        for (int c = 0; c < kColunas; ++c)
+            m_largurasIniciais << horizontalHeader()->sectionSize(c);
 }
 
 // Called while the model tells the views of the rows changed this frame.
@@ -890,12 +893,11 @@ void tabelaMonitor::limpar()
     m_alargamento->stop();
     m_celulasAlteradas.clear();
     colunasIniciais = false;  // the next login's first load is fitted as the first was
-    // The widths the session's texts gave the columns (a long client's name) go with them; the
-    // widths the operator dragged since the last fit stay.
-    for (int c = 0; c < kColunas; ++c)
+    // The widths the session's texts gave the columns (a long client's name) go with them: back
+    // to those the grid first showed with; the widths the operator dragged since the last fit stay.
+    for (int c = 0; c < kColunas && c < m_largurasIniciais.size(); ++c)
         if (!(m_colunasDoOperador & linhaMonitor::bit(c)))
-            horizontalHeader()->resizeSection(c, horizontalHeader()->defaultSectionSize());
-    cabecalhosInteiros();
+            horizontalHeader()->resizeSection(c, m_largurasIniciais.at(c));
     // Kept per vehicle: a fleet's worth, freed on the worker with the store.
     descarteBase::liberar(std::exchange(m_alturas, {}));
     descarteBase::liberar(std::exchange(memoMotoristas, {}));

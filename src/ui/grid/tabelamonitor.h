@@ -496,6 +496,7 @@ private:
     QTimer* m_ajusteColunas = nullptr;
     int m_colunaMedida = kColunas;  // the next column to measure; kColunas: none under way
     QVector<int> m_larguras;        // measured so far, -1 for a hidden column
+    QVector<int> m_largurasIniciais;  // as the grid first showed, before any session's texts
     QVector<int> m_amostra;         // the rows the column under way reads
     int m_linhaAmostra = -1;        // the next of them; -1: the column has not begun
     int m_dicaColuna = 0;           // the widest cell of the column so far

@@ -118,6 +118,10 @@ bool janelaParametros::montar()
         }
     }
     adicionarBotoes();
+    // The fields' columns take the room the window has beside their labels: a long entry of a
+    // chooser shows whole where the window has room for it.
+    for (int c = 1; c < m_grade->columnCount(); c += 2)
+        m_grade->setColumnStretch(c, 1);
     esperarListas();
     return true;
 }
