@@ -72,13 +72,15 @@ void descompactacao::restaurar()
         r = inflate(&z, Z_NO_FLUSH);
     }
     m_ok = r == Z_STREAM_END && z.total_out == m_tamanho && !m_parar;
-    SLOG(LOG_REDE, " descompactados=%lu resultado=%d", static_cast<unsigned long>(z.total_out), r);
+    m_produzidos = z.total_out;
+    m_resultado = r;
     inflateEnd(&z);
 }
 
 void descompactacao::fim()
 {
     m_trabalho->wait();  // ended: what it wrote is seen from here on
+    SLOG(LOG_REDE, " descompactados=%lu resultado=%d", m_produzidos, m_resultado);  // the log is written from this thread
     m_restaurado = m_ok;
     m_concluida = true;
     m_bloco = QByteArray();

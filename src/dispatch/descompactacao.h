@@ -48,7 +48,10 @@ private:
     uint32_t m_tamanho;
     std::unique_ptr<QThread> m_trabalho;
     std::atomic<bool> m_parar{false};
-    bool m_ok = false;  // written by the worker, read after its end
+    // Written by the worker, read after its end.
+    bool m_ok = false;
+    unsigned long m_produzidos = 0;
+    int m_resultado = 0;
     bool m_concluida = false;
     bool m_restaurado = false;
 };
