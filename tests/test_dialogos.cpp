@@ -39,6 +39,7 @@
 #include "platform/apresentadoradiado.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/relatoriotexto.h"
+#include "store/dadosveiculo.h"
 #include "ui/grid/tabelamonitor.h"
 
 // A reply slot of the main window, called with a ticket of the grid's.
@@ -601,24 +602,34 @@ private slots:
     {
         using slot = slotResposta;
         QTest::addColumn<slot>("chamar");
+        QTest::addColumn<QString>("classe");  // of the dialog it runs; none: a text report's
+        QTest::newRow("layout AVL") << slot([](frmMain& j, uint16_t t) {
+            j.getLayoutAtualAvlOk(t, 5, QStringLiteral("Entregas"), {QStringLiteral("Chegada"), QStringLiteral("Saída")});
+        }) << "dialogoLayoutEmbarcado";
+        QTest::newRow("layout TMCD") << slot([](frmMain& j, uint16_t t) {
+            j.getLayoutTMCDAtualOk(t, 5, QStringLiteral("Coleta"), QString());
+        }) << "dialogoLayoutEmbarcado";
         QTest::newRow("últimas notas") << slot([](frmMain& j, uint16_t t) {
             j.getNotasOk(t, {QStringLiteral("nota um")}, {QStringLiteral("d")}, {QStringLiteral("l")});
-        });
+        }) << QString();
         QTest::newRow("mensagens") << slot([](frmMain& j, uint16_t t) {
             j.relatorioMensagensOk(t, {QStringLiteral("01/01/2025 10:00:00")}, {QStringLiteral("m")}, {QStringLiteral("o")});
-        });
+        }) << QString();
         QTest::newRow("operação") << slot([](frmMain& j, uint16_t t) {
             j.relatorioOperacaoOk(t, {1}, {QStringLiteral("a")}, {QStringLiteral("01/01/2025 10:00:00")},
                                   {QStringLiteral("b")}, {QStringLiteral("01/01/2025 11:00:00")}, {7}, {QStringLiteral("r")});
-        });
+        }) << QString();
         QTest::newRow("logins online") << slot([](frmMain& j, uint16_t t) {
             j.relatorioLoginOnlineOk(t, {1}, {QStringLiteral("teste")}, {QStringLiteral("10.0.0.1")},
                                      {QStringLiteral("10.0.0.2")}, {QStringLiteral("01/01/2025 10:00:00")});
-        });
+        }) << QString();
     }
     void respostaTomadaComODialogoAberto()
     {
         QFETCH(slotResposta, chamar);
+        QFETCH(QString, classe);
+        if (classe.isEmpty())
+            classe = QString::fromLatin1(frmRelatorioTexto::staticMetaObject.className());
         janelaSim j(simConfig{});
         QVERIFY(j.entrar());
         tcpClient* principal = nullptr;
@@ -631,8 +642,8 @@ private slots:
         bool aberto = false, lendo = true, tomada = false;
         QTimer vigia;
         connect(&vigia, &QTimer::timeout, this, [&] {
-            auto* d = qobject_cast<frmRelatorioTexto*>(QApplication::activeModalWidget());
-            if (!d || aberto)
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || aberto || classe != QLatin1String(d->metaObject()->className()))
                 return;
             aberto = true;
             lendo = apresentadorAdiado::lendo();
@@ -643,7 +654,8 @@ private slots:
         vigia.start(5);
         {
             const apresentadorAdiado::leitura leitura;  // as the answer's handler runs it
-            chamar(*j.janela, j.conf->novoComando(9, QVariant(), j.janela->findChild<tabelaMonitor*>()));
+            const uint32_t veioid = j.conf->getVeiculos().first().getVeioid();
+            chamar(*j.janela, j.conf->novoComando(9, veioid, j.janela->findChild<tabelaMonitor*>()));
             QVERIFY(!aberto);
         }
         QTRY_VERIFY_WITH_TIMEOUT(aberto, kEspera);
