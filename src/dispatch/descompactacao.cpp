@@ -4,6 +4,7 @@
 #include <mutex>
 #include <zlib.h>
 
+#include "base/cargafatiada.h"
 #include "base/sdebug.h"
 #include "dispatch/descompactacao.h"
 
@@ -124,6 +125,7 @@ filaDescompactacao* filaDescompactacao::de(QObject* dono)
 void filaDescompactacao::adicionar(QByteArray bloco, QByteArray destino, uint32_t tamanho, continuacao depois)
 {
     m_fila.push_back({std::make_unique<descompactacao>(std::move(bloco), std::move(destino), tamanho), std::move(depois)});
+    cargaFatiada::marcar(this, true);  // a load under way until the last block is handed on
     descompactacao* trabalho = m_fila.back().trabalho.get();
     // Queued: the worker's object is dropped here, never inside its own signal.
     connect(trabalho, &descompactacao::terminou, this, &filaDescompactacao::entregar, Qt::QueuedConnection);
@@ -137,4 +139,6 @@ void filaDescompactacao::entregar()
         m_fila.pop_front();
         feito.depois(feito.trabalho->restaurado(), feito.trabalho->tomar());
     }
+    if (m_fila.empty())
+        cargaFatiada::marcar(this, false);
 }

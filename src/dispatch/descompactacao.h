@@ -58,7 +58,8 @@ private:
 
 // The blocks of one owner (the dispatcher), each restored on its worker and handed on in the
 // order they came: one restored late holds those after it. Made on first use as a child of its
-// owner; going with it, it stops and joins the workers still running.
+// owner; going with it, it stops and joins the workers still running. While blocks wait it
+// counts as a load under way (cargaFatiada).
 class filaDescompactacao : public QObject
 {
     Q_OBJECT
