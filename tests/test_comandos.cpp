@@ -1056,6 +1056,23 @@ private slots:
         QCOMPARE(elementoTexto(f[0], 2), QStringLiteral("Frota A"));
     }
 
+    // The notes' count dialog is titled as its menu entry; cancelled, it sends nothing.
+    void tituloDasNotas()
+    {
+        bancada b(true);
+        b.pronto(equipamento());
+        bool visto = false;
+        QString titulo;
+        const auto guarda = noDialogo([&titulo](QDialog* d) {
+            titulo = d->windowTitle();
+            d->reject();
+        }, &visto);
+        b.executar("cmdGetNotas");
+        QVERIFY(visto);
+        QCOMPARE(titulo, QStringLiteral("últimas notas"));
+        QVERIFY(b.enviados().isEmpty());
+    }
+
     // Rights: without the bit the refusal box and nothing else; a bit of the high 32 grants
     // nothing; the bit alone is enough.
     void direitos_data()

@@ -33,6 +33,18 @@
 #include "ui/main/sdockwidget.h"
 #include "ui/main/sframeicones.h"
 #include "ui/main/stoolbar.h"
+#include "dispatch/comandos.h"
+#include "janelasim.h"
+#include "net/tcpclient.h"
+#include "platform/apresentadoradiado.h"
+#include "ui/main/frmmain.h"
+#include "ui/main/relatoriotexto.h"
+#include "store/dadosveiculo.h"
+#include "ui/grid/tabelamonitor.h"
+
+// A reply slot of the main window, called with a ticket of the grid's.
+using slotResposta = std::function<void(frmMain&, uint16_t)>;
+Q_DECLARE_METATYPE(slotResposta)
 
 class TestDialogos : public QObject
 {
@@ -581,6 +593,74 @@ private slots:
         f.limpar();
         QCOMPARE(f.quantidadeItens(), 0);
         QVERIFY(f.findChildren<QLabel*>().isEmpty());
+    }
+
+    // A reply slot of the main window that runs a dialog of its own, called as an answer's
+    // handler calls it (inside the connection's read): the dialog comes up only once the read is
+    // over, and while it is up the main connection's next answer is taken. The real dialogs.
+    void respostaTomadaComODialogoAberto_data()
+    {
+        using slot = slotResposta;
+        QTest::addColumn<slot>("chamar");
+        QTest::addColumn<QString>("classe");  // of the dialog it runs; none: a text report's
+        QTest::newRow("layout AVL") << slot([](frmMain& j, uint16_t t) {
+            j.getLayoutAtualAvlOk(t, 5, QStringLiteral("Entregas"), {QStringLiteral("Chegada"), QStringLiteral("Saída")});
+        }) << "dialogoLayoutEmbarcado";
+        QTest::newRow("layout TMCD") << slot([](frmMain& j, uint16_t t) {
+            j.getLayoutTMCDAtualOk(t, 5, QStringLiteral("Coleta"), QString());
+        }) << "dialogoLayoutEmbarcado";
+        QTest::newRow("últimas notas") << slot([](frmMain& j, uint16_t t) {
+            j.getNotasOk(t, {QStringLiteral("nota um")}, {QStringLiteral("d")}, {QStringLiteral("l")});
+        }) << QString();
+        QTest::newRow("mensagens") << slot([](frmMain& j, uint16_t t) {
+            j.relatorioMensagensOk(t, {QStringLiteral("01/01/2025 10:00:00")}, {QStringLiteral("m")}, {QStringLiteral("o")});
+        }) << QString();
+        QTest::newRow("operação") << slot([](frmMain& j, uint16_t t) {
+            j.relatorioOperacaoOk(t, {1}, {QStringLiteral("a")}, {QStringLiteral("01/01/2025 10:00:00")},
+                                  {QStringLiteral("b")}, {QStringLiteral("01/01/2025 11:00:00")}, {7}, {QStringLiteral("r")});
+        }) << QString();
+        QTest::newRow("logins online") << slot([](frmMain& j, uint16_t t) {
+            j.relatorioLoginOnlineOk(t, {1}, {QStringLiteral("teste")}, {QStringLiteral("10.0.0.1")},
+                                     {QStringLiteral("10.0.0.2")}, {QStringLiteral("01/01/2025 10:00:00")});
+        }) << QString();
+    }
+    void respostaTomadaComODialogoAberto()
+    {
+        QFETCH(slotResposta, chamar);
+        QFETCH(QString, classe);
+        if (classe.isEmpty())
+            classe = QString::fromLatin1(frmRelatorioTexto::staticMetaObject.className());
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        tcpClient* principal = nullptr;
+        for (tcpClient* c : j.janela->findChildren<tcpClient*>())
+            if (c->getTipo() == tcpClient::principal)
+                principal = c;
+        QVERIFY(principal);
+        QSignalSpy respostas(j.janela->findChild<comandos*>(), &comandos::getMacroTd50Ok);
+        QObject eu;
+        bool aberto = false, lendo = true, tomada = false;
+        QTimer vigia;
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || aberto || classe != QLatin1String(d->metaObject()->className()))
+                return;
+            aberto = true;
+            lendo = apresentadorAdiado::lendo();
+            principal->getMacroTd50(&eu);
+            tomada = QTest::qWaitFor([&] { return !respostas.isEmpty(); }, kEspera);
+            d->reject();
+        });
+        vigia.start(5);
+        {
+            const apresentadorAdiado::leitura leitura;  // as the answer's handler runs it
+            const uint32_t veioid = j.conf->getVeiculos().first().getVeioid();
+            chamar(*j.janela, j.conf->novoComando(9, veioid, j.janela->findChild<tabelaMonitor*>()));
+            QVERIFY(!aberto);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(aberto, kEspera);
+        QVERIFY(!lendo);
+        QVERIFY(tomada);
     }
 };
 

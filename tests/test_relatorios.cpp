@@ -57,6 +57,8 @@
 #include "store/dadosveiculo.h"
 #include "ui/drivers/frmrelgruposveiculos.h"
 #include "net/tcpclient.h"
+#include "dispatch/comandos.h"
+#include "dispatch/descompactacao.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/reports/filtrocomandos.h"
 #include "ui/reports/documentospagina.h"
@@ -1515,6 +1517,74 @@ private slots:
         QCOMPARE(ditas, QStringList{QStringLiteral("Falha na conexão: Conexão encerrada pelo servidor.")});
         QCOMPARE(aoAbrir, QStringLiteral("estado 0, visor 0"));
         QVERIFY(!visor || !visor->isVisible());
+    }
+
+    // A report's block is restored on a worker once its answer is read (held here until the
+    // test lets it go). Its viewer closed, or the session ended, meanwhile: nothing is shown
+    // and nothing said once it is restored, whether it waited in a viewer or opens one of its
+    // own; left alone, it shows as usual.
+    void restauradoDepoisDoFim_data()
+    {
+        QTest::addColumn<QString>("fim");
+        QTest::addColumn<bool>("comVisor");
+        QTest::newRow("nada, no visor") << "nada" << true;
+        QTest::newRow("nada, sem visor") << "nada" << false;
+        QTest::newRow("visor fechado") << "visor fechado" << true;
+        QTest::newRow("sessão encerrada, no visor") << "sessão encerrada" << true;
+        QTest::newRow("sessão encerrada, sem visor") << "sessão encerrada" << false;
+    }
+    void restauradoDepoisDoFim()
+    {
+        QFETCH(QString, fim);
+        QFETCH(bool, comVisor);
+        limiteLongo limite;
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        auto* cmds = j.janela->findChild<comandos*>();
+        struct retido {
+            retido() { descompactacao::segurar(true); }
+            ~retido() { descompactacao::segurar(false); }
+        } restauroRetido;
+        QPointer<frmRelatorio> visor;
+        QObject eu;
+        if (comVisor) {
+            simQuadro pedido;
+            visor = ultimosComandos(j, pedido);
+            QVERIFY(visor);
+        } else {
+            // A request without a viewer: its report opens one of its own.
+            auto* temporaria = new tcpClient(j.janela.get(), j.conf.get(), cmds, tcpClient::temporaria, nullptr);
+            temporaria->setServPorta(j.conf->getServidor(), j.conf->getPorta());
+            QVERIFY(temporaria->conectar());
+            QSignalSpy pronta(cmds, &comandos::reportOk);
+            temporaria->report(&eu);
+            QTRY_VERIFY(!pronta.isEmpty());
+            temporaria->getRelatorio2(&eu, 2, 0, QStringLiteral("ss"),
+                                      {QStringLiteral("01/01/2025 00:00:00"), QStringLiteral("02/01/2025 00:00:00")}, 1);
+        }
+        QTRY_COMPARE(descompactacao::emEspera(), 1);  // the answer is read, its block held
+        QCOMPARE(filaDescompactacao::de(cmds)->pendentes(), 1);
+        if (fim == QStringLiteral("visor fechado")) {
+            visor->close();
+        } else if (fim == QStringLiteral("sessão encerrada")) {
+            j.sim->fecharConexao(j.sim->conexaoPrincipal());
+            j.sim->fecharConexao(j.sim->conexaoEventos());
+            QTRY_COMPARE(j.janela->getEstadoLogin(), 0);
+        }
+        descompactacao::segurar(false);
+        QTRY_COMPARE(filaDescompactacao::de(cmds)->pendentes(), 0);
+        if (fim == QStringLiteral("nada")) {
+            QTRY_VERIFY(cmds->getJanelaRelatorio() && cmds->getJanelaRelatorio()->isVisible());
+            QVERIFY(cmds->getJanelaRelatorio()->getQuantidadePaginas() >= 1);
+            QVERIFY(!comVisor || cmds->getJanelaRelatorio() == visor.data());
+            return;
+        }
+        QVERIFY(depoisDoLimite(50));  // a viewer would show a turn after it is built
+        QVERIFY(!cmds->getJanelaRelatorio());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<frmRelatorio*>(w) || !w->isVisible(), qPrintable(w->windowTitle()));
+        for (const caixaGravada& c : j.caixas->caixas)
+            QCOMPARE(c.titulo, QStringLiteral("Falha na conexão"));  // the loss's own, nothing of the report
     }
 
     // The periods asked of the service, with no field to show them, are on its clock whatever

@@ -2,18 +2,17 @@
 // sizes; by the format the request asked for it opens the paged viewer, is saved to a file the
 // user names, or becomes the positions report drawn on the map.
 #include <QDateTime>
-#include <QEventLoop>
 #include <QFile>
-#include <QThread>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <new>
-#include <zlib.h>
 
 #include "core/cliconf.h"
 #include "core/stcomando.h"
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
+#include "dispatch/descompactacao.h"
 #include "dispatch/gravacaoposicoes.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
@@ -29,27 +28,6 @@ constexpr uint32_t kMaxCompactado = 64u * 1024 * 1024;
 constexpr uint32_t kMaxDescompactado = 256u * 1024 * 1024;
 
 enum formatoRelatorio : uint8_t { html = 1, pdf = 2, csv = 4, kml = 8, posicoes = 16 };
-
-// Restores the block on a worker thread while the event loop runs; true only when the block
-// was whole and gave exactly `tamanho` bytes.
-bool descompactar(const QByteArray& bloco, QByteArray& destino, uint32_t tamanho)
-{
-    uLongf produzidos = tamanho;
-    int resultado = Z_ERRNO;
-    auto* saida = reinterpret_cast<Bytef*>(destino.data());
-    const auto* entrada = reinterpret_cast<const Bytef*>(bloco.constData());
-    const uLong tamanhoBloco = uLong(bloco.size());
-    std::unique_ptr<QThread> trabalho(QThread::create([&] {
-        resultado = uncompress(saida, &produzidos, entrada, tamanhoBloco);
-    }));
-    QEventLoop laco;
-    QObject::connect(trabalho.get(), &QThread::finished, &laco, &QEventLoop::quit, Qt::QueuedConnection);
-    trabalho->start();
-    laco.exec();
-    trabalho->wait();
-    SLOG(LOG_REDE, " descompactados=%lu resultado=%d", static_cast<unsigned long>(produzidos), resultado);
-    return resultado == Z_OK && produzidos == tamanho;
-}
 
 // What went to the main window once a file is saved.
 QVariantList mensagemSalvo(const QString& caminho, bool comEspaco)
@@ -119,7 +97,7 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t, uint16_t nrTicket)
             tr("Erro de alocação de memória. Tentando carregar %1 bytes.").arg(compactado));
         return -1;
     }
-    const QByteArray bloco = std::move(conexao->bufferDinamico);
+    QByteArray bloco = std::move(conexao->bufferDinamico);
     conexao->bufferDinamico = QByteArray();
     QByteArray relatorio = std::move(conexao->bufferDinamico2);
     conexao->bufferDinamico2 = QByteArray();
@@ -128,42 +106,57 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t, uint16_t nrTicket)
         SLOG(LOG_REDE, " relatório de uma espera encerrada (bilhete %u): descartado", nrTicket);
         return 0;
     }
-    if (!descompactar(bloco, relatorio, descompactado)) {
-        const QString texto = tr("Não foi possível descompactar o relatório recebido.");
-        if (visor)
-            visor->falhar(texto);
-        else
-            m_conf->getApresentador().critico(nullptr, tr("Erro"), texto);
-        return 0;
-    }
+    // The block is restored on a worker and the read ends here; the rest runs from the event
+    // loop, by when the viewer may be closed or gone, or the session over.
     const uint32_t reloid = pedido.at(0).toUInt();
     const auto formato = static_cast<uint8_t>(pedido.at(4).toUInt());
-    if (visor && formato != html)
-        visor->concluir();  // a file to save, or positions for the map: nothing to page through
-    switch (formato) {
-    case html:
-        abrirRelatorioHtml(std::move(relatorio), reloid, visor);
-        break;
-    // The file dialogs run their own loops: once the read of this answer is over.
-    case pdf:
-        apresentadorAdiado::depoisDaLeitura(this, [this, relatorio] {
-            salvarRelatorio(relatorio, QStringLiteral("pdf"), fileNamePdf);
-        });
-        break;
-    case csv:
-        apresentadorAdiado::depoisDaLeitura(this, [this, relatorio] {
-            salvarRelatorio(relatorio, QStringLiteral("csv"), fileNameCsv);
-        });
-        break;
-    case kml:
-        apresentadorAdiado::depoisDaLeitura(this, [this, relatorio] { salvarRelatorioKml(relatorio); });
-        break;
-    case posicoes:
-        carregarPosicoes(relatorio);
-        break;
-    default:
-        break;
-    }
+    const int sessao = apresentador::sessoesEncerradas();
+    auto depois = [this, visor = QPointer<frmRelatorio>(visor), comVisor = visor != nullptr, nrTicket, reloid,
+                   formato, sessao](bool restaurado, QByteArray relatorio) {
+        if (sessao != apresentador::sessoesEncerradas()) {
+            SLOG(LOG_REDE, " relatório restaurado depois do fim da sessão (bilhete %u): descartado", nrTicket);
+            return;
+        }
+        if (comVisor && (!visor || !visor->aguarda(nrTicket))) {
+            SLOG(LOG_REDE, " relatório restaurado de uma espera encerrada (bilhete %u): descartado", nrTicket);
+            return;
+        }
+        if (!restaurado) {
+            const QString texto = tr("Não foi possível descompactar o relatório recebido.");
+            if (visor)
+                visor->falhar(texto);
+            else
+                m_conf->getApresentador().critico(nullptr, tr("Erro"), texto);
+            return;
+        }
+        if (visor && formato != html)
+            visor->concluir();  // a file to save, or positions for the map: nothing to page through
+        switch (formato) {
+        case html:
+            abrirRelatorioHtml(std::move(relatorio), reloid, visor.data());
+            break;
+        // The file dialogs run their own loops: once any read under way is over.
+        case pdf:
+            apresentadorAdiado::depoisDaLeitura(this, [this, relatorio] {
+                salvarRelatorio(relatorio, QStringLiteral("pdf"), fileNamePdf);
+            });
+            break;
+        case csv:
+            apresentadorAdiado::depoisDaLeitura(this, [this, relatorio] {
+                salvarRelatorio(relatorio, QStringLiteral("csv"), fileNameCsv);
+            });
+            break;
+        case kml:
+            apresentadorAdiado::depoisDaLeitura(this, [this, relatorio] { salvarRelatorioKml(relatorio); });
+            break;
+        case posicoes:
+            carregarPosicoes(relatorio);
+            break;
+        default:
+            break;
+        }
+    };
+    filaDescompactacao::de(this)->adicionar(std::move(bloco), std::move(relatorio), descompactado, std::move(depois));
     return 0;
 }
 

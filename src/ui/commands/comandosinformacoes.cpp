@@ -64,7 +64,7 @@ void comandosGrade::inserirInformacao(tabelaMonitor& grade, cliConf* conf, uint8
 void comandosGrade::notas(tabelaMonitor& grade, cliConf* conf)
 {
     const quadroComando q(grade, conf);
-    dialogoComando d(&grade, QString());
+    dialogoComando d(&grade, QCoreApplication::translate("sMenuDeFuncoes", "últimas notas"));  // as its menu entry
     QSpinBox* caixa = d.novaCaixa(1, 100, 10, tabelaMonitor::tr("Máximo de 100 notas"));
     auto* linha = new QHBoxLayout(&d);
     linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Quantidade")));
