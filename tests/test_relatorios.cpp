@@ -33,6 +33,7 @@
 #include <sys/stat.h>
 
 #include "apresentadorgravador.h"
+#include "dispatch/gravacaoposicoes.h"
 #include "carregamento.h"
 #include "depoisdolimite.h"
 #include "modal.h"
@@ -690,6 +691,26 @@ private slots:
         QTRY_VERIFY(d.cmds()->getJanelaRelatorio());
         QTRY_COMPARE(d.caixas->arquivos.size(), 1);
         QVERIFY(d.caixas->caixas.isEmpty());
+    }
+
+    // A positions report stored in slices stops where it is once its session ends: the map is
+    // not told, and the rest is dropped (the report above shows the whole path without an end).
+    void posicoesDeSessaoEncerrada()
+    {
+        sessaoDownload d;
+        gravacaoPosicoes gravacao(nullptr, &d.conf());
+        QSignalSpy concluida(&gravacao, &gravacaoPosicoes::concluida);
+        QByteArray texto("latitude;longitude;data\n");
+        const int total = 400000;
+        for (int i = 0; i < total; ++i)
+            texto += "-23.5;-46.6;2025/01/01 00:00:00\n";
+        gravacao.iniciar(texto);
+        QVERIFY2(gravacao.gravando(), "stored in one slice: the report must be longer");
+        apresentador::encerrarPerguntas();
+        QTRY_VERIFY(!gravacao.gravando());
+        QVERIFY(concluida.isEmpty());
+        const QStringList guardadas = baseTeste::linhas(QStringLiteral("select count(*) from relatorio_posicoes"));
+        QVERIFY2(guardadas.value(0).toInt() < total, qPrintable(guardadas.value(0)));
     }
 
     // ---- the parameter window

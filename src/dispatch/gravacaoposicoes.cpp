@@ -8,6 +8,7 @@
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
 #include "core/cliconf.h"
+#include "platform/apresentador.h"
 #include "store/dadosrelatorioposicoes.h"
 
 namespace {
@@ -31,6 +32,7 @@ void gravacaoPosicoes::iniciar(QByteArray relatorio)
     m_proxima->stop();
     m_conf->limparRelatorioPosicoes();
     m_texto = std::move(relatorio);
+    m_sessao = apresentador::sessoesEncerradas();
     const int fimCabecalho = m_texto.indexOf('\n');
     m_posicao = fimCabecalho < 0 ? m_texto.size() : fimCabecalho + 1;
     if (m_texto.isEmpty())
@@ -42,6 +44,12 @@ void gravacaoPosicoes::gravarFatia()
 {
     if (m_texto.isEmpty())
         return;
+    if (m_sessao != apresentador::sessoesEncerradas()) {
+        SLOG(LOG_REDE, " relatório de posições de uma sessão encerrada: descartado");
+        m_texto.clear();
+        m_posicao = 0;
+        return;
+    }
     auto relogio = turnoLaco::emNs(kFatiaNs);
     const QPointer<QObject> lote = m_conf->abrirLoteBd();
     QVector<posicaoParaMapa> posicoes;

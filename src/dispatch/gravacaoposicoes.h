@@ -3,7 +3,8 @@
 // the header) in the store's positions table, a few milliseconds of rows per turn of the
 // event loop, each slice in a transaction of its own, so a long report never holds the
 // window. The table is emptied at the start; concluida() follows the last row. A new report
-// started before the end replaces the one under way.
+// started before the end replaces the one under way; one whose session ended meanwhile stops
+// where it is, and nothing follows it.
 #include <QByteArray>
 #include <QObject>
 
@@ -29,4 +30,5 @@ private:
     QTimer* m_proxima;
     QByteArray m_texto;
     int m_posicao = 0;  // start of the next line to store
+    int m_sessao = 0;   // apresentador::sessoesEncerradas() when it started
 };
