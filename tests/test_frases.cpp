@@ -405,6 +405,7 @@ private slots:
         enviados = pedidos(*j.sim, {446, 447});
         QCOMPARE(enviados.at(0).elementos, (QList<QByteArray>{simcodec::u32(uint32_t(id)), "I", "Ponte", "Ponte estreita."}));
         QTRY_VERIFY(!textos(lista).contains(QStringLiteral("Ponte")));
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));  // the list emptied at once: its reload is in
 
         // Deleting: declined sends nothing; confirmed sends the id.
         j.sim->limparRecebidos();
@@ -424,6 +425,7 @@ private slots:
         QCOMPARE(enviados.at(0).elementos, QList<QByteArray>{simcodec::u32(uint32_t(pedagio))});
         QCOMPARE(enviados.at(1).codigo, uint16_t(446));
         QTRY_VERIFY(!textos(lista).contains(QStringLiteral("Pedágio")));
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));  // the list emptied at once: its reload is in
 
         // Nothing selected: a box, nothing sent.
         lista->clearSelection();

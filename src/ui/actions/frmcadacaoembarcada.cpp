@@ -70,6 +70,7 @@ frmCadAcaoEmbarcada::frmCadAcaoEmbarcada(QWidget* parent, cliConf* conf) : QDial
     // meanwhile it is not saved, deleted or embarked.
     m_espera = esperaAbertura::de(this, conf);
     m_escolha = m_espera->escolha(lstwAcaoEmbarcada, {tbwMacros->parentWidget()}, {btnSalvar, btnExcluir, btnEmbarcar});
+    m_espera->registro({lstwAcaoEmbarcada});
 }
 
 frmCadAcaoEmbarcada::~frmCadAcaoEmbarcada() = default;

@@ -25,6 +25,7 @@ frmCadAcaoEmbarcadaMTC600::frmCadAcaoEmbarcadaMTC600(QWidget* parent, cliConf* c
     // The chosen action's row is in the store before the editor opens it or it is deleted.
     m_espera = esperaAbertura::de(this, conf);
     m_escolha = m_espera->escolha(ui->lstwAcoes, {}, {ui->btnEditar, ui->btnExcluir});
+    m_espera->registro({ui->lstwAcoes});
 }
 
 frmCadAcaoEmbarcadaMTC600::~frmCadAcaoEmbarcadaMTC600() = default;

@@ -57,6 +57,7 @@ frmCadLayoutAcaoEmbarcadaMTC600::frmCadLayoutAcaoEmbarcadaMTC600(QWidget* parent
     m_espera = esperaAbertura::de(this, conf);
     m_escolha = m_espera->escolha(ui->lstwLayouts, {ui->lstwAcoes, ui->lstwAcoesEmbarcadas},
                                   {ui->btnSalvar, ui->btnAdicionarAcao, ui->btnRemoverAcao, ui->btnEmbarcar, ui->btnExcluir});
+    m_espera->registro({ui->lstwLayouts});
 }
 
 frmCadLayoutAcaoEmbarcadaMTC600::~frmCadLayoutAcaoEmbarcadaMTC600() = default;

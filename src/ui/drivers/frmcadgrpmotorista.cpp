@@ -15,6 +15,7 @@ frmCadGrpMotorista::frmCadGrpMotorista(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    esperaAbertura::de(this, conf)->registro({ui->lstwGrupos});
 }
 
 frmCadGrpMotorista::~frmCadGrpMotorista() = default;

@@ -70,6 +70,7 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
     m_escolha = m_espera->escolha(ui->tabListaGrupos, {ui->tab_lista_veiculos, ui->tab_lista_veiculos_grupo},
                                   {ui->btnAddVeiculoGrupo, ui->btnRemoveVeiculoGrupo, ui->btnAtualizar,
                                    ui->btnEditarGrupo, ui->btnExcluirGrupo});
+    m_espera->registro({ui->tabListaGrupos});
 }
 
 frmCadGrupoVeiculos::~frmCadGrupoVeiculos() = default;

@@ -28,6 +28,7 @@ frmCadTipoMacroTd50::frmCadTipoMacroTd50(QWidget* parent, cliConf* conf)
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     // The size remembered by default is smaller than the macro names need.
     setMinimumSize(520, 420);
+    esperaAbertura::de(this, conf)->registro({ui->comboBox, ui->lstwLista_2});
 }
 
 frmCadTipoMacroTd50::~frmCadTipoMacroTd50() = default;

@@ -76,6 +76,7 @@ frmCadLayoutMacroTd50::frmCadLayoutMacroTd50(QWidget* parent, cliConf* conf)
     m_teclas = m_espera->escolha(ui->lstwLayoutMacroTd50, {ui->groupBox, ui->groupBox_2, teclado},
                                  {ui->ledtNome, ui->btnAdicionar, ui->btnSalvar, ui->btnExcluir, ui->btnEmbarcar,
                                   ui->btnDesembarcar, ui->btnbloquearedicao});
+    m_espera->registro({ui->lstwLayoutMacroTd50});
     ui->ledtAtalho->setValidator(new QIntValidator(0, 255, this));
     ui->ledtNome->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this));

@@ -26,6 +26,7 @@ frmCadMacroTd50::frmCadMacroTd50(QWidget* parent, cliConf* conf)
     setWindowTitle(tr("Cadastro de Macro TD50"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_td50.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    esperaAbertura::de(this, conf)->registro({ui->lstwLista});
 }
 
 frmCadMacroTd50::~frmCadMacroTd50() = default;

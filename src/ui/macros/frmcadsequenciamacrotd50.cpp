@@ -45,6 +45,7 @@ frmCadSequenciaMacroTd50::frmCadSequenciaMacroTd50(QWidget* parent, cliConf* con
     m_espera = esperaAbertura::de(this, conf);
     m_detalhe = m_espera->escolha(ui->lstwSequenciaMacroTd50, {ui->lstwVeiculos, ui->tedtDescricao},
                                   {ui->btnSelecionarVeiculos, ui->btnExcluir});
+    m_espera->registro({ui->lstwSequenciaMacroTd50});
 }
 
 frmCadSequenciaMacroTd50::~frmCadSequenciaMacroTd50() = default;

@@ -33,6 +33,7 @@ configGrupos::configGrupos(QWidget* parent, cliConf* conf, const tipo& t)
         interno->addWidget(e);
         m_edits << e;
     }
+    esperaAbertura::de(this, conf)->registro(QList<QWidget*>(m_edits.cbegin(), m_edits.cend()));
     interno->addStretch();
     externo->addLayout(interno);
     auto* botoes = new QHBoxLayout;

@@ -24,6 +24,7 @@ frmCadFrase::frmCadFrase(QWidget* parent, cliConf* conf) : QDialog(parent), ui(n
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     connect(conf, &cliConf::getFraseOk, this, &frmCadFrase::getFraseOk);
     connect(this, &frmCadFrase::carregaFrases, conf, &cliConf::carregaFrases);
+    esperaAbertura::de(this, conf)->registro({ui->lstTitFrases});
 }
 
 frmCadFrase::~frmCadFrase() { delete ui; }
