@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QSpinBox>
 #include <QTimer>
@@ -691,6 +693,31 @@ private slots:
         const simQuadro q = ultimo(170);
         QCOMPARE(simcodec::numero(q.elementos.value(0)), quint64(v));
         QCOMPARE(simcodec::numero(q.elementos.value(1)), 5ull);
+    }
+
+    // A new action's editor asks for the height of the pages it shows, not of its tallest; a
+    // taller page scrolls in it, and showing one leaves the window's size alone.
+    void editorNoTamanhoDoQueMostra()
+    {
+        abrir();
+        mostrarLista();
+        comEditor([&] { clicar(lista.get(), "btnAdicionar"); }, [&] {
+            QCoreApplication::processEvents();
+            const QSize antes = editor->size();
+            for (auto* abas : {campo<QTabWidget>("tbwItens"), campo<QTabWidget>("tbwAcoes")}) {
+                int maisAlta = 0;
+                for (int i = 0; i < abas->count(); ++i)
+                    if (auto* area = abas->widget(i)->findChild<QScrollArea*>(); area && area->widget())
+                        maisAlta = std::max(maisAlta, area->widget()->sizeHint().height());
+                QVERIFY2(abas->sizeHint().height() < abas->tabBar()->sizeHint().height() + maisAlta,
+                         qPrintable(abas->objectName()));
+                for (int i = 0; i < abas->count(); ++i) {
+                    abas->setCurrentIndex(i);
+                    QCoreApplication::processEvents();
+                    QCOMPARE(editor->size(), antes);
+                }
+            }
+        });
     }
 
     // ---- classic actions

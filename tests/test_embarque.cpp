@@ -236,6 +236,8 @@ private slots:
         QCOMPARE(e.placas()->model()->rowCount(), 0);
         QCOMPARE(e.placas()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Placa"));  // empty, yet named
         QCOMPARE(e.motoristas()->selectionMode(), QAbstractItemView::SingleSelection);
+        // The empty status strip is not shown.
+        QVERIFY(!e.w<QLabel>("label_alert")->isVisible());
 
         const int linha = e.coluna(e.motoristas(), 0).indexOf(QString::number(reg()->motoristas[2].id));
         QMetaObject::invokeMethod(e.j, "on_tbwMotoristas_clicked", Q_ARG(QModelIndex, e.motoristas()->model()->index(linha, 1)));
@@ -353,6 +355,7 @@ private slots:
         const QString m1 = QStringLiteral("- Existem motoristas que não puderam ser removidos pois foram embarcados por "
                                           "outro usuário (Consulte o relatório).<br/>");
         QCOMPARE(alerta->text(), m0 + m1);
+        QVERIFY(alerta->isVisible());
         const uint16_t t = s->cliente.conf.novoComando(180, v.getVeioid(), e.j);
         e.j->comandoAceitoEmbarqueMotoristaMultiplo(180, t, 2);
         QVERIFY(alerta->text().startsWith(m0 + m1 + QStringLiteral("<font color=\"red\">- Falha no embarque")));

@@ -144,7 +144,9 @@ void montarPagina(QTabWidget* abas, const pagina& p)
         ultima = std::max(ultima, b.linha);
     }
     grade->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), ultima + 1, 0);
-    areaRolavel::envolver(aba);  // the groups scroll on a screen narrower than both pages
+    // The groups scroll on a screen narrower than both pages; the editor opens as tall as the
+    // pages it shows, not as its tallest.
+    areaRolavel::envolver(aba)->pedirAlturaSoMostrada(true);
     abas->addTab(aba, abasRegraAvd::tr(p.titulo));
 }
 

@@ -19,7 +19,10 @@ QSize areaRolavel::sizeHint() const
     if (!widget())
         return QScrollArea::sizeHint();
     const int f = 2 * frameWidth();
-    return widget()->sizeHint() + QSize(f, f);
+    QSize t = widget()->sizeHint() + QSize(f, f);
+    if (m_soMostrada && !isVisibleTo(window()))
+        t.setHeight(qMin(t.height(), kMinimo + horizontalScrollBar()->sizeHint().height()));
+    return t;
 }
 
 QSize areaRolavel::minimumSizeHint() const

@@ -96,10 +96,17 @@ void colunaQuebrada::ajustar()
     int largura = std::min(maior, textosInteiros::larguraMaxima(m_tabela));
     if (m_tabela->isVisible()) {
         int outras = 0;
+        bool ultima = true;
         for (int c = 0; c < h->count(); ++c)
-            if (c != m_coluna && !h->isSectionHidden(c))
+            if (c != m_coluna && !h->isSectionHidden(c)) {
                 outras += h->sectionSize(c);
-        largura = std::max(minimo, std::min(maior, m_tabela->viewport()->width() - outras));
+                ultima = ultima && h->visualIndex(c) < h->visualIndex(m_coluna);
+            }
+        const int sobra = m_tabela->viewport()->width() - outras;
+        largura = std::max(minimo, std::min(maior, sobra));
+        // Last, it takes the room the others leave: no empty band beside it.
+        if (ultima)
+            largura = std::max(largura, sobra);
     }
     if (h->sectionSize(m_coluna) != largura)
         h->resizeSection(m_coluna, largura);

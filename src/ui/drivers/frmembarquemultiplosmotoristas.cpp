@@ -111,6 +111,7 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
             larguraPlacas += std::max(p->columnWidth(c), p->horizontalHeader()->sectionSizeHint(c));
     p->setMinimumWidth(larguraPlacas);
     ui->label_alert->clear();
+    ui->label_alert->hide();  // an empty strip says nothing: it shows with a message
 }
 
 // The plates' columns as the window opens: what a session's texts widened them to goes with it.
@@ -266,6 +267,7 @@ void frmEmbarqueMultiplosMotoristas::limpar()
     preencherCombo(ui->cbTipoMotorista, {tr("Selecione..."), tr("Agregado"), tr("Terceiro"), tr("Funcionario")});
     preencherPlacas(veiculos);
     ui->label_alert->clear();
+    ui->label_alert->hide();
     ui->cbCliente->clear();
     ui->cbCliente->addItem(tr("Selecione..."));
     for (const dadosCliente& c : qAsConst(clientes))
@@ -588,12 +590,14 @@ void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint
         texto += QStringLiteral("<br/>");
     }
     ui->label_alert->setText(texto);
+    ui->label_alert->setVisible(!texto.isEmpty());
 }
 
 void frmEmbarqueMultiplosMotoristas::resetarMarcas()
 {
     placas->limparMarcas();
     ui->label_alert->clear();
+    ui->label_alert->hide();
 }
 
 // A closed window forgets its last send, so reopening it accepts the same send again; a fleet

@@ -20,6 +20,7 @@ namespace {
 
 using widgets = std::initializer_list<QWidget*>;
 constexpr double kSemSensor = -125;
+constexpr int kAlturaLinhaSensor = 26;  // a sensor picture and the form's row spacing
 const QString kPasta = QStringLiteral(":/main/imagens/");
 const QString kSemLeitura = QStringLiteral(":/main/imagens/0.png");
 const QString kAtivado = QStringLiteral(":/main/imagens/ativado.png");
@@ -340,7 +341,15 @@ void frmVeiculo::carregarSensores(const dadosVeiculo& vei, const QList<uint32_t>
         figuraSensor->clear();
         texto->clear();
         mostrarSensor(codigos[n - 1], estados[n - 1], figuraSensor, texto, lstatg, pos);
+        // Rows 5 to 12 stay shown when empty, but take no height then: eight empty rows made
+        // the data page taller than a 768-px screen. The rows' spacing lives in the pictures'
+        // height, so that an empty row takes none either.
+        const bool vazia = n > 4 && texto->text().isEmpty();
+        figuraSensor->setMinimumHeight(vazia ? 0 : kAlturaLinhaSensor);
+        for (QLabel* l : {figuraSensor, texto})
+            l->setMaximumHeight(vazia ? 0 : QWIDGETSIZE_MAX);
     }
+    ui->gridLayout4->setVerticalSpacing(0);
 }
 
 void frmVeiculo::mostrarSensor(uint8_t cod, int16_t valor, QLabel* lblPixmap, QLabel* lbl,
