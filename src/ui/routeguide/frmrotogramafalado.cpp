@@ -1,6 +1,8 @@
 #include "ui/routeguide/frmrotogramafalado.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -63,8 +65,12 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
         int valor = 0;
         for (const QString& v : valores)
             valor = std::max(valor, fm.horizontalAdvance(v));
-        t->setMinimumWidth(rotulos + valor + 2 * kMargemCelula + 2 * t->frameWidth()
-                           + t->verticalScrollBar()->sizeHint().width());
+        // Never so wide that the window leaves the screen (the list and the group buttons
+        // share it): past that the values elide in place.
+        const int teto = QGuiApplication::primaryScreen()->availableGeometry().width() * 3 / 10;
+        t->setMinimumWidth(std::min(teto, rotulos + valor + 2 * kMargemCelula + 2 * t->frameWidth()
+                                              + t->verticalScrollBar()->sizeHint().width()));
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     // The search buttons are their icons, named in tool tips.
     ui->btnPesquisar->setText(QString());
