@@ -541,12 +541,6 @@ private:
                 const int resta = sala - cabecalho->sectionPosition(c);
                 const int agora = cabecalho->sectionSize(c);
                 if (resta < dica(c)) {
-                    // Not even its header fits what the others leave: it is cut too, rather
-                    // than the view scrolling sideways, while a readable part of it shows.
-                    if (resta >= cabecalho->minimumSectionSize()) {
-                        alvo = resta;
-                        encolher = alvo < agora;
-                    }
                 } else if (esticada(c) && !fixarEsticadas) {
                     alvo = std::min(alvo, std::max(resta, agora));  // the header stretches it
                 } else {

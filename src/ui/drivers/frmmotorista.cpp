@@ -119,8 +119,12 @@ void frmMotorista::empilharDocumentos()
     int linha = -1;
     QFormLayout::ItemRole papel;
     ui->formDados->getWidgetPosition(ui->framDocBr, &linha, &papel);
-    ui->formDados->takeRow(ui->framDocAr);
-    ui->formDados->takeRow(ui->framDocBr);
+    // The rows' layout items are ours once taken (the frames move to the stack).
+    for (QWidget* w : {ui->framDocAr, ui->framDocBr}) {
+        const QFormLayout::TakeRowResult r = ui->formDados->takeRow(w);
+        delete r.labelItem;
+        delete r.fieldItem;
+    }
     documentos = new QStackedWidget(ui->gbDadosMotorista);
     documentos->setObjectName(QStringLiteral("pilhaDocumentos"));
     auto* nenhum = new QWidget(documentos);

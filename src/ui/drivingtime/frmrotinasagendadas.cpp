@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "core/cliconf.h"
@@ -27,6 +28,11 @@ QTableWidgetItem* celula(const QString& texto, const QVariant& dado, bool dica)
         item->setToolTip(texto);
     return item;
 }
+QStringList cabecalhos()
+{
+    return {frmRotinasAgendadas::tr("Cliente"), frmRotinasAgendadas::tr("Grupo de Motoristas"),
+            frmRotinasAgendadas::tr("Perí­odo"), frmRotinasAgendadas::tr("Nome Agendamento")};
+}
 }  // namespace
 
 frmRotinasAgendadas::frmRotinasAgendadas(QWidget* parent, cliConf* conf)
@@ -34,6 +40,15 @@ frmRotinasAgendadas::frmRotinasAgendadas(QWidget* parent, cliConf* conf)
 {
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    // Its columns share the view: it is made wide enough for every header whole, so it never
+    // scrolls sideways (a longer text is cut, whole in its tool tip).
+    QTableWidget* t = ui->twRotinas;
+    t->setColumnCount(kColunas);
+    t->setHorizontalHeaderLabels(cabecalhos());
+    int largura = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width() + kColunas;
+    for (int c = 0; c < kColunas; ++c)
+        largura += t->horizontalHeader()->sectionSizeHint(c);
+    t->setMinimumWidth(largura);
     // Its list goes before each load: none of an earlier one shows under the sign or after a failure.
     esperaAbertura::de(this, conf)->registro({ui->twRotinas});
     connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
@@ -87,7 +102,7 @@ void frmRotinasAgendadas::preencherTabela()
     QTableWidget* t = ui->twRotinas;
     t->clear();
     t->setColumnCount(kColunas);
-    t->setHorizontalHeaderLabels({tr("Cliente"), tr("Grupo de Motoristas"), tr("Perí­odo"), tr("Nome Agendamento")});
+    t->setHorizontalHeaderLabels(cabecalhos());
     t->setRowCount(rotinas.size());
     const QString periodo = tr("De %1 até %2");
     for (int i = 0; i < rotinas.size(); ++i) {
