@@ -353,7 +353,7 @@ void simMotoristas::salvar(const simQuadro& q)
     }
     novo.invalidacao = atual ? atual->invalidacao : QString();
     if (invalidacao == 1)
-        novo.invalidacao = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        novo.invalidacao = simRelogio::agora().date().toString(QStringLiteral("yyyy-MM-dd"));
     else if (invalidacao == 2)
         novo.invalidacao.clear();
     if (atual) {

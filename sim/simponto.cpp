@@ -65,7 +65,7 @@ QList<simPonto::ausencia>& simPonto::ausenciasDe(uint32_t motorista)
     auto it = c.ausencias.find(motorista);
     if (it != c.ausencias.end())
         return *it;
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = simRelogio::agora().date();
     const auto dia = [&](int d) { return hoje.addDays(d).toString(QStringLiteral("yyyy-MM-dd")); };
     QList<ausencia> a{{c.proximoId++, 1, dia(-6), dia(-5)},
                       {c.proximoId++, 2, dia(-2), dia(-2)},

@@ -17,6 +17,7 @@
 #include "areatrabalhogravador.h"
 #include "conexaosim.h"
 #include "ocioso.h"
+#include "core/fusohorario.h"
 #include "core/cliconf.h"
 #include "base/stidioma.h"
 #include "dispatch/comandos.h"
@@ -549,6 +550,7 @@ private slots:
     void previasNoFormulario()
     {
         agendaSim s;
+        const auto hojeDoPrograma = frmEditarRotinaTD::hoje;
         frmEditarRotinaTD::hoje = [] { return QDate(2026, 1, 15); };
         stRotinaAgendada r = stRotinaAgendada::nova(QStringLiteral("s"));
         QList<stRotinaAgendada> lista;
@@ -563,7 +565,7 @@ private slots:
         QCOMPARE(previas(), (QStringList{"05/02/2026", "01/01/2026", "31/01/2026"}));
         filho<QComboBox>(&e, "cbDiaProc")->setCurrentIndex(0);
         QCOMPARE(previas(), (QStringList{"05/02/2026", "01/01/2026", "31/01/2026"}));
-        frmEditarRotinaTD::hoje = [] { return QDate::currentDate(); };
+        frmEditarRotinaTD::hoje = hojeDoPrograma;
 
         // The per-driver file needs a per-event format: ticked without one, it is unticked and
         // disabled at once.

@@ -6,6 +6,8 @@
 #include "core/cliconf.h"
 #include "core/coordenadas.h"
 #include "core/textodecimal.h"
+#include "ui/drivers/filtromotoristas.h"
+#include "ui/drivingtime/frmeditarrotinatd.h"
 #include "core/fusohorario.h"
 
 namespace {
@@ -87,6 +89,25 @@ private slots:
         const QDateTime india = dataHoraAtualNoFuso(zona("Asia/Kolkata"));
         QCOMPARE(india.timeZone(), zona("Asia/Kolkata"));
         QVERIFY(qAbs(india.toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch()) < 5000);
+    }
+
+    // The test programs run where the machine's date is not the service's, so a date a window
+    // fills from the machine's clock where the service's is meant fails at every run; the
+    // program's own "today"s read the service's.
+    void hojeDoServicoNaoDaMaquina()
+    {
+        if (ambienteTeste::fusoEscolhido().isEmpty())
+            QSKIP("TZ given from outside: the run keeps it");
+        const QDate servico = camposAgoraNoServico().date();
+        QVERIFY2(QDate::currentDate() != servico, qPrintable(ambienteTeste::fusoEscolhido()));
+        QCOMPARE(frmEditarRotinaTD::hoje(), servico);
+        filtroMotoristas f;
+        f.tempoContratacao = 1;  // hired in the last three months, both ends counted
+        const auto admitido = [&](const QDate& d) {
+            return QStringList{"1", "Ana", "", d.toString(QStringLiteral("yyyy-MM-dd")), "", "", ""};
+        };
+        QCOMPARE(f.aplicar({admitido(servico)}).size(), 1);
+        QCOMPARE(f.aplicar({admitido(servico.addDays(1))}).size(), 0);
     }
 
     // The service's wall clock in the hour the machine's zone skips (Lisbon, 31 March 2024) or

@@ -22,6 +22,7 @@
 #include "baseteste.h"
 #include "conexaosim.h"
 #include "base/sdebug.h"
+#include "core/fusohorario.h"
 #include "core/stmotorista.h"
 #include "ligacaonome.h"
 #include "modal.h"
@@ -154,7 +155,7 @@ private slots:
         for (const char* c : {"cmbTpFunc", "cmbPais", "cmbFilial", "ledNome", "ledtLogin"})
             QVERIFY2(e.j->findChild<QWidget*>(QLatin1String(c))->styleSheet().contains(QStringLiteral("border-color: red")), c);
         QVERIFY(!e.w<QCheckBox>("checkInativacao")->isEnabled());
-        QCOMPARE(e.w<QDateEdit>("dedtDtContratacao")->date(), QDate::currentDate());
+        QCOMPARE(e.w<QDateEdit>("dedtDtContratacao")->date(), camposAgoraNoServico().date());
         QVERIFY(!e.w<QCheckBox>("chbMotoristaGenerico")->isHidden());
         QVERIFY(!e.w<QPushButton>("btnSenhaMotorista")->isEnabled());
 

@@ -17,6 +17,7 @@
 #include "ui/common/esperaabertura.h"
 #include "apresentadorgravador.h"
 #include "conexaosim.h"
+#include "core/fusohorario.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
@@ -181,7 +182,7 @@ private slots:
         QList<stAusencia> recebidas;
         QObject::connect(&s.conf, &cliConf::getAusenciaOk, &s.dono,
                          [&](uint16_t, QList<stAusencia> l) { recebidas = l; });
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = camposAgoraNoServico().date();
         emit s.conf.getAusencias(&s.dono, int32_t(kMotorista), hoje.addDays(-7), hoje);
         QTRY_COMPARE(recebidas.size(), 3);
         QCOMPARE(valores(s.pedidos(435).at(0), "Uss"),
@@ -299,7 +300,7 @@ private slots:
             else
                 s.c.sim.roteiroAtrasar(codigo, 150);
         }
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = camposAgoraNoServico().date();
         std::unique_ptr<QDialog> janela;
         if (manutencao)
             janela = std::make_unique<frmManutencaoPonto>(nullptr, int32_t(kMotorista), QDateTime(hoje.addDays(-7), QTime()),
@@ -335,7 +336,7 @@ private slots:
     void ausencias()
     {
         pontoSim s;
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = camposAgoraNoServico().date();
         frmListaAusencia lista(nullptr, int32_t(kMotorista), hoje.addDays(-7), hoje, QStringLiteral("Silvio Prado"),
                                &s.conf);
         QTableWidget* t = filho<QTableWidget>(&lista, "lstAusencia");
@@ -467,7 +468,7 @@ private slots:
     {
         pontoSim s;
         s.carregarListas();
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = camposAgoraNoServico().date();
         const QDateTime inicio(hoje.addDays(-7), QTime(0, 0, 30)), fim(hoje, QTime(23, 59, 0));
         frmManutencaoPonto j(nullptr, int32_t(kMotorista), inicio, fim, QStringLiteral("Silvio Prado"), &s.conf);
         QTableWidget* t = filho<QTableWidget>(&j, "lstMascros");
@@ -593,7 +594,7 @@ private slots:
     {
         pontoSim s;
         s.carregarListas();
-        const QDateTime agora = QDateTime::currentDateTime();
+        const QDateTime agora = camposAgoraNoServico();
         frmUpdatesPonto add(nullptr, 1, int(kMotorista), &s.conf, agora, 0, 0, QString(), 0, agora.addDays(-1),
                             agora.addDays(1), nullptr, nullptr, nullptr);
         filho<QPushButton>(&add, "btnSalvar")->click();

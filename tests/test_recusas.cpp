@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "apresentadorgravador.h"
+#include "core/fusohorario.h"
 #include "core/cliconf.h"
 #include "core/stcomando.h"
 #include "dispatch/comandos.h"
@@ -170,8 +171,8 @@ class TestRecusas : public QObject
     {
         frmMain* m = &principal();
         cliConf* c = m_j->conf.get();
-        const QDate hoje = QDate::currentDate();
-        const QDateTime agora = QDateTime::currentDateTime();
+        const QDate hoje = camposAgoraNoServico().date();
+        const QDateTime agora = camposAgoraNoServico();
         auto* filtro = new frmFiltroAjusteTempoDirecao(m, c);
         auto* manutencao = new frmManutencaoPonto(filtro, 1, agora.addDays(-1), agora, QStringLiteral("Motorista"), c);
         auto* lista = new frmListaAusencia(m, 1, hoje.addDays(-1), hoje, QStringLiteral("Motorista"), c);

@@ -32,6 +32,7 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+#include "core/fusohorario.h"
 #include "apresentadorgravador.h"
 #include "dispatch/gravacaoposicoes.h"
 #include "carregamento.h"
@@ -1035,7 +1036,7 @@ private slots:
         QFETCH(uint, reloid);
         QFETCH(QStringList, valores);
         QFETCH(int, limite);
-        QCOMPARE(int(verificarLimites(reloid, valores, QDateTime::currentDateTime())), limite);
+        QCOMPARE(int(verificarLimites(reloid, valores, agoraNoServico())), limite);
     }
 
     // Report 45 may not start more than six months back, the computer's clock deciding.

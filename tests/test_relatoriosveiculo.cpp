@@ -36,6 +36,7 @@
 #include "apresentadorgravador.h"
 #include "baseteste.h"
 #include "fusomaquina.h"
+#include "core/fusohorario.h"
 #include "core/cliconf.h"
 #include "janelasim.h"
 #include "net/tcpclient.h"
@@ -156,7 +157,7 @@ class TestRelatoriosVeiculo : public QObject
             *veioid = v;
         QMetaObject::invokeMethod(janela(), "getRelatorioImagens", Q_ARG(uint32_t, v));
         auto* f = janela()->findChild<frmRelatorioImagens*>();
-        f->findChild<QDateTimeEdit*>(QStringLiteral("dtedtInicio"))->setDateTime(QDateTime::currentDateTime().addDays(-1));
+        f->findChild<QDateTimeEdit*>(QStringLiteral("dtedtInicio"))->setDateTime(camposAgoraNoServico().addDays(-1));
         return f;
     }
     void buscar(frmRelatorioImagens* f)

@@ -27,6 +27,7 @@
 #include "simmotoristas.h"
 #include "simcodec.h"
 #include "simfrota.h"
+#include "core/fusohorario.h"
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
 #include "core/leitorfrota.h"
@@ -206,7 +207,7 @@ const QList<janelaComFrota>& janelasComFrota()
         {"updatesPonto",
          [](cliConf* c) {
              QMap<QString, QString> ausentes{{QStringLiteral("99999"), QStringLiteral("ZZZ9999")}};
-             return static_cast<QWidget*>(new frmUpdatesPonto(nullptr, 2, 1, c, QDateTime::currentDateTime(), 1, 1,
+             return static_cast<QWidget*>(new frmUpdatesPonto(nullptr, 2, 1, c, camposAgoraNoServico(), 1, 1,
                                                               QString(), int(kVeiculoDoPonto), QDateTime(),
                                                               QDateTime(), &ausentes, nullptr, nullptr));
          },

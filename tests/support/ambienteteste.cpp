@@ -1,14 +1,59 @@
 #include "ambienteteste.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <ctime>
 
 #include "core/programa.h"
 #include "platform/configuracoes.h"
+
+namespace {
+// The machine's zone for the whole program, unless TZ is given: one far from the service's
+// (São Paulo, UTC-3 all year) whose date is another than the service's now, and stays so the
+// longest. A test or a window that reads the machine's clock where the service's is meant then
+// fails at every run, at any hour, not only at night.
+QString& escolhido()
+{
+    static QString z;
+    return z;
+}
+
+void fusoLongeDoServico()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    constexpr qint64 kServico = -3 * 3600;
+    const struct {
+        const char* tz;
+        qint64 offset;
+    } zonas[] = {{"Pacific/Kiritimati", 14 * 3600}, {"Etc/GMT+12", -12 * 3600}};
+    const qint64 agora = QDateTime::currentSecsSinceEpoch();
+    const auto ateMeiaNoite = [agora](qint64 offset) { return 86400 - (agora + offset) % 86400; };
+    const auto dia = [agora](qint64 offset) { return (agora + offset) / 86400; };
+    const char* escolhida = zonas[0].tz;
+    qint64 folga = -1;
+    for (const auto& z : zonas) {
+        if (dia(z.offset) == dia(kServico))
+            continue;
+        const qint64 f = qMin(ateMeiaNoite(z.offset), ateMeiaNoite(kServico));
+        if (f > folga) {
+            folga = f;
+            escolhida = z.tz;
+        }
+    }
+    escolhido() = QString::fromLatin1(escolhida);
+    qputenv("TZ", escolhida);
+    tzset();
+    std::fprintf(stderr, "machine zone for this run: %s\n", escolhida);
+}
+}  // namespace
 
 QString ambienteTeste::preparar()
 {
     // Once per program: every file of a test program asks for it before main.
     static const QString pasta = [] {
+        fusoLongeDoServico();
         static QTemporaryDir dir;
         static QTemporaryDir runtime;  // made with mode 0700, as Qt wants it
         qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
@@ -17,6 +62,12 @@ QString ambienteTeste::preparar()
         return dir.path();
     }();
     return pasta;
+}
+
+QString ambienteTeste::fusoEscolhido()
+{
+    preparar();
+    return escolhido();
 }
 
 QString ambienteTeste::executavel()

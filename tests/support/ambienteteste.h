@@ -4,6 +4,9 @@
 #include <QtGlobal>
 
 namespace ambienteTeste {
+// The machine zone (TZ) this program chose to run in, far from the service's; empty when TZ was
+// given from outside.
+QString fusoEscolhido();
 // Points XDG_CONFIG_HOME at a fresh temporary folder for this process, once; returns it.
 QString preparar();
 // Settings, written afresh, that point the next main window at the simulator on this port.

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
+#include "core/fusohorario.h"
+
 namespace {
 enum linha { mNome = 1, mCarteira = 2, mAdmissao = 3, mTipo = 4, mFilial = 6 };
 }
@@ -39,8 +41,9 @@ QStringList filtroMotoristas::temposContratacao()
 
 // Both ends of a window count; a month or year step is the calendar's. A hiring date that
 // cannot be read passes only "over five years".
-QList<QStringList> filtroMotoristas::aplicar(const QList<QStringList>& linhas, const QDate& hoje) const
+QList<QStringList> filtroMotoristas::aplicar(const QList<QStringList>& linhas, const QDate& dia) const
 {
+    const QDate hoje = dia.isValid() ? dia : camposAgoraNoServico().date();
     QDate de, ate;
     const int t = tempoContratacao;
     if (t >= 1 && t <= 8) {

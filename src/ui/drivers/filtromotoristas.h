@@ -18,8 +18,9 @@ struct filtroMotoristas {
     // The criteria as the four fields and three combos hold them.
     static filtroMotoristas ler(const QLineEdit* nome, const QComboBox* carteira, const QComboBox* tipo,
                                 const QLineEdit* filial, const QComboBox* tempo);
-    // The rows that pass, in their order.
-    QList<QStringList> aplicar(const QList<QStringList>& linhas, const QDate& hoje = QDate::currentDate()) const;
+    // The rows that pass, in their order. Hiring dates are the service's: "today" is its date
+    // unless given.
+    QList<QStringList> aplicar(const QList<QStringList>& linhas, const QDate& hoje = QDate()) const;
     // The items of the hiring-time combo, in index order.
     static QStringList temposContratacao();
 };

@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "core/cliconf.h"
+#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
 #include "ui/common/arearolavel.h"
@@ -106,7 +107,8 @@ const char* compartilhado(const stRotinaAgendada& a, const stRotinaAgendada& b)
 }
 }  // namespace
 
-std::function<QDate()> frmEditarRotinaTD::hoje = [] { return QDate::currentDate(); };
+// The routine runs on the service: its days are counted on the service's calendar.
+std::function<QDate()> frmEditarRotinaTD::hoje = [] { return camposAgoraNoServico().date(); };
 
 frmEditarRotinaTD::frmEditarRotinaTD(QWidget* parent, cliConf* conf, stRotinaAgendada* rotina,
                                      const QList<stRotinaAgendada>* rotinas)

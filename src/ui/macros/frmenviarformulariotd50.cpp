@@ -11,6 +11,7 @@
 #include <QTimeEdit>
 
 #include "core/cliconf.h"
+#include "core/fusohorario.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosmacrotd50.h"
@@ -134,13 +135,13 @@ QWidget* frmEnviarFormularioTD50::criarCampo(char letra, int tamanho, campoFormu
         return e;
     }
     case 'd': case 'D': {
-        auto* d = new QDateEdit(QDate::currentDate(), this);
+        auto* d = new QDateEdit(camposAgoraNoServico().date(), this);
         d->setCalendarPopup(true);
         *campo = {5, d, maiuscula};
         return d;
     }
     case 'h': case 'H': {
-        auto* h = new QTimeEdit(QTime::currentTime(), this);
+        auto* h = new QTimeEdit(camposAgoraNoServico().time(), this);
         h->setDisplayFormat(QStringLiteral("HH:mm"));
         *campo = {6, h, maiuscula};
         return h;
