@@ -148,8 +148,8 @@ int main(int argc, char** argv)
                  QStringLiteral("LIST")});
     p.addOption({QStringLiteral("cut"),
                  QStringLiteral("Answer these requests cut short: only the answer's first bytes (its 5-byte "
-                                "header included) are sent and the connection stays open, e.g. 79:23 "
-                                "(code:bytes)."),
+                                "header included) are sent and the connection stays open, e.g. 79:12 "
+                                "(code:bytes); a cut no shorter than the answer is said here and sends it whole."),
                  QStringLiteral("LIST")});
     p.addOption({QStringLiteral("routing-port"),
                  QStringLiteral("Port of the routing service's responder (default one above --port, 8516, "
