@@ -144,12 +144,12 @@ int main(int argc, char** argv)
                  QStringLiteral("LIST")});
     p.addOption({QStringLiteral("widen"),
                  QStringLiteral("Answer these requests with their first number written this many bytes wide, "
-                                "a value the client must refuse, e.g. 125:9,15:4096 (code:bytes)."),
+                                "a value the client must refuse, e.g. 136:9 (code:bytes)."),
                  QStringLiteral("LIST")});
     p.addOption({QStringLiteral("cut"),
                  QStringLiteral("Answer these requests cut short: only the answer's first bytes (its 5-byte "
-                                "header included) are sent and the connection stays open, e.g. 79:23 "
-                                "(code:bytes)."),
+                                "header included) are sent and the connection stays open, e.g. 79:12 "
+                                "(code:bytes); a cut no shorter than the answer is said here and sends it whole."),
                  QStringLiteral("LIST")});
     p.addOption({QStringLiteral("routing-port"),
                  QStringLiteral("Port of the routing service's responder (default one above --port, 8516, "
@@ -219,6 +219,14 @@ int main(int argc, char** argv)
         sim.roteiroAlargar(a.first, a.second);
     for (const auto& c : regras.cortes)
         sim.roteiroCortar(c.first, c.second);
+    // A cut that keeps the whole answer stalls nothing: said, so the try is not taken for one.
+    QObject::connect(&sim, &simServidor::corteSemEfeito, [](uint16_t pedido, int bytes, int tamanho) {
+        std::fprintf(stderr,
+                     "nelvi-sim: --cut %u:%d cut nothing: the answer to request %u is %d bytes long, header "
+                     "included; sent whole\n",
+                     unsigned(pedido), bytes, unsigned(pedido), tamanho);
+        std::fflush(stderr);
+    });
     sim.iniciarEventos(int(taxa));
     pararNosSinais(app);
     return app.exec();

@@ -336,9 +336,9 @@ bool simServidor::aplicarRegra(const simQuadro& q)
         responderComoSempre(q);
         break;
     case regra::cortar:
-        m_cortar.insert(qMakePair(q.conexao, q.ticket), it->bytes);
+        // Kept until the answer is written: a module may answer later.
+        m_cortar.insert(qMakePair(q.conexao, q.ticket), corte{q.codigo, it->bytes, 0});
         responderComoSempre(q);
-        m_cortar.remove(qMakePair(q.conexao, q.ticket));
         break;
     case regra::atrasar:
         ++m_atrasosPendentes;
@@ -598,9 +598,14 @@ void simServidor::enviarFatiado(int conexao, const QByteArray& bytes, int tamanh
 void simServidor::responder(int conexao, uint16_t codigo, uint16_t ticket, const QByteArray& corpo)
 {
     if (const auto c = m_cortar.find(qMakePair(conexao, ticket)); c != m_cortar.end()) {
-        const int bytes = c.value();
+        corte feito = c.value();
         m_cortar.erase(c);
-        escrever(conexao, (cabecalho('A', codigo, ticket) + corpo).left(bytes));
+        const QByteArray inteira = cabecalho('A', codigo, ticket) + corpo;
+        feito.tamanho = int(inteira.size());
+        m_cortes << feito;
+        if (!feito.cortou())
+            emit corteSemEfeito(feito.pedido, feito.bytes, feito.tamanho);
+        escrever(conexao, inteira.left(feito.bytes));
         return;
     }
     const auto a = m_alargar.find(qMakePair(conexao, ticket));
@@ -619,6 +624,7 @@ void simServidor::responder(int conexao, uint16_t codigo, uint16_t ticket, const
 void simServidor::recusar(int conexao, uint16_t codigo, uint16_t ticket, const QString& texto)
 {
     m_alargar.remove(qMakePair(conexao, ticket));
+    m_cortar.remove(qMakePair(conexao, ticket));
     escrever(conexao, cabecalho('N', codigo, ticket) + simcodec::construtor().texto(texto).bytes());
 }
 

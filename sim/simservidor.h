@@ -121,7 +121,17 @@ public:
     void alargarResposta(int conexao, uint16_t ticket, uint16_t pedido, int largura, int deLargura = 0);
     // The usual answer cut short: only its first `bytes` bytes (header included) are written,
     // and the connection stays open, so the client waits for the rest of what it announces.
+    // An answer no longer than the cut goes whole, and corteSemEfeito says so.
     void roteiroCortar(uint16_t codigo, int bytes);
+    // Each answer a cut rule met, in order: the request's code, the bytes the rule keeps and
+    // the answer's whole size (header included); it was cut only when `bytes` < `tamanho`.
+    struct corte {
+        uint16_t pedido = 0;
+        int bytes = 0;
+        int tamanho = 0;
+        bool cortou() const { return bytes < tamanho; }
+    };
+    QList<corte> cortes() const { return m_cortes; }
     // The request codes whose answer a widening found a number in, in order.
     QList<uint16_t> alargadas() const { return m_alargadas; }
 
@@ -172,6 +182,8 @@ signals:
     void conexaoFechada(int conexao);
     // A batch of the event stream was written: tickets primeiro, primeiro + 1, ... (wrapping).
     void eventosEscritos(uint16_t primeiro, int quantos);
+    // A cut rule met an answer no longer than what it keeps: the answer went whole.
+    void corteSemEfeito(uint16_t pedido, int bytes, int tamanho);
 
 private:
     enum class papel { nenhum, principal, eventos, temporaria };
@@ -228,7 +240,8 @@ private:
     QList<simQuadro> m_recebidos;
     QHash<uint16_t, regra> m_regras;
     QHash<QPair<int, uint16_t>, alargamento> m_alargar;  // by connection and ticket
-    QHash<QPair<int, uint16_t>, int> m_cortar;            // answers to cut, by connection and ticket
+    QHash<QPair<int, uint16_t>, corte> m_cortar;          // answers to cut, by connection and ticket
+    QList<corte> m_cortes;
     QList<uint16_t> m_alargadas;
     QHash<QString, QString> m_senhas;  // changed passwords, by user and login
     std::unique_ptr<simFrota> m_frota;

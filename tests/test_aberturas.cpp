@@ -1026,7 +1026,8 @@ private:
         const QList<caixaGravada> c = ditas();
         bool inesperada = false;
         for (const caixaGravada& x : m_j->caixas->caixas)
-            inesperada = inesperada || x.titulo == tcpClient::tituloRespostaInesperada();
+            inesperada = inesperada || x.titulo == tcpClient::tituloRespostaInesperada()
+                         || x.titulo == tcpClient::tituloRespostaIlegivel();
         if (!inesperada && c.size() == 1 && (c.first().titulo == titulo || c.first().texto.contains(titulo))
             && c.first().texto.contains(QStringLiteral("a resposta do servidor não pôde ser lida")))
             return QString();

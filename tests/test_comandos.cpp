@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -1642,6 +1643,54 @@ private slots:
         const QList<simQuadro> f = b.enviados();
         QCOMPARE(f.size(), 1);
         QCOMPARE(hexPedido(f[0]), QStringLiteral("43 9d 00 tt tt 02 00 04 00 2f 03 00 00 01 04 00 ff ff ff ff"));
+    }
+
+    // The free texts' character counters speak the operator's language from the dialog's first
+    // show and at every key.
+    void contadoresNoIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("prefixo");
+        for (const char* slot : {"cmdTextoLivreTeclado", "cmdTextoLivreTD50"}) {
+            QTest::newRow(qPrintable(QStringLiteral("en_GB %1").arg(QLatin1String(slot))))
+                << "en_GB" << QByteArray(slot) << "Characters: ";
+            QTest::newRow(qPrintable(QStringLiteral("pt_BR %1").arg(QLatin1String(slot))))
+                << "pt_BR" << QByteArray(slot) << "Caracteres: ";
+        }
+    }
+    void contadoresNoIdioma()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, prefixo);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral("nelvi_") + idioma, QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&traducao);
+        const auto remover = qScopeGuard([&] { QCoreApplication::removeTranslator(&traducao); });
+        bancada b(true);
+        equipamento e;
+        e.serial1 = 235;
+        b.pronto(e);
+        QStringList lidos;
+        const auto guarda = noDialogo([&](QDialog* d) {
+            QLabel* contador = d->findChild<QLabel*>(QStringLiteral("contador"));
+            if (!contador)
+                contador = d->findChild<QLabel*>(QStringLiteral("lblContador"));
+            QWidget* campo = d->findChild<QLineEdit*>(QStringLiteral("texto"));
+            if (!campo)
+                campo = d->findChild<QTextEdit*>(QStringLiteral("tedtTextoLivre"));
+            if (!contador || !campo) {
+                d->reject();
+                return;
+            }
+            lidos << contador->text();
+            QTest::keyClicks(campo, QStringLiteral("ab"));
+            lidos << contador->text();
+            d->reject();
+        });
+        b.executar(slot.constData());
+        QCOMPARE(lidos, (QStringList{prefixo + QStringLiteral("0"), prefixo + QStringLiteral("2")}));
     }
 
     // A point made at a vehicle less than one degree south or west of zero keeps its sign.

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
@@ -356,7 +357,7 @@ private slots:
         using simcodec::construtor;
         QTest::addColumn<int>("papel");
         QTest::addColumn<QByteArray>("quadro");
-        QTest::addColumn<QString>("efeito");  // "N <reason>", "inesperada", "lidos <n>" or "não pedida"
+        QTest::addColumn<QString>("efeito");  // "N <reason>", "ilegível", "lidos <n>" or "não pedida"
         const auto quadro = [](char tipo, uint16_t codigo, uint16_t ticket, const QByteArray& corpo) {
             return QByteArray(1, tipo) + simcodec::u16(codigo) + simcodec::u16(ticket) + corpo;
         };
@@ -410,10 +411,10 @@ private slots:
             {"login com chave de 15 bytes",
              quadro('A', 1, 0, construtor().u16(7).texto("ok").u64(1).u64(2).u64(3).u32(4).u32(5)
                                    .valor(QByteArray(15, 'k')).bytes()),
-             "inesperada"},
+             "ilegível"},
             {"clientes, linha com número de 2 bytes",
              quadro('A', 368, 5, umArray({cliente(900), trocar(cliente(901), 0, simcodec::u16(901))}, 2, 0)),
-             "inesperada"},
+             "ilegível"},
             {"clientes, 3 linhas anunciadas e 2 presentes", quadro('A', 368, 5, umArray({cliente(900), cliente(901)}, 3, 0)),
              "lidos 2"},
             {"clientes, 1 linha anunciada e 2 presentes", quadro('A', 368, 5, umArray({cliente(900), cliente(901)}, 1, 0)),
@@ -423,12 +424,12 @@ private slots:
             {"motoristas, largura errada na primeira de duas arrays",
              quadro('A', 317, 5, simcodec::u32(2) + simcodec::respostaArrays({motorista(simcodec::u16(1))}).mid(1)
                                      + umMotorista),
-             "inesperada"},
+             "ilegível"},
             {"motorista, largura errada antes do bloco da foto",
              quadro('A', 315, 5, construtor().texto("A").texto("B").texto("C").texto("D").texto("E").texto("F")
                                      .texto("G").texto("H").texto("I").u16(1).u32(2).u64(3).u32(4).u32(5)
                                      .u32(uint32_t(foto.size())).u8(0).u32(55).texto("").bytes() + foto),
-             "inesperada"},
+             "ilegível"},
             {"rotas sob o bilhete dos clientes", quadro('A', 26, 5, simcodec::u8(0)), "não pedida"},
         };
         for (int papel : {int(tcpClient::principal), int(tcpClient::eventos), int(tcpClient::temporaria)})
@@ -437,7 +438,7 @@ private slots:
                     << papel << c.quadro << c.efeito;
 
         // A number of any width, however wide, whose element lies whole in its frame: each fixed
-        // kind in an event (refused with its tag) and in an answer (unexpected).
+        // kind in an event (refused with its tag) and in an answer (one that could not be read).
         const struct {
             const char* nome;
             char tipo;
@@ -462,7 +463,7 @@ private slots:
                 const QByteArray q = quadro(l.tipo, l.codigo, l.codigo == 1 ? 0 : 35,
                                             trocar(l.lista, l.tag, QByteArray(largura, '\x01')));
                 const QString efeito = l.tipo == 'E' ? QStringLiteral("N Erro no tamanho do parametro %1").arg(l.tag)
-                                                     : QStringLiteral("inesperada");
+                                                     : QStringLiteral("ilegível");
                 for (int papel : {int(tcpClient::principal), int(tcpClient::eventos), int(tcpClient::temporaria)})
                     QTest::newRow(qPrintable(QStringLiteral("%1, %2 em %3 bytes").arg(papel).arg(QLatin1String(l.nome)).arg(largura)))
                         << papel << q << efeito;
@@ -524,8 +525,12 @@ private slots:
             for (const simQuadro& q : b.sim.recebidos())
                 QVERIFY2(q.tipo != 'N', "an event refused");
         }
-        if (efeito == QLatin1String("inesperada"))
-            QCOMPARE(titulos, loginInterrompido ? QStringList{} : QStringList{tcpClient::tituloRespostaInesperada()});
+        // An answer no window took is named as one that could not be read, with its request.
+        if (efeito == QStringLiteral("ilegível")) {
+            QCOMPARE(titulos, loginInterrompido ? QStringList{} : QStringList{tcpClient::tituloRespostaIlegivel()});
+            if (!loginInterrompido)
+                QCOMPARE(avisos[0][1].toList().value(1).toString(), tcpClient::textoRespostaIlegivel(codigo));
+        }
         QCOMPARE(interrompido.count(), loginInterrompido ? 1 : 0);
         QCOMPARE(finalizado.count(), 0);
         if (efeito.startsWith(QLatin1String("lidos "))) {
@@ -665,30 +670,68 @@ private slots:
     }
 
     // A frame that stops arriving (the service stays silent, the connection open) is not
-    // waited for for ever: the connection is aborted and reported, and can log in again.
+    // waited for for ever: the connection is aborted and reported, and can log in again. Why
+    // it was dropped names what stopped, an answer or an event, and the debug log says the
+    // same; a temporary connection, whose loss ends no session, says it in its own box, naming
+    // the request whose answer stopped.
+    void quadroParadoAbortaAConexao_data()
+    {
+        QTest::addColumn<int>("papel");
+        QTest::addColumn<QByteArray>("quadro");
+        QTest::addColumn<QString>("motivo");
+        const QString resposta = QStringLiteral("O programa encerrou a conexão: uma resposta do servidor parou no meio e "
+                                                "o resto não chegou em 1 segundos.");
+        QTest::newRow("answer") << int(tcpClient::principal) << hex("41 02 00 01 00 03 00 01 00 aa") << resposta;
+        QTest::newRow("event") << int(tcpClient::eventos) << hex("45 05 00 09 00 03 00 01 00 aa")
+                               << QStringLiteral("O programa encerrou a conexão: um evento do servidor parou no meio "
+                                                 "e o resto não chegou em 1 segundos.");
+        QTest::newRow("temporary, answer") << int(tcpClient::temporaria) << hex("41 02 00 01 00 03 00 01 00 aa")
+                                           << resposta;
+    }
     void quadroParadoAbortaAConexao()
     {
-        bancada b;
+        QFETCH(int, papel);
+        QFETCH(QByteArray, quadro);
+        QFETCH(QString, motivo);
+        bancada b(papel);
         QVERIFY(b.conectar());
         b.conexao->setEsperaMaximaLeitura(200);
         QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
         QSignalSpy eventos(b.conexao, &tcpClient::novoEvento);
         QSignalSpy desconectado(b.conexao, &QAbstractSocket::disconnected);
         QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
+        QTemporaryDir tmp;
+        const QString arquivoLog = tmp.filePath(QStringLiteral("rede.log"));
+        SDebug::instancia().iniciaDebug(LOG_ARQUIVO | LOG_REDE, arquivoLog);
+        auto pararLog = qScopeGuard([] { SDebug::instancia().iniciaDebug(0, QString()); });
         QElapsedTimer relogio;
         relogio.start();
         b.conexao->aguardarResposta(2, 1);
-        b.sim.enviarBruto(b.id, hex("41 02 00 01 00 03 00 01 00 aa"));
+        b.sim.enviarBruto(b.id, quadro);
         QTRY_VERIFY_WITH_TIMEOUT(desconectado.count() == 1, kEspera);
         // The short bound ended it: the program's own would have taken all its time.
         QVERIFY(relogio.elapsed() < tcpClient::kEsperaMaximaLeituraMs);
         b.conexao->setEsperaMaximaLeitura(tcpClient::kEsperaMaximaLeituraMs);
-        // Reported as the service closing the connection, and only so.
+        // Reported as the connection lost, and only so.
         QTRY_COMPARE(erros.count(), 1);
         QTRY_VERIFY(!b.conexao->ocupado());
-        QCOMPARE(eventos.count(), 0);
+        QCOMPARE(b.conexao->motivoQueda(), motivo);
+        if (papel == tcpClient::temporaria) {
+            QCOMPARE(eventos.count(), 1);
+            QCOMPARE(eventos[0][1].toList().value(0).toString(), QStringLiteral("Falha na conexão"));
+            QCOMPARE(eventos[0][1].toList().value(1).toString(), motivo + QStringLiteral("<br>Comando de bloqueio"));
+        } else {
+            QCOMPARE(eventos.count(), 0);
+        }
         QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
         QCOMPARE(aceitos.count(), 0);
+        pararLog.dismiss();
+        SDebug::instancia().iniciaDebug(0, QString());
+        QFile f(arquivoLog);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(f.readAll());
+        QVERIFY2(log.contains(QStringLiteral("displayError() 1")) && log.contains(motivo), qPrintable(log.right(2000)));
+        QVERIFY2(!log.contains(QStringLiteral("Conexão encerrada pelo servidor.")), qPrintable(log.right(2000)));
         QVERIFY(b.conectar());
         b.conexao->aguardarResposta(3, 1);
         b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));

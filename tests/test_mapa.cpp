@@ -1797,9 +1797,11 @@ private slots:
     }
 
     // Faulty answers: undecodable bytes keep the old picture with the box; a count larger
-    // than the bytes with a close, and an over-size picture, are unexpected answers; a
-    // refusal says on the status line that the picture was not loaded, in the docked map and
-    // in a map window of its own (Ctrl+N); a picture over 64 KB is shown.
+    // than the bytes with a close, and a picture that stops coming half-way, are told as the
+    // answer that stopped (its temporary connection lost, and why), in one box; an over-size
+    // picture is an unexpected answer; a refusal says on the status line that the picture was
+    // not loaded, in the docked map and in a map window of its own (Ctrl+N); a picture over
+    // 64 KB is shown.
     void respostasComDefeito()
     {
         auto j = logado();
@@ -1828,9 +1830,35 @@ private slots:
         mapa->deslocarS();
         QVERIFY(recebeuImagem(mapa));
 
+        const QString pedido = QStringLiteral("<br>Comando de solicitação da imagem do mapa por coordenadas");
         sm->modoResposta = simMapa::modo::contagemMaior;
+        m_caixas->caixas.clear();
         mapa->deslocarS();
-        QTRY_COMPARE(inesperadas(), 1);
+        QTRY_COMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Falha na conexão"));
+        QCOMPARE(m_caixas->caixas.at(0).texto, QStringLiteral("Conexão encerrada pelo servidor.") + pedido);
+
+        // Cut after its city's name, the connection left open: its bound, shortened here once
+        // the picture's connection is seen, ends it.
+        sm->modoResposta = simMapa::modo::normal;
+        m_sim->roteiroCortar(386, 20);
+        m_caixas->caixas.clear();
+        const int antes = pedidosImagem().size();
+        mapa->deslocarS();
+        QTRY_COMPARE(pedidosImagem().size(), antes + 1);
+        QTRY_VERIFY(!m_sim->cortes().isEmpty());
+        QVERIFY(m_sim->cortes().last().cortou());
+        for (tcpClient* t : j->findChildren<tcpClient*>())
+            if (t->getTipo() == tcpClient::temporaria)
+                t->setEsperaMaximaLeitura(300);
+        QTRY_COMPARE_WITH_TIMEOUT(m_caixas->caixas.size(), 1, kEspera);
+        QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Falha na conexão"));
+        QCOMPARE(m_caixas->caixas.at(0).texto, QStringLiteral("O programa encerrou a conexão: uma resposta do servidor "
+                                                              "parou no meio e o resto não chegou em 1 segundos.") + pedido);
+        m_sim->roteiroLimpar(386);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        QCOMPARE(m_caixas->caixas.size(), 1);
+        QCOMPARE(inesperadas(), 0);
 
         m_sim->roteiroResponder(386, [](const simQuadro&) {
             return simcodec::construtor().texto(QStringLiteral("X")).texto(QStringLiteral("Y")).u32(17u << 20).bytes()
@@ -1838,7 +1866,7 @@ private slots:
         });
         mapa->imagem = QPixmap();
         mapa->deslocarS();
-        QTRY_COMPARE_WITH_TIMEOUT(inesperadas(), 2, kEspera);
+        QTRY_COMPARE_WITH_TIMEOUT(inesperadas(), 1, kEspera);
         QVERIFY(mapa->imagem.isNull());
 
         m_sim->roteiroRecusar(386, QStringLiteral("sem mapa"));

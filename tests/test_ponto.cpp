@@ -238,6 +238,11 @@ private slots:
         QTRY_VERIFY(carregada(&lista));
         QCOMPARE(l->count(), 3);
         QCOMPARE(l->item(0)->text(), QStringLiteral("Correção de horário"));  // sorted
+        // Editar with nothing chosen: the box under its own window's title.
+        l->clearSelection();
+        filho<QPushButton>(&lista, "btnEditar")->click();
+        QCOMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Favor selecione uma justificativa"));
+        QCOMPARE(s.c.caixas->caixas.last().titulo, QStringLiteral("Cadastro de Justificativas"));
 
         quandoModal<frmCadJustificativaPopUp>([](frmCadJustificativaPopUp* e) {
             filho<QLineEdit>(e, "ledtNome")->setText(QStringLiteral("Atraso"));
@@ -492,6 +497,7 @@ private slots:
         t->selectRow(3);
         editar->click();
         QCOMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Favor selecione uma justificativa"));
+        QCOMPARE(s.c.caixas->caixas.last().titulo, QStringLiteral("Manutenção do Ponto"));  // its own window's
         emit t->itemClicked(t->item(3, 1));
         QVERIFY(!editar->isEnabled());
 

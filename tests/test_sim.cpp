@@ -1,5 +1,6 @@
 // The service simulator: frame reading, login, keep-alive, scripted rules and the fleet.
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -123,6 +124,7 @@ private slots:
     void respostasAtrasadasComoNaHora();
     void keepAlive();
     void regrasRoteirizadas();
+    void respostasCortadas();
     void exigirLoginRecusaRequisicao();
     void quadroInvalidoFechaSoAquelaConexao();
     void envioFatiadoChegaInteiro();
@@ -435,6 +437,34 @@ void TestSim::regrasRoteirizadas()
     c.enviar(quadroLogin("teste", "teste", 0));
     QCOMPARE(c.ler(5), hex("4e 0100 0000"));
     QCOMPARE(sim.conexaoPrincipal(), -1);
+}
+
+// A cut keeps the answer's first bytes, header included, and leaves the connection open; a cut
+// no shorter than the answer sends it whole and says so. Each cut met is listed.
+void TestSim::respostasCortadas()
+{
+    simServidor sim;
+    QVERIFY(sim.escutar());
+    cliente c(sim.porta());
+    QSignalSpy semEfeito(&sim, &simServidor::corteSemEfeito);
+    sim.roteiroCortar(9, 3);
+    c.enviar(hex("43 0900 0100 01 000000"));
+    QCOMPARE(c.ler(3), hex("41 0900"));
+    QCOMPARE(c.tudo(), QByteArray());
+    QCOMPARE(sim.conexoes().size(), 1);
+    // The generic acceptance is 6 bytes long: a cut of 6 or more cuts nothing.
+    for (int bytes : {6, 40}) {
+        sim.roteiroCortar(9, bytes);
+        c.enviar(hex("43 0900 0200 01 000000"));
+        QCOMPARE(c.ler(6), hex("41 0900 0200 00"));
+    }
+    QCOMPARE(semEfeito.size(), 2);
+    QCOMPARE(semEfeito.at(1), (QList<QVariant>{QVariant::fromValue(uint16_t(9)), 40, 6}));
+    const QList<simServidor::corte> cortes = sim.cortes();
+    QCOMPARE(cortes.size(), 3);
+    QVERIFY(cortes.at(0).cortou() && !cortes.at(1).cortou() && !cortes.at(2).cortou());
+    QCOMPARE(cortes.at(0).pedido, uint16_t(9));
+    QCOMPARE(cortes.at(0).tamanho, 6);
 }
 
 void TestSim::exigirLoginRecusaRequisicao()

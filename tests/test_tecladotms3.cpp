@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 
@@ -295,6 +296,15 @@ private slots:
         lista->setCurrentRow(2);
         QTRY_COMPARE(filho<QLineEdit>(f, "F4_1")->text(), QStringLiteral("a b"));
         QCOMPARE(filho<QLineEdit>(f, "F2_1")->text(), QStringLiteral("bom dia"));
+
+        // The new entry in the operator's language.
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral("nelvi_en_GB"), QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&traducao);
+        const auto remover = qScopeGuard([&] { QCoreApplication::removeTranslator(&traducao); });
+        filho<QPushButton>(f, "Adicionar")->click();
+        QCOMPARE(lista->currentItem()->text(), QStringLiteral("*New"));
+        QCOMPARE(filho<QLineEdit>(f, "Nome")->text(), QStringLiteral("New"));
     }
 
     // A layout on twelve vehicles names them before saving; "&Não" sends nothing and frees

@@ -261,10 +261,6 @@
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>
     <message>
-        <source>Editar Notificação</source>
-        <translation>Edit Notification</translation>
-    </message>
-    <message>
         <source>Favor selecione uma justificativa</source>
         <translation>Please select a justification</translation>
     </message>
@@ -9593,6 +9589,10 @@ The change will only apply to new embarks
         <translation>The layout is embarked on the following vehicles:
 </translation>
     </message>
+    <message>
+        <source>*Novo</source>
+        <translation>*New</translation>
+    </message>
 </context>
 <context>
     <name>frmCadTipoMacroTd50</name>
@@ -12656,10 +12656,6 @@ The macro now has %2 lines</translation>
         <translation>Add Entry</translation>
     </message>
     <message>
-        <source>Editar Notificação</source>
-        <translation>Edit Notification</translation>
-    </message>
-    <message>
         <source>Favor selecione uma justificativa</source>
         <translation>Please select a justification</translation>
     </message>
@@ -13416,6 +13412,12 @@ Please try again!</translation>
         <source>Ponto de Referencia</source>
         <translation>Reference Point</translation>
     </message>
+    <message>
+        <source>	Imagem não disponível no servidor!
+	Para ter acesso à imagem, clique no botão "Requisitar Imagem"!</source>
+        <translation>	Image not available on the server!
+	To get the image, click the "Request Image" button!</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioMotoristasEmbarcados</name>
@@ -14031,6 +14033,10 @@ Tente novamente!</source>
 It now has %2.
 Please try again!</translation>
     </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
 </context>
 <context>
     <name>frmUpdatesPonto</name>
@@ -14345,6 +14351,10 @@ Open the window again to try once more.</translation>
     <message>
         <source>Dia: %1 Hora: %2  (hora tablet)</source>
         <translation>Day: %1 Time: %2  (tablet time)</translation>
+    </message>
+    <message>
+        <source>Dia: %1, Hora: %2</source>
+        <translation>Day: %1, Time: %2</translation>
     </message>
 </context>
 <context>
@@ -17862,6 +17872,22 @@ The limit of layouts is 15.</translation>
     <message>
         <source>O programa encerrou a conexão: o servidor enviou dados que não seguem o protocolo.</source>
         <translation>The program closed the connection: the server sent data that does not follow the protocol.</translation>
+    </message>
+    <message>
+        <source>O programa encerrou a conexão: um evento do servidor parou no meio e o resto não chegou em %1 segundos.</source>
+        <translation>The program closed the connection: an event from the server stopped halfway and the rest did not arrive within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Resposta ilegível do servidor</source>
+        <translation>Unreadable server response</translation>
+    </message>
+    <message>
+        <source>A resposta do servidor a este comando não pôde ser lida: </source>
+        <translation>The server's answer to this command could not be read: </translation>
+    </message>
+    <message>
+        <source>Falha na conexão</source>
+        <translation>Connection failure</translation>
     </message>
 </context>
 <context>

@@ -261,10 +261,6 @@
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>
     <message>
-        <source>Editar Notificação</source>
-        <translation>Editar notificación</translation>
-    </message>
-    <message>
         <source>Favor selecione uma justificativa</source>
         <translation>Por favor seleccione una justificación</translation>
     </message>
@@ -9593,6 +9589,10 @@ El cambio será válido solo para nuevos embarques
         <translation>El layout está embarcado en los siguientes vehículos:
 </translation>
     </message>
+    <message>
+        <source>*Novo</source>
+        <translation>*Nuevo</translation>
+    </message>
 </context>
 <context>
     <name>frmCadTipoMacroTd50</name>
@@ -12656,10 +12656,6 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Agregar Fichaje</translation>
     </message>
     <message>
-        <source>Editar Notificação</source>
-        <translation>Editar notificación</translation>
-    </message>
-    <message>
         <source>Favor selecione uma justificativa</source>
         <translation>Por favor seleccione una justificación</translation>
     </message>
@@ -13416,6 +13412,12 @@ Tente novamente!</source>
         <source>Ponto de Referencia</source>
         <translation>Punto de referencia</translation>
     </message>
+    <message>
+        <source>	Imagem não disponível no servidor!
+	Para ter acesso à imagem, clique no botão "Requisitar Imagem"!</source>
+        <translation>	¡Imagen no disponible en el servidor!
+	Para acceder a la imagen, haga clic en el botón "Solicitar Imagen"!</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioMotoristasEmbarcados</name>
@@ -14031,6 +14033,10 @@ Tente novamente!</source>
 Actualmente tiene %2.
 ¡Intente nuevamente!</translation>
     </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
 </context>
 <context>
     <name>frmUpdatesPonto</name>
@@ -14345,6 +14351,10 @@ Abra la ventana de nuevo para intentar otra vez.</translation>
     <message>
         <source>Dia: %1 Hora: %2  (hora tablet)</source>
         <translation>Día: %1 Hora: %2  (hora de la tablet)</translation>
+    </message>
+    <message>
+        <source>Dia: %1, Hora: %2</source>
+        <translation>Día: %1, Hora: %2</translation>
     </message>
 </context>
 <context>
@@ -17862,6 +17872,22 @@ El límite de layouts es 15.</translation>
     <message>
         <source>O programa encerrou a conexão: o servidor enviou dados que não seguem o protocolo.</source>
         <translation>El programa cerró la conexión: el servidor envió datos que no siguen el protocolo.</translation>
+    </message>
+    <message>
+        <source>O programa encerrou a conexão: um evento do servidor parou no meio e o resto não chegou em %1 segundos.</source>
+        <translation>El programa cerró la conexión: un evento del servidor se detuvo a mitad de camino y el resto no llegó en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Resposta ilegível do servidor</source>
+        <translation>Respuesta ilegible del servidor</translation>
+    </message>
+    <message>
+        <source>A resposta do servidor a este comando não pôde ser lida: </source>
+        <translation>No se pudo leer la respuesta del servidor a este comando: </translation>
+    </message>
+    <message>
+        <source>Falha na conexão</source>
+        <translation>Falla de conexión</translation>
     </message>
 </context>
 <context>

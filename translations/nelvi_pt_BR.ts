@@ -261,10 +261,6 @@
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>
     <message>
-        <source>Editar Notificação</source>
-        <translation>Editar Notificação</translation>
-    </message>
-    <message>
         <source>Favor selecione uma justificativa</source>
         <translation>Favor selecione uma justificativa</translation>
     </message>
@@ -9593,6 +9589,10 @@ A alteração será válida apenas para novos embarques
         <translation>O layout esta embarcado nos seguintes veiculos:
 </translation>
     </message>
+    <message>
+        <source>*Novo</source>
+        <translation>*Novo</translation>
+    </message>
 </context>
 <context>
     <name>frmCadTipoMacroTd50</name>
@@ -12656,10 +12656,6 @@ Agora a macro está com %2 linhas</translation>
         <translation>Adicionar Ponto</translation>
     </message>
     <message>
-        <source>Editar Notificação</source>
-        <translation>Editar Notificação</translation>
-    </message>
-    <message>
         <source>Favor selecione uma justificativa</source>
         <translation>Favor selecione uma justificativa</translation>
     </message>
@@ -13416,6 +13412,12 @@ Tente novamente!</translation>
         <source>Ponto de Referencia</source>
         <translation>Ponto de Referencia</translation>
     </message>
+    <message>
+        <source>	Imagem não disponível no servidor!
+	Para ter acesso à imagem, clique no botão "Requisitar Imagem"!</source>
+        <translation>	Imagem não disponível no servidor!
+	Para ter acesso à imagem, clique no botão "Requisitar Imagem"!</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioMotoristasEmbarcados</name>
@@ -14030,6 +14032,10 @@ Tente novamente!</source>
 Atualmente ela esta com %2.
 Tente novamente!</translation>
     </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
 </context>
 <context>
     <name>frmUpdatesPonto</name>
@@ -14344,6 +14350,10 @@ Abra a janela de novo para tentar outra vez.</translation>
     <message>
         <source>Dia: %1 Hora: %2  (hora tablet)</source>
         <translation>Dia: %1 Hora: %2  (hora tablet)</translation>
+    </message>
+    <message>
+        <source>Dia: %1, Hora: %2</source>
+        <translation>Dia: %1, Hora: %2</translation>
     </message>
 </context>
 <context>
@@ -17861,6 +17871,22 @@ Limite de layouts é 15.</translation>
     <message>
         <source>O programa encerrou a conexão: o servidor enviou dados que não seguem o protocolo.</source>
         <translation>O programa encerrou a conexão: o servidor enviou dados que não seguem o protocolo.</translation>
+    </message>
+    <message>
+        <source>O programa encerrou a conexão: um evento do servidor parou no meio e o resto não chegou em %1 segundos.</source>
+        <translation>O programa encerrou a conexão: um evento do servidor parou no meio e o resto não chegou em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Resposta ilegível do servidor</source>
+        <translation>Resposta ilegível do servidor</translation>
+    </message>
+    <message>
+        <source>A resposta do servidor a este comando não pôde ser lida: </source>
+        <translation>A resposta do servidor a este comando não pôde ser lida: </translation>
+    </message>
+    <message>
+        <source>Falha na conexão</source>
+        <translation>Falha na conexão</translation>
     </message>
 </context>
 <context>

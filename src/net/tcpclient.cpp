@@ -509,7 +509,7 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
         if (lidos < tamanho && parado.elapsed() > m_esperaMaximaMs) {
             TLOG(LOG_ERRO, " quadro incompleto: %lld de %lld bytes; conexão abortada",
                  static_cast<long long>(lidos), static_cast<long long>(tamanho));
-            abortarComoPerdida(textoQuadroParado(m_esperaMaximaMs));
+            abortarComoPerdida(textoQuadroParado(m_esperaMaximaMs, m_tipoQuadro == 'E'));
             return lidos;
         }
         if (lidos < tamanho) {
@@ -625,10 +625,30 @@ bool tcpClient::valorRecusado(int* tag) const
     return m_leitor->recusado();
 }
 
-QString tcpClient::textoQuadroParado(int ms)
+QString tcpClient::textoQuadroParado(int ms, bool evento)
 {
+    const int segundos = qMax(1, (ms + 999) / 1000);
+    if (evento)
+        return tr("O programa encerrou a conexão: um evento do servidor parou no meio e o resto não chegou em %1 "
+                  "segundos.").arg(segundos);
     return tr("O programa encerrou a conexão: uma resposta do servidor parou no meio e o resto não chegou em %1 "
-              "segundos.").arg(qMax(1, (ms + 999) / 1000));
+              "segundos.").arg(segundos);
+}
+
+QString tcpClient::tituloRespostaIlegivel()
+{
+    return tr("Resposta ilegível do servidor");
+}
+
+QString tcpClient::textoRespostaIlegivel(uint16_t codigo)
+{
+    return tr("A resposta do servidor a este comando não pôde ser lida: ") + QStringLiteral("<br>")
+           + comandos::descricaoComando(codigo);
+}
+
+QString tcpClient::tituloQuedaTemporaria()
+{
+    return tr("Falha na conexão");
 }
 
 QString tcpClient::tituloRespostaInesperada()
@@ -869,15 +889,15 @@ void tcpClient::concluir(int resultado, uint16_t codigo, uint16_t ticket, const 
     if (m_leitor->perdido()) {
         TLOG(LOG_REDE, " quadro %u interrompido: conexão perdida", codigo);
         if (state() == QAbstractSocket::ConnectedState && m_geracao == m_geracaoQuadro)
-            abortarComoPerdida(textoQuadroParado(m_esperaMaximaMs));
+            abortarComoPerdida(textoQuadroParado(m_esperaMaximaMs, m_tipoQuadro == 'E'));
         if (m_tipo == temporaria)
-            erroComando(codigo);
+            quedaTemporaria(codigo);
         return;
     }
     if (m_leitor->foraDePasso()) {
         foraDePasso();
         if (m_tipo == temporaria)
-            erroComando(codigo);
+            quedaTemporaria(codigo);
         return;
     }
     // A value of the wrong width: the frame was read to its end and is not acted on; the
@@ -899,7 +919,25 @@ void tcpClient::naoTomado(uint16_t codigo, uint16_t ticket, const QString& motiv
     // The wait it answered says it, once (the login, a step of its chain, a report's viewer).
     if (m_respondePedido && m_cmds && m_cmds->respostaNaoLida(this, codigo, ticket, motivo))
         return;
+    // No window says it: an answer to a request that could not be read is named as that.
+    if (m_leitor->recusado() && m_tipoQuadro != 'E' && codigo != 0) {
+        TLOG(LOG_REDE, "respostaIlegivel( ) %s", SL1(comandos::descricaoComando(codigo)));
+        emit novoEvento(8, QVariantList{tituloRespostaIlegivel(), textoRespostaIlegivel(codigo)});
+        return;
+    }
     erroComando(codigo);
+}
+
+// No session ends with a temporary connection: its box says why it was lost, naming the
+// request whose answer stopped (the main connection's loss box says the same of its own).
+void tcpClient::quedaTemporaria(uint16_t codigo)
+{
+    const QString motivo = m_motivoQueda.isEmpty() ? tr("Conexão encerrada pelo servidor.") : m_motivoQueda;
+    TLOG(LOG_REDE, "quedaTemporaria( ) %s", SL1(motivo));
+    if (codigo == 0)
+        return;
+    emit novoEvento(8, QVariantList{tituloQuedaTemporaria(),
+                                    motivo + QStringLiteral("<br>") + comandos::descricaoComando(codigo)});
 }
 
 // Bytes that do not start a frame, or lengths that run past what holds them: where the next
@@ -951,7 +989,8 @@ void tcpClient::displayError(QAbstractSocket::SocketError socketError)
         texto = tr("Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.");
         break;
     case QAbstractSocket::RemoteHostClosedError:
-        texto = tr("Conexão encerrada pelo servidor.");
+        // Dropped by this client: the log says why, as the loss box does.
+        texto = m_motivoQueda.isEmpty() ? tr("Conexão encerrada pelo servidor.") : m_motivoQueda;
         break;
     case QAbstractSocket::HostNotFoundError:
         texto = tr("Servidor não encontrado. Por favor verifique o servidor e a porta.");

@@ -148,8 +148,15 @@ public:
     bool valorRecusado(int* tag = nullptr) const;
     // The connection's title of an answer it could not read; one such box at a time is shown.
     static QString tituloRespostaInesperada();
-    // What the loss box says of a frame whose rest kept from coming for `ms`.
-    static QString textoQuadroParado(int ms);
+    // What the loss box says of a frame whose rest kept from coming for `ms`: an event's
+    // (`evento`) or an answer's.
+    static QString textoQuadroParado(int ms, bool evento = false);
+    // The title and text of the box of an answer read in step that could not be read (a value
+    // of the wrong width) and that no window waiting on it has said.
+    static QString tituloRespostaIlegivel();
+    static QString textoRespostaIlegivel(uint16_t codigo);
+    // The title of the box of a temporary connection lost in the middle of an answer.
+    static QString tituloQuedaTemporaria();
     // What the message log says under it of the answer to a request of `codigo`.
     static QString textoRespostaInesperada(uint16_t codigo);
     // The title of the box of an event this connection could not read and refused.
@@ -729,6 +736,8 @@ private:
     // operator hears of an unexpected answer.
     void naoTomado(uint16_t codigo, uint16_t ticket, const QString& motivo);
     void erroComando(uint16_t codigo);
+    // A temporary connection lost in the middle of the answer to `codigo`: why, naming it.
+    void quedaTemporaria(uint16_t codigo);
     int enviarQuadro(char tipo, const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
                      const valorParametro* valores, int quantidade);
     void recusarGrande(const pedido& p);

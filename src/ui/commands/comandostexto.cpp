@@ -36,9 +36,10 @@ void comandosGrade::textoLivreTeclado(tabelaMonitor& grade, cliConf* conf)
     campo->setToolTip(longo ? tabelaMonitor::tr("Máximo de 160 caracteres") : tabelaMonitor::tr("Máximo de 125 caracteres"));
     campo->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), campo));
-    auto* contador = new QLabel(QStringLiteral("Caracteres: 0"), &d);
+    auto* contador = new QLabel(&d);
     contador->setObjectName(QStringLiteral("contador"));
     grade.setContadorTextoLivre(contador);
+    grade.textoLivreAlterado(QString());  // the count in the operator's language from the start
     QObject::connect(campo, &QLineEdit::textChanged, &grade, &tabelaMonitor::textoLivreAlterado);
     QObject::connect(campo, &QLineEdit::returnPressed, d.ok, &QPushButton::click);
     auto* coluna = new QVBoxLayout(&d);

@@ -67,7 +67,7 @@ void FrmCadJustificativaTempoDirecao::on_btnEditar_clicked()
 {
     QListWidgetItem* item = ui->lstJornada->currentItem();
     if (!item || !item->isSelected()) {
-        conf->getApresentador().informacao(this, tr("Editar Notificação"), tr("Favor selecione uma justificativa"));
+        conf->getApresentador().informacao(this, windowTitle(), tr("Favor selecione uma justificativa"));
         return;
     }
     salvar(item->data(Qt::UserRole).toInt(), item->text());

@@ -224,7 +224,7 @@ void frmManutencaoPonto::editarMacro(int modo)
     const QList<QTableWidgetItem*> selecionados = ui->lstMascros->selectedItems();
     const int linha = selecionados.isEmpty() ? -1 : selecionados.first()->data(Qt::UserRole).toInt();
     if (linha < 0 || !linhasMacro.contains(linha)) {
-        conf->getApresentador().informacao(this, tr("Editar Notificação"), tr("Favor selecione uma justificativa"));
+        conf->getApresentador().informacao(this, windowTitle(), tr("Favor selecione uma justificativa"));
         return;
     }
     (modo == 2 ? ui->btnEditar : ui->btnExcluir)->setFocus();

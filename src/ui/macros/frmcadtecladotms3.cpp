@@ -192,7 +192,7 @@ void frmCadTecladoTMS3::getDetalhesLayoutTMS3Ok(uint16_t nrTicket, const QString
 void frmCadTecladoTMS3::Adicionar_clicked()
 {
     SLOG(LOG_ES, " %s\n", "adicionar()");
-    auto* item = new QListWidgetItem(QStringLiteral("*Novo"));
+    auto* item = new QListWidgetItem(tr("*Novo"));
     item->setData(kIdLayout, 0u);
     ui->ListaLayouts->addItem(item);
     ui->ListaLayouts->setCurrentItem(item);

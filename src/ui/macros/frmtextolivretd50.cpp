@@ -66,7 +66,7 @@ void frmTextoLivreTD50::atualizarContador()
     const QString atual = textoSimples();
     if (atual.size() <= maxCaracteres) {
         contador = atual.size();
-        ui->lblContador->setText(QStringLiteral("Caracteres: ") + QString::number(contador));
+        ui->lblContador->setText(tr("Caracteres: ") + QString::number(contador));
         textoAnterior = atual;
         return;
     }

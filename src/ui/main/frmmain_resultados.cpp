@@ -235,6 +235,7 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
         // Answers and events the client could not read come in bursts: the log keeps each of
         // them, and one box at a time says so.
         if (valores.value(0).toString() == tcpClient::tituloRespostaInesperada()
+            || valores.value(0).toString() == tcpClient::tituloRespostaIlegivel()
             || valores.value(0).toString() == tcpClient::tituloEventoRecusado()) {
             mensagemNova(valores.value(1).toString());
             mensagemNova(valores.value(0).toString(), true);

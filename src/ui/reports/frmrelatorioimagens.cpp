@@ -223,8 +223,8 @@ void frmRelatorioImagens::tblwArquivos_clicked(int row, int)
         botaoSalvar(true);
     } else {
         ui->lblImagem->clear();
-        ui->lblImagem->setText(QStringLiteral("\tImagem não disponível no servidor!\n\tPara ter acesso à imagem, "
-                                              "clique no botão \"Requisitar Imagem\"!"));
+        ui->lblImagem->setText(tr("\tImagem não disponível no servidor!\n\tPara ter acesso à imagem, "
+                                  "clique no botão \"Requisitar Imagem\"!"));
         botaoSalvar(false);
     }
 }
@@ -397,7 +397,7 @@ void frmRelatorioImagens::on_btnFiltrar_clicked()
     }
     ui->lblImagem->clear();
     ui->btnSalvarRecuperar->setIcon(QIcon(QStringLiteral(":/main/imagens/salvar.png")));
-    ui->btnSalvarRecuperar->setText(QStringLiteral("&Salvar"));
+    ui->btnSalvarRecuperar->setText(tr("&Salvar"));
     limparImagemEDetalhe();
 }
 

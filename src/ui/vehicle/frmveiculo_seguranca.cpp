@@ -167,11 +167,12 @@ QString frmVeiculo::textoDiaHora(uint8_t dia, const QString& hora)
     const QDateTime relogio = conf->paraUtc(conf->dataHoraAtual());
     const QDateTime quando = instanteSenha(dia, hora, QDateTime(relogio.date(), relogio.time(), Qt::UTC));
     if (!quando.isValid())
-        return QStringLiteral("Dia: ") + QString::number(dia) + QStringLiteral(", Hora: ") + hora;
+        return tr("Dia: %1, Hora: %2").arg(dia).arg(hora);
     const QDateTime local = conf->deUtc(quando);
-    return QStringLiteral("Dia: ") + QString::number(local.date().day()) + QStringLiteral(", Hora: ")
-           + local.toString(QStringLiteral("hh:mm")) + QStringLiteral(" (") + conf->textoOffsetUtcEm(quando)
-           + QStringLiteral(")");
+    return tr("Dia: %1, Hora: %2")
+        .arg(local.date().day())
+        .arg(local.toString(QStringLiteral("hh:mm")) + QStringLiteral(" (") + conf->textoOffsetUtcEm(quando)
+             + QStringLiteral(")"));
 }
 
 void frmVeiculo::pedirMapa()
@@ -220,7 +221,7 @@ void frmVeiculo::decodificaSenhaTMS3Ok(uint32_t nrTicket, const QString& contraS
     ui->grpGeraContraSenhaMTC600->hide();
     ui->grpMotoristaPadrao->hide();
     escreverPosicaoSenha(latitude, longitude);
-    ui->edtDataPosicao->setText(QStringLiteral("Dia: ") + QString::number(dia) + QStringLiteral(", Hora: ") + hora);
+    ui->edtDataPosicao->setText(tr("Dia: %1, Hora: %2").arg(dia).arg(hora));
     ui->ContraSenhaN2L->setText(contraSenha);
     // Output n of the terminal is the vehicle's actuator n + 1; output 0 the block.
     const dadosVeiculo vei = conf->getVeiculo(veioid);
