@@ -561,7 +561,11 @@ private slots:
         noModal<QMessageBox>([&](QMessageBox* caixa) {
             vista = true;
             texto = caixa->text();
-            const auto* rotulo = caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            auto* rotulo = caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            // The label lays its text out at its own width when it paints: before that, its
+            // document holds whatever width its size was measured at.
+            if (rotulo && QTest::qWaitForWindowExposed(caixa))
+                rotulo->repaint();
             const QTextDocument* doc = rotulo ? rotulo->findChild<QTextDocument*>() : nullptr;
             // The lines the label draws, each with the text it holds.
             QStringList l;
