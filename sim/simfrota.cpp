@@ -326,8 +326,8 @@ void simFrota::gerarEquipamento(simVeiculo& v, simPosicao& p, const QDateTime& a
     };
     v.atuadores.fill(0);
     v.sensores.fill(0);
-    escolher(kAtuadores, int(std::size(kAtuadores)), s.ate(5), v.atuadores.data());
-    escolher(kSensores, int(std::size(kSensores)), s.ate(6), v.sensores.data());
+    escolher(kAtuadores, int(std::size(kAtuadores)), s.ate(kMaxAtuadores + 1), v.atuadores.data());
+    escolher(kSensores, int(std::size(kSensores)), s.ate(kMaxSensores + 1), v.sensores.data());
     switch (s.ate(10)) {
     case 0: p.velocidade = 5; p.ignicao = 1; p.data = agora.addSecs(-60); break;
     case 1: p.velocidade = 6; p.ignicao = 1; p.data = agora.addSecs(-60); break;

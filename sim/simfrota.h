@@ -105,6 +105,8 @@ public:
     simFrota(int veiculos, uint32_t semente, int ocorrencias, const QDateTime& agora,
              const QStringList& familias = {}, bool teclados = true);
     static QStringList nomesFamilias();
+    // The most sensors and actuators a generated vehicle's terminal carries.
+    static constexpr int kMaxSensores = 5, kMaxAtuadores = 4;
 
     const QList<simCliente>& clientes() const { return m_clientes; }
     // A client's name of the operator's choosing (a long one, say), by its place in clientes().

@@ -474,9 +474,9 @@ private slots:
         s.desktop->abreUrls = false;
         emit link->linkActivated(QString());
         QCOMPARE(textos(s.c.caixas->caixas),
-                 QStringList{"Relatórios Gerados|Não foi possível abrir o endereço: <span style=\"white-space:nowrap\">"
+                 QStringList{"Relatórios Gerados|Não foi possível abrir o endereço: <div style=\"white-space:nowrap\">"
                              + QStringLiteral("http://127.0.0.1:%1/relatorios/103.pdf").arg(s.c.sim.porta())
-                             + "</span>"});
+                             + "</div>"});
         simAgendamentos::relatorio local{55, 0, 1, QStringLiteral("Local"), QStringLiteral("file:///etc/passwd"), 'G',
                                          QDate(2024, 1, 1), QDate(2024, 1, 31), QDate(2024, 2, 5)};
         s.c.sim.roteiroResponder(350, [&](const simQuadro&) { return s.agenda().respostaRelatorios({local}); });

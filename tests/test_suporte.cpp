@@ -11,7 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QMessageBox>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTimer>
@@ -27,6 +32,7 @@
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
+#include "modal.h"
 #include "ocioso.h"
 #include "platform/apresentadoradiado.h"
 #include "platform/areatrabalho.h"
@@ -209,7 +215,7 @@ private slots:
 
     void cleanup()
     {
-        if (QTest::currentTestFailed())
+        if (QTest::currentTestFailed() && m_caixas)
             for (const caixaGravada& c : m_caixas->caixas)
                 qInfo() << "caixa:" << c.titulo << c.texto;
         m_sim.reset();
@@ -523,8 +529,58 @@ private slots:
         m_desktop->abreUrls = false;
         j->actChatOnline->trigger();
         QCOMPARE(m_caixas->caixas.size(), 1);
-        QCOMPARE(m_caixas->caixas[0].texto, QStringLiteral("Não foi possível abrir o endereço: <span style=\"white-space:nowrap\">")
-                                                + endereco + QStringLiteral("</span>"));
+        QCOMPARE(m_caixas->caixas[0].texto, QStringLiteral("Não foi possível abrir o endereço: <div style=\"white-space:nowrap\">")
+                                                + endereco + QStringLiteral("</div>"));
+    }
+
+    // With no browser, the real box draws the chat's address whole on one line in every
+    // language: "https://" and the address's end on the same line of its label as laid out,
+    // however narrow the box.
+    void enderecoNumaLinhaNaCaixa_data() { chatPorIdioma_data(); }
+    void enderecoNumaLinhaNaCaixa()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, endereco);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral("nelvi_") + idioma, QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&traducao);
+        const auto fim = qScopeGuard([&] { QCoreApplication::removeTranslator(&traducao); });
+        const QLocale antes;
+        QLocale::setDefault(QLocale(idioma));
+        auto j = janela();
+        QLocale::setDefault(antes);
+        m_conf->setApresentador(std::make_unique<apresentador>());
+        m_caixas = nullptr;
+        m_desktop->temNavegador = false;
+        j->habilitarChat(true);
+        const QString frase = traducao.translate("areaTrabalho", "Nenhum navegador deste computador abre o endereço: %1");
+        QVERIFY(!frase.isEmpty());
+        const QString inicio = frase.left(frase.indexOf(QLatin1String("%1")));
+        QString texto, linhas;
+        bool vista = false;
+        noModal<QMessageBox>([&](QMessageBox* caixa) {
+            vista = true;
+            texto = caixa->text();
+            auto* rotulo = caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            // The label lays its text out at its own width when it paints: before that, its
+            // document holds whatever width its size was measured at.
+            if (rotulo && QTest::qWaitForWindowExposed(caixa))
+                rotulo->repaint();
+            const QTextDocument* doc = rotulo ? rotulo->findChild<QTextDocument*>() : nullptr;
+            // The lines the label draws, each with the text it holds.
+            QStringList l;
+            for (QTextBlock b = doc ? doc->begin() : QTextBlock(); b.isValid(); b = b.next())
+                for (int i = 0; i < b.layout()->lineCount(); ++i)
+                    l << b.text().mid(b.layout()->lineAt(i).textStart(), b.layout()->lineAt(i).textLength());
+            linhas = l.join(QLatin1Char('|'));
+            caixa->done(QMessageBox::Ok);
+        });
+        j->actChatOnline->trigger();
+        QTRY_VERIFY(vista);
+        QVERIFY2(texto.startsWith(inicio), qPrintable(texto));
+        QVERIFY2(linhas.split(QLatin1Char('|')).contains(endereco), qPrintable(linhas));
+        QVERIFY2(linhas.startsWith(inicio.left(10)), qPrintable(linhas));
+        QVERIFY(m_desktop->abertos.isEmpty());
     }
 
     // The desktop's own layer: with no program named for the address's scheme, xdg-open gets
@@ -567,7 +623,7 @@ private slots:
         QStringList textos;
         int aberta = -1;
         const QString endereco = QStringLiteral("https://localhost/nelvi/brazil/");
-        const QString umaLinha = QStringLiteral("<span style=\"white-space:nowrap\">%1</span>").arg(endereco);
+        const QString umaLinha = QStringLiteral("<div style=\"white-space:nowrap\">%1</div>").arg(endereco);
         // An opening that went well says nothing: how it ended is read from abrir itself.
         if (saida == 0)
             desktop.abrir(QUrl(endereco), &contexto, [&](areaTrabalho::abertura a) { aberta = int(a); });

@@ -163,8 +163,9 @@ void areaTrabalho::abrirUrlAvisando(const QUrl& endereco, QObject* contexto, std
 void areaTrabalho::abrirEnderecoAvisando(const QUrl& endereco, QObject* contexto,
                                          std::function<void(const QString&)> avisar)
 {
-    // The address is kept on one line: a box would break it after its "https://".
-    const QString texto = QStringLiteral("<span style=\"white-space:nowrap\">%1</span>")
+    // The address on a line of its own that never breaks: a box breaks a line after any "/",
+    // and a no-wrap span inside the sentence does not keep it from doing so.
+    const QString texto = QStringLiteral("<div style=\"white-space:nowrap\">%1</div>")
                               .arg(textoXml::escapar(endereco.toDisplayString()));
     abrir(endereco, contexto, [avisar, texto](abertura a) {
         if (a == abertura::semPrograma)

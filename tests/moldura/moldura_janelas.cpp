@@ -61,8 +61,10 @@
 #include "paginagravadora.h"
 #include "platform/molduratela.h"
 #include "simfrota.h"
+#include "simrelogio.h"
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
+#include "store/dadosveiculo_posicao.h"
 #include "ui/commands/frmcadgrupocomando.h"
 #include "ui/commands/smenudefuncoes.h"
 #include "ui/common/esperaresposta.h"
@@ -1290,6 +1292,67 @@ private slots:
             QVERIFY(fecharTodas());
         }
         QVERIFY(!tipos.isEmpty());
+        exigirNenhumAchado();
+    }
+
+    // The vehicles of the most rows the simulator makes, taken from its own generator (a fleet
+    // of 3000, as `nelvi-sim --vehicles 3000` makes): every accessory row, the most sensors,
+    // the most actuators. Each comes to the session as the service sends a vehicle and its
+    // position; from 1366x768 on, the window shows its data page whole, scrolling neither way.
+    void veiculosMaisEquipados()
+    {
+        const simFrota frota(3000, 1, 0, simRelogio::agora());
+        const auto quantos = [](const auto& codigos) {
+            return int(std::count_if(codigos.begin(), codigos.end(), [](uint8_t c) { return c != 0; }));
+        };
+        // The rows of the accessories (keyboard, serial accessory, satellite), the sensors and
+        // the actuators (the block included), and the most of each the generator gives.
+        const std::function<int(const simVeiculo&)> linhas[] = {
+            [](const simVeiculo& v) { return int(v.serial0 != 0) + int(v.serial1 != 0) + int(v.satelital != 0); },
+            [&](const simVeiculo& v) { return quantos(v.sensores); },
+            [&](const simVeiculo& v) { return quantos(v.atuadores) + int(v.mpba != 0 || v.portaBloqueio != 0); },
+        };
+        const int maximos[] = {3, simFrota::kMaxSensores, simFrota::kMaxAtuadores + 1};
+        const auto todas = [&](const simVeiculo& v) { return linhas[0](v) + linhas[1](v) + linhas[2](v); };
+        QList<int> escolhidos;
+        for (int k = 0; k < 3; ++k) {
+            int melhor = 0;
+            for (int i = 1; i < frota.veiculos().size(); ++i) {
+                const simVeiculo &v = frota.veiculos()[i], &m = frota.veiculos()[melhor];
+                if (std::make_pair(linhas[k](v), todas(v)) > std::make_pair(linhas[k](m), todas(m)))
+                    melhor = i;
+            }
+            QCOMPARE(linhas[k](frota.veiculos()[melhor]), maximos[k]);
+            if (!escolhidos.contains(melhor))
+                escolhidos << melhor;
+        }
+        const uint32_t cliente = m_j->conf->getClientes().first().getClioid();
+        frmVeiculo* jv = janela()->janVeiculo;
+        for (const int i : qAsConst(escolhidos)) {
+            simVeiculo v = frota.veiculos()[i];
+            simPosicao p = frota.posicoes()[i];
+            v.id = p.veiculo = uint32_t(100000 + i);  // a vehicle the session does not have
+            v.cliente = cliente;
+            const QString quem = QStringLiteral("%1 (%2, %3, %4 rows)")
+                                     .arg(v.placa).arg(linhas[0](v)).arg(linhas[1](v)).arg(linhas[2](v));
+            QVERIFY(m_j->sim->enviarEventoSessao(2, simFrota::linhaVeiculo(v)) != 0);
+            QVERIFY(m_j->sim->enviarEventoSessao(5, simFrota::linhaPosicao(p)) != 0);
+            QTRY_COMPARE(m_j->conf->getVeiculo_posicao(v.id).getVeipveioid(), v.id);
+            m_vigia->esquecer("frmVeiculo");
+            janela()->mostrarVeiculo(v.id);
+            QTRY_VERIFY(m_vigia->vista("frmVeiculo"));
+            QCOMPARE(jv->findChild<QLineEdit*>(QStringLiteral("ledtPlaca"))->text(), v.placa);
+            const QScrollArea* area = jv->findChild<QWidget*>(QStringLiteral("tabDados"))->findChild<QScrollArea*>();
+            QVERIFY(area);
+            QVERIFY(QTest::qWaitFor([&] { return !textosInteiros::ajustandoEm(jv); }, kEspera));
+            if (tela().height() >= 768)
+                QVERIFY2(area->verticalScrollBar()->maximum() == 0 && area->horizontalScrollBar()->maximum() == 0,
+                         qPrintable(QStringLiteral("%1: the window %2x%3 scrolls %4 px down, %5 px across")
+                                        .arg(quem).arg(jv->width()).arg(jv->height())
+                                        .arg(area->verticalScrollBar()->maximum())
+                                        .arg(area->horizontalScrollBar()->maximum())));
+            QVERIFY(fecharTodas());
+        }
         exigirNenhumAchado();
     }
 };

@@ -21,9 +21,8 @@ public:
     // file with no program for it is not handed over.
     void abrir(const QUrl& endereco, QObject*, std::function<void(abertura)> fim) override
     {
-        const abertura a = !temProgramas && endereco.isLocalFile() ? abertura::semPrograma
-                           : abreUrls                              ? abertura::aberta
-                                                                   : abertura::falhou;
+        const bool semPrograma = endereco.isLocalFile() ? !temProgramas : !temNavegador;
+        const abertura a = semPrograma ? abertura::semPrograma : abreUrls ? abertura::aberta : abertura::falhou;
         if (a != abertura::semPrograma)
             abertos << endereco;
         if (segurar)
@@ -59,6 +58,7 @@ public:
     QStringList terminamComErro;                         // of those, the ones that then fail
     bool abreUrls = true;
     bool temProgramas = true;  // a program for every file type
+    bool temNavegador = true;  // a browser for the web's addresses
     bool segurar = false;
     QList<std::function<void(abertura)>> pendentes;
     QList<QUrl> abertos;

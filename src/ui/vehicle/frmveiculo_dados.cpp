@@ -20,7 +20,9 @@ namespace {
 
 using widgets = std::initializer_list<QWidget*>;
 constexpr double kSemSensor = -125;
-constexpr int kAlturaLinhaSensor = 26;  // a sensor picture and the form's row spacing
+// A device row's least height, as the form gives the accessory and actuator pictures: with
+// the most rows a vehicle has, the data page still fits a 768-px screen.
+constexpr int kAlturaLinhaSensor = 20;
 const QString kPasta = QStringLiteral(":/main/imagens/");
 const QString kSemLeitura = QStringLiteral(":/main/imagens/0.png");
 const QString kAtivado = QStringLiteral(":/main/imagens/ativado.png");
@@ -342,8 +344,8 @@ void frmVeiculo::carregarSensores(const dadosVeiculo& vei, const QList<uint32_t>
         texto->clear();
         mostrarSensor(codigos[n - 1], estados[n - 1], figuraSensor, texto, lstatg, pos);
         // Rows 5 to 12 stay shown when empty, but take no height then: eight empty rows made
-        // the data page taller than a 768-px screen. The rows' spacing lives in the pictures'
-        // height, so that an empty row takes none either.
+        // the data page taller than a 768-px screen. The rows have no spacing (the pictures
+        // carry their own margin), so that an empty row takes none either.
         const bool vazia = n > 4 && texto->text().isEmpty();
         figuraSensor->setMinimumHeight(vazia ? 0 : kAlturaLinhaSensor);
         for (QLabel* l : {figuraSensor, texto})
