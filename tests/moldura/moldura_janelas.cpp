@@ -462,7 +462,7 @@ QStringList faltas(QWidget* w, const QRect& q, int desenho = 0)
             if (falta > 0)
                 f << QStringLiteral("%1 scrolls sideways by %2 px").arg(nome(v)).arg(falta);
             else if (lista && !lista->isWrapping() && v->model())
-                for (int r = 0; r < v->model()->rowCount(v->rootIndex()); ++r) {
+                for (int r = 0; r < std::min(v->model()->rowCount(v->rootIndex()), 200); ++r) {
                     const QRect e = v->visualRect(v->model()->index(r, lista->modelColumn(), v->rootIndex()));
                     if (e.top() > v->viewport()->height())
                         break;
