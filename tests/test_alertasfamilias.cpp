@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -221,6 +222,22 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("Cadastro de Alertas - AVD"));
         QCOMPARE(f->lstEventos->count(), 3);
         QVERIFY(f->lstEventos->item(0)->text().contains(QStringLiteral("Temperatura do baú")));
+        // Each rule whole in a list narrower than its rules: on as many lines as it takes,
+        // never cut at the list's edge nor scrolled sideways.
+        QListWidget* lista = f->lstEventos;
+        lista->setFixedWidth(220);
+        const int linha = lista->fontMetrics().lineSpacing();
+        QTRY_VERIFY(lista->viewport()->width() < 220 && lista->visualItemRect(lista->item(2)).isValid());
+        QTRY_COMPARE(lista->horizontalScrollBar()->maximum(), 0);
+        for (int i = 0; i < lista->count(); ++i) {
+            const QRect r = lista->visualItemRect(lista->item(i));
+            const bool longa = lista->fontMetrics().horizontalAdvance(lista->item(i)->text()) > lista->viewport()->width();
+            QVERIFY2(r.right() < lista->viewport()->width() && (!longa || r.height() >= 2 * linha),
+                     qPrintable(QStringLiteral("rule %1 at %2,%3 %4x%5 in a view %6 px wide").arg(i).arg(r.x()).arg(r.y())
+                                    .arg(r.width()).arg(r.height()).arg(lista->viewport()->width())));
+        }
+        lista->setMinimumWidth(0);
+        lista->setMaximumWidth(QWIDGETSIZE_MAX);
 
         f->btnAdicionar->click();
         sFrameEventoItemAbstract* c = f->linhasEvento().at(0);

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -51,6 +52,7 @@
 #include <xcb/xcb.h>
 
 #include "ambienteteste.h"
+#include "base/cargafatiada.h"
 #include "apresentadorgravador.h"
 #include "areatrabalhogravador.h"
 #include "gerenciadorteste.h"
@@ -67,6 +69,7 @@
 #include "store/dadosveiculo_posicao.h"
 #include "ui/commands/frmcadgrupocomando.h"
 #include "ui/commands/smenudefuncoes.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/veucarregamento.h"
 #include "ui/grid/modelomonitor.h"
@@ -130,6 +133,28 @@ bool carregaAParte(const QWidget* w)
     return carrega<frmEmbarqueMultiplosMotoristas>(w) || carrega<frmRelEmbarqueRotograma>(w)
            || carrega<frmConfigurarIconeVeiculo>(w) || carrega<FrmRelGruposVeiculos>(w)
            || carrega<frmSelecionarVeiculos>(w);
+}
+
+// What a window shows is still coming: its opening or a choice made in it waits on the service
+// (under its sign), a list of it fills in slices (the fleet read for a chooser, rows made a
+// slice per turn), or a load of its own. Measured before that ends, it is compared with what
+// it has not finished.
+bool carregandoAinda(const QWidget* w)
+{
+    for (const veuCarregamento* v : w->findChildren<veuCarregamento*>())
+        if (v->isVisible() && !v->falhou())
+            return true;
+    for (const sFrameEvento* e : w->findChildren<sFrameEvento*>())
+        if (e->carregando())
+            return true;
+    if (const esperaAbertura* e = esperaAbertura::da(w)) {
+        if (e->aguardando())
+            return true;
+        for (int i = 0; i < e->escolhas(); ++i)
+            if (e->carregando(i))
+                return true;
+    }
+    return cargaFatiada::emCurso(w) || carregaAParte(w);
 }
 
 // The frame the window manager drew around `w`, measured on the X server apart from what the
@@ -424,16 +449,32 @@ QStringList faltas(QWidget* w, const QRect& q, int desenho = 0)
         if (a->isVisible() && a->window() == w && a->widget() && falta > 0 && q.width() + falta <= tela().width())
             f << QStringLiteral("%1 scrolls sideways by %2 px").arg(nome(a)).arg(falta);
     }
-    // From 1366 px on, no table or tree of a window scrolls sideways, whatever it holds: a long
-    // text is cut or wraps, whole in its tool tip (the main window's grid aside: its columns are
-    // the operator's).
+    // From 1366 px on, no table, tree or list of a window scrolls sideways, whatever it holds: a
+    // long text is cut or wraps, whole in its tool tip (the main window's grid aside: its
+    // columns are the operator's). A list's entry runs no further than its view's edge either
+    // (with its bar off, one that does is cut there without a word).
     if (tela().width() >= 1366 && w != principal())
         for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
-            if (!qobject_cast<QTableView*>(v) && !qobject_cast<QTreeView*>(v))
+            auto* lista = qobject_cast<QListView*>(v);
+            if (!qobject_cast<QTableView*>(v) && !qobject_cast<QTreeView*>(v) && (!lista || lista->viewMode() != QListView::ListMode))
+                continue;
+            if (!v->isVisible() || v->window() != w)
                 continue;
             const int falta = v->horizontalScrollBar()->maximum();
-            if (v->isVisible() && v->window() == w && falta > 0)
+            if (falta > 0)
                 f << QStringLiteral("%1 scrolls sideways by %2 px").arg(nome(v)).arg(falta);
+            else if (lista && !lista->isWrapping() && v->model())
+                for (int r = 0; r < std::min(v->model()->rowCount(v->rootIndex()), 200); ++r) {
+                    const QRect e = v->visualRect(v->model()->index(r, lista->modelColumn(), v->rootIndex()));
+                    if (e.top() > v->viewport()->height())
+                        break;
+                    if (e.isValid() && e.bottom() >= 0 && e.right() >= v->viewport()->width()) {
+                        f << QStringLiteral("%1: entry %2 \"%3\" cut at its view's edge (%4 px of %5)")
+                                 .arg(nome(v)).arg(r).arg(v->model()->index(r, lista->modelColumn(), v->rootIndex()).data().toString())
+                                 .arg(e.right() + 1).arg(v->viewport()->width());
+                        break;
+                    }
+                }
         }
     return f;
 }
@@ -443,6 +484,16 @@ QSize tamanhoDado(const QWidget* w)
 {
     const QVariant pedido = w->property("testePedido");
     return pedido.isValid() ? pedido.toSize() : w->size();
+}
+
+// The window system has done what the program last asked of `w`: the frame the window manager
+// drew holds the window at the size and place the program gave it. On a busy machine the window
+// manager may still be taking an older request (a window re-aimed several times in one turn):
+// its frame then is that of a size the window no longer has.
+bool geometriaEmDia(const QWidget* w, const QRect& q)
+{
+    const QMargins m = molduraTela::de(w->windowHandle());
+    return !q.isNull() && q.marginsRemoved(m) == w->geometry() && w->size() == tamanhoDado(w);
 }
 
 // A control of `janela` an operator can reach now.
@@ -593,6 +644,15 @@ private:
             if (!janela || !janela->isVisible())
                 return;
             QWidget* w = janela;
+            // Settled when checked, it may have taken a late load or an answer of the window
+            // system since: the first use waits until it has settled again.
+            if (p.rodada == 0 && (carregandoAinda(w) || !geometriaEmDia(w, moldura(w)))) {
+                p.desde.start();
+                p.carregada.invalidate();
+                p.janela = w;
+                m_pendentes.append(p);
+                return;
+            }
             if (p.rodada == 0) {
                 p.tamanhoAntes = tamanhoDado(w);
                 p.molduraAntes = moldura(w);
@@ -620,15 +680,7 @@ private:
             // Framed and settled as it fits: a correction or a pass of its layout may still be
             // on its way while it does not, so only what lasts to the bound is a finding. Its
             // loads (the answers it waits on, lists filled on a worker) are bound apart.
-            const auto carregando = [w] {
-                for (const veuCarregamento* v : w->findChildren<veuCarregamento*>())
-                    if (v->isVisible() && !v->falhou())
-                        return true;
-                for (const sFrameEvento* e : w->findChildren<sFrameEvento*>())
-                    if (e->carregando())
-                        return true;
-                return carregaAParte(w);
-            };
+            const auto carregando = [w] { return carregandoAinda(w); };
             pendente_& p = m_pendentes[i];
             const bool carrega = carregando();
             if (carrega || !p.carregada.isValid())
@@ -638,7 +690,7 @@ private:
             const QRect q = moldura(w);
             const QStringList f = q.isNull() ? QStringList{QStringLiteral("never framed")} : faltas(w, q, w->property("testeDesenho").toInt());
             const bool ajusta = textosInteiros::ajustandoEm(w);
-            const bool assentada = f.isEmpty() && q.contains(w->geometry()) && !ajusta && !carrega;
+            const bool assentada = f.isEmpty() && geometriaEmDia(w, q) && !ajusta && !carrega;
             const bool esgotado = carrega ? p.desde.elapsed() > kCarregar : p.carregada.elapsed() > kAssentar;
             if (!esgotado && !assentada) {
                 ++i;
@@ -993,17 +1045,23 @@ private slots:
         exigirNenhumAchado();
     }
 
-    // The positions report of the selected vehicle: titled and as large as the screen allows.
+    // The positions report of the selected vehicle (Ctrl+D, a grid row) opens as the other
+    // windows do: titled, as wide as its table's headings need within the screen, a page of
+    // rows tall, centred on the main window (the watcher's checks), never over the whole screen.
     void relatorioDePosicoes()
     {
         tabelaMonitor* grade = janela()->monitor;
         grade->setCurrentIndex(grade->model()->index(0, colunaMonitor::Placa));
+        m_vigia->esquecer("frmRelatorioPosicoes");
         QVERIFY(QMetaObject::invokeMethod(janela()->atalhoUltimasPosicoes, "activated"));
         QTRY_VERIFY(m_vigia->vista("frmRelatorioPosicoes"));
         frmRelatorioPosicoes* r = janela()->janRelatorioPosicoes;
         QVERIFY(!r->windowTitle().isEmpty());
-        QVERIFY2(r->width() >= tela().width() * 9 / 10 && r->height() >= tela().height() * 8 / 10,
-                 qPrintable(QStringLiteral("%1x%2").arg(r->width()).arg(r->height())));
+        const QRect q = moldura(r);
+        const QMargins m = molduraTela::de(r->windowHandle());
+        const int cabe = tela().width() - m.left() - m.right();
+        QVERIFY2(r->width() >= std::min(r->sizeHint().width(), cabe) && q.height() < tela().height() * 9 / 10,
+                 qPrintable(QStringLiteral("frame %1, its headings need %2 px").arg(texto(q)).arg(r->sizeHint().width())));
         QVERIFY(fecharTodas());
         exigirNenhumAchado();
     }

@@ -137,7 +137,14 @@ void frmCadEventoBase::montarJanela()
     auto* colunaLista = new QVBoxLayout;
     colunaLista->addWidget(new QLabel(tr("Lista de alertas:"), this));
     lstEventos = new QListWidget(this);
-    lstEventos->setUniformItemSizes(true);
+    lstEventos->setObjectName(QStringLiteral("lstEventos"));
+    // A rule is a sentence or more: each shows whole, on as many lines as it takes, never cut
+    // nor scrolled sideways. Laid out a batch of rows per turn: thousands of wrapped rules in
+    // one go would hold the window.
+    lstEventos->setWordWrap(true);
+    lstEventos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstEventos->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstEventos->setLayoutMode(QListView::Batched);
     colunaLista->addWidget(lstEventos);
     topo->addLayout(colunaLista, 1);
     auto* colunaBotoes = new QVBoxLayout;

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -14,6 +16,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <iterator>
 
 #include "base/textoxml.h"
@@ -23,7 +26,6 @@
 #include "base/turnolaco.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
-#include "platform/areatela.h"
 #include "store/listacentral.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/reports/visordocumento.h"
@@ -32,6 +34,7 @@ namespace {
 
 const char* const kFormatoData = "dd-MM-yyyy hh:mm:ss";
 constexpr int kLinhasPorLeitura = 64;  // a small step of the time budget of a turn
+constexpr int kAlturaInicial = 480;    // a page of rows under the headings
 
 // The opening of each header cell, by column: the widths are shares of the table's.
 QString aberturaCabecalho(int i)
@@ -106,9 +109,28 @@ frmRelatorioPosicoes::~frmRelatorioPosicoes()
     m_trabalho->waitForDone();
 }
 
+// The headings come from the store (its header row, read alone); the rows' words wrap within
+// the columns they make. The window opens at this size before any row is in, and keeps it.
 QSize frmRelatorioPosicoes::sizeHint() const
 {
-    return QDialog::sizeHint().expandedTo(areaTela::disponivel(this).size());
+    const QSize doLayout = QDialog::sizeHint();
+    if (!conf)
+        return doLayout;
+    const QStringList cabecalho = conf->getListaDepois(listaCentral::relatorioPosicoes, QString(), -1, 1).value(0);
+    const QString chave = cabecalho.join(QLatin1Char('|')) + texto->font().toString();
+    if (chave != m_medidaDe) {
+        m_medidaDe = chave;
+        visorDocumento::formato f = texto->formatoAtual();
+        f.largura = f.larguraSemBarra = 1;  // as narrow as its words let it be
+        QTextDocument* d = visorDocumento::fazer(htmlCabecalho(cabecalho.mid(0, cabecalho.size() - 2)), f,
+                                                 &cabecalhoEmUmaLinha);
+        m_larguraCabecalho = qCeil(d->documentLayout()->documentSize().width());
+        delete d;
+    }
+    const QMargins fora = layout()->contentsMargins();
+    const int largura = m_larguraCabecalho + 2 * texto->frameWidth() + texto->verticalScrollBar()->sizeHint().width()
+                        + fora.left() + fora.right();
+    return doLayout.expandedTo(QSize(largura, kAlturaInicial));
 }
 
 void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject*, uint32_t veioid, const QString&, const QString&,
@@ -121,15 +143,21 @@ void frmRelatorioPosicoes::criarCabecalho(const QStringList& cabecalho)
 {
     SLOG(LOG_ES, "criarCabecalho()");
     texto->mostrar(visorDocumento::fazer(QString(), texto->formatoAtual()));
-    m_html = QStringLiteral("<html><font size=\"1\"><table border='0'>");
-    m_html += QStringLiteral("<tr><td colspan='16'><font size='10'>") + tr("Relatório de Posições")
-              + QStringLiteral("</font></td></tr>");
-    m_html += QStringLiteral("<tr><td colspan='16'><font size='5'>") + tr("Placa:") + QLatin1Char(' ')
-              + textoXml::escapar(veiculo.getVeiplaca()) + QStringLiteral("</font></td></tr>");
-    m_html += QStringLiteral("<tr>");
+    m_html = htmlCabecalho(cabecalho);
+}
+
+// The document's start: the title, the plate and the headings' row.
+QString frmRelatorioPosicoes::htmlCabecalho(const QStringList& cabecalho) const
+{
+    QString h = QStringLiteral("<html><font size=\"1\"><table border='0'>");
+    h += QStringLiteral("<tr><td colspan='16'><font size='10'>") + tr("Relatório de Posições")
+         + QStringLiteral("</font></td></tr>");
+    h += QStringLiteral("<tr><td colspan='16'><font size='5'>") + tr("Placa:") + QLatin1Char(' ')
+         + textoXml::escapar(veiculo.getVeiplaca()) + QStringLiteral("</font></td></tr>");
+    h += QStringLiteral("<tr>");
     for (int i = 0; i < cabecalho.size(); ++i)
-        m_html += aberturaCabecalho(i) + textoXml::escapar(cabecalho.at(i)) + QStringLiteral("</td>");
-    m_html += QStringLiteral("</tr>");
+        h += aberturaCabecalho(i) + textoXml::escapar(cabecalho.at(i)) + QStringLiteral("</td>");
+    return h + QStringLiteral("</tr>");
 }
 
 void frmRelatorioPosicoes::gerarRelatorioPosicoes()

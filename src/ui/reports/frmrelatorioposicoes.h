@@ -24,7 +24,8 @@ public:
     frmRelatorioPosicoes(QWidget* parent, cliConf* conf);
     ~frmRelatorioPosicoes() override;
 
-    // Twenty columns of a table read only at the screen's whole size.
+    // As wide as the report's table with its headings on one line, as tall as a page of its
+    // rows: the window fitting keeps it within the screen and places it.
     QSize sizeHint() const override;
 
     QPushButton* btnMapa;  // the main window sends its clicks to the map
@@ -52,6 +53,7 @@ public slots:
     void imprimir();
 
 private:
+    QString htmlCabecalho(const QStringList& cabecalho) const;
     QString linha(const QStringList& valores) const;
     QString celulaData(const QString& data) const;
     void gerarFatia();
@@ -80,4 +82,7 @@ private:
     bool m_denovo = false;
     QThreadPool* m_trabalho;
     std::unique_ptr<QPrinter> m_impressao;  // asked for before the document was shown
+    // The width the headings need, for the headings and font it was measured with.
+    mutable QString m_medidaDe;
+    mutable int m_larguraCabecalho = 0;
 };
