@@ -1642,6 +1642,9 @@ private:
         return -1;
     }
 
+    // What a choice shows of its item: its areas, and its actions' own texts (a lock's "Desbloquear").
+    static QList<QWidget*> mostrado(const esperaAbertura* e, int escolha) { return e->areas(escolha) + e->acoes(escolha); }
+
 private slots:
     // One item chosen and loaded, then another whose load is late or refused: under its load,
     // and after it failed, the choice's parts show nothing of the first item (rows, cells,
@@ -1661,24 +1664,24 @@ private slots:
         const int primeiro = escolherQueCarrega(e, escolha, entradas(e->origem(escolha)) - 1);
         if (primeiro < 1)
             QSKIP("no two entries to choose in this session");
-        const QMap<QString, QString> sob = vistaRegistro::ler(janela, e->areas(escolha));
+        const QMap<QString, QString> sob = vistaRegistro::ler(janela, mostrado(e, escolha));
         QVERIFY(ocioso());
         QTRY_VERIFY(!e->carregando(escolha));
         QVERIFY(!e->falhou(escolha));
         QVERIFY(ocioso());
-        const QMap<QString, QString> doPrimeiro = vistaRegistro::ler(janela, e->areas(escolha));
+        const QMap<QString, QString> doPrimeiro = vistaRegistro::ler(janela, mostrado(e, escolha));
         if (vistaRegistro::restos(doPrimeiro, sob, doPrimeiro).isEmpty())
             QSKIP("the chosen item shows nothing in this session");
         m_j->caixas->caixas.clear();
         servirNoModo(modo);
         if (escolherQueCarrega(e, escolha, primeiro - 1) < 0)
             QSKIP("one entry only loads in this session");
-        QStringList restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, e->areas(escolha)));
+        QStringList restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, mostrado(e, escolha)));
         QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
         if (modo == recusada_) {
             QTRY_VERIFY(e->falhou(escolha));
             QVERIFY(ocioso());
-            restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, e->areas(escolha)));
+            restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, mostrado(e, escolha)));
             QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
         }
         QVERIFY(ocioso());
@@ -1686,7 +1689,7 @@ private slots:
         escolherEntrada(e->origem(escolha), primeiro);
         QTRY_VERIFY(!e->carregando(escolha));
         QVERIFY(ocioso());
-        const QStringList outros = vistaRegistro::diferencas(vistaRegistro::ler(janela, e->areas(escolha)), doPrimeiro);
+        const QStringList outros = vistaRegistro::diferencas(vistaRegistro::ler(janela, mostrado(e, escolha)), doPrimeiro);
         QVERIFY2(outros.isEmpty(), qPrintable(outros.join(QLatin1Char('\n'))));
     }
 

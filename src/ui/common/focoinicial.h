@@ -1,12 +1,15 @@
 #pragma once
-// The keyboard on the first field the operator fills when a dialog opens. Without a focus of
-// its own a dialog gives it to the first control of its tab order, often a button made before
-// the fields; letters typed then go nowhere, a space presses the button, and a default button
-// sends what the field held before. Where a dialog would open on a button and it has a field
-// the operator fills (a text, a number, a date, a choice), that field takes the keyboard, its
-// text selected as a tab to it selects it. A dialog that puts the keyboard elsewhere itself (a
-// list, a field) is left alone, and so are the presenter's boxes.
-// Installed once by the main window; dialogs made before it (the grid's) call focar themselves.
+// The keyboard on the first field the operator fills when a dialog or window opens. Without a
+// focus of its own a dialog gives it to the first control of its tab order, often a button made
+// before the fields; letters typed then go nowhere, a space presses the button, and a default
+// button sends what the field held before. A window opens with the keyboard on the first control
+// of its tab order that takes typing or a choice (alvo): an editable, enabled field (a text, a
+// number, a date, a choice), its text selected as a tab to it selects it, or a list, table or
+// tree with rows to choose from (with none chosen for it). Never on a read-only field, a tab bar,
+// a button or an empty list. A dialog that puts the keyboard on such a control itself is left
+// alone, and so are the presenter's boxes.
+// Installed once by the main window; dialogs made before it (the grid's) call focar themselves,
+// and the windows that open under a loading veil call it once they are loaded.
 #include <QObject>
 
 class QWidget;
@@ -20,10 +23,17 @@ public:
 
     // A control the operator fills: an editable text, number, date or a choice, enabled.
     static bool campo(const QWidget* w);
+    // A control a window may open with the keyboard on: a field, or a list, table or tree with rows.
+    static bool alvo(const QWidget* w);
     // The first field of `janela` in its tab order that can take the keyboard, or nullptr.
     static QWidget* primeiroCampo(QWidget* janela);
-    // Gives the keyboard to `janela`'s first field, its text selected; false when it has none.
+    // The first control of `janela` in its tab order that may take the keyboard (alvo), or nullptr.
+    static QWidget* primeiroAlvo(QWidget* janela);
+    // Gives the keyboard to `janela`'s first such control, a field's text selected and a list
+    // left with no row chosen; false when it has none.
     static bool focar(QWidget* janela);
+    // Gives the keyboard to `w` as focar does: a field's text selected (a placeholder typed over).
+    static void dar(QWidget* w);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

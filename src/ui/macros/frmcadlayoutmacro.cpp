@@ -17,6 +17,7 @@
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
@@ -99,6 +100,9 @@ frmCadLayoutMacro::frmCadLayoutMacro(QWidget* parent, cliConf* conf) : QDialog(p
     // The chosen layout's name and macros (the frame that holds both) load with each choice;
     // meanwhile it is not saved, deleted or embarked.
     m_escolha = m_abertura->escolha(lstwLayoutMacro, {tabMacros->parentWidget()}, {btnSalvar, btnExcluir, btnEmbarcar});
+    // Each opening, and a failed one, starts from an empty list and keypad.
+    m_abertura->registro({lstwLayoutMacro, tabMacros->parentWidget()});
+    connect(m_abertura, &esperaAbertura::registroEsvaziado, this, &frmCadLayoutMacro::esvaziarLugares);
     limpar();
 }
 
@@ -289,6 +293,7 @@ void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWi
     const uint32_t id = current->data(kIdLayout).toUInt();
     m_detalhe->escolher();
     if (id != 0) {
+        esvaziarLugares();  // the layout chosen before's keys, until this one's come
         m_abertura->escolher(m_escolha, [&] {
             m_detalhe->pedir(0, [&] { emit getDetalhesLayoutMacro(this, id, ledtNomeLayout->text()); });
         });
@@ -329,6 +334,7 @@ void frmCadLayoutMacro::btnAdicionar_clicked()
     item->setData(kIdLayout, 0u);
     lstwLayoutMacro->addItem(item);
     lstwLayoutMacro->setCurrentItem(item);
+    focoInicial::dar(ledtNomeLayout);  // the placeholder name, typed over
 }
 
 void frmCadLayoutMacro::btnSalvar_clicked()
