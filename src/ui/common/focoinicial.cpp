@@ -66,29 +66,39 @@ bool focoInicial::alvo(const QWidget* w)
 
 namespace {
 
-// The first control of the tab order `aceito` takes; a combo's own line edit stands for it.
-QWidget* primeiro(QWidget* janela, bool (*aceito)(const QWidget*))
+// A combo's own line edit stands for its combo.
+QWidget* controle(QWidget* w)
 {
-    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain()) {
-        QWidget* alvo = w;
-        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()); c && c->lineEdit() == w)
-            alvo = c;
-        if (alcancavel(w, janela) && aceito(alvo))
-            return alvo;
-    }
-    return nullptr;
+    if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()); c && c->lineEdit() == w)
+        return c;
+    return w;
 }
 
 }  // namespace
 
 QWidget* focoInicial::primeiroCampo(QWidget* janela)
 {
-    return primeiro(janela, &focoInicial::campo);
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
+        if (alcancavel(w, janela) && campo(controle(w)))
+            return controle(w);
+    return nullptr;
 }
 
 QWidget* focoInicial::primeiroAlvo(QWidget* janela)
 {
-    return primeiro(janela, &focoInicial::alvo);
+    // A list with no row current is passed over for a later field: focused, it would choose.
+    QWidget* lista = nullptr;
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain()) {
+        QWidget* c = controle(w);
+        if (!alcancavel(w, janela) || !alvo(c))
+            continue;
+        const auto* v = qobject_cast<const QAbstractItemView*>(c);
+        if (!v || v->currentIndex().isValid())
+            return c;
+        if (!lista)
+            lista = c;
+    }
+    return lista;
 }
 
 void focoInicial::dar(QWidget* c)

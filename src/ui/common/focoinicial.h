@@ -5,7 +5,8 @@
 // button sends what the field held before. A window opens with the keyboard on the first control
 // of its tab order that takes typing or a choice (alvo): an editable, enabled field (a text, a
 // number, a date, a choice), its text selected as a tab to it selects it, or a list, table or
-// tree with rows to choose from (with none chosen for it). Never on a read-only field, a tab bar,
+// tree with rows to choose from (one with none chosen gives way to a field after it, and is left
+// with none chosen when it takes the keyboard). Never on a read-only field, a tab bar,
 // a button or an empty list. A dialog that puts the keyboard on such a control itself is left
 // alone, and so are the presenter's boxes.
 // Installed once by the main window; dialogs made before it (the grid's) call focar themselves,
@@ -27,7 +28,8 @@ public:
     static bool alvo(const QWidget* w);
     // The first field of `janela` in its tab order that can take the keyboard, or nullptr.
     static QWidget* primeiroCampo(QWidget* janela);
-    // The first control of `janela` in its tab order that may take the keyboard (alvo), or nullptr.
+    // The first control of `janela` in its tab order that may take the keyboard (alvo): a field, or
+    // a list with a row current; a list without one only when no such control follows. nullptr: none.
     static QWidget* primeiroAlvo(QWidget* janela);
     // Gives the keyboard to `janela`'s first such control, a field's text selected and a list
     // left with no row chosen; false when it has none.

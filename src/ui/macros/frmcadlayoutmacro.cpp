@@ -160,6 +160,7 @@ QWidget* frmCadLayoutMacro::montarLugares()
     auto* l = new QVBoxLayout(fra);
     auto* linhaNome = new QHBoxLayout;
     ledtNomeLayout = new QLineEdit(fra);
+    ledtNomeLayout->setObjectName(QStringLiteral("ledtNomeLayout"));
     linhaNome->addWidget(new QLabel(tr("Nome:"), fra));
     linhaNome->addWidget(ledtNomeLayout);
     l->addLayout(linhaNome);
