@@ -1844,9 +1844,21 @@ private slots:
                 janela = w;
         QVERIFY2(janela && carregando(janela), "not loading on screen");
         esperaAbertura* e = esperaAbertura::da(janela);
+        // As an operator would: the first entry of the record's first list chosen and its load
+        // waited for, so what an entry shows (a group's name and ticks) counts too.
+        const auto usar = [&janela, e, this] {
+            for (QWidget* p : e->registro())
+                if (auto* l = qobject_cast<QListWidget*>(p); l && l->isEnabled() && l->count() > 0) {
+                    l->setCurrentRow(0);
+                    return QTest::qWaitFor([&janela] { return !janela || !escolhaCarregando(janela); }, kEspera)
+                           && ocioso();
+                }
+            return true;
+        };
         const QMap<QString, QString> sob = vistaRegistro::ler(janela, e->registro());
         QVERIFY(assentada(janela));
         QVERIFY(!e->falhou());
+        QVERIFY(usar());
         const QMap<QString, QString> doPrimeiro = vistaRegistro::ler(janela, e->registro());
         QVERIFY2(!vistaRegistro::restos(doPrimeiro, sob, doPrimeiro).isEmpty(), "the record shows nothing");
         janela->close();
@@ -1869,6 +1881,7 @@ private slots:
         QVERIFY(ocioso());
         abrirEm(a.veioid);
         QVERIFY(assentada(janela));
+        QVERIFY(usar());
         const QStringList outros = vistaRegistro::diferencas(vistaRegistro::ler(janela, e->registro()), doPrimeiro);
         QVERIFY2(outros.isEmpty(), qPrintable(outros.join(QLatin1Char('\n'))));
         if (aposFalha.isEmpty())
