@@ -100,9 +100,6 @@ frmCadLayoutMacro::frmCadLayoutMacro(QWidget* parent, cliConf* conf) : QDialog(p
     // The chosen layout's name and macros (the frame that holds both) load with each choice;
     // meanwhile it is not saved, deleted or embarked.
     m_escolha = m_abertura->escolha(lstwLayoutMacro, {tabMacros->parentWidget()}, {btnSalvar, btnExcluir, btnEmbarcar});
-    // Each opening, and a failed one, starts from an empty list and keypad.
-    m_abertura->registro({lstwLayoutMacro, tabMacros->parentWidget()});
-    connect(m_abertura, &esperaAbertura::registroEsvaziado, this, &frmCadLayoutMacro::esvaziarLugares);
     limpar();
 }
 
