@@ -596,7 +596,7 @@ private slots:
         QVERIFY(entrarComSucesso(*j));
         m_sim->limparRecebidos();
         QVERIFY(QMetaObject::invokeMethod(j->tcpClientPrincipal, "getRotas", Q_ARG(QObject*, j.get())));
-        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C'; }));
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 26; }));
     }
 
     // A service that stops in the middle of a frame, on either connection, ends the session after
