@@ -360,15 +360,16 @@ void esperaAbertura::terminar(bool falhou)
 }
 
 // Loaded, the window takes the keyboard as a window opening does (focoInicial): its first field,
-// or list with rows, with no row chosen for it; never a button, a tab bar or an empty list. Not
-// when the operator moved the focus from the exit it had meanwhile.
+// or its list with a row chosen before it; a list with none chosen only when nothing else takes
+// it (left with none chosen); never a button, a tab bar or an empty list. Not when the operator
+// moved the focus from the exit it had meanwhile.
 void esperaAbertura::focarPrimeiro()
 {
     const QWidget* agora = m_janela->focusWidget();
     const QPointer<QWidget> dado = std::exchange(m_focoDaEspera, nullptr);
     if (!dado || (agora && agora != dado))
         return;
-    focoInicial::focar(m_janela);
+    focoInicial::focar(m_janela, true);
 }
 
 bool esperaAbertura::aceita(uint16_t ticket) const

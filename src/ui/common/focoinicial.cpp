@@ -113,9 +113,11 @@ void focoInicial::dar(QWidget* c)
         e->selectAll();
 }
 
-bool focoInicial::focar(QWidget* janela)
+bool focoInicial::focar(QWidget* janela, bool listaEscolhida)
 {
-    QWidget* c = primeiroAlvo(janela);
+    QWidget* c = listaEscolhida ? primeiroAlvo(janela) : primeiroCampo(janela);
+    if (!c)
+        c = primeiroAlvo(janela);
     if (!c)
         return false;
     dar(c);
