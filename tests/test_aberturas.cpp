@@ -47,6 +47,7 @@
 #include "simcodec.h"
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/focoinicial.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/janelaresposta.h"
 #include "ui/commands/smenudefuncoes.h"
@@ -302,6 +303,7 @@ class TestAberturas : public QObject
         QList<QPair<QString, QSet<int>>> catalogos;
         QList<int> codigos;       // the other requests its opening call sent, by code
         QStringList excluidos;    // its texts that call something deleted, once loaded
+        QString teclado;          // once loaded, where the keyboard is when it is no field or list with rows
         QList<caixaGravada> caixas;
     };
 
@@ -496,6 +498,11 @@ class TestAberturas : public QObject
         v.ficou = v.janela && v.janela->isVisible() && !carregando(v.janela);
         if (v.janela)
             v.excluidos = textosDaJanela(v.janela).filter(QStringLiteral("[excluído]"));
+        if (v.ficou && focoInicial::primeiroAlvo(v.janela) && !focoInicial::alvo(v.janela->focusWidget())) {
+            const QWidget* f = v.janela->focusWidget();
+            v.teclado = f ? QString::fromLatin1(f->metaObject()->className()) + QLatin1Char(' ') + f->objectName()
+                          : QStringLiteral("nothing");
+        }
         v.caixas = m_j->caixas->caixas;
         v.modal = m_modais.vistos != modais && !v.janela;
         semRegras();
@@ -787,6 +794,100 @@ private slots:
         ocioso();
         m_j->caixas->caixas.clear();
         m_j->caixas->respostas.clear();
+    }
+
+    // Loaded, a window that has a field or a list with rows has the keyboard on one: never on
+    // a button ("Fechar", which a space presses), a tab bar, a read-only field or an empty list.
+    void tecladoAoCarregar_data() { linhas(); }
+    void tecladoAoCarregar()
+    {
+        QFETCH(int, indice);
+        const vista v = m_tardias.value(m_aberturas.at(indice).nome);
+        if (!v.ficou)
+            QSKIP("not loaded in this session");
+        QVERIFY2(v.teclado.isEmpty(), qPrintable(v.teclado));
+    }
+
+    // A window or dialog opened for typing, and a layout editor's new entry, take a text typed
+    // at once in their first field (a placeholder name typed over).
+    void digitadoNoCampo_data()
+    {
+        QTest::addColumn<QString>("classe");  // the window the walk opens
+        QTest::addColumn<QString>("botao");   // then pressed, once loaded; empty: none
+        QTest::addColumn<QString>("campo");   // the field that takes the text (of the dialog it opens)
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Pesquisar endereço") << "frmLocalizarEndereco" << "" << "edtUf" << "SP";
+        QTest::newRow("Logins, Editar") << "frmCadLogin" << "btnEditar" << "ledtNome" << "Ana Souza";
+        QTest::newRow("Logins, Adicionar") << "frmCadLogin" << "btnAdicionar" << "ledtLogin" << "ana";
+        QTest::newRow("layout TD50, Adicionar") << "frmCadLayoutMacroTd50" << "btnAdicionar" << "ledtNome" << "Frota A";
+        QTest::newRow("layout TMCD, Adicionar") << "frmCadLayoutMacro" << "btnAdicionar" << "ledtNomeLayout" << "Frota A";
+        QTest::newRow("layout TD40, Adicionar") << "frmCadLayoutTeclado" << "btnAdicionar" << "ledtNome" << "Frota A";
+        QTest::newRow("layout AVL, Adicionar") << "frmCadLayoutAvl" << "btnAdicionar" << "ledtNome" << "Frota A";
+        QTest::newRow("TMS3, Adicionar") << "frmCadTecladoTMS3" << "Adicionar" << "Nome" << "Frota A";
+        QTest::newRow("ação embarcada, Adicionar") << "frmCadAcaoEmbarcada" << "btnAdicionar" << "edtNome" << "Frota A";
+        QTest::newRow("grupo de comandos, Adicionar") << "frmCadGrupoComando" << "btnAdicionar" << "edtNome" << "Frota A";
+        QTest::newRow("layout de pontos, Adicionar") << "frmLayoutPonto" << "btnAdicionar" << "edtNome" << "Frota A";
+    }
+    void digitadoNoCampo()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, botao);
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        const abertura* a = nullptr;
+        for (const abertura& b : qAsConst(m_aberturas))
+            if (QWidget* j = m_tardias.value(b.nome).janela; j && j->inherits(qPrintable(classe)) && !a)
+                a = &b;
+        QVERIFY2(a, "no opening shows it");
+        fecharJanelas();
+        QVERIFY(ocioso());
+        a->abrir();
+        QPointer<QWidget> janela = m_tardias.value(a->nome).janela;
+        QTRY_VERIFY(janela->isVisible());
+        QVERIFY(assentada(janela));
+        // Typed where the keyboard is, as a keyboard does.
+        QString digitado = QStringLiteral("(not typed)");
+        const auto digitar = [&](QWidget* w) {
+            QWidget* f = w->focusWidget();
+            if (!f)
+                return;
+            QTest::keyClicks(f, texto);
+            if (auto* e = w->findChild<QLineEdit*>(campo))
+                digitado = e->text();
+        };
+        if (botao.isEmpty()) {
+            digitar(janela);
+        } else {
+            if (botao == QLatin1String("btnEditar")) {  // the first login chosen, its lists loaded
+                auto* logins = janela->findChild<QListWidget*>(QStringLiteral("lstwLogins"));
+                QVERIFY(logins && logins->count() > 0);
+                logins->setCurrentRow(0);
+                QVERIFY(assentada(janela));
+            }
+            auto* b = janela->findChild<QPushButton*>(botao);
+            QVERIFY(b);
+            QTRY_VERIFY(b->isEnabled());
+            if (classe == QLatin1String("frmCadLogin")) {
+                // Its login editor runs in a loop of its own.
+                m_j->caixas->respostas.clear();
+                QTimer olhar;
+                connect(&olhar, &QTimer::timeout, this, [&] {
+                    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    if (!d || d == janela)
+                        return;
+                    olhar.stop();
+                    digitar(d);
+                    d->reject();
+                });
+                olhar.start(10);
+                QTimer::singleShot(0, b, &QPushButton::click);
+                QTRY_VERIFY(!olhar.isActive());
+            } else {
+                b->click();
+                digitar(janela);
+            }
+        }
+        QCOMPARE(digitado, texto);
     }
 
     // Late answers: the window is there at once, loading, with "Fechar" usable; once the
@@ -1643,6 +1744,9 @@ private:
         return -1;
     }
 
+    // What a choice shows of its item: its areas, and its actions' own texts (a lock's "Desbloquear").
+    static QList<QWidget*> mostrado(const esperaAbertura* e, int escolha) { return e->areas(escolha) + e->acoes(escolha); }
+
 private slots:
     // One item chosen and loaded, then another whose load is late or refused: under its load,
     // and after it failed, the choice's parts show nothing of the first item (rows, cells,
@@ -1662,24 +1766,24 @@ private slots:
         const int primeiro = escolherQueCarrega(e, escolha, entradas(e->origem(escolha)) - 1);
         if (primeiro < 1)
             QSKIP("no two entries to choose in this session");
-        const QMap<QString, QString> sob = vistaRegistro::ler(janela, e->areas(escolha));
+        const QMap<QString, QString> sob = vistaRegistro::ler(janela, mostrado(e, escolha));
         QVERIFY(ocioso());
         QTRY_VERIFY(!e->carregando(escolha));
         QVERIFY(!e->falhou(escolha));
         QVERIFY(ocioso());
-        const QMap<QString, QString> doPrimeiro = vistaRegistro::ler(janela, e->areas(escolha));
+        const QMap<QString, QString> doPrimeiro = vistaRegistro::ler(janela, mostrado(e, escolha));
         if (vistaRegistro::restos(doPrimeiro, sob, doPrimeiro).isEmpty())
             QSKIP("the chosen item shows nothing in this session");
         m_j->caixas->caixas.clear();
         servirNoModo(modo);
         if (escolherQueCarrega(e, escolha, primeiro - 1) < 0)
             QSKIP("one entry only loads in this session");
-        QStringList restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, e->areas(escolha)));
+        QStringList restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, mostrado(e, escolha)));
         QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
         if (modo == recusada_) {
             QTRY_VERIFY(e->falhou(escolha));
             QVERIFY(ocioso());
-            restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, e->areas(escolha)));
+            restos = vistaRegistro::restos(doPrimeiro, sob, vistaRegistro::ler(janela, mostrado(e, escolha)));
             QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
         }
         QVERIFY(ocioso());
@@ -1687,7 +1791,7 @@ private slots:
         escolherEntrada(e->origem(escolha), primeiro);
         QTRY_VERIFY(!e->carregando(escolha));
         QVERIFY(ocioso());
-        const QStringList outros = vistaRegistro::diferencas(vistaRegistro::ler(janela, e->areas(escolha)), doPrimeiro);
+        const QStringList outros = vistaRegistro::diferencas(vistaRegistro::ler(janela, mostrado(e, escolha)), doPrimeiro);
         QVERIFY2(outros.isEmpty(), qPrintable(outros.join(QLatin1Char('\n'))));
     }
 
@@ -1741,9 +1845,21 @@ private slots:
                 janela = w;
         QVERIFY2(janela && carregando(janela), "not loading on screen");
         esperaAbertura* e = esperaAbertura::da(janela);
+        // As an operator would: the first entry of the record's first list chosen and its load
+        // waited for, so what an entry shows (a group's name and ticks) counts too.
+        const auto usar = [&janela, e, this] {
+            for (QWidget* p : e->registro())
+                if (auto* l = qobject_cast<QListWidget*>(p); l && l->isEnabled() && l->count() > 0) {
+                    l->setCurrentRow(0);
+                    return QTest::qWaitFor([&janela] { return !janela || !escolhaCarregando(janela); }, kEspera)
+                           && ocioso();
+                }
+            return true;
+        };
         const QMap<QString, QString> sob = vistaRegistro::ler(janela, e->registro());
         QVERIFY(assentada(janela));
         QVERIFY(!e->falhou());
+        QVERIFY(usar());
         const QMap<QString, QString> doPrimeiro = vistaRegistro::ler(janela, e->registro());
         QVERIFY2(!vistaRegistro::restos(doPrimeiro, sob, doPrimeiro).isEmpty(), "the record shows nothing");
         janela->close();
@@ -1766,6 +1882,7 @@ private slots:
         QVERIFY(ocioso());
         abrirEm(a.veioid);
         QVERIFY(assentada(janela));
+        QVERIFY(usar());
         const QStringList outros = vistaRegistro::diferencas(vistaRegistro::ler(janela, e->registro()), doPrimeiro);
         QVERIFY2(outros.isEmpty(), qPrintable(outros.join(QLatin1Char('\n'))));
         if (aposFalha.isEmpty())

@@ -346,9 +346,17 @@ private slots:
     }
 
     // Cancel keeps what acted at once, returns the style, unticks the reset and drops a colour
-    // that was chosen but not applied.
+    // that was chosen but not applied; Escape and the title bar's close leave the same way.
+    void cancelarMantemOQueJaAgiu_data()
+    {
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("Cancelar") << "Cancelar";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("title bar") << "fechar";
+    }
     void cancelarMantemOQueJaAgiu()
     {
+        QFETCH(QString, saida);
         dialogo t;
         frmConfig& d = t.d;
         t.s.conf.setEstiloString(QStringLiteral("Fusion"));
@@ -362,8 +370,14 @@ private slots:
             campo<QComboBox>(d, "cmbEstilo")->setCurrentText(QStringLiteral("Windows"));
             estiloDuranteEdicao = QApplication::style()->objectName();
             campo<QToolButton>(d, "tbtnCorOcorrencia")->click();
-            campo<QPushButton>(d, "btnCancelar")->click();
+            if (saida == QLatin1String("Escape"))
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else if (saida == QLatin1String("fechar"))
+                d.close();
+            else
+                campo<QPushButton>(d, "btnCancelar")->click();
         });
+        QVERIFY(!d.isVisible());
         QCOMPARE(estiloDuranteEdicao, QStringLiteral("windows"));  // applied at once
         QCOMPARE(QApplication::style()->objectName(), QStringLiteral("fusion"));
         QCOMPARE(t.s.conf.getOrdemFiltro(), 0u);

@@ -88,7 +88,8 @@ private slots:
 
     // A dialog that would open on a button (made before its fields) opens on its first field,
     // its text selected: typed keys and a space replace it and Enter accepts. One that puts
-    // the keyboard on a list keeps it there; one with nothing to fill keeps its button.
+    // the keyboard on a list with rows keeps it there; on an empty list or a read-only field,
+    // the first field takes it; one with nothing to fill keeps its button.
     void focoNoPrimeiroCampo_data()
     {
         QTest::addColumn<QString>("campos");   // made after the buttons, in order
@@ -97,7 +98,10 @@ private slots:
         QTest::newRow("texto") << "texto" << "texto" << "Frota A";
         QTest::newRow("número") << "numero texto" << "numero" << "-";
         QTest::newRow("escolha") << "escolha texto" << "escolha" << "-";
-        QTest::newRow("lista com o teclado") << "lista* texto" << "lista" << "-";
+        QTest::newRow("lista com o teclado") << "linhas* texto" << "linhas" << "-";
+        QTest::newRow("lista vazia com o teclado") << "lista* texto" << "texto" << "Frota A";
+        QTest::newRow("campo somente leitura com o teclado") << "leitura* texto" << "texto" << "Frota A";
+        QTest::newRow("só a lista com linhas") << "linhas" << "linhas" << "-";
         QTest::newRow("nada a preencher") << "" << "ok" << "-";
         QTest::newRow("campo desligado") << "texto! area" << "area" << "-";
     }
@@ -127,8 +131,16 @@ private slots:
                 w = new QComboBox(&d);
             else if (nome == QLatin1String("area"))
                 w = new QPlainTextEdit(&d);
-            else
-                w = new QListWidget(&d);
+            else if (nome == QLatin1String("leitura")) {
+                auto* e = new QLineEdit(QStringLiteral("ana"), &d);
+                e->setReadOnly(true);
+                w = e;
+            } else {
+                auto* l = new QListWidget(&d);
+                if (nome == QLatin1String("linhas"))
+                    l->addItems({QStringLiteral("Frota 1"), QStringLiteral("Frota 2")});
+                w = l;
+            }
             w->setObjectName(nome);
             w->setEnabled(!desligado);
             layout->addWidget(w);

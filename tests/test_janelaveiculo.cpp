@@ -567,6 +567,8 @@ private slots:
                 QTRY_COMPARE(caixas->caixas.size(), 1);
             restos = vistaRegistro::restos(doPrimeiro, vazio, mostrado(vei));
             QVERIFY2(restos.isEmpty(), qPrintable(restos.join(QLatin1Char('\n'))));
+            // Not loaded, it knows nothing of a driver: no "Não logado" the grid may contradict.
+            QCOMPARE(w<QLineEdit>("ledtMotorista")->text(), QString());
             // Reopened on the first with the service answering: all of it again.
             sim->roteiroLimpar(131);
             vei->reject();

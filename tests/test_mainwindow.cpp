@@ -549,6 +549,56 @@ private slots:
         QTRY_COMPARE(caixasDeFalha().size(), 1);
     }
 
+    // The service lost through either connection, closed or out of step (a frame type or an
+    // answer's code no frame has), ends the session with its one box, and both connections are
+    // closed as lost: what work of the ended session asks afterwards, on either of them, fails
+    // in silence (no "Sem conexão" beside the loss's box). The next login asks as before.
+    void pedidoAposAPerdaCalado_data()
+    {
+        QTest::addColumn<bool>("principal");    // the connection that goes
+        QTest::addColumn<QByteArray>("quadro");  // what it receives; empty: the service closes it
+        const QByteArray tipo = QByteArray::fromHex("5a5a5a5a5a5a");
+        const QByteArray codigo = QByteArray::fromHex("41bc02010001000100aa");
+        QTest::newRow("principal fechada") << true << QByteArray();
+        QTest::newRow("eventos fechada") << false << QByteArray();
+        QTest::newRow("principal, tipo desconhecido") << true << tipo;
+        QTest::newRow("eventos, tipo desconhecido") << false << tipo;
+        QTest::newRow("principal, código sem quadro") << true << codigo;
+        QTest::newRow("eventos, código sem quadro") << false << codigo;
+    }
+    void pedidoAposAPerdaCalado()
+    {
+        QFETCH(bool, principal);
+        QFETCH(QByteArray, quadro);
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        m_caixas->caixas.clear();
+        const int id = principal ? m_sim->conexaoPrincipal() : m_sim->conexaoEventos();
+        if (quadro.isEmpty())
+            m_sim->fecharConexao(id);
+        else
+            m_sim->enviarBruto(id, quadro);
+        QTRY_COMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        for (tcpClient* c : {j->tcpClientPrincipal, j->tcpClientEventos})
+            QVERIFY(QMetaObject::invokeMethod(c, "getRotas", Q_ARG(QObject*, j.get())));
+        // A box of those requests would be due before this marker.
+        bool depois = false;
+        QTimer::singleShot(0, this, [&depois] { QTimer::singleShot(0, [&depois] { depois = true; }); });
+        QTRY_VERIFY(depois);
+        QStringList titulos;
+        for (const caixaGravada& c : m_caixas->caixas)
+            titulos << c.titulo;
+        QCOMPARE(titulos, QStringList{QStringLiteral("Falha na conexão")});
+        m_caixas->caixas.clear();
+        QVERIFY(entrarComSucesso(*j));
+        m_sim->limparRecebidos();
+        QVERIFY(QMetaObject::invokeMethod(j->tcpClientPrincipal, "getRotas", Q_ARG(QObject*, j.get())));
+        QVERIFY(m_sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 26; }));
+    }
+
     // A service that stops in the middle of a frame, on either connection, ends the session after
     // the read limit as a connection it closed: the box for the main one, the dock lines for the
     // events one; the user logs in again.

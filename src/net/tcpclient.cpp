@@ -546,6 +546,13 @@ void tcpClient::abortarComoPerdida(const QString& motivo)
         this, [this] { emit errorOccurred(QAbstractSocket::RemoteHostClosedError); }, Qt::QueuedConnection);
 }
 
+void tcpClient::encerrarPerdida()
+{
+    m_geracaoPerdida = m_geracao;
+    m_perdida = true;
+    abort();
+}
+
 qint64 tcpClient::leia(void* destino, qint64 tamanho)
 {
     return m_leitor->leia(destino, tamanho);

@@ -141,6 +141,9 @@ public:
     // Why this client dropped its last connection itself, in the operator's words; empty when
     // it did not (the service closed it, or it broke).
     QString motivoQueda() const { return m_motivoQueda; }
+    // The session lost its service through another connection: this one is closed as lost too,
+    // so what work still going asks on it fails in silence (the loss has its own box).
+    void encerrarPerdida();
     // Whether something asked here has not come whole: a request unanswered, or an answer the
     // stream lost.
     bool faltaResposta() const { return !m_aguardadas.vazia() || leituraPerdida(); }

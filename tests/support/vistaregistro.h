@@ -1,6 +1,6 @@
 #pragma once
 // What the parts of a window show, widget by widget, keyed by the widget's place (its and its
-// parents' names): fields' and labels' texts, whether a label shows a picture, check states,
+// parents' names): fields', labels' and buttons' texts, whether a label shows a picture, check states,
 // combos' entries, every cell of lists, tables and trees, group titles and tab titles. Two of
 // them compared tell what a window still shows of a record it showed before.
 #include <QAbstractButton>
@@ -85,7 +85,7 @@ inline QString valor(const QWidget* w)
     if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
         return mostra(p->toPlainText());
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
-        return b->isCheckable() ? QString::number(b->isChecked()) : QString();
+        return b->isCheckable() ? QString::number(b->isChecked()) + QLatin1Char(' ') + b->text() : mostra(b->text());
     if (auto* g = qobject_cast<const QGroupBox*>(w))
         return mostra(g->title() + (g->isCheckable() ? QString::number(g->isChecked()) : QString()));
     if (auto* a = qobject_cast<const QTabWidget*>(w)) {

@@ -17,6 +17,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/focoinicial.h"
 #include "ui/drivers/comboveiculos.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -400,6 +401,7 @@ void frmCadAcaoEmbarcada::btnAdicionar_clicked()
     auto* item = new QListWidgetItem(tr("*novo"), lstwAcaoEmbarcada);
     item->setData(Qt::UserRole, 0);
     lstwAcaoEmbarcada->setCurrentItem(item);
+    focoInicial::dar(edtNome);  // the placeholder name, typed over
 }
 
 void frmCadAcaoEmbarcada::btnSalvar_clicked()

@@ -15,6 +15,7 @@
 #include "platform/apresentador.h"
 #include "store/dadoslogin.h"
 #include "ui/admin/direitoslogin.h"
+#include "ui/common/focoinicial.h"
 
 namespace {
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const char* icone = nullptr)
@@ -168,6 +169,9 @@ int frmCadLoginDetalhe::exec(uint32_t id, bool edicao)
         btnSalvar->setEnabled(!conf->isLoginEmail());
         ledtSenha->setReadOnly(conf->isLoginEmail());
     }
+    // Each use opens on its own first field, not where the last one left the keyboard (the
+    // login, read-only when editing).
+    focoInicial::focar(this);
     return QDialog::exec();
 }
 

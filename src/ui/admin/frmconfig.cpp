@@ -83,8 +83,7 @@ frmConfig::frmConfig(QWidget* parent, cliConf* conf, QApplication* app, frmMain*
     montarSons();
     montarCores();
     montarRestricaoIp();
-    // "Cancelar" is an exit: its own steps first, then the rejection the opening's veil lets
-    // through.
+    // "Cancelar" is an exit the opening's veil lets through; the rejection undoes what applied.
     connect(ui->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     // A language the operator chose, not one the opening put in place.
     for (QRadioButton* r : {ui->rbIdiomaPadrao, ui->rbIdiomaDiferente})
@@ -426,13 +425,14 @@ void frmConfig::aplicar()
     accept();
 }
 
-void frmConfig::on_btnCancelar_clicked()
+void frmConfig::reject()
 {
     ui->cmbEstilo->setCurrentIndex(m_indiceEstilo);
     ui->chkResetarConfiguracoes->setChecked(false);
     // A colour chosen and cancelled is not the one the settings save.
     m_corOcorrencia = conf->getCorOcorrencia();
     m_corSemSinal = conf->getCorSemSinal();
+    QDialog::reject();
 }
 
 // ---- what acts at once

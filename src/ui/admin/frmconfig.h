@@ -74,6 +74,8 @@ public:
 
 public slots:
     int exec() override;
+    // "Cancelar", Escape and the title bar's close alike: what the dialog applied at once goes back.
+    void reject() override;
     void exibir();
     void logoff();
     void logon();
@@ -123,7 +125,6 @@ private slots:
     void confTempoExp();
     void tratarLookAndFeel(uint16_t iLookAndFeel);
     void on_btnOk_clicked();
-    void on_btnCancelar_clicked();
     void on_cmbEstilo_currentIndexChanged(int indice);
     void on_chkAjusteColunas_clicked(bool checked);
     void on_chkAjusteLinhas_clicked(bool checked);

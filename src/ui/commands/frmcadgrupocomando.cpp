@@ -15,6 +15,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -118,10 +119,11 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     m_listas->declarar(kGrupos);
     m_listas->declarar(kAcoes);
     m_listas->proteger({lstwGrupoComando, btnAdicionar, btnSalvar});
-    // Each load of the groups starts from an empty window: none of the list loaded before
-    // shows under the sign or after a failed load.
+    // Each load of the groups starts from an empty window: none of the list loaded before, nor
+    // of the group chosen in it (its name, its start-of-operation tick), shows under the sign or
+    // after a failed load.
     esperaAbertura* espera = esperaAbertura::de(this, conf);
-    espera->registro({lstwGrupoComando, edtNome});
+    espera->registro({lstwGrupoComando, fraGrupoComando});
     connect(espera, &esperaAbertura::registroEsvaziado, this, &frmCadGrupoComando::removerLinhas);
 }
 
@@ -224,6 +226,7 @@ void frmCadGrupoComando::btnAdicionar_clicked()
     auto* item = new QListWidgetItem(tr("*novo"), lstwGrupoComando);
     item->setData(Qt::UserRole, 0u);
     lstwGrupoComando->setCurrentItem(item);
+    focoInicial::dar(edtNome);  // the placeholder name, typed over
 }
 
 void frmCadGrupoComando::itemSelecionado(QListWidgetItem* current, QListWidgetItem*)

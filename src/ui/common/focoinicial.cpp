@@ -1,5 +1,6 @@
 #include "ui/common/focoinicial.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QColorDialog>
@@ -12,9 +13,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QTabBar>
-#include <QToolButton>
-#include <QPushButton>
 
 namespace {
 
@@ -59,28 +57,70 @@ bool focoInicial::campo(const QWidget* w)
     return qobject_cast<const QComboBox*>(w) != nullptr;
 }
 
+bool focoInicial::alvo(const QWidget* w)
+{
+    if (const auto* v = qobject_cast<const QAbstractItemView*>(w))
+        return v->model() && v->model()->rowCount(v->rootIndex()) > 0;
+    return campo(w);
+}
+
+namespace {
+
+// A combo's own line edit stands for its combo.
+QWidget* controle(QWidget* w)
+{
+    if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()); c && c->lineEdit() == w)
+        return c;
+    return w;
+}
+
+}  // namespace
+
 QWidget* focoInicial::primeiroCampo(QWidget* janela)
 {
-    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain()) {
-        QWidget* alvo = w;
-        if (auto* c = qobject_cast<QComboBox*>(w->parentWidget()); c && c->lineEdit() == w)
-            alvo = c;
-        if (alcancavel(w, janela) && campo(alvo))
-            return alvo;
-    }
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
+        if (alcancavel(w, janela) && campo(controle(w)))
+            return controle(w);
     return nullptr;
 }
 
-bool focoInicial::focar(QWidget* janela)
+QWidget* focoInicial::primeiroAlvo(QWidget* janela)
 {
-    QWidget* c = primeiroCampo(janela);
-    if (!c)
-        return false;
+    // A list with no row current is passed over for a later field: focused, it would choose.
+    QWidget* lista = nullptr;
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain()) {
+        QWidget* c = controle(w);
+        if (!alcancavel(w, janela) || !alvo(c))
+            continue;
+        const auto* v = qobject_cast<const QAbstractItemView*>(c);
+        if (!v || v->currentIndex().isValid())
+            return c;
+        if (!lista)
+            lista = c;
+    }
+    return lista;
+}
+
+void focoInicial::dar(QWidget* c)
+{
+    // Focused without a row current, a list would make its first one current: a choice nobody made.
+    if (auto* v = qobject_cast<QAbstractItemView*>(c); v && !v->currentIndex().isValid())
+        v->setCurrentIndex(QModelIndex());
     c->setFocus(Qt::TabFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(c))
         e->selectAll();
     else if (auto* e = qobject_cast<QAbstractSpinBox*>(c))
         e->selectAll();
+}
+
+bool focoInicial::focar(QWidget* janela, bool listaEscolhida)
+{
+    QWidget* c = listaEscolhida ? primeiroAlvo(janela) : primeiroCampo(janela);
+    if (!c)
+        c = primeiroAlvo(janela);
+    if (!c)
+        return false;
+    dar(c);
     return true;
 }
 
@@ -90,10 +130,10 @@ bool focoInicial::eventFilter(QObject* objeto, QEvent* evento)
         auto* w = static_cast<QWidget*>(objeto);
         if (w->isWindow() && qobject_cast<QDialog*>(w) && !daCaixa(w)) {
             QWidget* f = focoAoAbrir(w);
-            if (!f || qobject_cast<QPushButton*>(f) || qobject_cast<QToolButton*>(f) || qobject_cast<QTabBar*>(f))
+            if (!f || !alvo(f) || !alcancavel(f, w))
                 focar(w);
-            else if (!w->focusWidget() && campo(f))
-                f->setFocus(Qt::TabFocusReason);  // as the window's activation would, before it: keys typed at once land there
+            else if (!w->focusWidget())
+                dar(f);  // as the window's activation would, before it: keys typed at once land there
         }
     }
     return QObject::eventFilter(objeto, evento);

@@ -53,7 +53,7 @@ QVariant comoFeito(QWidget* w)
         return l->text();
     }
     if (auto* b = qobject_cast<QAbstractButton*>(w))
-        return b->isCheckable() ? QVariant(b->isChecked()) : QVariant();
+        return QVariantList{b->isCheckable() ? QVariant(b->isChecked()) : QVariant(), b->text()};
     if (auto* s = qobject_cast<QSpinBox*>(w))
         return s->value();
     if (auto* d = qobject_cast<QDoubleSpinBox*>(w))
@@ -102,11 +102,14 @@ void devolver(QWidget* w, bool parte, bool inteiro)
         else
             l->setText(feito.toString());
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        if (b->isCheckable() && b->isChecked() != feito.toBool()) {
+        // A key's label, a lock's "Desbloquear": what the record wrote on it goes too.
+        const QVariantList v = feito.toList();
+        b->setText(v.value(1).toString());
+        if (b->isCheckable() && b->isChecked() != v.value(0).toBool()) {
             // One of an exclusive group is unchecked only with the group's rule off.
             const bool exclusivo = b->autoExclusive();
             b->setAutoExclusive(false);
-            b->setChecked(feito.toBool());
+            b->setChecked(v.value(0).toBool());
             b->setAutoExclusive(exclusivo);
         }
     } else if (auto* s = qobject_cast<QSpinBox*>(w)) {

@@ -15,7 +15,7 @@ void guardar(const QList<QWidget*>& partes);
 
 // The lists, tables and trees of `partes` built without rows lose theirs, and a combo that is
 // one of `partes` its entries. `inteiro`: everything the parts hold goes back as built, too:
-// fields, texts and pictures, check boxes, combos' choices, numbers and group titles.
+// fields, texts and pictures, buttons' texts and checks, combos' choices, numbers and group titles.
 void esvaziar(const QList<QWidget*>& partes, bool inteiro);
 
 }  // namespace registroVazio

@@ -17,6 +17,7 @@
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
@@ -156,6 +157,7 @@ QWidget* frmCadLayoutMacro::montarLugares()
     auto* l = new QVBoxLayout(fra);
     auto* linhaNome = new QHBoxLayout;
     ledtNomeLayout = new QLineEdit(fra);
+    ledtNomeLayout->setObjectName(QStringLiteral("ledtNomeLayout"));
     linhaNome->addWidget(new QLabel(tr("Nome:"), fra));
     linhaNome->addWidget(ledtNomeLayout);
     l->addLayout(linhaNome);
@@ -289,6 +291,7 @@ void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWi
     const uint32_t id = current->data(kIdLayout).toUInt();
     m_detalhe->escolher();
     if (id != 0) {
+        esvaziarLugares();  // the layout chosen before's keys, until this one's come
         m_abertura->escolher(m_escolha, [&] {
             m_detalhe->pedir(0, [&] { emit getDetalhesLayoutMacro(this, id, ledtNomeLayout->text()); });
         });
@@ -329,6 +332,7 @@ void frmCadLayoutMacro::btnAdicionar_clicked()
     item->setData(kIdLayout, 0u);
     lstwLayoutMacro->addItem(item);
     lstwLayoutMacro->setCurrentItem(item);
+    focoInicial::dar(ledtNomeLayout);  // the placeholder name, typed over
 }
 
 void frmCadLayoutMacro::btnSalvar_clicked()

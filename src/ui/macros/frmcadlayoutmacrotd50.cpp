@@ -12,6 +12,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/focoinicial.h"
 #include "ui/common/referenciaguardada.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -196,7 +197,7 @@ void frmCadLayoutMacroTd50::on_lstwLayoutMacroTd50_currentItemChanged(QListWidge
         const int doisPontos = texto.indexOf(QLatin1Char(':'));
         ui->ledtNome->setText(lttdoid != 0 ? texto : texto.mid(doisPontos < 0 ? 1 : doisPontos + 2));
         if (lttdoid != 0) {
-            ui->cmbProximaMacro->clear();  // the layout chosen before's, until this one's keys come
+            esvaziarTeclas();
             m_espera->escolher(m_teclas, [this] { emit getDetalheLayoutTd50(this, lttdoid); });
         }
         else
@@ -206,6 +207,28 @@ void frmCadLayoutMacroTd50::on_lstwLayoutMacroTd50_currentItemChanged(QListWidge
     }
     ui->btnCancelar->setEnabled(false);
     ultimoEmbarqueVeiculo = ultimoEmbarqueLayout = -1;
+}
+
+// Nothing of the layout chosen before shows while another loads, nor after that load failed:
+// its keys, its screen, its roots and its lock. The fleet's chooser stays.
+void frmCadLayoutMacroTd50::esvaziarTeclas()
+{
+    travado = false;
+    mttdoidatual = 0;
+    lstmttd.clear();
+    atalhos.clear();
+    limparBotoes();
+    ui->ledtAtalho->clear();
+    ui->cmbProximaMacro->clear();
+    ui->chkEnviarTela->setChecked(false);
+    ui->lblNomeMacroAtual->clear();
+    ui->txtMacroFinal->setPlainText(conf->getMacroTd50Inicial().getMttdmacro());
+    {
+        const QSignalBlocker b(ui->lstwRaizes);
+        ui->lstwRaizes->clear();
+    }
+    ui->btnbloquearedicao->setText(tr("Bloquear"));
+    ui->btnbloquearedicao->setIcon(iconeBloquear);
 }
 
 void frmCadLayoutMacroTd50::getDetalheLayoutTd50Ok(uint16_t ticket)
@@ -247,6 +270,7 @@ void frmCadLayoutMacroTd50::on_btnAdicionar_clicked()
     carregarMacro(inicial);
     ui->btnCancelar->setEnabled(true);
     carregarMenus(conf->getLayoutTd50(0), mttdoidatual);
+    focoInicial::dar(ui->ledtNome);  // the placeholder name, typed over
 }
 
 void frmCadLayoutMacroTd50::on_btnSalvar_clicked()

@@ -77,6 +77,8 @@ private:
     // frotaDeNovo false keeps a vehicle read under way: an answer during the opening does
     // not start it over (each start reads a slice of the fleet in its own turn).
     void limparTela(bool frotaDeNovo = false);
+    // Nothing of the layout chosen before: what a choice's load shows, and its failure.
+    void esvaziarTeclas();
     void limparBotoes();
     void carregarMacro(const dadosMacroTd50& macro);
     void carregarMenus(const dadosLayoutTd50& layout, uint32_t mttdoid);

@@ -9,6 +9,7 @@
 #include "core/leitorfrota.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
@@ -196,6 +197,7 @@ void frmCadTecladoTMS3::Adicionar_clicked()
     item->setData(kIdLayout, 0u);
     ui->ListaLayouts->addItem(item);
     ui->ListaLayouts->setCurrentItem(item);
+    focoInicial::dar(ui->Nome);  // the placeholder name, typed over
 }
 
 // The window waits under its sign from the question of the carrying vehicles to the list

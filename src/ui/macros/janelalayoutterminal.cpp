@@ -13,6 +13,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
@@ -179,6 +180,7 @@ void janelaLayoutTerminal::adicionarNovo()
     auto* item = new QListWidgetItem(tr("*novo"), lista);
     item->setData(kIdLayout, 0u);
     lista->setCurrentItem(item);
+    focoInicial::dar(nome);  // the placeholder name, typed over
 }
 
 bool janelaLayoutTerminal::nomeParaSalvar(QString* nomeSimplificado)

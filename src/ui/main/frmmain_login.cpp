@@ -335,9 +335,10 @@ void frmMain::conexaoPerdida(bool principal, QAbstractSocket::SocketError erro)
     if (errosLogin != 0)
         return;  // its session is ending, and its box is said
     errosLogin = 1;
-    // Nothing still to leave is waited for: the service is gone.
-    tcpClientPrincipal->abort();
-    tcpClientEventos->abort();
+    // Nothing still to leave is waited for: the service is gone, through either connection,
+    // and what asks on them from now on is no request of the operator's.
+    tcpClientPrincipal->encerrarPerdida();
+    tcpClientEventos->encerrarPerdida();
     cancelarLogin(true);
     // What the reads before the loss left to show belongs to the session that is over: only
     // the loss is said.

@@ -38,7 +38,11 @@ frmLocalizarEndereco::frmLocalizarEndereco(QWidget* parent, cliConf* conf) : QDi
     btnLimpar = new QPushButton(icone("filtrar_limpar.png"), tr("&Limpar"));
     btnVerMapa = new QPushButton(icone("mapa.png"), tr("&Ver no mapa"));
     btnFechar = new QPushButton(icone("fechar.png"), tr("&Fechar"));
+    edtUf->setObjectName(QStringLiteral("edtUf"));
+    edtCidade->setObjectName(QStringLiteral("edtCidade"));
+    edtRua->setObjectName(QStringLiteral("edtRua"));
     tbwResultado = new QTableWidget(this);
+    tbwResultado->setObjectName(QStringLiteral("tbwResultado"));
     tbwResultado->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbwResultado->setSelectionBehavior(QAbstractItemView::SelectRows);
     tbwResultado->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -17,6 +17,7 @@
 #include "platform/apresentador.h"
 #include "store/dadospontoreferencia.h"
 #include "ui/drivers/frmselecionarveiculos.h"
+#include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/areas/carregadorlista.h"
@@ -255,6 +256,7 @@ void frmCadGrupo::adicionar()
     QListWidgetItem* novo = embarcados::item(tr("*novo"), 0);
     lstGrupos->addItem(novo);
     lstGrupos->setCurrentItem(novo);
+    focoInicial::dar(edtNome);  // the placeholder name, typed over
 }
 
 void frmCadGrupo::ponFora2dentro()

@@ -16,6 +16,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
@@ -362,7 +363,7 @@ void layoutGrupos::adicionar()
     emInclusao = true;
     btnExcluir->setText(tr("&Cancelar"));
     edtNome->setText(tr("*novo"));
-    edtNome->setFocus();
+    focoInicial::dar(edtNome);  // the placeholder name, typed over
 }
 
 void layoutGrupos::editar()

@@ -60,7 +60,9 @@ frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf) : QDialog(parent), ui(new
     ui->tabWidget->removeTab(indiceAba(ui->tabSegurancaTavmdt));
     habilitarAbasSeguintes(false);
     // Every page of a vehicle, as built, is what the window shows while it loads another or
-    // after that load failed.
+    // after that load failed. Whether a driver is logged is the vehicle's own: nothing, rather
+    // than a "Não logado" the grid may contradict.
+    ui->ledtMotorista->clear();
     esperaAbertura::de(this, conf)->registro(
         {ui->tabDados, ui->tabImagem, ui->tabSegurancaAtuacao, ui->tabSegurancaTavmdt});
     for (QWidget* aba : {ui->tabAlertas, ui->tabTextoLivre, ui->tabMacros})
