@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 #include <QtTest>
 #include <functional>
 
+#include "modal.h"
+#include "platform/apresentadoradiado.h"
 #include "ambienteteste.h"
 #include "carregamento.h"
 #include "base/sdebug.h"
@@ -693,6 +696,57 @@ private slots:
         const simQuadro q = ultimo(170);
         QCOMPARE(simcodec::numero(q.elementos.value(0)), quint64(v));
         QCOMPARE(simcodec::numero(q.elementos.value(1)), 5ull);
+    }
+
+    // One page at a time, under the window's sign: a second Ok sends nothing and the answer
+    // opens one viewer; the window closed before its answer gets none.
+    void paginaDoClique()
+    {
+        abrir();
+        const uint32_t v = 4242;
+        acoes()->aBordo[v] = {2, 'E', QStringLiteral("05/01/2026 10:00:00")};
+        frmRelatorioAcaoEmbarcadaAvd r(nullptr, &s->cliente.conf);
+        connect(&r, &frmRelatorioAcaoEmbarcadaAvd::getAcaoEmbarcadaAtualMTC600, s->cliente.principal,
+                &tcpClient::getAcaoEmbarcadaAtualMTC600);
+        connect(s->cliente.cmds, &comandos::getAcaoEmbarcadaAtualMTC600Ok, &r,
+                &frmRelatorioAcaoEmbarcadaAvd::getAcaoEmbarcadaAtualMTC600Ok);
+        QSignalSpy paginas(s->cliente.cmds, &comandos::getAcaoEmbarcadaAtualMTC600Ok);
+        r.setVeioid(v);
+        const auto pedirRetido = [&] {
+            r.show();
+            r.setAcoesEmbarcadas({{QString(), QStringLiteral("5"), QStringLiteral("Alerta de porta")}});
+            r.findChild<QListWidget*>()->setCurrentRow(0);
+            s->sim.roteiroSilenciar(170);
+            s->sim.limparRecebidos();
+            clicar(&r, "btnOk");
+            const simQuadro q = ultimo(170);
+            s->sim.roteiroLimpar(170);
+            return q;
+        };
+        const auto soltar = [&](const simQuadro& q) {
+            const int antes = paginas.count();
+            s->sim.responderEmbutido(q);
+            return QTest::qWaitFor([&] { return paginas.count() > antes && apresentadorAdiado::esperando() == 0; }, kEspera);
+        };
+        simQuadro q = pedirRetido();
+        QCOMPARE(q.codigo, uint16_t(170));
+        QVERIFY(!r.findChild<QPushButton*>(QStringLiteral("btnOk"))->isEnabled());
+        s->sim.limparRecebidos();
+        QVERIFY(QMetaObject::invokeMethod(&r, "on_btnOk_clicked"));
+        QVERIFY(!s->sim.esperarQuadro([](const simQuadro& k) { return k.codigo == 170; }, 200));
+        int visores = 0;
+        noModal<QDialog>([&](QDialog* d) {
+            visores += d->objectName() == QLatin1String("visorRelatorioAcaoEmbarcadaAvd");
+            d->reject();
+        });
+        QVERIFY(soltar(q));
+        QCOMPARE(visores, 1);
+        QVERIFY(r.findChild<QPushButton*>(QStringLiteral("btnOk"))->isEnabled());
+
+        q = pedirRetido();
+        r.close();
+        QVERIFY(soltar(q));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // A new action's editor asks for the height of the pages it shows, not of its tallest; a

@@ -25,10 +25,15 @@
 #include "core/fusohorario.h"
 #include "core/stmotorista.h"
 #include "ligacaonome.h"
+#include "limitecurto.h"
 #include "modal.h"
 #include "sessaoteste.h"
 #include "simcodec.h"
 #include "simmotoristas.h"
+#include "platform/apresentadoradiado.h"
+#include "ui/common/esperaresposta.h"
+#include "ui/common/pedidoregistro.h"
+#include "ui/common/veucarregamento.h"
 #include "ui/drivers/frmcadmotorista.h"
 #include "ui/drivers/frmmotorista.h"
 
@@ -84,6 +89,66 @@ QString jpeg(const QTemporaryDir& dir, const QString& nome, int largura, int alt
 }
 
 using mudanca = std::function<void(const editor&)>;
+
+// Counts the driver editors that open while it lives, closing each unsaved: an editor that
+// should not open cannot hold the test in its loop.
+class editoresAbertos : public QObject
+{
+public:
+    editoresAbertos()
+    {
+        auto* t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, [this] {
+            if (auto* d = qobject_cast<frmMotorista*>(QApplication::activeModalWidget())) {
+                ++abertos;
+                d->reject();
+            }
+        });
+        t->start(5);
+    }
+    int abertos = 0;
+};
+
+// The register open against the simulator, its list and the store's drivers in.
+struct cadastroAberto {
+    conexaoSim c;
+    simMotoristas* reg = c.sim.modulo<simMotoristas>();
+    frmCadMotorista cad{nullptr, &c.cliente.conf};
+    QListWidget* lista = cad.findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
+
+    bool abrir()
+    {
+        ligarJanela(&cad, c.cliente);
+        c.cliente.conf.setPermVisualizacao(~0ull);
+        c.cliente.conf.setGerenciadora(true);  // Duplicar is offered
+        cad.show();
+        return QTest::qWaitFor([&] { return carregada(&cad) && baseTeste::contar(QStringLiteral("motorista")) > 0; },
+                               kEspera);
+    }
+    QPushButton* botao(const char* nome) const { return cad.findChild<QPushButton*>(QLatin1String(nome)); }
+    void escolher(const QString& nome) const { lista->setCurrentItem(lista->findItems(nome, Qt::MatchExactly).value(0)); }
+    // The driver's record asked with its answer held back; the request as the service got it.
+    simQuadro pedirRetido(const QString& nome, const char* acao)
+    {
+        c.sim.roteiroSilenciar(315);
+        escolher(nome);
+        botao(acao)->click();
+        return c.pedido(315);
+    }
+    // The held answer goes out now, and its read and what waited for it are over.
+    bool soltar(const simQuadro& q)
+    {
+        QSignalSpy detalhe(c.cliente.cmds, &comandos::getDetalheMotoristaOk);
+        c.sim.roteiroLimpar(315);
+        c.sim.responderEmbutido(q);
+        return QTest::qWaitFor([&] { return detalhe.count() == 1 && apresentadorAdiado::esperando() == 0; }, kEspera);
+    }
+    bool sobOSinal() const
+    {
+        const auto* veu = cad.findChild<veuCarregamento*>(QStringLiteral("veuEspera"));
+        return veu && veu->isVisible() && !lista->isEnabled() && botao("btnFechar")->isEnabled();
+    }
+};
 
 }  // namespace
 
@@ -433,11 +498,9 @@ private slots:
         simMotoristas* reg = c.sim.modulo<simMotoristas>();
         frmCadMotorista cad(nullptr, &c.cliente.conf);
         ligarJanela(&cad, c.cliente);
-        connect(c.cliente.cmds, &comandos::comandoAceito, &cad, [&](uint16_t codigo, uint16_t) {
-            if (codigo == 216) {  // as the main window routes it
-                cad.show();
-                cad.mostrarSenhaMotorista();
-            }
+        connect(c.cliente.cmds, &comandos::comandoAceito, &cad, [&](uint16_t codigo, uint16_t ticket) {
+            if (codigo == 216)  // as the main window routes it
+                cad.mostrarSenhaMotorista(ticket);
         });
         c.cliente.conf.setPermVisualizacao(~0ull);
         cad.show();
@@ -512,6 +575,116 @@ private slots:
         cad.findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
         QCOMPARE(baseTeste::valor(QStringLiteral("select count(*) from motorista where motoid = %1").arg(original.id)).toInt(), 0);
         QCOMPARE(simcodec::numero(c.pedido(205).elementos[0]), quint64(original.id));
+    }
+
+    // Editar on one driver, then Duplicar on another while the answer is out: the list is under
+    // its sign and the second click sends nothing; the answer opens one editor, on the driver
+    // and mode of the click. Duplicar then opens the other as a copy, whose real save goes out
+    // as a new driver, the original unchanged on the service.
+    void editarEDuplicarOutro()
+    {
+        cadastroAberto k;
+        QVERIFY(k.abrir());
+        const simMotoristas::motorista a = k.reg->motoristas[0];
+        const simMotoristas::motorista b = k.reg->motoristas[1];
+        const simQuadro pedido = k.pedirRetido(a.nome, "btnEditar");
+        QCOMPARE(simcodec::numero(pedido.elementos[0]), quint64(a.id));
+        QVERIFY(k.sobOSinal());
+        for (const char* acao : {"btnEditar", "btnDuplicar", "btnExcluir", "btnAdicionar"})
+            QVERIFY2(!k.botao(acao)->isEnabled(), acao);
+        k.escolher(b.nome);
+        QVERIFY(QMetaObject::invokeMethod(&k.cad, "on_btnDuplicar_clicked"));
+        QVERIFY(k.c.silencio());
+        QCOMPARE(k.c.pedidos(315).size(), 1);
+
+        QString nome;
+        bool edicao = false;
+        int editores = 0;
+        noModal<frmMotorista>([&](frmMotorista* ed) {
+            ++editores;
+            nome = editor{ed}.e("ledNome")->text();
+            edicao = editor{ed}.w<QPushButton>("btnSenhaMotorista")->isEnabled();  // off for a copy
+            ed->reject();
+        });
+        QVERIFY(k.soltar(pedido));
+        QTRY_COMPARE(editores, 1);
+        QCOMPARE(nome, a.nome);
+        QVERIFY(edicao);
+        QVERIFY(!k.sobOSinal() && k.lista->isEnabled() && k.botao("btnDuplicar")->isEnabled());
+        {
+            editoresAbertos outros;  // a second answer would open a second editor
+            QVERIFY(k.c.silencio());
+            QCOMPARE(outros.abertos, 0);
+        }
+
+        const int antes = k.reg->motoristas.size();
+        noModal<frmMotorista>([&](frmMotorista* ed) {
+            const editor e{ed};
+            nome = e.e("ledNome")->text();
+            e.c("cmbFilial")->setCurrentIndex(e.c("cmbFilial")->findText(QStringLiteral("Filial Campinas")));
+            e.e("ledNome")->setText(QStringLiteral("Copia de B"));
+            e.e("ledtLogin")->setText(QStringLiteral("55502"));
+            e.escolher("cmbTpDocBr", QStringLiteral("RG"));
+            e.e("ledNumDocBr")->setText(QStringLiteral("778800"));
+            e.salvar();
+        });
+        k.escolher(b.nome);
+        k.botao("btnDuplicar")->click();
+        const simQuadro salvo = k.c.pedido(314);
+        QCOMPARE(nome, b.nome);
+        QCOMPARE(simcodec::numero(salvo.elementos[0]), quint64(0));  // new, never an edit of b
+        QCOMPARE(simcodec::latin1(salvo.elementos[1]), QStringLiteral("Copia de B"));
+        QTRY_COMPARE(k.reg->motoristas.size(), antes + 1);
+        const simMotoristas::motorista* original = k.reg->procurar(b.id);
+        QVERIFY(original);
+        QCOMPARE(original->nome, b.nome);
+        QCOMPARE(original->login, b.login);
+        QCOMPARE(original->documento, b.documento);
+        QCOMPARE(original->filial, b.filial);
+        QCOMPARE(k.reg->procurar(a.id)->nome, a.nome);
+        QCOMPARE(k.reg->motoristas.last().nome, QStringLiteral("Copia de B"));
+    }
+
+    // The window closed while its record is asked: the wait ends in silence, and the answer
+    // opens no editor, says nothing and does not bring the window back.
+    void editorNaoAbreComAJanelaFechada()
+    {
+        cadastroAberto k;
+        QVERIFY(k.abrir());
+        const simQuadro pedido = k.pedirRetido(k.reg->motoristas[0].nome, "btnDuplicar");
+        QVERIFY(k.sobOSinal());
+        k.cad.close();
+        QVERIFY(!pedidoRegistro::de(&k.cad, &k.c.cliente.conf)->aguardando());
+        editoresAbertos editores;
+        QVERIFY(k.soltar(pedido));
+        QCOMPARE(editores.abertos, 0);
+        QVERIFY(!k.cad.isVisible());
+        QVERIFY(k.c.caixas->caixas.isEmpty());
+    }
+
+    // The service silent past the bound: one real box, closed by its OK, says to try again; the
+    // list is free again, and the answer that comes after opens nothing.
+    void detalheEsgotadoCaixaDeVerdade()
+    {
+        cadastroAberto k;
+        QVERIFY(k.abrir());
+        const simQuadro pedido = k.pedirRetido(k.reg->motoristas[0].nome, "btnEditar");
+        esperaResposta* espera = pedidoRegistro::de(&k.cad, &k.c.cliente.conf)->espera();
+        QVERIFY(espera->ativa());
+        k.c.caixas->deVerdade = true;
+        bool fechou = false;
+        noModal<QMessageBox>([&](QMessageBox* caixa) { fechou = clicarOk(caixa); });
+        const limiteCurto<esperaResposta> curto(espera, 40, esperaResposta::kLimiteMs);
+        QTRY_VERIFY(fechou);
+        k.c.caixas->deVerdade = false;
+        QCOMPARE(k.c.caixas->caixas.size(), 1);
+        QCOMPARE(k.c.caixas->caixas[0].titulo, k.cad.windowTitle());
+        QCOMPARE(k.c.caixas->caixas[0].texto, esperaResposta::textoEsgotado(0));
+        QVERIFY(!k.sobOSinal() && k.botao("btnEditar")->isEnabled());
+        editoresAbertos editores;
+        QVERIFY(k.soltar(pedido));
+        QCOMPARE(editores.abertos, 0);
+        QCOMPARE(k.c.caixas->caixas.size(), 1);
     }
 };
 

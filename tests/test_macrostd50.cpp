@@ -20,7 +20,12 @@
 #include <QtTest>
 #include <functional>
 
+#include "limitecurto.h"
 #include "modal.h"
+#include "platform/apresentadoradiado.h"
+#include "ui/common/esperaresposta.h"
+#include "ui/common/pedidoregistro.h"
+#include "ui/common/veucarregamento.h"
 #include "ocioso.h"
 #include "registrosteste.h"
 #include "sessaoteste.h"
@@ -551,6 +556,83 @@ private slots:
         QVERIFY(!antesDaCaixa.contains(132));
         QVERIFY(respondida);
         QVERIFY(!m_j->pedidos().contains(132));
+    }
+
+    // Editar asks for the macro of the click under the list's sign: the list and its actions
+    // off, a second click sends nothing, and the answer opens one editor on that macro though
+    // another is chosen by then. Closed before its answer, the window gets no editor; past the
+    // bound its box says to try again and a late answer opens nothing.
+    void editarNoPedido()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadMacroTd50*>();
+        auto* lista = filho<QListWidget>(f, "lstwLista");
+        f->show();
+        QTRY_VERIFY(carregada(f) && itens(lista).contains(QStringLiteral("Refeição")));
+        QSignalSpy detalhes(m_j->janela->findChild<comandos*>(), &comandos::getDetalheMacroTd50Ok);
+        const auto pedirRetido = [&](const QString& macro) {
+            m_j->sim->roteiroSilenciar(135);
+            m_j->sim->limparRecebidos();
+            lista->setCurrentRow(itens(lista).indexOf(macro));
+            filho<QPushButton>(f, "btnEditar")->click();
+            simQuadro q;
+            m_j->sim->esperarQuadro([&](const simQuadro& r) { return r.codigo == 135 && (q = r, true); });
+            return q;
+        };
+        const auto soltar = [&](const simQuadro& q) {
+            const int antes = detalhes.count();
+            m_j->sim->roteiroLimpar(135);
+            m_j->sim->responderEmbutido(q);
+            return QTest::qWaitFor([&] { return detalhes.count() > antes && apresentadorAdiado::esperando() == 0; }, kEspera);
+        };
+        const auto sobOSinal = [&] {
+            auto* veu = f->findChild<veuCarregamento*>(QStringLiteral("veuEspera"));
+            return veu && veu->isVisible() && !lista->isEnabled() && !filho<QPushButton>(f, "btnEditar")->isEnabled()
+                && !filho<QPushButton>(f, "btnExcluir")->isEnabled() && !filho<QPushButton>(f, "btnAdicionar")->isEnabled();
+        };
+
+        simQuadro q = pedirRetido(QStringLiteral("Início de jornada"));
+        QVERIFY(q.codigo == 135);
+        QVERIFY(sobOSinal());
+        lista->setCurrentRow(itens(lista).indexOf(QStringLiteral("Refeição")));
+        m_j->sim->limparRecebidos();
+        QVERIFY(QMetaObject::invokeMethod(f, "on_btnEditar_clicked"));
+        QVERIFY(!m_j->sim->esperarQuadro([](const simQuadro& r) { return r.codigo == 135; }, 200));
+        int editores = 0;
+        QString nome;
+        ::noModal<frmMacroTd50>([&](frmMacroTd50* e) {
+            ++editores;
+            nome = filho<QLineEdit>(e, "ledtNome")->text();
+            e->reject();
+        });
+        QVERIFY(soltar(q));
+        QTRY_COMPARE(editores, 1);
+        QCOMPARE(nome, QStringLiteral("Início de jornada"));
+        QVERIFY(!sobOSinal() && filho<QPushButton>(f, "btnEditar")->isEnabled());
+
+        // Closed while it waits: the answer opens nothing, says nothing.
+        m_j->caixas->caixas.clear();
+        q = pedirRetido(QStringLiteral("Refeição"));
+        f->close();
+        QVERIFY(soltar(q));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!f->isVisible());
+        QVERIFY(m_j->caixas->caixas.isEmpty());
+
+        // Past the bound: its box; the late answer opens nothing.
+        f->show();
+        QTRY_VERIFY(carregada(f) && itens(lista).contains(QStringLiteral("Refeição")));
+        q = pedirRetido(QStringLiteral("Refeição"));
+        esperaResposta* espera = pedidoRegistro::de(f, m_j->conf.get())->espera();
+        QVERIFY(espera->ativa());
+        {
+            const limiteCurto<esperaResposta> curto(espera, 40, esperaResposta::kLimiteMs);
+            QTRY_VERIFY(!espera->ativa());
+        }
+        QCOMPARE(textos(m_j->caixas->caixas), QStringList{esperaResposta::textoEsgotado(0)});
+        QVERIFY(!sobOSinal());
+        QVERIFY(soltar(q));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // The editor keeps to the admitted characters and 40 columns, inserts field tokens, loads

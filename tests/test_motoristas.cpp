@@ -70,7 +70,8 @@ private slots:
              {simcodec::u32(7), QByteArray::fromHex("010002000000"), simcodec::u8(0), simcodec::u32(0)}, {7u}},
             {"unboard", [&] { p->desassociarMotoristasVeiculo(nullptr, 7); }, 181, {simcodec::u32(7)}, {7u}},
             {"boarded", [&] { p->getMotoristasEmbarcados(nullptr, 7); }, 222, {simcodec::u32(7)}, {7u}},
-            {"detail", [&] { p->getDetalheMotorista(nullptr, 12); }, 315, {simcodec::u32(12)}, {12u}},
+            {"detail", [&] { p->getDetalheMotorista(nullptr, 12, false); }, 315, {simcodec::u32(12)}, {12u, false}},
+            {"detail for a copy", [&] { p->getDetalheMotorista(nullptr, 12, true); }, 315, {simcodec::u32(12)}, {12u, true}},
             {"delete", [&] { p->excluirCadastroMotorista(nullptr, 12); }, 205, {simcodec::u32(12)}, {12u}},
             {"password", [&] { p->exibirSenhaMotorista(nullptr, 12); }, 216, {simcodec::u32(12)}, {12u}},
             {"register list", [&] { p->getListaMotoristas(nullptr); }, 316, {vazio}, {QVariant()}},
@@ -164,7 +165,7 @@ private slots:
         QCOMPARE(linhas[4], (QStringList{"5", reg->motoristas[4].nome, "2023-05-10", "0"}));
 
         QSignalSpy detalhe(cmds, &comandos::getDetalheMotoristaOk);
-        p->getDetalheMotorista(nullptr, 1);
+        p->getDetalheMotorista(nullptr, 1, false);
         QVERIFY(detalhe.wait(kEspera));
         const simMotoristas::motorista& m = reg->motoristas[0];
         QCOMPARE(detalhe[0][1].toString(), m.nome);
@@ -277,7 +278,7 @@ private slots:
         QSignalSpy evento(c.cliente.principal, &tcpClient::novoEvento);
         tcpClient* p = c.cliente.principal;
         if (codigo == 315)
-            p->getDetalheMotorista(nullptr, 1);
+            p->getDetalheMotorista(nullptr, 1, false);
         else if (codigo == 390)
             p->associarVeiculosGruposVeiculos(nullptr, 1, {2});
         else

@@ -348,7 +348,7 @@ const linhaPedido linhas[] = {
     {"getListaMotoristas", 316, "0", "*", "-", 0, false},
     {"getFiliais", 206, "0", "*", "-", 0, false},
     {"getGrupoMotoristas", 207, "0", "*", "-", 0, false},
-    {"getDetalheMotorista", 315, "U", "1", "1", 0, false},
+    {"getDetalheMotorista", 315, "U", "1", "[1,2]", 0, false},
     {"inserirAtualizarMotorista", 314, "UsususssssUULUUUxuUU", "*,*,*,*,*,*,*,*,*,*,*,*,*,*,*,*,*,*,*,*", "1", 0, false},
     {"excluirCadastroMotorista", 205, "U", "1", "1", 0, false},
     {"exibirSenhaMotorista", 216, "U", "1", "1", 0, false},

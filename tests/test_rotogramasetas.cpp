@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBox>
@@ -31,6 +32,7 @@
 #include "simservidor.h"
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/veucarregamento.h"
 #include "ui/main/frmmain.h"
 #include "ui/routeguide/frmitensanaliserotogramavelocidadearea.h"
 #include "ui/routeguide/frmrotogramafalado.h"
@@ -196,7 +198,7 @@ private slots:
         conexaoSim c;
         QList<QList<areaSeta>> recebidas;
         QList<QStringList> credenciais;
-        QObject::connect(c.cliente.cmds, &comandos::getAreaSetasOK, [&](QList<areaSeta>& l) { recebidas << l; });
+        QObject::connect(c.cliente.cmds, &comandos::getAreaSetasOK, [&](uint16_t, QList<areaSeta>& l) { recebidas << l; });
         QObject::connect(c.cliente.cmds, &comandos::autenticacaoAreaSetasOk,
                          [&](uint16_t, uint32_t login, const QString& chave, const QString& url) {
                              credenciais << QStringList{QString::number(login), chave, url};
@@ -543,6 +545,64 @@ private slots:
         QTRY_COMPARE(j.caixas->caixas.size(), 1);
         QCOMPARE(j.caixas->caixas[0].texto, QStringLiteral("Erro zero setas"));
         w->close();
+    }
+
+    // The arrows of the area clicked: while 455 and then 452 are out the window is under its
+    // sign and a second click sends nothing; the editor opens on that area, though another is
+    // chosen by then, and its save goes for it. Closed before the answer: no 452, no editor.
+    void setasDoClique()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        auto* w = j.janela->findChild<frmRotogramaFalado*>();
+        QTimer::singleShot(0, w, &frmRotogramaFalado::exibir);
+        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible() && esperaAbertura::da(w) && !esperaAbertura::da(w)->aguardando()
+                                     && filho<QListWidget>(w, "lstwLayouts")->currentRow() >= 0, kEspera);
+        auto* botao = filho<QPushButton>(w, "btnVelocidadeAreaGrupo");
+        auto* tb = filho<QToolBox>(w, "tbGrupos");
+        tb->setCurrentIndex(1);
+        auto* pagina = qobject_cast<QListWidget*>(tb->widget(1));
+        const auto pedirRetido = [&] {
+            j.sim->roteiroSilenciar(455);
+            j.sim->limparRecebidos();
+            pagina->setCurrentRow(0);
+            botao->click();
+            simQuadro q;
+            j.sim->esperarQuadro([&](const simQuadro& r) { return r.tipo == 'C' && r.codigo == 455 && (q = r, true); });
+            j.sim->roteiroLimpar(455);
+            return q;
+        };
+        simQuadro q = pedirRetido();
+        QCOMPARE(q.codigo, uint16_t(455));
+        auto* veu = w->findChild<veuCarregamento*>(QStringLiteral("veuEspera"));
+        QVERIFY(veu && veu->isVisible() && !botao->isEnabled() && !pagina->isEnabled());
+        pagina->setCurrentRow(1);  // another area, chosen behind the sign
+        j.sim->limparRecebidos();
+        QVERIFY(QMetaObject::invokeMethod(w, "on_btnVelocidadeAreaGrupo_clicked"));
+        QVERIFY(!j.sim->esperarQuadro([](const simQuadro& r) { return r.tipo == 'C' && r.codigo == 455; }, 200));
+
+        int editores = 0;
+        noModal<janelaSetas>([&](janelaSetas* s) {
+            ++editores;
+            celula<QLineEdit>(s, "gridLayoutSairSeco", 1, 2)->setText(QStringLiteral("45 seg"));
+            filho<QPushButton>(s, "btnSalvar")->click();
+        });
+        j.sim->responderEmbutido(q);
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& r) { return r.tipo == 'C' && r.codigo == 453; }, kEspera));
+        QCOMPARE(editores, 1);
+        auto* m = j.sim->modulo<simRotogramaSetas>();
+        QTRY_COMPARE(m->setas(0, 10).value(2).tempoEspera, 45u);  // the area of the click
+        QVERIFY(!veu->isVisible() && botao->isEnabled());
+
+        // Closed while 455 is out: nothing follows its answer.
+        QSignalSpy credenciais(j.janela->findChild<comandos*>(), &comandos::autenticacaoAreaSetasOk);
+        q = pedirRetido();
+        w->close();
+        j.sim->limparRecebidos();
+        j.sim->responderEmbutido(q);
+        QVERIFY(credenciais.wait(kEspera));
+        QVERIFY(!j.sim->esperarQuadro([](const simQuadro& r) { return r.tipo == 'C' && r.codigo == 452; }, 200));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // A key with delimiters cannot add parameters to the page's address.

@@ -368,7 +368,7 @@ signals:
     void iuGrupoRotogramaOk(grupoRotograma& grupo);
     void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>& list);
     // An area's arrows carry no ticket; the arrow page's login and key are passed on, never kept.
-    void getAreaSetasOK(QList<areaSeta>& setas);
+    void getAreaSetasOK(uint16_t nrTicket, QList<areaSeta>& setas);
     void autenticacaoAreaSetasOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
     void getLayoutRotogramaOK(MapIntStr& layouts);  // no ticket: every filter takes it
     // Then the request it answered: the filter that asked counts it as in.

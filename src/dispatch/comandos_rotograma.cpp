@@ -251,14 +251,14 @@ int comandos::ack_getPontosAreasRotograma(tcpClient* conexao, uint16_t, uint16_t
     return 0;
 }
 
-int comandos::ack_getAreaSetas(tcpClient* conexao, uint16_t, uint16_t)
+int comandos::ack_getAreaSetas(tcpClient* conexao, uint16_t, uint16_t nrTicket)
 {
     SLOG(LOG_REDE, " > ack_getAreaSetas()");
     linhaAreaSeta l;
     QList<areaSeta> setas;
     if (!lerArrays(conexao, l, [&] { setas << l.registro(); }))
         return 1;
-    emit getAreaSetasOK(setas);
+    emit getAreaSetasOK(nrTicket, setas);
     return 0;
 }
 

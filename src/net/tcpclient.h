@@ -534,7 +534,8 @@ public slots:
     void getGrupoMotoristas(QObject* solicitante) { requisitar({"getGrupoMotoristas", 207, "0", 0, false, false}, solicitante, QVariant(), {0}); }
     void getDadosMotoristas(QObject* solicitante) { requisitar({"getDadosMotoristas", 440, "0"}, solicitante, QVariant(), {0}); }
     void getFiltrosMotorista(QObject* solicitante) { requisitar({"getFiltrosMotorista", 178, "0", 0, false, false}, solicitante, QVariant(), {0}); }
-    void getDetalheMotorista(QObject* solicitante, uint32_t motooid) { requisitar({"getDetalheMotorista", 315, "U", 0, false, false}, solicitante, motooid, {motooid}); }
+    // The ticket keeps the driver and whether it was asked for a copy, for the answer to open.
+    void getDetalheMotorista(QObject* solicitante, uint32_t motooid, bool copia) { requisitar({"getDetalheMotorista", 315, "U", 0, false, false}, solicitante, QVariantList{motooid, copia}, {motooid}); }
     void excluirCadastroMotorista(QObject* solicitante, uint32_t motooid) { requisitar({"excluirCadastroMotorista", 205, "U", 0, false, false}, solicitante, motooid, {motooid}); }
     void exibirSenhaMotorista(QObject* solicitante, uint32_t motooid) { requisitar({"exibirSenhaMotorista", 216, "U", 0, false, false}, solicitante, motooid, {motooid}); }
     void inserirAtualizarMotorista(QObject* solicitante, uint32_t motooid, const QString& motonome, uint8_t mototp_mot,

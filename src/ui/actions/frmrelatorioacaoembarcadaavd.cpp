@@ -14,6 +14,7 @@
 #include "platform/apresentadoradiado.h"
 #include "platform/geometriatela.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/pedidoregistro.h"
 #include "ui_frmrelatorioacaoembarcadaavd.h"
 
 frmRelatorioAcaoEmbarcadaAvd::frmRelatorioAcaoEmbarcadaAvd(QWidget* parent, cliConf* conf)
@@ -80,17 +81,22 @@ void frmRelatorioAcaoEmbarcadaAvd::on_btnOk_clicked()
                                            tr("é necessário selecionar uma ação embarcada."));
         return;
     }
-    emit getAcaoEmbarcadaAtualMTC600(this, veioid, item->data(Qt::UserRole).toUInt());
+    // One page at a time, under the window's wait; its answer shows the action of the click.
+    const uint32_t acao = item->data(Qt::UserRole).toUInt();
+    pedidoRegistro::de(this, conf)->pedir([&] { emit getAcaoEmbarcadaAtualMTC600(this, veioid, acao); });
 }
 
 // Each report opens its own viewer; only its size is kept, in the session hub.
 void frmRelatorioAcaoEmbarcadaAvd::getAcaoEmbarcadaAtualMTC600Ok(uint16_t ticket, const QString& html)
 {
     SLOG(LOG_TESTE, "%s", "getAcaoEmbarcadaAtualMTC600Ok()");
-    if (conf->getComando(ticket).solicitante != this || !isVisible())
-        return;
+    pedidoRegistro* pedido = pedidoRegistro::de(this, conf);
+    if (conf->getComando(ticket).solicitante != this || !pedido->aceita(ticket))
+        return;  // not the page waited for, or its window closed
     // The viewer runs its own loop: once the answer's read is over.
     if (apresentadorAdiado::adiarSeLendo(this, [this, ticket, html] { getAcaoEmbarcadaAtualMTC600Ok(ticket, html); }))
+        return;
+    if (!pedido->concluir(ticket))
         return;
     SLOG(LOG_TESTE, "%s", "continuando");
     QDialog visor(this);

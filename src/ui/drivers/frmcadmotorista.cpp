@@ -4,9 +4,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVariant>
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/pedidoregistro.h"
 #include "base/sdebug.h"
 #include "core/stmotorista.h"
 #include "platform/apresentador.h"
@@ -61,7 +63,6 @@ void frmCadMotorista::show()
     emit getFiliais(this);
     emit getGrupoMotoristas(this);
     emit getListaMotoristas(this);
-    m_duplicando = false;
 }
 
 // Rows: id, name, inactivation mark, generic flag. The generic driver's "*" sorts first.
@@ -137,22 +138,26 @@ uint32_t frmCadMotorista::selecionado(const QString& texto)
 
 void frmCadMotorista::on_btnEditar_clicked()
 {
-    const uint32_t id = selecionado(tr("Motorista deve ser informado para edição!"));
-    if (id == 0)
-        return;
-    m_selecionado = id;
-    emit getDetalheMotorista(this, id);
+    pedirDetalhe(tr("Motorista deve ser informado para edição!"), false);
 }
 
 // The copy goes without id and branch: it must be placed under a branch of its own.
 void frmCadMotorista::on_btnDuplicar_clicked()
 {
-    const uint32_t id = selecionado(tr("Motorista deve ser informado para duplicar!"));
+    pedirDetalhe(tr("Motorista deve ser informado para duplicar!"), true);
+}
+
+// The driver and the mode are the click's: they travel with the request, and its answer opens
+// the editor on them whatever is chosen by then.
+void frmCadMotorista::pedirDetalhe(const QString& semEscolha, bool copia)
+{
+    pedidoRegistro* pedido = pedidoRegistro::de(this, conf);
+    if (pedido->aguardando())
+        return;
+    const uint32_t id = selecionado(semEscolha);
     if (id == 0)
         return;
-    m_selecionado = id;
-    emit getDetalheMotorista(this, id);
-    m_duplicando = true;
+    pedido->pedir([&] { emit getDetalheMotorista(this, id, copia); });
 }
 
 void frmCadMotorista::on_btnAdicionar_clicked()
@@ -169,14 +174,14 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome,
                                             QPixmap pixImg, bool motoGenerico, uint32_t motopaisid,
                                             QString data_invalidacao)
 {
-    if (!meu(nrTicket))
-        return;
-    const bool duplicar = m_duplicando;
+    if (!meu(nrTicket) || !pedidoRegistro::de(this, conf)->aceita(nrTicket))
+        return;  // not the request waited for, or its window closed: nothing opens
+    const QVariantList pedido = conf->getComando(nrTicket).dados.toList();
+    const uint32_t id = pedido.value(0).toUInt();
+    const bool duplicar = pedido.value(1).toBool();
     stMotorista r;
-    r.motooid = duplicar ? 0 : conf->getComando(nrTicket).dados.toUInt();
+    r.motooid = duplicar ? 0 : id;
     r.motofilioid = duplicar ? 0 : motofilioid;
-    m_nomeExibido = motonome;
-    m_senhaExibida = motosenha;
     r.motonome = motonome;
     r.mototp_mot = letra(mototp_mot);
     r.motodt_contratacao = motodt_contratacao;
@@ -196,16 +201,24 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome,
     r.motoGenerico = motoGenerico ? 1 : 0;
     r.motopaisid = motopaisid;
     r.data_invalidacao = data_invalidacao;
-    // The editor runs its own loop: once the answer's read is over.
-    apresentadorAdiado::depoisDaLeitura(this, [this, r, duplicar]() mutable { editar(r, duplicar); });
+    // The editor runs its own loop: once the answer's read is over, and only while the wait
+    // is still on (the window open).
+    apresentadorAdiado::depoisDaLeitura(this, [this, r, duplicar, nrTicket, id]() mutable {
+        if (!pedidoRegistro::de(this, conf)->concluir(nrTicket))
+            return;
+        m_idExibido = duplicar ? 0 : id;
+        m_nomeExibido = r.motonome;
+        m_senhaExibida = r.motosenha;
+        editar(r, duplicar);
+    });
 }
 
 void frmCadMotorista::editar(stMotorista& r, bool duplicar)
 {
     auto* editor = new frmMotorista(this, conf, &r, duplicar);
-    m_duplicando = false;
     connect(editor, &frmMotorista::exibirSenha, this, &frmCadMotorista::exibirSenhaMotoristaEditado);
-    if (editor->exec() == QDialog::Accepted) {
+    // Sent only for a window still open: the session's end closes both.
+    if (editor->exec() == QDialog::Accepted && isVisible()) {
         QByteArray foto;
         r.fotoJpg(foto);
         emit inserirAtualizarMotorista(this, r.motooid, r.motonome, r.mototp_mot, r.motodt_contratacao, r.mototp_chave,
@@ -233,21 +246,22 @@ void frmCadMotorista::on_btnExcluir_clicked()
     if (!conf->getApresentador().perguntar(this, windowTitle(),
                                            tr("Tem certeza que deseja excluir este cadastro de motorista?")))
         return;
-    m_selecionado = id;
     conf->apagaMotorista(id);
     emit excluirCadastroMotorista(this, id);
     pedirLista();
 }
 
+// Asked under the window's wait, as the record was: its answer shows the box for that driver.
 void frmCadMotorista::exibirSenhaMotoristaEditado(uint32_t motooid)
 {
     if (motooid != 0)
-        emit exibirSenhaMotorista(this, motooid);
+        pedidoRegistro::de(this, conf)->pedir([&] { emit exibirSenhaMotorista(this, motooid); });
 }
 
-void frmCadMotorista::mostrarSenhaMotorista()
+void frmCadMotorista::mostrarSenhaMotorista(uint16_t nrTicket)
 {
-    if (m_selecionado == 0)
+    if (!meu(nrTicket) || !pedidoRegistro::de(this, conf)->concluir(nrTicket)
+        || conf->getComando(nrTicket).dados.toUInt() != m_idExibido || m_idExibido == 0)
         return;
     conf->getApresentador().sobre(this, tr("Mostrar Senha do motorista"),
                                   tr("O motorista ") + m_nomeExibido + tr(" possui a senha ")

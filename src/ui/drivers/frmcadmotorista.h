@@ -36,15 +36,16 @@ public slots:
                                uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha, QPixmap pixImg,
                                bool motoGenerico, uint32_t motopaisid, QString data_invalidacao);
     void exibirSenhaMotoristaEditado(uint32_t motooid);
-    // Once the service accepted the request: the password the driver's record came with.
-    void mostrarSenhaMotorista();
+    // The service accepted the request `nrTicket`: the password of the driver it asked for.
+    void mostrarSenhaMotorista(uint16_t nrTicket);
 
 signals:
     void getFiliais(QObject* solicitante);
     void getGrupoMotoristas(QObject* solicitante);
     void getListaMotoristas(QObject* solicitante);
     void getMotoristas(QObject* solicitante);
-    void getDetalheMotorista(QObject* solicitante, uint32_t motooid);
+    // `copia`: the record is asked for a new driver made from it (Duplicar), not for an edit.
+    void getDetalheMotorista(QObject* solicitante, uint32_t motooid, bool copia);
     void excluirCadastroMotorista(QObject* solicitante, uint32_t motooid);
     void exibirSenhaMotorista(QObject* solicitante, uint32_t motooid);
     void inserirAtualizarMotorista(QObject* solicitante, uint32_t motooid, const QString& motonome, uint8_t mototp_mot,
@@ -68,14 +69,16 @@ private:
     bool meu(uint16_t ticket);
     // The id of the chosen driver; 0, after its box, when none is chosen.
     uint32_t selecionado(const QString& texto);
+    // The chosen driver's record asked for an edit or a copy, under the window's wait.
+    void pedirDetalhe(const QString& semEscolha, bool copia);
     // Runs the editor on the record and, when it is accepted, sends it.
     void editar(stMotorista& registro, bool duplicar);
     void pedirLista();  // the list asked again, under the veil
 
     std::unique_ptr<Ui::dlgCadMotorista> ui;
     cliConf* conf;
-    uint32_t m_selecionado = 0;
+    // The driver the open or last editor showed, whose password its button asks for.
+    uint32_t m_idExibido = 0;
     uint32_t m_senhaExibida = 0;  // a secret: shown in its box only, never logged
     QString m_nomeExibido;
-    bool m_duplicando = false;
 };

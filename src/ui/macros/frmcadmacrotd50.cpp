@@ -6,6 +6,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/pedidoregistro.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
@@ -95,23 +96,23 @@ void frmCadMacroTd50::on_btnEditar_clicked()
     if (!item)
         return;
     const uint32_t id = item->data(Qt::UserRole).toUInt();
-    if (id != 0)
-        emit getDetalheMacroTd50(this, id);
+    if (id != 0)  // the macro of the click travels with the request, under the window's wait
+        pedidoRegistro::de(this, conf)->pedir([&] { emit getDetalheMacroTd50(this, id); });
     else
         criarMacro(0);
 }
 
 void frmCadMacroTd50::getDetalheMacroTd50Ok(uint16_t ticket)
 {
-    if (!meu(ticket))
-        return;
+    if (!meu(ticket) || !pedidoRegistro::de(this, conf)->aceita(ticket))
+        return;  // not the request waited for, or its window closed: nothing opens
     SLOG(LOG_ES, " %s\n", "continuando");
     // The editor runs a loop of its own: once the answer's read is over, or the connection's
     // next answers, and the editor's own boxes, would wait for it to close. Not for a window
     // closed meanwhile.
     const uint32_t oid = conf->getComando(ticket).dados.toUInt();
-    apresentadorAdiado::depoisDaLeitura(this, [this, oid] {
-        if (isVisible())
+    apresentadorAdiado::depoisDaLeitura(this, [this, oid, ticket] {
+        if (pedidoRegistro::de(this, conf)->concluir(ticket))
             criarMacro(oid);
     });
 }

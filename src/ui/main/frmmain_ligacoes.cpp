@@ -409,7 +409,7 @@ const ligacao kLigacoes[] = {
     {"frmCadMotorista", SIGNAL(getGrupoMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getGrupoMotoristas(QObject*))},
     {"frmCadMotorista", SIGNAL(getListaMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getListaMotoristas(QObject*))},
     {"frmCadMotorista", SIGNAL(getMotoristas(QObject*)), "tcpClientPrincipal", SLOT(getMotoristas(QObject*))},
-    {"frmCadMotorista", SIGNAL(getDetalheMotorista(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(getDetalheMotorista(QObject*, uint32_t))},
+    {"frmCadMotorista", SIGNAL(getDetalheMotorista(QObject*, uint32_t, bool)), "tcpClientPrincipal", SLOT(getDetalheMotorista(QObject*, uint32_t, bool))},
     {"frmCadMotorista", SIGNAL(excluirCadastroMotorista(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(excluirCadastroMotorista(QObject*, uint32_t))},
     {"frmCadMotorista", SIGNAL(exibirSenhaMotorista(QObject*, uint32_t)), "tcpClientPrincipal", SLOT(exibirSenhaMotorista(QObject*, uint32_t))},
     {"frmCadMotorista", SIGNAL(inserirAtualizarMotorista(QObject*, uint32_t, QString, uint8_t, QString, uint8_t, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray, uint8_t, uint32_t, uint32_t)), "tcpClientPrincipal", SLOT(inserirAtualizarMotorista(QObject*, uint32_t, QString, uint8_t, QString, uint8_t, QString, QString, QString, QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, uint32_t, QByteArray, uint8_t, uint32_t, uint32_t))},

@@ -166,8 +166,8 @@ void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
         areaAvdAceita(ticket);
         break;
     case 216:
-        janCadMotorista->show();
-        QMetaObject::invokeMethod(janCadMotorista, "mostrarSenhaMotorista");
+        // Its window waits for it; a closed one is not opened again for the box.
+        QMetaObject::invokeMethod(janCadMotorista, "mostrarSenhaMotorista", Q_ARG(uint16_t, ticket));
         break;
     case 416:
     case 417:

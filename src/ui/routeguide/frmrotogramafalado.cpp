@@ -276,8 +276,6 @@ void frmRotogramaFalado::esgotouEspera()
 // A window closed during its opening's load stops waiting for it.
 void frmRotogramaFalado::hideEvent(QHideEvent* event)
 {
-    if (!isVisible())
-        aguardandoSetas = esperaSetas::nenhuma;  // the arrows' editor goes with the window
     if (carregando && cargaDaAbertura) {
         terminarCarga();
         esquecerPedidos();

@@ -66,7 +66,7 @@ public slots:
     void desembarcar();
     // An area's arrows (frmrotogramafalado_setas.cpp): the page's credentials, then the arrows.
     void autenticacaoAreaSetasOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
-    void getAreaSetasOK(QList<areaSeta>& lista);
+    void getAreaSetasOK(uint16_t nrTicket, QList<areaSeta>& lista);
 
 signals:
     void getInfoSemParametro(QObject* solicitante, uint16_t comando);
@@ -134,7 +134,7 @@ private:
     void mostrarAcoes(const acoesEmbarcadas& acoes, uint32_t regra);
     void zerarAcoes();
     bool validarGruposLayout();
-    void editarSetas(QList<areaSeta> setas);
+    void editarSetas(QList<areaSeta> setas, uint32_t area, uint8_t tipo);
 
     Ui::frmRotogramaFalado* ui;
     cliConf* conf;
@@ -157,9 +157,7 @@ private:
     QMap<QString, membroGrupoRotograma> areasPorNome;
     int32_t totalVertices = 0;
     QPointer<frmSelecionarVeiculos> seletorVeiculos;
-    // The arrow road: the answers only count while this window waits for them.
-    enum class esperaSetas { nenhuma, credenciais, setas };
-    esperaSetas aguardandoSetas = esperaSetas::nenhuma;
+    // The arrow road's area, as clicked; its answers count only under the window's wait.
     uint32_t idAreaSetas = 0;
     uint8_t tipoAreaSetas = 0;
     QString urlSetas;

@@ -10,6 +10,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
+#include "ui/common/pedidoregistro.h"
 #include "ui/routeguide/frmitensanaliserotogramavelocidadearea.h"
 #include "ui/routeguide/frmrotogramafalado.h"
 #include "ui_frmrotogramafalado.h"
@@ -27,7 +28,7 @@ int tipoArea(const QString& tipo)
 
 void frmRotogramaFalado::on_btnVelocidadeAreaGrupo_clicked()
 {
-    if (ui->tbGrupos->currentIndex() < 0 || grupoAtual() == 0)
+    if (pedidoRegistro::de(this, conf)->aguardando() || ui->tbGrupos->currentIndex() < 0 || grupoAtual() == 0)
         return;
     const auto* pagina = qobject_cast<QListWidget*>(ui->tbGrupos->currentWidget());
     const QListWidgetItem* item = pagina ? pagina->currentItem() : nullptr;
@@ -40,17 +41,18 @@ void frmRotogramaFalado::on_btnVelocidadeAreaGrupo_clicked()
         conf->getApresentador().critico(this, windowTitle(), tr("O item selecionado é um ponto e não uma área!"));
         return;
     }
+    // The area of the click, kept while its requests wait: no other goes out meanwhile.
     idAreaSetas = area->id;
     tipoAreaSetas = uint8_t(tipoArea(area->tipo));
-    aguardandoSetas = esperaSetas::credenciais;
-    emit autenticacaoAreaSetas(this);
+    pedidoRegistro::de(this, conf)->pedir([this] { emit autenticacaoAreaSetas(this); });
 }
 
 // The values are percent-encoded, so none can add parameters; the key is left out of the log.
-void frmRotogramaFalado::autenticacaoAreaSetasOk(uint16_t, uint32_t login, QString chave, QString url)
+void frmRotogramaFalado::autenticacaoAreaSetasOk(uint16_t nrTicket, uint32_t login, QString chave, QString url)
 {
-    if (aguardandoSetas != esperaSetas::credenciais)
-        return;
+    pedidoRegistro* pedido = pedidoRegistro::de(this, conf);
+    if (!pedido->concluir(nrTicket))
+        return;  // not the request waited for, or its window closed
     const auto codificado = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); };
     QUrl endereco(url, QUrl::TolerantMode);
     QUrlQuery consulta(endereco);
@@ -64,33 +66,40 @@ void frmRotogramaFalado::autenticacaoAreaSetasOk(uint16_t, uint32_t login, QStri
     consulta.removeAllQueryItems(QStringLiteral("key"));
     endereco.setQuery(consulta);
     SLOG(LOG_REDE, " Página das setas: %s", SL1(endereco.toString(QUrl::FullyEncoded)));
-    aguardandoSetas = esperaSetas::setas;
-    emit getAreaSetas(this, idAreaSetas, tipoAreaSetas);
+    // The area travels with the request: its answer opens the editor on it.
+    pedido->pedir([this] { emit getAreaSetas(this, idAreaSetas, tipoAreaSetas); });
 }
 
 // The editor opens after the answer was read, so the connection goes on reading meanwhile.
-void frmRotogramaFalado::getAreaSetasOK(QList<areaSeta>& lista)
+void frmRotogramaFalado::getAreaSetasOK(uint16_t nrTicket, QList<areaSeta>& lista)
 {
-    if (aguardandoSetas != esperaSetas::setas)
+    pedidoRegistro* pedido = pedidoRegistro::de(this, conf);
+    if (!pedido->aceita(nrTicket))
         return;
-    aguardandoSetas = esperaSetas::nenhuma;
+    const QVariantList area = conf->getComando(nrTicket).dados.toList();
+    const uint32_t id = area.value(0).toUInt();
+    const auto tipo = uint8_t(area.value(1).toUInt());
     if (lista.isEmpty()) {
+        pedido->concluir(nrTicket);
         conf->getApresentador().critico(this, windowTitle(), tr("Erro zero setas"));
         return;
     }
     const QList<areaSeta> setas = lista;
-    apresentadorAdiado::depoisDaLeitura(this, [this, setas] { editarSetas(setas); });
+    apresentadorAdiado::depoisDaLeitura(this, [this, setas, nrTicket, id, tipo] {
+        if (pedidoRegistro::de(this, conf)->concluir(nrTicket))
+            editarSetas(setas, id, tipo);
+    });
 }
 
-void frmRotogramaFalado::editarSetas(QList<areaSeta> setas)
+void frmRotogramaFalado::editarSetas(QList<areaSeta> setas, uint32_t area, uint8_t tipo)
 {
     frmItensAnaliseRotogramaVelocidadeArea editor(nullptr, conf);
     editor.setListaSetas(&setas);
-    editor.setArea(idAreaSetas, tipoAreaSetas);
+    editor.setArea(area, tipo);
     editor.setEnderecoPagina(urlSetas);
     editor.setMensagens(&mensagensEntrada, &mensagensSaida);
     editor.carregarSetas();
     connect(this, &QDialog::rejected, &editor, &QDialog::reject);
     if (editor.exec() == QDialog::Accepted)
-        emit inserirAtualizarSeta(this, idAreaSetas, tipoAreaSetas, setas);
+        emit inserirAtualizarSeta(this, area, tipo, setas);  // the save goes for the area asked
 }

@@ -40,7 +40,7 @@ const ligacao kLinhas[] = {
     {"frmRotogramaFalado", SIGNAL(getAreaSetas(QObject*, uint32_t, uint8_t)), "tcpClientPrincipal", SLOT(getAreaSetas(QObject*, uint32_t, uint8_t))},
     {"frmRotogramaFalado", SIGNAL(inserirAtualizarSeta(QObject*, uint32_t, uint8_t, QList<areaSeta>&)), "tcpClientPrincipal", SLOT(inserirAtualizarSeta(QObject*, uint32_t, uint8_t, QList<areaSeta>&))},
     {"comandos", SIGNAL(autenticacaoAreaSetasOk(uint16_t, uint32_t, QString, QString)), "frmRotogramaFalado", SLOT(autenticacaoAreaSetasOk(uint16_t, uint32_t, QString, QString))},
-    {"comandos", SIGNAL(getAreaSetasOK(QList<areaSeta>&)), "frmRotogramaFalado", SLOT(getAreaSetasOK(QList<areaSeta>&))},
+    {"comandos", SIGNAL(getAreaSetasOK(uint16_t, QList<areaSeta>&)), "frmRotogramaFalado", SLOT(getAreaSetasOK(uint16_t, QList<areaSeta>&))},
 
     // Embarking, and the outcome of the window's requests.
     {"frmRotogramaFalado", SIGNAL(embarqueRotograma(QObject*, uint16_t, uint32_t, QList<uint32_t>)), "tcpClientPrincipal", SLOT(embarqueLayoutRotograma(QObject*, uint16_t, uint32_t, QList<uint32_t>))},
