@@ -58,6 +58,7 @@
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadareajaembarcada.h"
@@ -246,6 +247,13 @@ class TestAreas : public QObject
     // "Importar várias" of a file of two routes, the service silent on their saves: the
     // batch's wait once both are sent (null when they were not), the saves asked before it in
     // `antes`. The recorded boxes are cleared first.
+    static bool temRota(const frmCadRota* l, const char* nome)
+    {
+        for (int i = 0; i < l->lista()->count(); ++i)
+            if (l->lista()->item(i)->text().contains(QStringLiteral(": %1 Raio").arg(QLatin1String(nome))))
+                return true;
+        return false;
+    }
     esperaEnvio* importarDuasSemResposta(const QTemporaryDir& d, int* antes)
     {
         frmCadRota* l = mapa()->cadRota;
@@ -973,7 +981,7 @@ private slots:
                                                   "não pôde ser lida.\nRota \"b\": a resposta do servidor não pôde ser lida."};
         QTest::newRow("sem resposta") << "cala" << false
                                       << QStringList{"O servidor não respondeu em 1 segundos: 2 de 2 rotas não "
-                                                     "foram confirmadas."};
+                                                     "foram confirmadas.\n" + esperaEnvio::textoAindaPodem()};
         QTest::newRow("cancelada, depois aceitas") << "responde" << true << QStringList();
         QTest::newRow("cancelada, depois recusadas") << "recusa" << true
                                                      << QStringList{"Cadastro de Rotas", "Cadastro de Rotas"};
@@ -1035,6 +1043,34 @@ private slots:
             m_j->janela->publicarMensagens();
             QCOMPARE(m_j->janela->txtMensagensSistema->toPlainText().count("Comando aceito"), aceitosAntes + 2);
         }
+        // What the service took shows in the open list at once, never what it refused.
+        if (!cancelar && servico == QLatin1String("responde"))
+            QTRY_VERIFY(temRota(l, "A") && temRota(l, "b"));
+        else
+            QVERIFY(!temRota(l, "A") && !temRota(l, "b"));
+        l->close();
+    }
+
+    // Routes past the bound are not said to have failed; answered later, they are told as
+    // confirmed late and show in the list.
+    void importacaoConfirmadaDepoisDoLimite()
+    {
+        QTemporaryDir d;
+        frmCadRota* l = mapa()->cadRota;
+        int antes = 0;
+        esperaEnvio* envio = importarDuasSemResposta(d, &antes);
+        QVERIFY(envio && envio->ativa());
+        {
+            const limiteCurto<esperaEnvio> curto(envio, 1000, envio->limiteMs());
+            QTRY_VERIFY(!envio->ativa());
+        }
+        QTRY_COMPARE(caixas().caixas.size(), 1);
+        QVERIFY(caixas().caixas.first().texto.endsWith(esperaEnvio::textoAindaPodem()));
+        QVERIFY(!temRota(l, "A"));
+        for (const simQuadro& q : pedidos(268).mid(antes))
+            sim().responderEmbutido(q);
+        QTRY_COMPARE(textos(caixas().caixas).last(), esperaResposta::textoConfirmadoTarde());
+        QTRY_VERIFY(temRota(l, "A") && temRota(l, "b"));
         l->close();
     }
 
