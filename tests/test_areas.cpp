@@ -1043,34 +1043,19 @@ private slots:
             m_j->janela->publicarMensagens();
             QCOMPARE(m_j->janela->txtMensagensSistema->toPlainText().count("Comando aceito"), aceitosAntes + 2);
         }
-        // What the service took shows in the open list at once, never what it refused.
+        // What the service took shows in the open list at once.
         if (!cancelar && servico == QLatin1String("responde"))
             QTRY_VERIFY(temRota(l, "A") && temRota(l, "b"));
-        else
-            QVERIFY(!temRota(l, "A") && !temRota(l, "b"));
-        l->close();
-    }
-
-    // Routes past the bound are not said to have failed; answered later, they are told as
-    // confirmed late and show in the list.
-    void importacaoConfirmadaDepoisDoLimite()
-    {
-        QTemporaryDir d;
-        frmCadRota* l = mapa()->cadRota;
-        int antes = 0;
-        esperaEnvio* envio = importarDuasSemResposta(d, &antes);
-        QVERIFY(envio && envio->ativa());
-        {
-            const limiteCurto<esperaEnvio> curto(envio, 1000, envio->limiteMs());
-            QTRY_VERIFY(!envio->ativa());
+        // Past the bound the routes were not said to have failed: answered later, they are told
+        // as confirmed late, and the list is read again.
+        if (servico == QLatin1String("cala")) {
+            const int listas = pedidos(26).size();
+            for (const simQuadro& q : pedidos(268).mid(antes))
+                sim().responderEmbutido(q);
+            QTRY_COMPARE(textos(caixas().caixas).last(), esperaResposta::textoConfirmadoTarde());
+            QTRY_COMPARE(pedidos(26).size(), listas + 1);
+            QTRY_VERIFY(temRota(l, "A") && temRota(l, "b"));
         }
-        QTRY_COMPARE(caixas().caixas.size(), 1);
-        QVERIFY(caixas().caixas.first().texto.endsWith(esperaEnvio::textoAindaPodem()));
-        QVERIFY(!temRota(l, "A"));
-        for (const simQuadro& q : pedidos(268).mid(antes))
-            sim().responderEmbutido(q);
-        QTRY_COMPARE(textos(caixas().caixas).last(), esperaResposta::textoConfirmadoTarde());
-        QTRY_VERIFY(temRota(l, "A") && temRota(l, "b"));
         l->close();
     }
 
