@@ -562,7 +562,7 @@ private slots:
         QCOMPARE(exibir.count(), 1);
         QCOMPARE(exibir.at(0).at(0).value<QList<uint32_t>>().size(), 3);  // hidden ones too
         QVERIFY(!l->isVisible());
-        // Two selected, one current: one delete each, items gone at once.
+        // Two selected, one current: one delete each, items gone once the service accepts them.
         l->show();
         QVERIFY(QTest::qWaitFor([l] { return !carregando(l); }, kEspera));
         QCOMPARE(l->filtro()->text(), QStringLiteral("ADMIN"));
@@ -575,7 +575,7 @@ private slots:
         l->excluir();
         QVERIFY(esperar(34, antes + 2));
         QCOMPARE(numero(pedidos(34).at(antes), 0), 12u);
-        QCOMPARE(l->lista()->count(), 1);
+        QTRY_COMPARE(l->lista()->count(), 1);
         // A refused list gives the window back with what the store held; the next load shows
         // what the service kept.
         sim().roteiroRecusar(410, QStringLiteral("Falha"));

@@ -395,7 +395,7 @@ private slots:
         restantes.removeAt(0);
         clicar(&j, "btnExcluir");
         QTRY_COMPARE(codigos().count(192), 2);
-        QCOMPARE(textos(lista), restantes);
+        QTRY_COMPARE(textos(lista), restantes);  // once the service accepted them
     }
 
     // ---- AVD-area groups
