@@ -63,25 +63,27 @@ private slots:
     void linhaSoSaiComAceite_data()
     {
         QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("nomeLista");  // its object name; empty: the window's one list
         QTest::addColumn<int>("codigo");
-        QTest::newRow("rotas") << "frmCadRota" << 25;
-        QTest::newRow("áreas") << "frmCadArea" << 34;
-        QTest::newRow("pontos de referência") << "frmCadPontoReferencia" << 40;
-        QTest::newRow("áreas AVD") << "frmCadAreaAvd" << 192;
-        QTest::newRow("grupos de pontos") << "frmCadGrupo" << 45;
-        QTest::newRow("grupos de áreas AVD") << "frmCadGrupoAreasAVD" << 196;
-        QTest::newRow("layouts AVL") << "frmCadLayoutAvl" << 116;
-        QTest::newRow("layouts TD40") << "frmCadLayoutTeclado" << 53;
-        QTest::newRow("layouts TMCD") << "frmCadLayoutMacro" << 98;
-        QTest::newRow("layouts TD50") << "frmCadLayoutMacroTd50" << 137;
-        QTest::newRow("layouts TMS3") << "frmCadTecladoTMS3" << 355;
-        QTest::newRow("ações MTC600") << "frmCadAcaoEmbarcadaMTC600" << 167;
-        QTest::newRow("layouts de ações MTC600") << "frmCadLayoutAcaoEmbarcadaMTC600" << 174;
-        QTest::newRow("grupos de comandos") << "frmCadGrupoComando" << 128;
+        QTest::newRow("rotas") << "frmCadRota" << "" << 25;
+        QTest::newRow("áreas") << "frmCadArea" << "" << 34;
+        QTest::newRow("pontos de referência") << "frmCadPontoReferencia" << "" << 40;
+        QTest::newRow("áreas AVD") << "frmCadAreaAvd" << "lstwAreaAvd" << 192;
+        QTest::newRow("grupos de pontos") << "frmCadGrupo" << "lstGrupos" << 45;
+        QTest::newRow("grupos de áreas AVD") << "frmCadGrupoAreasAVD" << "lstwGrupoAreasAvd" << 196;
+        QTest::newRow("layouts AVL") << "frmCadLayoutAvl" << "lstLayouts" << 116;
+        QTest::newRow("layouts TD40") << "frmCadLayoutTeclado" << "lstLayouts" << 53;
+        QTest::newRow("layouts TMCD") << "frmCadLayoutMacro" << "lstwLayoutMacro" << 98;
+        QTest::newRow("layouts TD50") << "frmCadLayoutMacroTd50" << "lstwLayoutMacroTd50" << 137;
+        QTest::newRow("layouts TMS3") << "frmCadTecladoTMS3" << "ListaLayouts" << 355;
+        QTest::newRow("ações MTC600") << "frmCadAcaoEmbarcadaMTC600" << "lstwAcoes" << 167;
+        QTest::newRow("layouts de ações MTC600") << "frmCadLayoutAcaoEmbarcadaMTC600" << "lstwLayouts" << 174;
+        QTest::newRow("grupos de comandos") << "frmCadGrupoComando" << "lstwGrupoComando" << 128;
     }
     void linhaSoSaiComAceite()
     {
         QFETCH(QString, classe);
+        QFETCH(QString, nomeLista);
         QFETCH(int, codigo);
         QVERIFY(m_j->entrar());
         QWidget* f = nullptr;
@@ -92,12 +94,14 @@ private slots:
         QMetaObject::invokeMethod(f, "show");
         QTRY_VERIFY(f->isVisible() && !carregando(f));
         QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
-        QListWidget* lista = listaComIds(f);
-        QVERIFY2(lista, "no stored item listed");
+        QListWidget* lista = nomeLista.isEmpty() ? listaComIds(f) : f->findChild<QListWidget*>(nomeLista);
+        QVERIFY2(lista, "no list");
+        QTRY_VERIFY(!ids(lista).isEmpty());
         const QStringList antes = ids(lista);
         int linha = 0;
-        while (lista->item(linha)->data(Qt::UserRole).toUInt() == 0)
+        while (linha < lista->count() && lista->item(linha)->data(Qt::UserRole).toUInt() == 0)
             ++linha;
+        QVERIFY2(linha < lista->count(), "no stored item listed");
         const QString id = lista->item(linha)->data(Qt::UserRole).toString();
         lista->setCurrentRow(linha);
         lista->item(linha)->setSelected(true);
