@@ -591,7 +591,7 @@ private slots:
         clicar(lista.get(), "btnExcluir");
         const simQuadro q = ultimo(167);
         QCOMPARE(simcodec::numero(q.elementos.value(0)), 3ull);
-        QCOMPARE(lstw()->count(), 1);
+        QTRY_COMPARE(lstw()->count(), 1);  // once the service accepted it
         QVERIFY(QTest::qWaitFor([&] { return !acoes()->acoesAvd.contains(3); }, kEspera));
     }
 

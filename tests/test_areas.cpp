@@ -58,6 +58,7 @@
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadareajaembarcada.h"
@@ -246,6 +247,13 @@ class TestAreas : public QObject
     // "Importar várias" of a file of two routes, the service silent on their saves: the
     // batch's wait once both are sent (null when they were not), the saves asked before it in
     // `antes`. The recorded boxes are cleared first.
+    static bool temRota(const frmCadRota* l, const char* nome)
+    {
+        for (int i = 0; i < l->lista()->count(); ++i)
+            if (l->lista()->item(i)->text().contains(QStringLiteral(": %1 Raio").arg(QLatin1String(nome))))
+                return true;
+        return false;
+    }
     esperaEnvio* importarDuasSemResposta(const QTemporaryDir& d, int* antes)
     {
         frmCadRota* l = mapa()->cadRota;
@@ -554,7 +562,7 @@ private slots:
         QCOMPARE(exibir.count(), 1);
         QCOMPARE(exibir.at(0).at(0).value<QList<uint32_t>>().size(), 3);  // hidden ones too
         QVERIFY(!l->isVisible());
-        // Two selected, one current: one delete each, items gone at once.
+        // Two selected, one current: one delete each, items gone once the service accepts them.
         l->show();
         QVERIFY(QTest::qWaitFor([l] { return !carregando(l); }, kEspera));
         QCOMPARE(l->filtro()->text(), QStringLiteral("ADMIN"));
@@ -567,7 +575,7 @@ private slots:
         l->excluir();
         QVERIFY(esperar(34, antes + 2));
         QCOMPARE(numero(pedidos(34).at(antes), 0), 12u);
-        QCOMPARE(l->lista()->count(), 1);
+        QTRY_COMPARE(l->lista()->count(), 1);
         // A refused list gives the window back with what the store held; the next load shows
         // what the service kept.
         sim().roteiroRecusar(410, QStringLiteral("Falha"));
@@ -973,7 +981,7 @@ private slots:
                                                   "não pôde ser lida.\nRota \"b\": a resposta do servidor não pôde ser lida."};
         QTest::newRow("sem resposta") << "cala" << false
                                       << QStringList{"O servidor não respondeu em 1 segundos: 2 de 2 rotas não "
-                                                     "foram confirmadas."};
+                                                     "foram confirmadas.\n" + esperaEnvio::textoAindaPodem()};
         QTest::newRow("cancelada, depois aceitas") << "responde" << true << QStringList();
         QTest::newRow("cancelada, depois recusadas") << "recusa" << true
                                                      << QStringList{"Cadastro de Rotas", "Cadastro de Rotas"};
@@ -1034,6 +1042,19 @@ private slots:
         if (servico == QLatin1String("responde")) {
             m_j->janela->publicarMensagens();
             QCOMPARE(m_j->janela->txtMensagensSistema->toPlainText().count("Comando aceito"), aceitosAntes + 2);
+        }
+        // What the service took shows in the open list at once.
+        if (!cancelar && servico == QLatin1String("responde"))
+            QTRY_VERIFY(temRota(l, "A") && temRota(l, "b"));
+        // Past the bound the routes were not said to have failed: answered later, they are told
+        // as confirmed late, and the list is read again.
+        if (servico == QLatin1String("cala")) {
+            const int listas = pedidos(26).size();
+            for (const simQuadro& q : pedidos(268).mid(antes))
+                sim().responderEmbutido(q);
+            QTRY_COMPARE(textos(caixas().caixas).last(), esperaResposta::textoConfirmadoTarde());
+            QTRY_COMPARE(pedidos(26).size(), listas + 1);
+            QTRY_VERIFY(temRota(l, "A") && temRota(l, "b"));
         }
         l->close();
     }

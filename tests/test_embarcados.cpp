@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -24,6 +26,8 @@
 #include <set>
 
 #include "ocioso.h"
+#include "limitecurto.h"
+#include "modal.h"
 #include "carregamento.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
@@ -47,6 +51,7 @@
 #include "store/dadosrotas.h"
 #include "store/dadosveiculo.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/common/listascompletas.h"
 #include "ui/onboard/enderecosroteamento.h"
 #include "ui/onboard/frmareaavd.h"
@@ -390,7 +395,7 @@ private slots:
         restantes.removeAt(0);
         clicar(&j, "btnExcluir");
         QTRY_COMPARE(codigos().count(192), 2);
-        QCOMPARE(textos(lista), restantes);
+        QTRY_COMPARE(textos(lista), restantes);  // once the service accepted them
     }
 
     // ---- AVD-area groups
@@ -1093,6 +1098,67 @@ private slots:
                 QVERIFY(frmEmbarqueRota::kClassesElegiveis.contains(v.getVeiEquipClasse()));
         QCOMPARE(simcodec::numero(pedido(463).elementos.value(0)), 71ull);
         QTRY_COMPARE(ultimaCaixa(), QStringLiteral("Comando para embarque de rota enviado com sucesso!"));
+    }
+
+    // An embark the service does not confirm within the bound: the real box says it may still
+    // be carried out, never to try again; its confirmation, when it comes, is told once, in a
+    // real box, instead of the plain success.
+    void embarqueDeRotaNaoConfirmado()
+    {
+        entrar();
+        frmCadRotaEmbarcada j(nullptr, &s->cliente.conf);
+        ligarJanela(&j, s->cliente);
+        j.executarMapa = [](const DadosMapa&, int) { return false; };
+        j.exibir();
+        QTableWidget* t = j.tabela();
+        QTRY_COMPARE(t->rowCount(), 2);
+        t->selectRow(0);
+        j.on_lstwLayoutsCadRotaEmbarcada_clicked(t->model()->index(0, frmCadRotaEmbarcada::colRota));
+        s->sim.roteiroSilenciar(463);
+        caixas->caixas.clear();
+        QStringList ditas;
+        bool enviado = false;
+        j.executarEmbarque = [&](QDialog* d) {
+            auto* lista = filho<QListWidget>(d, "lstwVeiculos");
+            QTRY_VERIFY(lista->count() > 0);
+            lista->item(0)->setSelected(true);
+            clicar(d, "btnSelecionar");
+            clicar(d, "btnEmbarcar");
+            const simQuadro q = pedido(463);
+            QCOMPARE(q.codigo, uint16_t(463));
+            auto* espera = d->findChild<esperaResposta*>();
+            QVERIFY(espera && espera->ativa());
+            caixas->deVerdade = true;
+            const auto restaurar = qScopeGuard([this] { caixas->deVerdade = false; });
+            bool fechou = false;
+            noModal<QMessageBox>([&](QMessageBox* c) {
+                ditas << c->text();
+                fechou = clicarOk(c);
+            });
+            {
+                const limiteCurto<esperaResposta> curto(espera, 40, esperaResposta::kLimiteMs);
+                QTRY_VERIFY(fechou);
+            }
+            QVERIFY(espera->semConfirmacao());
+            QVERIFY(filho<QPushButton>(d, "btnEmbarcar")->isEnabled());  // given back to the operator
+            fechou = false;
+            noModal<QMessageBox>([&](QMessageBox* c) {
+                ditas << c->text();
+                fechou = clicarOk(c);
+            });
+            s->sim.roteiroLimpar(463);
+            s->sim.responderEmbutido(q);
+            QTRY_VERIFY(fechou);
+            QVERIFY(!espera->semConfirmacao());
+            QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
+            enviado = true;
+        };
+        clicar(&j, "btnEmbarcar");
+        QVERIFY(enviado);
+        QCOMPARE(ditas, (QStringList{esperaResposta::textoNaoConfirmado(1), esperaResposta::textoConfirmadoTarde()}));
+        QVERIFY(!ditas.first().contains(QStringLiteral("Tente novamente")));
+        for (const caixaGravada& c : caixas->caixas)
+            QVERIFY(c.texto != QLatin1String("Comando para embarque de rota enviado com sucesso!"));
     }
 
     // The drawing window against the routing responder: the token body, the page address, and

@@ -544,7 +544,10 @@ private slots:
         simQuadro excluido;
         QVERIFY(m_j->sim->esperarQuadro([&](const simQuadro& q) { return q.codigo == 98 && (excluido = q, true); }));
         QCOMPARE(numeroTag(excluido, 0), 22ull);
-        QCOMPARE(itens(lista), (QStringList{"teste: Entregas", "teste: Viagem longa", "*novo"}));
+        QCOMPARE(itens(lista).size(), 4);  // the row leaves on the service's word only
+        m_j->sim->roteiroLimpar(98);
+        m_j->sim->responderEmbutido(excluido);
+        QTRY_COMPARE(itens(lista), (QStringList{"teste: Entregas", "teste: Viagem longa", "*novo"}));
     }
 
     // Without the window right nothing is asked; reopened, the earlier list is gone at once.

@@ -308,8 +308,13 @@ private slots:
         m_j->sim->roteiroSilenciar(53);
         m_j->caixas->respostas << QMessageBox::Yes;
         filho<QPushButton>(f, "btnExcluir")->click();
-        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 53 && simCampo::numero(q, 0) == 21; }));
-        QCOMPARE(itens(lista), (QStringList{"Entregas urbanas", "Frota leve"}));
+        simQuadro excluido;
+        QVERIFY(m_j->sim->esperarQuadro(
+            [&](const simQuadro& q) { return q.codigo == 53 && simCampo::numero(q, 0) == 21 && (excluido = q, true); }));
+        QCOMPARE(itens(lista).size(), 3);  // the row leaves on the service's word only
+        m_j->sim->roteiroLimpar(53);
+        m_j->sim->responderEmbutido(excluido);
+        QTRY_COMPARE(itens(lista), (QStringList{"Entregas urbanas", "Frota leve"}));
         // The delete made another layout current: opened again while its detail loads, the
         // window is only brought forward.
         QTRY_VERIFY_WITH_TIMEOUT(!escolhaCarregando(f), kEspera);

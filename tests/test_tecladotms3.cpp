@@ -308,7 +308,8 @@ private slots:
     }
 
     // A layout on twelve vehicles names them before saving; "&Não" sends nothing and frees
-    // the window; a delete takes the entry out before the answer and the list comes back.
+    // the window; a delete keeps the entry until the service's answer, then the list comes
+    // back without it.
     void veiculosSalvarExcluir()
     {
         QVERIFY(m_j->entrar());
@@ -341,7 +342,7 @@ private slots:
         filho<QPushButton>(f, "Excluir")->click();
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 355; }));
         QCOMPARE(textos(m_j->caixas->caixas).value(0).right(43), QStringLiteral("Tem certeza que deseja excluir este Layout?"));
-        QCOMPARE(itens(lista), QStringList{"teste: Portas"});
+        QCOMPARE(itens(lista), (QStringList{"teste: Portas", "admin: Jornada"}));
         QVERIFY(f->findChild<esperaResposta*>()->ativa());
         m_j->sim->roteiroLimpar(355);
         simQuadro pedido;
@@ -487,6 +488,77 @@ private slots:
         QTRY_COMPARE(m_j->caixas->caixas.size(), 1);
         QVERIFY(m_j->caixas->caixas.first().texto.contains(QStringLiteral(">Nenhum layout de teclado embarcado.<")));
         QCOMPARE(m_j->caixas->caixas.first().titulo, QStringLiteral("Layout Atual"));
+    }
+
+    // A delete the service refuses leaves the list as it was: the refusal's box, the entry
+    // still there and chosen, the window given back.
+    void exclusaoRecusadaMantemLinha()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        auto* lista = filho<QListWidget>(f, "ListaLayouts");
+        f->show();
+        QTRY_VERIFY(carregada(f));
+        lista->setCurrentRow(0);
+        QTRY_VERIFY(!escolhaCarregando(f));
+        m_j->sim->roteiroRecusar(355, QStringLiteral("Layout em uso"));
+        m_j->caixas->caixas.clear();
+        filho<QPushButton>(f, "Excluir")->click();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 355; }));
+        QTRY_VERIFY(!f->findChild<esperaResposta*>()->ativa());
+        QTRY_COMPARE(m_j->caixas->caixas.size(), 2);  // the question, then the refusal
+        QVERIFY(textos(m_j->caixas->caixas).last().contains(QStringLiteral("Layout em uso")));
+        QCOMPARE(itens(lista), (QStringList{"teste: Portas", "admin: Jornada"}));
+        QCOMPARE(lista->currentRow(), 0);
+        QVERIFY(filho<QWidget>(f, "Excluir")->isEnabled());
+    }
+
+    // A save past its bound is not said to have failed: the real box says the service has not
+    // confirmed it and may still carry it out. Its confirmation, when it comes, is told in a
+    // real box too, and the list shows what the service keeps.
+    void salvarEsgotadoConfirmadoTarde()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        auto* lista = filho<QListWidget>(f, "ListaLayouts");
+        f->show();
+        QTRY_VERIFY(carregada(f));
+        lista->setCurrentRow(0);
+        QTRY_VERIFY(!escolhaCarregando(f));
+        filho<QLineEdit>(f, "Nome")->setText(QStringLiteral("Portas novas"));
+        m_j->sim->roteiroSilenciar(352);
+        m_j->caixas->caixas.clear();
+        filho<QPushButton>(f, "Salvar")->click();  // the recorder says "Sim" to the question
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 352; }));
+        auto* espera = f->findChild<esperaResposta*>();
+        QTRY_VERIFY(espera->ativa());
+        m_j->caixas->caixas.clear();
+        m_j->caixas->deVerdade = true;
+        const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+        bool fechou = false;
+        noModal<QMessageBox>([&](QMessageBox* caixa) { fechou = clicarOk(caixa); });
+        {
+            constexpr int kCurto = 40;
+            const limiteCurto<esperaResposta> curto(espera, kCurto, esperaResposta::kLimiteMs);
+            QTRY_VERIFY(fechou);
+        }
+        QCOMPARE(textos(m_j->caixas->caixas), QStringList{esperaResposta::textoNaoConfirmado(1)});
+        QVERIFY(textos(m_j->caixas->caixas).first().contains(QStringLiteral("ainda pode")));
+        QVERIFY(espera->semConfirmacao() && f->isVisible());
+        QVERIFY(filho<QWidget>(f, "Salvar")->isEnabled());
+
+        const int listas = m_j->pedidos().count(353);
+        fechou = false;
+        noModal<QMessageBox>([&](QMessageBox* caixa) { fechou = clicarOk(caixa); });
+        m_j->sim->roteiroLimpar(352);
+        m_j->sim->responderEmbutido(ultimo(352));
+        QTRY_VERIFY(fechou);
+        QCOMPARE(textos(m_j->caixas->caixas).last(), esperaResposta::textoConfirmadoTarde());
+        QCOMPARE(m_j->caixas->caixas.last().titulo, f->windowTitle());
+        QVERIFY(!espera->semConfirmacao());
+        QTRY_COMPARE(m_j->pedidos().count(353), listas + 1);
+        QTRY_VERIFY(carregada(f));
+        QVERIFY(itens(lista).contains(QStringLiteral("teste: Portas novas")));
     }
 
 private:

@@ -6308,12 +6308,24 @@ Details: </translation>
         <source>Respostas do servidor: %1 de %2</source>
         <translation>Server answers: %1 of %2</translation>
     </message>
+    <message>
+        <source>Elas ainda podem ser gravadas pelo servidor: verifique a lista antes de importá-las de novo.</source>
+        <translation>The server may still save them: check the list before importing them again.</translation>
+    </message>
 </context>
 <context>
     <name>esperaResposta</name>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
         <translation>The server did not answer within %1 seconds. Please try again.</translation>
+    </message>
+    <message>
+        <source>O servidor não confirmou a operação em %1 segundos e ainda pode executá-la. Verifique se ela foi feita antes de repeti-la.</source>
+        <translation>The server did not confirm the operation within %1 seconds and may still carry it out. Check whether it was done before repeating it.</translation>
+    </message>
+    <message>
+        <source>O servidor confirmou a operação que não havia confirmado a tempo: ela foi feita. Não é preciso repeti-la.</source>
+        <translation>The server has confirmed the operation it had not confirmed in time: it was done. There is no need to repeat it.</translation>
     </message>
 </context>
 <context>

@@ -6308,12 +6308,24 @@ Detalles: </translation>
         <source>Respostas do servidor: %1 de %2</source>
         <translation>Respuestas del servidor: %1 de %2</translation>
     </message>
+    <message>
+        <source>Elas ainda podem ser gravadas pelo servidor: verifique a lista antes de importá-las de novo.</source>
+        <translation>El servidor todavía puede guardarlas: verifique la lista antes de importarlas de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>esperaResposta</name>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
         <translation>El servidor no respondió en %1 segundos. Intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>O servidor não confirmou a operação em %1 segundos e ainda pode executá-la. Verifique se ela foi feita antes de repeti-la.</source>
+        <translation>El servidor no confirmó la operación en %1 segundos y todavía puede ejecutarla. Verifique si se realizó antes de repetirla.</translation>
+    </message>
+    <message>
+        <source>O servidor confirmou a operação que não havia confirmado a tempo: ela foi feita. Não é preciso repeti-la.</source>
+        <translation>El servidor confirmó la operación que no había confirmado a tiempo: se realizó. No es necesario repetirla.</translation>
     </message>
 </context>
 <context>

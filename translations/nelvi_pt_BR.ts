@@ -6308,12 +6308,24 @@ Detalhes: </translation>
         <source>Respostas do servidor: %1 de %2</source>
         <translation>Respostas do servidor: %1 de %2</translation>
     </message>
+    <message>
+        <source>Elas ainda podem ser gravadas pelo servidor: verifique a lista antes de importá-las de novo.</source>
+        <translation>Elas ainda podem ser gravadas pelo servidor: verifique a lista antes de importá-las de novo.</translation>
+    </message>
 </context>
 <context>
     <name>esperaResposta</name>
     <message>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
         <translation>O servidor não respondeu em %1 segundos. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>O servidor não confirmou a operação em %1 segundos e ainda pode executá-la. Verifique se ela foi feita antes de repeti-la.</source>
+        <translation>O servidor não confirmou a operação em %1 segundos e ainda pode executá-la. Verifique se ela foi feita antes de repeti-la.</translation>
+    </message>
+    <message>
+        <source>O servidor confirmou a operação que não havia confirmado a tempo: ela foi feita. Não é preciso repeti-la.</source>
+        <translation>O servidor confirmou a operação que não havia confirmado a tempo: ela foi feita. Não é preciso repeti-la.</translation>
     </message>
 </context>
 <context>

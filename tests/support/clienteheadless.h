@@ -12,6 +12,7 @@
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
+#include "ui/common/retiradaconfirmada.h"
 #include "esperas.h"
 
 // Answers every box with its default button and keeps its text.
@@ -75,6 +76,14 @@ public:
                          &tcpClient::getNotificacaoTavrinNaoConcluidas);
         QObject::connect(&conf, &cliConf::sigGetTokenVideoOcorrencia, principal,
                          &tcpClient::getTokenVideoOcorrencia);
+        // A delete's row leaves its list on the acceptance, as the main window hands it on.
+        QObject::connect(cmds, &comandos::comandoAceito, raiz.get(), [this](uint16_t comando, uint16_t ticket) {
+            retiradaConfirmada::aceito(&conf, comando, ticket);
+        });
+        QObject::connect(cmds, &comandos::comandoRecusado, raiz.get(),
+                         [this](uint16_t comando, uint16_t ticket, const QString&) {
+                             retiradaConfirmada::recusado(&conf, comando, ticket);
+                         });
         QObject::connect(cmds, &comandos::getMensagensTD40Ok, &conf, &cliConf::getMensagensTD40Ok);
         QObject::connect(cmds, &comandos::getMensagensTMCDOk, &conf, &cliConf::getMensagensTMCDOk);
         QObject::connect(cmds, &comandos::getMotoristasOk, &conf, &cliConf::getMotoristasOk);

@@ -9,6 +9,7 @@
 #include "platform/apresentador.h"
 #include "ui/actions/frmcadacaoembarcadadetalhemtc600.h"
 #include "ui_frmcadacaoembarcadamtc600.h"
+#include "ui/common/retiradaconfirmada.h"
 
 namespace {
 constexpr uint64_t kBitJanela = 0x8000;
@@ -124,7 +125,7 @@ void frmCadAcaoEmbarcadaMTC600::on_btnEditar_clicked()
     editar(item->data(Qt::UserRole).toUInt(), item->text(), true);
 }
 
-// The row leaves at once; a refused delete brings it back at the next opening.
+// The row leaves once the service accepts the delete: refused, the list stays as it was.
 void frmCadAcaoEmbarcadaMTC600::on_btnExcluir_clicked()
 {
     QListWidgetItem* item = ui->lstwAcoes->currentItem();
@@ -132,8 +133,8 @@ void frmCadAcaoEmbarcadaMTC600::on_btnExcluir_clicked()
         return;
     if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir esta ação embarcada?")))
         return;
-    emit excluirAcaoEmbarcadaMTC600(this, item->data(Qt::UserRole).toUInt());
-    delete ui->lstwAcoes->takeItem(ui->lstwAcoes->row(item));
+    const uint32_t id = item->data(Qt::UserRole).toUInt();
+    retiradaConfirmada::enviar(this, conf, 167, ui->lstwAcoes, id, [this, id] { emit excluirAcaoEmbarcadaMTC600(this, id); });
 }
 
 void frmCadAcaoEmbarcadaMTC600::insAcaoEmbarcadaMTC600Ok(uint16_t ticket, uint32_t)

@@ -20,6 +20,7 @@
 #include "ui/common/listascompletas.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui_frmcadlayoutacaoembarcadamtc600.h"
+#include "ui/common/retiradaconfirmada.h"
 
 namespace {
 
@@ -283,10 +284,17 @@ void frmCadLayoutAcaoEmbarcadaMTC600::on_btnExcluir_clicked()
     if (!conf->getApresentador().perguntar(
             this, windowTitle(), tr("Tem certeza que deseja excluir o layout de ação embarcada \"%1\"?").arg(item->text())))
         return;
+    // The store and the list lose the layout once the service accepts the delete: refused,
+    // both stay as they were.
     const uint32_t laemoid = item->data(Qt::UserRole).toUInt();
-    conf->exlcuirLayoutAcaoEmbarcadaMTC600O(laemoid);
+    if (!m_retirada)
+        m_retirada = new retiradaConfirmada(this, conf, 174, [this](uint32_t id) {
+            conf->exlcuirLayoutAcaoEmbarcadaMTC600O(id);
+            if (isVisible())
+                carregarLayouts();
+        });
+    m_retirada->enviada(laemoid);
     emit excluirLayoutAcaoEmbarcadaMTC600(this, laemoid);
-    carregarLayouts();
 }
 
 void frmCadLayoutAcaoEmbarcadaMTC600::on_btnEmbarcar_clicked()

@@ -12,6 +12,7 @@ class QListWidget;
 class cliConf;
 class esperaAbertura;
 class listasCompletas;
+class retiradaConfirmada;
 namespace Ui {
 class dlgCadLayoutAcaoEmbarcadaMTC600;
 }
@@ -83,6 +84,7 @@ private:
 
     std::unique_ptr<Ui::dlgCadLayoutAcaoEmbarcadaMTC600> ui;
     cliConf* conf;
+    retiradaConfirmada* m_retirada = nullptr;  // the deletes sent, until the service's word
     uint32_t layoutAtual = 0;
     embarque pendente;
 };

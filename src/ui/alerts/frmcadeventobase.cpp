@@ -319,6 +319,9 @@ void frmCadEventoBase::mostrarListas()
     if (!m_listas->completas({kEventos, m_associacoes}))
         return;
     recarregarLista([this] {
+        // The lists an association asked come after its answer: the wait ends here, and one
+        // that ran out is told as confirmed late.
+        fecharEspera();
         esvaziarVeiculos();
         if (lstEventos->count() > 0) {
             {
@@ -333,16 +336,23 @@ void frmCadEventoBase::mostrarListas()
     });
 }
 
+// An association is a change on the service: past its bound it may still be carried out.
 void frmCadEventoBase::abrirEspera()
 {
     if (m_aguardo)
-        m_aguardo->iniciar();
+        m_aguardo->iniciar(true, esperaResposta::tipo::alteracao);
 }
 
 void frmCadEventoBase::fecharEspera()
 {
     if (m_aguardo)
         m_aguardo->terminar();
+}
+
+void frmCadEventoBase::soltarEspera()
+{
+    if (m_aguardo)
+        m_aguardo->descartar();
 }
 
 void frmCadEventoBase::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString&)
@@ -967,7 +977,7 @@ void frmCadEventoBase::limpar()
 {
     SLOG(LOG_ES, "limpar()");
     pararAreas();
-    fecharEspera();
+    soltarEspera();  // emptied: no answer to tell
     editando = false;
     for (QVBoxLayout* painel : {m_linhasEvento, m_linhasAcao}) {
         const QList<sFrameEventoItemAbstract*> l = linhas(painel);

@@ -134,7 +134,8 @@ protected:
     void pedirEventos();
     // The wait box of a family that waits after an association.
     void abrirEspera();
-    void fecharEspera();
+    void fecharEspera();   // the answer came
+    void soltarEspera();   // the wait ends with nothing to tell (emptied, connection lost)
     EmbarqueAguarde* espera() const { return m_espera.get(); }
 public:
     esperaResposta* aguardo() const { return m_aguardo; }  // null for a family that does not wait

@@ -34,7 +34,7 @@ signals:
 
 public slots:
     void getAssociacaoEventoVeiculoMTC600Ok(uint16_t nrTicket) { associacaoRecebida(nrTicket); }
-    void fecharJanelaAguardeAVD() { fecharEspera(); }
+    void fecharJanelaAguardeAVD() { soltarEspera(); }  // a socket error: nothing confirmed
 
 protected:
     void pedirListas(momento m) override;

@@ -25,5 +25,5 @@ signals:
 
 public slots:
     void getAssociacaoEventoVeiculoRvsOk(uint16_t nrTicket) { associacaoRecebida(nrTicket); }
-    void fecharJanelaAguardeRVS() { fecharEspera(); }
+    void fecharJanelaAguardeRVS() { soltarEspera(); }  // a socket error: nothing confirmed
 };

@@ -6,6 +6,7 @@
 #include "ui/drivers/itenslista.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "ui/common/retiradaconfirmada.h"
 
 frmCadArea::frmCadArea(QWidget* parent, cliConf* conf)
     : dialogoListaCentral(parent, conf, tr("Lista de Áreas:"), true)
@@ -77,9 +78,9 @@ void frmCadArea::excluir()
     if (!lista()->currentItem()
         || !conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir esta Área?")))
         return;
-    const QList<QListWidgetItem*> itens = lista()->selectedItems();
-    for (const QListWidgetItem* item : itens)
-        emit excluirArea(this, item->data(Qt::UserRole).toUInt());
-    // Taken out together with the list's updates held off, not deleted one by one.
-    qDeleteAll(itensLista::tirar(lista(), itens));
+    // Each row leaves once the service accepts its delete: a refused one stays.
+    for (const QListWidgetItem* item : lista()->selectedItems()) {
+        const uint32_t id = item->data(Qt::UserRole).toUInt();
+        retiradaConfirmada::enviar(this, conf, 34, lista(), id, [this, id] { emit excluirArea(this, id); });
+    }
 }

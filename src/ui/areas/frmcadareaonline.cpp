@@ -60,6 +60,7 @@ FrmCadAreaOnline::FrmCadAreaOnline(QWidget* parent, cliConf* conf) : QDialog(par
     m_envio = new esperaEnvio(this, conf, {416, 417, 191}, aguarde);
     connect(m_envio, &esperaEnvio::concluido, this, &FrmCadAreaOnline::importacaoRespondida);
     connect(m_envio, &esperaEnvio::esgotado, this, &FrmCadAreaOnline::importacaoSemResposta);
+    connect(m_envio, &esperaEnvio::confirmadoTarde, this, &FrmCadAreaOnline::importacaoConfirmadaTarde);
     connect(m_envio, &esperaEnvio::abandonado, this, [this] {
         areasImportadas.clear();  // not waited on: nothing is asked or said of them
         importadasConfirmadas.clear();

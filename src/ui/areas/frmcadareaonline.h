@@ -135,6 +135,7 @@ private:
     void cargaEncerrada();  // the route guide has its groups, or the load ended otherwise
     void importacaoRespondida(int aceitas, const QList<QPair<int, QString>>& recusas);
     void importacaoSemResposta(int aceitas, int total);
+    void importacaoConfirmadaTarde(int aceitas, const QList<QPair<int, QString>>& recusas);
     void perguntarImportadas();
     bool verificarAreasImportacao(QList<stAreaImportacao>& lista);
     QList<int> linhasSelecionadas() const;

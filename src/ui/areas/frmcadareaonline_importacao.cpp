@@ -19,6 +19,7 @@
 #include "platform/arquivoescolhido.h"
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaenvio.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmimpareainconsistencias.h"
 #include "ui/areas/frmimpareamodelo.h"
@@ -226,7 +227,25 @@ void FrmCadAreaOnline::importacaoSemResposta(int aceitas, int total)
     recarregar();
     conf->getApresentador().critico(this, windowTitle(),
                                     tr("O servidor não respondeu em %1 segundos: %2 de %3 áreas não foram confirmadas.")
-                                        .arg(qMax(1, m_envio->limiteMs() / 1000)).arg(total - aceitas).arg(total));
+                                            .arg(qMax(1, m_envio->limiteMs() / 1000)).arg(total - aceitas).arg(total)
+                                        + QLatin1Char('\n') + esperaEnvio::textoAindaPodem());
+}
+
+// The batch that ran out, answered whole since: told as the late confirmation it is, with
+// what was refused, and the list shows what the service now keeps.
+void FrmCadAreaOnline::importacaoConfirmadaTarde(int aceitas, const QList<QPair<int, QString>>& recusas)
+{
+    if (aceitas > 0)
+        recarregar();
+    QString texto = esperaResposta::textoConfirmadoTarde();
+    if (!recusas.isEmpty()) {
+        QStringList motivos;
+        for (const auto& r : recusas)
+            motivos << r.second;
+        texto = tr("O servidor recusou %1 de %2 áreas:").arg(recusas.size()).arg(aceitas + recusas.size())
+                + QLatin1Char('\n') + motivos.join(QLatin1Char('\n'));
+    }
+    conf->getApresentador().informacao(this, windowTitle(), texto);
 }
 
 

@@ -6,6 +6,7 @@
 #include "ui/drivers/itenslista.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "ui/common/retiradaconfirmada.h"
 
 frmCadPontoReferencia::frmCadPontoReferencia(QWidget* parent, cliConf* conf)
     : dialogoListaCentral(parent, conf, tr("Lista de pontos de referência:"), true,
@@ -92,9 +93,9 @@ void frmCadPontoReferencia::excluir()
                                               tr("Tem certeza que deseja excluir este(s) ponto(s)?")))
         return;
     remover();
-    const QList<QListWidgetItem*> itens = lista()->selectedItems();
-    for (const QListWidgetItem* item : itens)
-        emit excluirPontoReferencia(this, item->data(Qt::UserRole).toUInt());
-    // Taken out together with the list's updates held off, not deleted one by one.
-    qDeleteAll(itensLista::tirar(lista(), itens));
+    // Each row leaves once the service accepts its delete: a refused one stays.
+    for (const QListWidgetItem* item : lista()->selectedItems()) {
+        const uint32_t id = item->data(Qt::UserRole).toUInt();
+        retiradaConfirmada::enviar(this, conf, 40, lista(), id, [this, id] { emit excluirPontoReferencia(this, id); });
+    }
 }

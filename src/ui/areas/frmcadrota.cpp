@@ -5,6 +5,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "ui/common/retiradaconfirmada.h"
 
 frmCadRota::frmCadRota(QWidget* parent, cliConf* conf)
     : dialogoListaCentral(parent, conf, tr("Lista de rotas:"), false,
@@ -93,6 +94,7 @@ void frmCadRota::excluir()
     QListWidgetItem* item = lista()->currentItem();
     if (!item || !conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir esta rota?")))
         return;
-    emit excluirRota(this, item->data(Qt::UserRole).toUInt());
-    delete lista()->takeItem(lista()->currentRow());
+    // The row leaves once the service accepts the delete: refused, the list stays as it was.
+    const uint32_t id = item->data(Qt::UserRole).toUInt();
+    retiradaConfirmada::enviar(this, conf, 25, lista(), id, [this, id] { emit excluirRota(this, id); });
 }

@@ -81,7 +81,7 @@ private:
     void erroImportacao(const QString& texto);
 
     // The routes of "Importar várias" are said sent once the service has answered each one.
-    void rotasRespondidas(int aceitas, const QList<QPair<int, QString>>& recusas);
+    void rotasRespondidas(int aceitas, const QList<QPair<int, QString>>& recusas, bool tarde = false);
     void rotasSemResposta(int aceitas, int total, bool esgotado);
     esperaEnvio* envio();
 

@@ -20,7 +20,9 @@
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
 #include "ui/areas/frmcadrota.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
+#include "ui/common/esperaresposta.h"
 
 namespace {
 const QString kEnderecoMyMaps = QStringLiteral("https://www.google.com/maps/d/");
@@ -412,20 +414,31 @@ esperaEnvio* frmCadRota::envio()
 {
     if (!m_envio) {
         m_envio = new esperaEnvio(this, conf, {268});
-        connect(m_envio, &esperaEnvio::concluido, this, &frmCadRota::rotasRespondidas);
+        connect(m_envio, &esperaEnvio::concluido, this, [this](int aceitas, const QList<QPair<int, QString>>& recusas) {
+            rotasRespondidas(aceitas, recusas, false);
+        });
         connect(m_envio, &esperaEnvio::interrompido, this,
                 [this](int aceitas, int total) { rotasSemResposta(aceitas, total, false); });
         connect(m_envio, &esperaEnvio::esgotado, this,
                 [this](int aceitas, int total) { rotasSemResposta(aceitas, total, true); });
+        connect(m_envio, &esperaEnvio::confirmadoTarde, this, [this](int aceitas, const QList<QPair<int, QString>>& recusas) {
+            rotasRespondidas(aceitas, recusas, true);
+        });
     }
     return m_envio;
 }
 
-void frmCadRota::rotasRespondidas(int aceitas, const QList<QPair<int, QString>>& recusas)
+// The routes the service took show in the list at once: it is asked again (a closed window
+// asks when it opens). A batch that ran out its bound says its outcome the same way, once
+// answered whole, as the late confirmation it is.
+void frmCadRota::rotasRespondidas(int aceitas, const QList<QPair<int, QString>>& recusas, bool tarde)
 {
-    Q_UNUSED(aceitas)
+    if (aceitas > 0 && isVisible() && esperaAbertura::de(this, conf)->recarregar())
+        emit getRotas(this);
     if (recusas.isEmpty()) {
-        conf->getApresentador().informacao(this, windowTitle(), tr("Informações enviadas ao servidor!"));
+        conf->getApresentador().informacao(this, windowTitle(),
+                                           tarde ? esperaResposta::textoConfirmadoTarde()
+                                                 : tr("Informações enviadas ao servidor!"));
         return;
     }
     QStringList linhas;
@@ -448,7 +461,8 @@ void frmCadRota::rotasSemResposta(int aceitas, int total, bool esgotado)
     }
     conf->getApresentador().critico(this, windowTitle(),
                                     tr("O servidor não respondeu em %1 segundos: %2 de %3 rotas não foram confirmadas.")
-                                        .arg(qMax(1, envio()->limiteMs() / 1000)).arg(total - aceitas).arg(total));
+                                            .arg(qMax(1, envio()->limiteMs() / 1000)).arg(total - aceitas).arg(total)
+                                        + QLatin1Char('\n') + esperaEnvio::textoAindaPodem());
 }
 
 void frmCadRota::ajuda()

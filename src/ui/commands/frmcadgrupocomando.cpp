@@ -25,6 +25,7 @@
 #include "ui/drivers/comboveiculos.h"
 #include "ui/commands/itensacao.h"
 #include "ui/main/sobrassessao.h"
+#include "ui/common/retiradaconfirmada.h"
 
 namespace {
 constexpr uint64_t kDireitoJanela = 0x800;
@@ -343,16 +344,19 @@ void frmCadGrupoComando::btnSalvar_clicked()
     emit inserirGrupoComando(this, atual->data(Qt::UserRole).toUInt(), edtNome->text().simplified(), configuracao());
 }
 
-// A group never saved has nothing to delete on the service; it only leaves the list.
+// A group never saved has nothing to delete on the service; it only leaves the list at once.
 void frmCadGrupoComando::btnExcluir_clicked()
 {
     QListWidgetItem* atual = lstwGrupoComando->currentItem();
     if (!atual || !perguntar(tr("Tem certeza que deseja excluir este grupo de comandos?")))
         return;
     const uint32_t oid = atual->data(Qt::UserRole).toUInt();
-    if (oid != 0)
-        emit excluirGrupoComando(this, oid);
-    delete lstwGrupoComando->takeItem(lstwGrupoComando->row(atual));
+    if (oid == 0) {
+        delete lstwGrupoComando->takeItem(lstwGrupoComando->row(atual));
+        return;
+    }
+    // A saved group's row leaves once the service accepts the delete: refused, it stays.
+    retiradaConfirmada::enviar(this, conf, 128, lstwGrupoComando, oid, [this, oid] { emit excluirGrupoComando(this, oid); });
 }
 
 void frmCadGrupoComando::btnAplicar_clicked()

@@ -163,6 +163,10 @@ void esperaEnvio::responder(bool aceito, const QString& erro)
             m_lotes.removeAt(i);
             break;
         }
+    if (fim.esgotado) {
+        emit confirmadoTarde(fim.aceitos, fim.recusas);
+        return;
+    }
     if (!fim.visivel)
         return;
     fecharEspera();
@@ -185,11 +189,16 @@ bool esperaEnvio::recusado(uint16_t comando, uint16_t ticket, const QString& err
     for (esperaEnvio* e : todas())
         if (e->meu(ticket)) {
             const lote* l = e->respondendo();
-            const bool dito = l && l->visivel;
+            const bool dito = l && (l->visivel || l->esgotado);
             e->responder(false, erro);
             return dito;
         }
     return false;
+}
+
+QString esperaEnvio::textoAindaPodem()
+{
+    return tr("Elas ainda podem ser gravadas pelo servidor: verifique a lista antes de importá-las de novo.");
 }
 
 void esperaEnvio::sessaoEncerrada()
@@ -235,6 +244,7 @@ void esperaEnvio::parado()
         return;
     const lote l = m_lotes.constLast();
     m_lotes.last().visivel = false;
+    m_lotes.last().esgotado = true;
     fecharEspera();
     SLOG(LOG_TESTE, " envio parado: %d de %d respondidos", l.respondidos, l.total);
     emit esgotado(l.aceitos, l.total);

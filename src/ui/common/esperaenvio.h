@@ -4,7 +4,8 @@
 // coming. The owner hears `concluido` once the service has answered every request (accepted,
 // or refused with its reason), `interrompido` when the session ended first (a lost connection,
 // a logoff), or `esgotado` when nothing moved for the bound (no byte left, no answer came):
-// what was not answered is not known to be saved, and is never said to be. "Cancelar", Escape
+// what was not answered is not known to be saved, and is never said to be, but may still be:
+// once such a batch is answered whole, `confirmadoTarde` carries its outcome. "Cancelar", Escape
 // or closing the window only stop the waiting (`abandonado`): the requests go on, and their
 // answers go to the message log as any other's (a refusal with its own box).
 //
@@ -45,6 +46,8 @@ public:
     // said by its owner (true); anything else goes on as usual.
     static void aceito(uint16_t comando, uint16_t ticket);
     static bool recusado(uint16_t comando, uint16_t ticket, const QString& erro);
+    // The line a batch's time-out adds: what was not confirmed may still be saved.
+    static QString textoAindaPodem();
     // Logoff or lost connection: each batch waited on is interrupted.
     static void sessaoEncerrada();
 
@@ -54,6 +57,8 @@ signals:
     void concluido(int aceitos, const QList<QPair<int, QString>>& recusas);
     void interrompido(int aceitos, int total);
     void esgotado(int aceitos, int total);
+    // A batch that ran out its bound, answered whole since.
+    void confirmadoTarde(int aceitos, const QList<QPair<int, QString>>& recusas);
     // The operator stopped waiting: nothing more is said of the batch.
     void abandonado();
 
@@ -65,6 +70,7 @@ private:
         int aceitos = 0;
         QList<QPair<int, QString>> recusas;
         bool visivel = true;  // the operator waits on it
+        bool esgotado = false;  // its bound ran out: its outcome is still told
     };
 
     bool meu(uint16_t ticket) const;

@@ -148,11 +148,13 @@ void esperaResposta::setLimiteMs(int ms)
     m_limite->setInterval(ms);
 }
 
-void esperaResposta::iniciar(bool comCaixa)
+void esperaResposta::iniciar(bool comCaixa, tipo t)
 {
     if (m_ativa || !m_caixa)
         return;
     m_ativa = true;
+    m_alteracao = t == tipo::alteracao;
+    m_semConfirmacao = false;  // a new wait: an answer now is taken as its own
     ++m_vez;
     m_comCaixa = comCaixa;
     if (m_limite->interval() > 0)
@@ -183,7 +185,7 @@ void esperaResposta::iniciar(bool comCaixa)
 
 // The window itself stays enabled, so its exits and Escape reach it; what it offers besides
 // is off under the sign.
-void esperaResposta::bloquear(QWidget* janela)
+void esperaResposta::bloquear(QWidget* janela, tipo t)
 {
     if (m_bloqueada && m_bloqueada != janela)
         soltarJanela();
@@ -212,7 +214,7 @@ void esperaResposta::bloquear(QWidget* janela)
                 s->setFocus();
                 break;
             }
-    iniciar(false);
+    iniciar(false, t);
 }
 
 void esperaResposta::soltarJanela()
@@ -226,9 +228,27 @@ void esperaResposta::soltarJanela()
 
 void esperaResposta::terminar()
 {
-    if (!m_ativa)
+    if (m_ativa) {
+        fechar();
         return;
-    fechar();
+    }
+    if (!m_semConfirmacao)
+        return;
+    // The operator was told the change may still be carried out: now it was.
+    m_semConfirmacao = false;
+    SLOG(LOG_TESTE, " %s\n", "alteração confirmada depois do limite");
+    const QString titulo = m_dono ? m_dono->windowTitle() : QString();
+    if (m_conf)
+        m_conf->getApresentador().informacao(m_dono, titulo, textoConfirmadoTarde());
+    else
+        apresentador().informacao(m_dono, titulo, textoConfirmadoTarde());
+}
+
+void esperaResposta::descartar()
+{
+    m_semConfirmacao = false;
+    if (m_ativa)
+        fechar();
 }
 
 void esperaResposta::fechar()
@@ -251,7 +271,9 @@ bool esperaResposta::recusado(QObject* solicitante)
     bool esperava = false;
     const QList<esperaResposta*> todas = vivas();  // a handler may end or make waits
     for (esperaResposta* e : todas)
-        if (vivas().contains(e) && e->m_ativa && e->m_dono == solicitante) {
+        if (vivas().contains(e) && e->m_dono == solicitante && e->m_semConfirmacao) {
+            e->m_semConfirmacao = false;  // refused after all: its refusal's box says so
+        } else if (vivas().contains(e) && e->m_ativa && e->m_dono == solicitante) {
             esperava = true;
             e->fechar();
             emit e->desistiu();
@@ -264,7 +286,7 @@ void esperaResposta::sessaoEncerrada()
     const QList<esperaResposta*> todas = vivas();
     for (esperaResposta* e : todas)
         if (vivas().contains(e))
-            e->terminar();
+            e->descartar();
 }
 
 // The window closed while it waited (under its box or its sign): the operator left the wait
@@ -299,6 +321,18 @@ QString esperaResposta::textoEsgotado(int segundos)
     return tr("O servidor não respondeu em %1 segundos. Tente novamente.").arg(segundos);
 }
 
+QString esperaResposta::textoNaoConfirmado(int segundos)
+{
+    return tr("O servidor não confirmou a operação em %1 segundos e ainda pode executá-la. "
+              "Verifique se ela foi feita antes de repeti-la.")
+        .arg(segundos);
+}
+
+QString esperaResposta::textoConfirmadoTarde()
+{
+    return tr("O servidor confirmou a operação que não havia confirmado a tempo: ela foi feita. Não é preciso repeti-la.");
+}
+
 void esperaResposta::esgotada()
 {
     if (!m_ativa)
@@ -309,9 +343,15 @@ void esperaResposta::esgotada()
         return;
     }
     SLOG(LOG_TESTE, " %s\n", "espera esgotada");
+    const bool alteracao = m_alteracao;
     fechar();
-    emit desistiu();
-    const QString texto = textoEsgotado(m_limite->interval() / 1000);
+    const QPointer<esperaResposta> viva(this);
+    emit desistiu();  // the owner gives its window back; no answer has come
+    if (!viva)
+        return;
+    m_semConfirmacao = alteracao && !m_ativa;
+    const int segundos = qMax(1, m_limite->interval() / 1000);
+    const QString texto = alteracao ? textoNaoConfirmado(segundos) : textoEsgotado(segundos);
     const QString titulo = m_dono ? m_dono->windowTitle() : QString();
     if (m_conf)
         m_conf->getApresentador().aviso(m_dono, titulo, texto);

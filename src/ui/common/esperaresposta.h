@@ -4,7 +4,10 @@
 // the session's end (logoff, lost connection) ends it, and the operator may give up with
 // "Cancelar" or Escape; after kLimiteMs (the read limit of frames) it gives up by itself and
 // says so. Giving up emits `desistiu`, so the owner hands its window back; an answer that comes
-// later finds no wait and is only applied. The box is modal to its window alone: that window
+// later finds no wait and is only applied. A wait on a change (a save, delete, embark or
+// command: `alteracao`) is not said to be over at its bound: the service may still carry the
+// change out, so the box says it was not confirmed and to check before repeating, and a
+// confirmation that comes later (`terminar`) is told in a box over the window. The box is modal to its window alone: that window
 // takes no input while it is up, every other window (the main window's menus, logoff, other
 // windows) stays usable, and the caller returns at once, so the event loop (grid, map, events)
 // goes on. Closing the window under the box gives up the wait. A later wait shows the box again.
@@ -23,6 +26,9 @@ class esperaResposta : public QObject
     Q_OBJECT
 public:
     static constexpr int kLimiteMs = 30000;
+    // What a wait waits on: a list or record (its time-out says to try again), or a change on
+    // the service, which may still be carried out past the bound.
+    enum class tipo { carga, alteracao };
 
     // `dono` titles the time-out message and the box, and parents this object; the box is
     // `caixa` when given (the owner keeps it), otherwise one of its own; it is modal to the
@@ -34,21 +40,31 @@ public:
 
     // Nothing when already waiting. Without the box, the owner's window stays the visible way
     // out (its "Fechar" stays enabled) and only the bound and the session's end apply.
-    void iniciar(bool comCaixa = true);
+    void iniciar(bool comCaixa = true, tipo t = tipo::carga);
     // A window held until the answer, without the box: under a loading sign, its exits (its
     // "Fechar", the title bar's close, Escape) usable and every other control off, given back
     // however the wait ends (answer, refusal, session's end, time-out). Closing the window
     // ends the wait without a word.
-    void bloquear(QWidget* janela);
+    void bloquear(QWidget* janela, tipo t = tipo::carga);
     bool ativa() const { return m_ativa; }
+    // A change's wait ran out and no answer has come since: a later terminar() tells it.
+    bool semConfirmacao() const { return m_semConfirmacao; }
     EmbarqueAguarde* caixa() const;
     // Tests shorten it; 0: the owner bounds the wait with a time-out and message of its own.
     void setLimiteMs(int ms);
-    // What the operator is told when the service did not answer within the bound.
+    // What the operator is told when the service did not answer within the bound: a load's,
+    // a change's, and a change confirmed after its bound.
     static QString textoEsgotado(int segundos);
+    static QString textoNaoConfirmado(int segundos);
+    static QString textoConfirmadoTarde();
 
 public slots:
-    void terminar();  // the answer came: the box goes, nothing is said
+    // The answer came: the box goes, nothing is said; after a change's time-out, the late
+    // confirmation is told (once).
+    void terminar();
+    // The wait ends with no answer to tell (the window emptied, the connection gone): a later
+    // answer is not told as a confirmation.
+    void descartar();
 
     // The service refused a request of `solicitante`, or its answer could not be read: its
     // waits end as given up (true when one did). The main window calls it for every refusal and
@@ -80,5 +96,7 @@ private:
     limiteEspera* m_limite;
     bool m_ativa = false;
     bool m_comCaixa = false;
+    bool m_alteracao = false;       // the wait under way is a change's
+    bool m_semConfirmacao = false;  // a change's wait ran out, its answer still to come
     int m_vez = 0;  // counts the waits begun
 };

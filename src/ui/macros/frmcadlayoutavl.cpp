@@ -152,8 +152,7 @@ void frmCadLayoutAvl::excluir()
 {
     if (!confirmarExclusao())
         return;
-    emit delLayoutAvl(this, idAtual());
-    retirarAtual();
+    excluirAtual(116, [this](uint32_t id) { emit delLayoutAvl(this, id); });
 }
 
 void frmCadLayoutAvl::embarcar()

@@ -19,6 +19,7 @@
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
+#include "ui/common/retiradaconfirmada.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -380,8 +381,14 @@ void frmCadLayoutMacro::btnExcluir_clicked()
     QListWidgetItem* item = lstwLayoutMacro->currentItem();
     if (!item || !perguntar(tr("Tem certeza que deseja excluir este layout?")))
         return;
-    emit excluirLayoutMacro(this, item->data(kIdLayout).toUInt());
-    delete item;
+    const uint32_t id = item->data(kIdLayout).toUInt();
+    if (id == 0) {
+        emit excluirLayoutMacro(this, id);
+        delete item;  // never saved: nothing of it on the service
+        return;
+    }
+    // The row leaves once the service accepts the delete: refused, the list stays as it was.
+    retiradaConfirmada::enviar(this, conf, 98, lstwLayoutMacro, id, [this, id] { emit excluirLayoutMacro(this, id); });
 }
 
 void frmCadLayoutMacro::btnEmbarcar_clicked()

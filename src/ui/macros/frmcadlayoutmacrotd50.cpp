@@ -14,6 +14,7 @@
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
 #include "ui/common/referenciaguardada.h"
+#include "ui/common/retiradaconfirmada.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
@@ -349,8 +350,14 @@ void frmCadLayoutMacroTd50::excluirOuCancelar(const QString& pergunta)
     QListWidgetItem* item = ui->lstwLayoutMacroTd50->currentItem();
     if (!item || !perguntar(pergunta))
         return;
-    emit delLayoutTd50(this, item->data(Qt::UserRole).toUInt());
-    delete item;
+    const uint32_t id = item->data(Qt::UserRole).toUInt();
+    if (id == 0) {
+        emit delLayoutTd50(this, id);
+        delete item;  // never saved: nothing of it on the service
+        return;
+    }
+    // The row leaves once the service accepts the delete: refused, the list stays as it was.
+    retiradaConfirmada::enviar(this, conf, 137, ui->lstwLayoutMacroTd50, id, [this, id] { emit delLayoutTd50(this, id); });
 }
 
 void frmCadLayoutMacroTd50::on_btnExcluir_clicked()
@@ -365,7 +372,8 @@ void frmCadLayoutMacroTd50::on_btnCancelar_clicked()
     excluirOuCancelar(tr("Tem certeza que deseja cancelar este layout?"));
 }
 
-// The store first, then the service; the answer redraws with the new state.
+// The service first: its acceptance writes the new state into the store and redraws; a
+// refused lock leaves the layout as it was.
 void frmCadLayoutMacroTd50::on_btnbloquearedicao_clicked()
 {
     SLOG(LOG_ES, " %s\n", "on_btnbloquearedicao_clicked()");
@@ -378,7 +386,7 @@ void frmCadLayoutMacroTd50::on_btnbloquearedicao_clicked()
     if (!perguntar(texto))
         return;
     const uint8_t estado = travado ? 0 : 1;
-    conf->insLayoutTd50(lttdoid, ui->ledtNome->text().simplified(), estado);
+    m_travaPedida = {lttdoid, ui->ledtNome->text().simplified(), estado};
     emit blockLayoutTD50(this, item->data(Qt::UserRole).toUInt(), estado);
 }
 
@@ -387,6 +395,7 @@ void frmCadLayoutMacroTd50::blockLayoutTd50Ok(uint16_t ticket)
     if (!meu(ticket))
         return;
     SLOG(LOG_ES, " %s\n", "blockLayoutTd50Ok()");
+    conf->insLayoutTd50(m_travaPedida.layout, m_travaPedida.nome, m_travaPedida.estado);
     on_lstwRaizes_currentRowChanged(ui->lstwRaizes->currentRow());
 }
 

@@ -110,6 +110,11 @@ private:
     uint32_t ultimaEntrada = 0;
     bool naoGuardar = false;
     bool travado = false;
+    struct travaPedida {
+        uint32_t layout = 0;
+        QString nome;
+        uint8_t estado = 0;
+    } m_travaPedida;  // the lock sent last: the store takes it on the service's word
     QIcon iconeBloquear, iconeDesbloquear;
     int ultimoEmbarqueVeiculo = -1, ultimoEmbarqueLayout = -1;
     esperaAbertura* m_espera = nullptr;

@@ -229,8 +229,7 @@ void frmCadLayoutTeclado::excluir()
 {
     if (!confirmarExclusao())
         return;
-    emit excluirLayoutTeclado(this, idAtual());
-    retirarAtual();
+    excluirAtual(53, [this](uint32_t id) { emit excluirLayoutTeclado(this, id); });
 }
 
 void frmCadLayoutTeclado::embarcar()

@@ -240,16 +240,25 @@ void frmCadTecladoTMS3::atualizar()
         return;
     }
     acaoPendente = salvando;
-    m_aguardo->bloquear(this);
+    m_aguardo->bloquear(this, esperaResposta::tipo::alteracao);
     emit atualizarTecladoTMS3(this, idAtual(), nome, texto);
 }
 
-// Only the answer this window still waits for: one that comes after its wait ended (closed,
-// given up, past the bound) changes nothing.
+// The answer this window waits for, or one its wait ran out on: that one is told as a late
+// confirmation, and the list shows what the service now keeps. One that comes after the wait
+// ended otherwise (closed, given up) changes nothing.
 void frmCadTecladoTMS3::atualizarTecladoTMS3Ok(uint32_t)
 {
-    if (acaoPendente == salvando)
+    if (acaoPendente == salvando || m_aguardo->semConfirmacao())
+        confirmada();
+}
+
+void frmCadTecladoTMS3::confirmada()
+{
+    if (isVisible())
         recarregarLista();
+    else
+        m_aguardo->terminar();
 }
 
 void frmCadTecladoTMS3::Excluir_clicked()
@@ -272,15 +281,15 @@ void frmCadTecladoTMS3::excluir()
     if (!perguntar(pergunta + tr("Tem certeza que deseja excluir este Layout?")) || !isVisible() || idAtual() == 0)
         return;
     acaoPendente = excluindo;
-    m_aguardo->bloquear(this);
+    m_aguardo->bloquear(this, esperaResposta::tipo::alteracao);
+    // The entry stays until the service's answer: a refused delete leaves the list as it was.
     emit excluirLayoutTecladoTMS3(this, idAtual());
-    delete ui->ListaLayouts->currentItem();
 }
 
 void frmCadTecladoTMS3::excluirLayoutTMS3Ok()
 {
-    if (acaoPendente == excluindo)
-        recarregarLista();
+    if (acaoPendente == excluindo || m_aguardo->semConfirmacao())
+        confirmada();
 }
 
 // The list again, under the window's own loading wait, as when it opens.

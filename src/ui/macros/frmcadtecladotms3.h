@@ -65,6 +65,7 @@ private:
     enum acao { nenhuma = 0, excluirLayout = 1, salvarLayout = 2, excluindo = 3, salvando = 4 };
     bool meu(uint16_t ticket) const;
     void recarregarLista();
+    void confirmada();  // a save or delete the service took: the list as it keeps it now
     void atualizarAcoes();
     uint32_t idAtual() const;
     QStringList mensagens() const;

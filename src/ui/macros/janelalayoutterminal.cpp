@@ -15,6 +15,7 @@
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
+#include "ui/common/retiradaconfirmada.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -202,8 +203,20 @@ bool janelaLayoutTerminal::confirmarExclusao()
                                                tr("&Sim"), tr("&Não"));
 }
 
-// Taking the entry out makes another one current, which reloads the editor.
-void janelaLayoutTerminal::retirarAtual() { delete lista->takeItem(lista->currentRow()); }
+// Taking the entry out makes another one current, which reloads the editor. A layout never
+// saved has nothing to delete on the service: it only leaves the list.
+void janelaLayoutTerminal::excluirAtual(uint16_t codigo, const std::function<void(uint32_t id)>& emitir)
+{
+    const uint32_t id = idAtual();
+    if (id == 0) {
+        delete lista->takeItem(lista->currentRow());
+        return;
+    }
+    if (!m_retirada)
+        m_retirada = new retiradaConfirmada(this, conf, codigo, lista);
+    m_retirada->enviada(id);
+    emitir(id);
+}
 
 QString janelaLayoutTerminal::textoVeiculo() const { return veiculos->currentText(); }
 

@@ -24,6 +24,7 @@ class QVBoxLayout;
 class cliConf;
 class esperaAbertura;
 class listasCompletas;
+class retiradaConfirmada;
 
 class janelaLayoutTerminal : public QDialog
 {
@@ -60,7 +61,9 @@ protected:
     // The checks and questions of the buttons; true when the request may go.
     bool nomeParaSalvar(QString* nomeSimplificado);
     bool confirmarExclusao();
-    void retirarAtual();
+    // The chosen layout's delete (request `codigo`), sent through `emitir`: its row leaves the
+    // list once the service accepts it, never at the click.
+    void excluirAtual(uint16_t codigo, const std::function<void(uint32_t id)>& emitir);
     bool confirmarEmbarque(uint32_t* veioid);
     bool confirmarDesembarque(const QString& titulo, uint32_t* veioid);
     // The editor the chosen layout's detail fills, its name with it: it shows the detail
@@ -73,6 +76,7 @@ protected:
     bool detalheChegou(uint16_t ticket);
 
     cliConf* conf;
+    retiradaConfirmada* m_retirada = nullptr;
     QListWidget* lista;
     QLineEdit* nome;
     QComboBox* veiculos;

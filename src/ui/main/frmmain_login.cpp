@@ -21,6 +21,7 @@
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/retiradaconfirmada.h"
 #include "ui/common/listascompletas.h"
 #include "core/perfillogin.h"
 #include "base/textoxml.h"
@@ -542,6 +543,7 @@ void frmMain::limparSessao()
     apresentador::encerrarPerguntas();
     esperaEnvio::sessaoEncerrada();
     esperaResposta::sessaoEncerrada();
+    retiradaConfirmada::sessaoEncerrada();
     esperaAbertura::sessaoEncerrada();
     listasCompletas::sessaoEncerrada();
     monitor->limpar();

@@ -21,6 +21,7 @@
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/retiradaconfirmada.h"
 #include "ui/common/listascompletas.h"
 #include "ui/common/recusanomeada.h"
 #include "ui/areas/frmcadareaonline.h"
@@ -87,6 +88,7 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     mensagemNova(erro);  // the service's markup: a line break shows as one
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Comando recusado pelo servidor:"), true);
+    retiradaConfirmada::recusado(conf, comando, ticket);  // a refused delete leaves its row
     // A batch the operator waits on says its refusals once it is answered whole.
     if (esperaEnvio::recusado(comando, ticket, erro))
         return;
@@ -119,6 +121,7 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
 // unexpected answer.
 void frmMain::respostaIlegivel(uint16_t comando, uint16_t ticket, const QString& motivo, bool* dita)
 {
+    retiradaConfirmada::recusado(conf, comando, ticket);
     if (!esperaEnvio::recusado(comando, ticket, motivo)) {
         const QPointer<QObject> solicitante = conf->getComando(ticket).solicitante;
         listasCompletas::recusado(ticket);
@@ -150,6 +153,7 @@ void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, const QString& e
 void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
 {
     esperaEnvio::aceito(comando, ticket);
+    retiradaConfirmada::aceito(conf, comando, ticket);
     if (aceiteSilencioso(comando))
         return;
     switch (comando) {

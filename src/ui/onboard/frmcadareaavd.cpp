@@ -13,6 +13,7 @@
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/areas/carregadorlista.h"
 #include "ui/drivers/itenslista.h"
+#include "ui/common/retiradaconfirmada.h"
 
 namespace {
 constexpr uint64_t kDireitoAreasAvd = 0x20000;
@@ -168,11 +169,11 @@ void frmCadAreaAvd::on_btnExcluir_clicked()
     if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir esta(s) Área(s) AVD?")))
         return;
     on_btnRemover_clicked();
-    const QList<QListWidgetItem*> itens = lstwAreaAvd->selectedItems();
-    for (const QListWidgetItem* i : itens)
-        emit excluirAreaAvd(this, i->data(Qt::UserRole).toUInt());
-    // Taken out together with the list's updates held off, not deleted one by one.
-    qDeleteAll(itensLista::tirar(lstwAreaAvd, itens));
+    // Each row leaves once the service accepts its delete: a refused one stays.
+    for (const QListWidgetItem* i : lstwAreaAvd->selectedItems()) {
+        const uint32_t id = i->data(Qt::UserRole).toUInt();
+        retiradaConfirmada::enviar(this, conf, 192, lstwAreaAvd, id, [this, id] { emit excluirAreaAvd(this, id); });
+    }
 }
 
 void frmCadAreaAvd::on_edtFiltro_textChanged(const QString& text)

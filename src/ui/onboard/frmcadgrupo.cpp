@@ -21,6 +21,7 @@
 #include "ui/common/listascompletas.h"
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/areas/carregadorlista.h"
+#include "ui/common/retiradaconfirmada.h"
 
 namespace {
 constexpr uint64_t kDireito = 0x8;
@@ -311,8 +312,14 @@ void frmCadGrupo::excluir()
     if (!atual ||
         !conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir este Grupo de pontos?")))
         return;
-    emit excluirGrupo(this, atual->data(Qt::UserRole).toUInt());
-    delete atual;
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    if (id == 0) {
+        emit excluirGrupo(this, id);
+        delete atual;  // never saved: nothing of it on the service
+        return;
+    }
+    // The row leaves once the service accepts the delete: refused, the list stays as it was.
+    retiradaConfirmada::enviar(this, conf, 45, lstGrupos, id, [this, id] { emit excluirGrupo(this, id); });
 }
 
 void frmCadGrupo::selecionarVeiculos()

@@ -19,6 +19,7 @@
 #include "ui/onboard/auxiliaresembarcados.h"
 #include "ui/areas/carregadorlista.h"
 #include "ui/main/sobrassessao.h"
+#include "ui/common/retiradaconfirmada.h"
 
 namespace {
 constexpr uint64_t kDireito = 0x40000;
@@ -252,8 +253,14 @@ void frmCadGrupoAreasAVD::on_btnExcluir_clicked()
     if (!atual ||
         !conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir este Grupo de áreas AVD?")))
         return;
-    emit excluirGrupoAreasAvd(this, atual->data(Qt::UserRole).toUInt());
-    delete atual;
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    if (id == 0) {
+        emit excluirGrupoAreasAvd(this, id);
+        delete atual;  // never saved: nothing of it on the service
+        return;
+    }
+    // The row leaves once the service accepts the delete: refused, the list stays as it was.
+    retiradaConfirmada::enviar(this, conf, 196, lstwGrupoAreasAvd, id, [this, id] { emit excluirGrupoAreasAvd(this, id); });
 }
 
 void frmCadGrupoAreasAVD::on_btnAreaAdi_clicked()

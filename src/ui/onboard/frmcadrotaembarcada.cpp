@@ -269,16 +269,22 @@ void frmCadRotaEmbarcada::setRotasEmbarcadasOk(uint32_t&)
     exibirRotasEmbarcadas();
 }
 
+// An answer that comes after the embark window's wait ran out is told there, once, as the
+// late confirmation of what the operator was told may still be carried out.
 void frmCadRotaEmbarcada::embarcarRotaOk(uint32_t&)
 {
+    const bool tarde = m_embarque && m_embarque->semConfirmacao();
     emit embarqueOK();
-    informar(tr("Comando para embarque de rota enviado com sucesso!"));
+    if (!tarde)
+        informar(tr("Comando para embarque de rota enviado com sucesso!"));
 }
 
 void frmCadRotaEmbarcada::desembarcarRotaOk(uint32_t&)
 {
+    const bool tarde = m_embarque && m_embarque->semConfirmacao();
     emit embarqueOK();
-    informar(tr("Comando para desembarque de rota enviado com sucesso!!"));
+    if (!tarde)
+        informar(tr("Comando para desembarque de rota enviado com sucesso!!"));
 }
 
 // A refused new route leaves the window adding, with what the user typed.
@@ -513,6 +519,7 @@ void frmCadRotaEmbarcada::on_btnEmbarcar_clicked()
     connect(janela, &frmEmbarqueRota::embarcar, this, &frmCadRotaEmbarcada::embarcarRota);
     connect(janela, &frmEmbarqueRota::desembarcar, this, &frmCadRotaEmbarcada::desembarcarRota);
     connect(this, &frmCadRotaEmbarcada::embarqueOK, janela, &frmEmbarqueRota::retornoEmbarque);
+    m_embarque = janela;
     executarEmbarque(janela);
     janela->deleteLater();
     exibirRotasEmbarcadas();

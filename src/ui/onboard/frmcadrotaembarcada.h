@@ -4,6 +4,7 @@
 // with a path goes to vehicles through the embark window.
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 
@@ -13,6 +14,7 @@ class QCheckBox;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
+class frmEmbarqueRota;
 class QTableWidget;
 class cliConf;
 
@@ -80,6 +82,7 @@ private:
 
     cliConf* conf;
     bool m_adicionando = false;
+    QPointer<frmEmbarqueRota> m_embarque;  // the embark window open, which waits on its send
     bool m_aguardandoInclusao = false;  // the window's new route awaits the service's answer
     bool m_perguntarTrajeto = false;    // ask for the path once the reloaded list is in
     QString m_nomeIncluido;

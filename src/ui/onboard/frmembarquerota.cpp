@@ -42,7 +42,7 @@ frmEmbarqueRota::frmEmbarqueRota(QWidget* parent, cliConf* conf, uint32_t idRota
     // A send waits for its answer under the window's sign, bounded; given up, refused or
     // closed, the buttons come back.
     m_envio = new esperaResposta(this, conf);
-    connect(m_envio, &esperaResposta::desistiu, this, &frmEmbarqueRota::retornoEmbarque);
+    connect(m_envio, &esperaResposta::desistiu, this, &frmEmbarqueRota::devolverBotoes);
     setObjectName(QStringLiteral("frmEmbarqueRota"));
     setWindowTitle(tr("Embarque/Desembarque de Rota"));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -261,7 +261,7 @@ void frmEmbarqueRota::enviar(QPushButton* botao, bool embarque)
     btnEmbarcar->setEnabled(false);
     btnDesembarcar->setEnabled(false);
     botao->setText(tr("Enviando..."));
-    m_envio->bloquear(this);
+    m_envio->bloquear(this, esperaResposta::tipo::alteracao);  // past its bound it may still be done
     if (embarque)
         emit embarcar(this, m_idRota, m_escolhidos);
     else
@@ -278,9 +278,20 @@ void frmEmbarqueRota::on_btnDesembarcar_clicked()
     enviar(btnDesembarcar, false);
 }
 
+bool frmEmbarqueRota::semConfirmacao() const
+{
+    return m_envio->semConfirmacao();
+}
+
+// The service's answer: after the wait's time-out, its late confirmation is told.
 void frmEmbarqueRota::retornoEmbarque()
 {
     m_envio->terminar();
+    devolverBotoes();
+}
+
+void frmEmbarqueRota::devolverBotoes()
+{
     btnEmbarcar->setText(tr("Embarcar"));
     btnDesembarcar->setText(tr("Desembarcar"));
     btnEmbarcar->setEnabled(true);

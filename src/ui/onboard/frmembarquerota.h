@@ -24,6 +24,9 @@ public:
     // The fleet is read in slices: until veiculosCarregados() the list is empty and its
     // buttons are off; filter texts typed meanwhile apply to it when it comes.
     bool carregando() const;
+    // An embark or removal sent ran out its wait unconfirmed: its answer, when it comes, is
+    // told as a late confirmation.
+    bool semConfirmacao() const;
 
 public slots:
     void retornoEmbarque();
@@ -48,6 +51,7 @@ private:
     void listar(const QList<dadosVeiculo>& veiculos);
     void depoisDeEscolher();
     void enviar(QPushButton* botao, bool embarque);
+    void devolverBotoes();
 
     cliConf* conf;
     esperaResposta* m_envio = nullptr;  // the embark or removal sent, until its answer
