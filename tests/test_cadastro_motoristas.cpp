@@ -635,13 +635,19 @@ private slots:
         QCOMPARE(simcodec::numero(salvo.elementos[0]), quint64(0));  // new, never an edit of b
         QCOMPARE(simcodec::latin1(salvo.elementos[1]), QStringLiteral("Copia de B"));
         QTRY_COMPARE(k.reg->motoristas.size(), antes + 1);
-        const simMotoristas::motorista* original = k.reg->procurar(b.id);
-        QVERIFY(original);
+        const auto doServico = [&](uint32_t id) {
+            for (const simMotoristas::motorista& m : qAsConst(k.reg->motoristas))
+                if (m.id == id)
+                    return m;
+            return simMotoristas::motorista();
+        };
+        const simMotoristas::motorista lido = doServico(b.id);
+        const simMotoristas::motorista* original = &lido;
         QCOMPARE(original->nome, b.nome);
         QCOMPARE(original->login, b.login);
         QCOMPARE(original->documento, b.documento);
         QCOMPARE(original->filial, b.filial);
-        QCOMPARE(k.reg->procurar(a.id)->nome, a.nome);
+        QCOMPARE(doServico(a.id).nome, a.nome);
         QCOMPARE(k.reg->motoristas.last().nome, QStringLiteral("Copia de B"));
     }
 
