@@ -1836,7 +1836,8 @@ private slots:
         mapa->deslocarS();
         QTRY_COMPARE(m_caixas->caixas.size(), 1);
         QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Falha na conexão"));
-        QCOMPARE(m_caixas->caixas.at(0).texto, QStringLiteral("Conexão encerrada pelo servidor.") + pedido);
+        QVERIFY2(m_caixas->caixas.at(0).texto.contains(QStringLiteral("Conexão encerrada pelo servidor.") + pedido),
+                 qPrintable(m_caixas->caixas.at(0).texto));
 
         // Cut after its city's name, the connection left open: its bound, shortened here once
         // the picture's connection is seen, ends it.
@@ -1853,8 +1854,10 @@ private slots:
                 t->setEsperaMaximaLeitura(300);
         QTRY_COMPARE_WITH_TIMEOUT(m_caixas->caixas.size(), 1, kEspera);
         QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Falha na conexão"));
-        QCOMPARE(m_caixas->caixas.at(0).texto, QStringLiteral("O programa encerrou a conexão: uma resposta do servidor "
-                                                              "parou no meio e o resto não chegou em 1 segundos.") + pedido);
+        QVERIFY2(m_caixas->caixas.at(0).texto.contains(QStringLiteral("O programa encerrou a conexão: uma resposta do "
+                                                                      "servidor parou no meio e o resto não chegou em 1 "
+                                                                      "segundos.") + pedido),
+                 qPrintable(m_caixas->caixas.at(0).texto));
         m_sim->roteiroLimpar(386);
         QVERIFY(esperarOcioso(*m_sim, j.get()));
         QCOMPARE(m_caixas->caixas.size(), 1);

@@ -446,7 +446,9 @@ void TestSim::respostasCortadas()
     simServidor sim;
     QVERIFY(sim.escutar());
     cliente c(sim.porta());
-    QSignalSpy semEfeito(&sim, &simServidor::corteSemEfeito);
+    QList<QList<int>> semEfeito;
+    QObject::connect(&sim, &simServidor::corteSemEfeito,
+                     [&](uint16_t pedido, int bytes, int tamanho) { semEfeito << QList<int>{pedido, bytes, tamanho}; });
     sim.roteiroCortar(9, 3);
     c.enviar(hex("43 0900 0100 01 000000"));
     QCOMPARE(c.ler(3), hex("41 0900"));
@@ -459,7 +461,7 @@ void TestSim::respostasCortadas()
         QCOMPARE(c.ler(6), hex("41 0900 0200 00"));
     }
     QCOMPARE(semEfeito.size(), 2);
-    QCOMPARE(semEfeito.at(1), (QList<QVariant>{QVariant::fromValue(uint16_t(9)), 40, 6}));
+    QCOMPARE(semEfeito.at(1), (QList<int>{9, 40, 6}));
     const QList<simServidor::corte> cortes = sim.cortes();
     QCOMPARE(cortes.size(), 3);
     QVERIFY(cortes.at(0).cortou() && !cortes.at(1).cortou() && !cortes.at(2).cortou());
