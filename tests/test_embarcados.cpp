@@ -99,17 +99,6 @@ QStringList textos(const QListWidget* l)
     return r;
 }
 
-// Runs `faca` on the modal dialog of class T once it is up.
-template <class T>
-void noModal(std::function<void(T*)> faca)
-{
-    QTimer::singleShot(0, [faca] {
-        (void)QTest::qWaitFor([] { return qobject_cast<T*>(QApplication::activeModalWidget()) != nullptr; }, kEspera);
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
-            faca(d);
-    });
-}
-
 }  // namespace
 
 class TestEmbarcados : public QObject
