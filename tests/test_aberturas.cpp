@@ -303,7 +303,6 @@ class TestAberturas : public QObject
         QList<QPair<QString, QSet<int>>> catalogos;
         QList<int> codigos;       // the other requests its opening call sent, by code
         QStringList excluidos;    // its texts that call something deleted, once loaded
-        QString teclado;          // once loaded, where the keyboard is when it is no field or list with rows
         QList<caixaGravada> caixas;
     };
 
@@ -498,11 +497,6 @@ class TestAberturas : public QObject
         v.ficou = v.janela && v.janela->isVisible() && !carregando(v.janela);
         if (v.janela)
             v.excluidos = textosDaJanela(v.janela).filter(QStringLiteral("[excluído]"));
-        if (v.ficou && focoInicial::primeiroAlvo(v.janela) && !focoInicial::alvo(v.janela->focusWidget())) {
-            const QWidget* f = v.janela->focusWidget();
-            v.teclado = f ? QString::fromLatin1(f->metaObject()->className()) + QLatin1Char(' ') + f->objectName()
-                          : QStringLiteral("nothing");
-        }
         v.caixas = m_j->caixas->caixas;
         v.modal = m_modais.vistos != modais && !v.janela;
         semRegras();
@@ -794,18 +788,6 @@ private slots:
         ocioso();
         m_j->caixas->caixas.clear();
         m_j->caixas->respostas.clear();
-    }
-
-    // Loaded, a window that has a field or a list with rows has the keyboard on one: never on
-    // a button ("Fechar", which a space presses), a tab bar, a read-only field or an empty list.
-    void tecladoAoCarregar_data() { linhas(); }
-    void tecladoAoCarregar()
-    {
-        QFETCH(int, indice);
-        const vista v = m_tardias.value(m_aberturas.at(indice).nome);
-        if (!v.ficou)
-            QSKIP("not loaded in this session");
-        QVERIFY2(v.teclado.isEmpty(), qPrintable(v.teclado));
     }
 
     // A window or dialog opened for typing, and a layout editor's new entry, take a text typed

@@ -657,6 +657,7 @@ private slots:
             return clienteHeadless::esperar([&] { return !aviso.isEmpty(); })
                    && aviso.at(0).at(1).toList().at(0).toString()
                           == (outroTicket ? tcpClient::tituloRespostaNaoPedida()
+                              : fechar    ? tcpClient::tituloQuedaTemporaria()  // lost mid-answer
                                           : QStringLiteral("Resposta inesperada do servidor"));
         };
         QVERIFY(inesperada(simRelatorios::cabecalhoDownload(300u << 20, 64) + QByteArray(64, 'x'), false, false));
