@@ -450,8 +450,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!caixaDeEspera(), kEspera);
         }
         QCOMPARE(m_j->caixas->caixas.size(), 1);
-        QCOMPARE(m_j->caixas->caixas.first().texto,
-                 QStringLiteral("O servidor não respondeu em 1 segundos. Tente novamente."));
+        QCOMPARE(m_j->caixas->caixas.first().texto, esperaResposta::textoNaoConfirmado(1));  // a change
         QCOMPARE(m_j->caixas->caixas.first().titulo, QStringLiteral("Cadastro de Alertas - AVD"));
         QVERIFY(tiques > antes);  // the timer, due long before the bound, ticked under the box
 

@@ -1348,7 +1348,8 @@ private slots:
         const QString esgotada = espera == QLatin1String("abertura")
             ? QStringLiteral("Cadastro de Áreas|O servidor não respondeu em 1 segundos. Tente novamente.")
             : QStringLiteral("Cadastro de Rotas|O servidor não respondeu em 1 segundos: 1 de 1 rotas não foram "
-                             "confirmadas.");
+                             "confirmadas.\n")
+                  + esperaEnvio::textoAindaPodem();
         QTRY_COMPARE(reais.caixas->abertas, (QStringList{QStringLiteral("Aviso|") + lida, esgotada}));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         limitar(espera == QLatin1String("abertura") ? -1 : esperaEnvio::kLimiteMs);
@@ -1978,7 +1979,9 @@ private slots:
         QTRY_COMPARE(ordem.size(), 1001);
         QCOMPARE(ordem.last(), QStringLiteral("recarga"));
         QCOMPARE(textos(caixas().caixas),
-                 QStringList({"O servidor não respondeu em 1 segundos: 1000 de 1000 áreas não foram confirmadas."}));
+                 QStringList({QStringLiteral("O servidor não respondeu em 1 segundos: 1000 de 1000 áreas não foram "
+                                             "confirmadas.\n")
+                              + esperaEnvio::textoAindaPodem()}));
         o.m_envio->setLimiteMs(esperaEnvio::kLimiteMs);
 
         ordem.clear();

@@ -629,7 +629,7 @@ private slots:
             const limiteCurto<esperaResposta> curto(espera, 40, esperaResposta::kLimiteMs);
             QTRY_VERIFY(!espera->ativa());
         }
-        QCOMPARE(textos(m_j->caixas->caixas), QStringList{esperaResposta::textoEsgotado(0)});
+        QCOMPARE(textos(m_j->caixas->caixas), QStringList{esperaResposta::textoEsgotado(1)});
         QVERIFY(!sobOSinal());
         QVERIFY(soltar(q));
         QVERIFY(!QApplication::activeModalWidget());
