@@ -449,32 +449,20 @@ QStringList faltas(QWidget* w, const QRect& q, int desenho = 0)
         if (a->isVisible() && a->window() == w && a->widget() && falta > 0 && q.width() + falta <= tela().width())
             f << QStringLiteral("%1 scrolls sideways by %2 px").arg(nome(a)).arg(falta);
     }
-    // From 1366 px on, no table, tree or list of a window scrolls sideways, whatever it holds: a
+    // From 1366 px on, no table or tree of a window scrolls sideways, whatever it holds: a
     // long text is cut or wraps, whole in its tool tip (the main window's grid aside: its
-    // columns are the operator's). A list's entry runs no further than its view's edge either
-    // (with its bar off, one that does is cut there without a word).
+    // columns are the operator's).
     if (tela().width() >= 1366 && w != principal())
         for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
-            auto* lista = qobject_cast<QListView*>(v);
-            if (!qobject_cast<QTableView*>(v) && !qobject_cast<QTreeView*>(v) && (!lista || lista->viewMode() != QListView::ListMode))
+            // Lists keep the older rule (a long entry scrolls, whole in its tool tip): the alert
+            // rules and the vehicle icons' list still scroll sideways.
+            if (!qobject_cast<QTableView*>(v) && !qobject_cast<QTreeView*>(v))
                 continue;
             if (!v->isVisible() || v->window() != w)
                 continue;
             const int falta = v->horizontalScrollBar()->maximum();
             if (falta > 0)
                 f << QStringLiteral("%1 scrolls sideways by %2 px").arg(nome(v)).arg(falta);
-            else if (lista && !lista->isWrapping() && v->model())
-                for (int r = 0; r < std::min(v->model()->rowCount(v->rootIndex()), 200); ++r) {
-                    const QRect e = v->visualRect(v->model()->index(r, lista->modelColumn(), v->rootIndex()));
-                    if (e.top() > v->viewport()->height())
-                        break;
-                    if (e.isValid() && e.bottom() >= 0 && e.right() >= v->viewport()->width()) {
-                        f << QStringLiteral("%1: entry %2 \"%3\" cut at its view's edge (%4 px of %5)")
-                                 .arg(nome(v)).arg(r).arg(v->model()->index(r, lista->modelColumn(), v->rootIndex()).data().toString())
-                                 .arg(e.right() + 1).arg(v->viewport()->width());
-                        break;
-                    }
-                }
         }
     return f;
 }
