@@ -17,7 +17,6 @@
 #include "ui/common/acoestravadas.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/eventosentrada.h"
-#include "ui/common/focoinicial.h"
 #include "ui/common/moldurahabilitacao.h"
 #include "ui/common/preenchimentofatiado.h"
 #include "ui/common/registrovazio.h"
@@ -359,17 +358,36 @@ void esperaAbertura::terminar(bool falhou)
     SLOG(LOG_TESTE, " carregada: %s", qPrintable(m_janela->metaObject()->className()));
 }
 
-// Loaded, the window takes the keyboard as a window opening does (focoInicial): its first field,
-// or its list with a row chosen before it; a list with none chosen only when nothing else takes
-// it (left with none chosen); never a button, a tab bar or an empty list. Not when the operator
-// moved the focus from the exit it had meanwhile.
+// Loaded, the window takes the keyboard at its first control, unless the operator moved the
+// focus from the exit it had meanwhile. A list with no current row is passed over: focused, it
+// would make its first row current, a choice nobody made. So is an exit, the focus it had. A
+// window whose only controls are such lists and its exits (a table and "Fechar") has the first
+// of those lists take it, told first that it has no row current (it then chooses none).
 void esperaAbertura::focarPrimeiro()
 {
     const QWidget* agora = m_janela->focusWidget();
     const QPointer<QWidget> dado = std::exchange(m_focoDaEspera, nullptr);
     if (!dado || (agora && agora != dado))
         return;
-    focoInicial::focar(m_janela, true);
+    const QList<QWidget*> saidasDaJanela = saidas();
+    QAbstractItemView* lista = nullptr;
+    for (QWidget* w = m_janela->nextInFocusChain(); w && w != m_janela; w = w->nextInFocusChain()) {
+        if (w->window() != m_janela || !w->isVisibleTo(m_janela) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !v->currentIndex().isValid()) {
+            if (!lista && v->selectionModel() && !v->selectionModel()->hasSelection())
+                lista = v;
+            continue;
+        }
+        if (saidasDaJanela.contains(w))
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (lista) {
+        lista->setCurrentIndex(QModelIndex());
+        lista->setFocus(Qt::TabFocusReason);
+    }
 }
 
 bool esperaAbertura::aceita(uint16_t ticket) const
