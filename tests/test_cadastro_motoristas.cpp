@@ -685,7 +685,7 @@ private slots:
         k.c.caixas->deVerdade = false;
         QCOMPARE(k.c.caixas->caixas.size(), 1);
         QCOMPARE(k.c.caixas->caixas[0].titulo, k.cad.windowTitle());
-        QCOMPARE(k.c.caixas->caixas[0].texto, esperaResposta::textoEsgotado(0));
+        QCOMPARE(k.c.caixas->caixas[0].texto, esperaResposta::textoEsgotado(1));
         QVERIFY(!k.sobOSinal() && k.botao("btnEditar")->isEnabled());
         editoresAbertos editores;
         QVERIFY(k.soltar(pedido));
