@@ -2,9 +2,11 @@
 
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <cstdio>
 #include <ctime>
 
+#include "core/fusohorario.h"
 #include "core/programa.h"
 #include "platform/configuracoes.h"
 
@@ -23,23 +25,23 @@ void fusoLongeDoServico()
 {
     if (qEnvironmentVariableIsSet("TZ"))
         return;
-    constexpr qint64 kServico = -3 * 3600;
-    const struct {
-        const char* tz;
-        qint64 offset;
-    } zonas[] = {{"Pacific/Kiritimati", 14 * 3600}, {"Etc/GMT+12", -12 * 3600}};
-    const qint64 agora = QDateTime::currentSecsSinceEpoch();
+    // The offsets come from the zones themselves: the service's is the program's own fusoServico().
+    const QDateTime instante = QDateTime::currentDateTimeUtc();
+    const qint64 kServico = fusoServico().offsetFromUtc(instante);
+    const char* const candidatas[] = {"Pacific/Kiritimati", "Etc/GMT+12"};
+    const qint64 agora = instante.toSecsSinceEpoch();
     const auto ateMeiaNoite = [agora](qint64 offset) { return 86400 - (agora + offset) % 86400; };
     const auto dia = [agora](qint64 offset) { return (agora + offset) / 86400; };
-    const char* escolhida = zonas[0].tz;
+    const char* escolhida = candidatas[0];
     qint64 folga = -1;
-    for (const auto& z : zonas) {
-        if (dia(z.offset) == dia(kServico))
+    for (const char* tz : candidatas) {
+        const qint64 offset = QTimeZone(tz).offsetFromUtc(instante);
+        if (dia(offset) == dia(kServico))
             continue;
-        const qint64 f = qMin(ateMeiaNoite(z.offset), ateMeiaNoite(kServico));
+        const qint64 f = qMin(ateMeiaNoite(offset), ateMeiaNoite(kServico));
         if (f > folga) {
             folga = f;
-            escolhida = z.tz;
+            escolhida = tz;
         }
     }
     escolhido() = QString::fromLatin1(escolhida);
