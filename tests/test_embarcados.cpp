@@ -1108,6 +1108,7 @@ private slots:
         QStringList ditas;
         bool enviado = false;
         j.executarEmbarque = [&](QDialog* d) {
+            d->show();  // as under its own loop: a hidden window's wait ends in silence
             auto* lista = filho<QListWidget>(d, "lstwVeiculos");
             QTRY_VERIFY(lista->count() > 0);
             lista->item(0)->setSelected(true);

@@ -327,7 +327,7 @@ private slots:
 
         m_j->sim->roteiroLimpar(54);
         f->show();
-        QTRY_COMPARE(lista->count(), 3);
+        QTRY_COMPARE(lista->count(), 2);  // the confirmed delete holds on the service
         m_j->caixas->respostas << QMessageBox::Yes;
         m_j->janela->logar();  // logoff
         QCOMPARE(lista->count(), 0);
