@@ -299,6 +299,17 @@ QString esperaResposta::textoEsgotado(int segundos)
     return tr("O servidor não respondeu em %1 segundos. Tente novamente.").arg(segundos);
 }
 
+QString esperaResposta::textoNaoConfirmado(int segundos)
+{
+    return tr("O servidor não confirmou o pedido em %1 segundos e ainda pode executá-lo. Verifique antes de repeti-lo.")
+        .arg(segundos);
+}
+
+QString esperaResposta::textoConfirmadoTarde()
+{
+    return tr("O servidor confirmou o pedido depois do tempo de espera.");
+}
+
 void esperaResposta::esgotada()
 {
     if (!m_ativa)

@@ -46,6 +46,10 @@ public:
     void setLimiteMs(int ms);
     // What the operator is told when the service did not answer within the bound.
     static QString textoEsgotado(int segundos);
+    // The same for a request that changes something on the service: it was not confirmed and
+    // may still be carried out; and what is said when its confirmation comes after all.
+    static QString textoNaoConfirmado(int segundos);
+    static QString textoConfirmadoTarde();
 
 public slots:
     void terminar();  // the answer came: the box goes, nothing is said

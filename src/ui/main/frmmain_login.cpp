@@ -20,6 +20,7 @@
 #include "core/criadorindices.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
+#include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/listascompletas.h"
 #include "core/perfillogin.h"
@@ -541,6 +542,7 @@ void frmMain::limparSessao()
     apresentador::encerrarPerguntas();
     esperaEnvio::sessaoEncerrada();
     esperaResposta::sessaoEncerrada();
+    esperaPedido::sessaoEncerrada();
     esperaAbertura::sessaoEncerrada();
     listasCompletas::sessaoEncerrada();
     monitor->limpar();
