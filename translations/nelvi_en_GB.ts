@@ -6319,6 +6319,14 @@ Details: </translation>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
         <translation>The server did not answer within %1 seconds. Please try again.</translation>
     </message>
+    <message>
+        <source>O servidor não confirmou o pedido em %1 segundos e ainda pode executá-lo. Verifique antes de repeti-lo.</source>
+        <translation>The server has not confirmed the request within %1 seconds and may still carry it out. Check before repeating it.</translation>
+    </message>
+    <message>
+        <source>O servidor confirmou o pedido depois do tempo de espera.</source>
+        <translation>The server confirmed the request after the waiting time.</translation>
+    </message>
 </context>
 <context>
     <name>faixasConfiguracao</name>

@@ -6319,6 +6319,14 @@ Detalles: </translation>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
         <translation>El servidor no respondió en %1 segundos. Intente nuevamente.</translation>
     </message>
+    <message>
+        <source>O servidor não confirmou o pedido em %1 segundos e ainda pode executá-lo. Verifique antes de repeti-lo.</source>
+        <translation>El servidor no confirmó el pedido en %1 segundos y todavía puede ejecutarlo. Verifique antes de repetirlo.</translation>
+    </message>
+    <message>
+        <source>O servidor confirmou o pedido depois do tempo de espera.</source>
+        <translation>El servidor confirmó el pedido después del tiempo de espera.</translation>
+    </message>
 </context>
 <context>
     <name>faixasConfiguracao</name>

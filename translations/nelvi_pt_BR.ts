@@ -6319,6 +6319,14 @@ Detalhes: </translation>
         <source>O servidor não respondeu em %1 segundos. Tente novamente.</source>
         <translation>O servidor não respondeu em %1 segundos. Tente novamente.</translation>
     </message>
+    <message>
+        <source>O servidor não confirmou o pedido em %1 segundos e ainda pode executá-lo. Verifique antes de repeti-lo.</source>
+        <translation>O servidor não confirmou o pedido em %1 segundos e ainda pode executá-lo. Verifique antes de repeti-lo.</translation>
+    </message>
+    <message>
+        <source>O servidor confirmou o pedido depois do tempo de espera.</source>
+        <translation>O servidor confirmou o pedido depois do tempo de espera.</translation>
+    </message>
 </context>
 <context>
     <name>faixasConfiguracao</name>
