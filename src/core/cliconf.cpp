@@ -1,4 +1,5 @@
 #include "core/cliconf.h"
+#include "core/porteiropedidos.h"
 #include "platform/proxysessao.h"
 #include "store/dadosatuador.h"
 
@@ -110,9 +111,13 @@ void cliConf::avisarEnvio(uint16_t ticket, qint64 enviados, qint64 total)
 stComando cliConf::getComando(uint16_t ticket)
 {
     SLOG(LOG_ES, "cliConf::getComando()");
-    if (ticket < m_comandos.size())
-        return m_comandos.at(ticket);
-    return stComando();
+    if (ticket >= m_comandos.size())
+        return stComando();
+    stComando c = m_comandos.at(ticket);
+    // A window closed while it waited: its answer reaches none of its slots.
+    if (const porteiroPedidos* p = porteiroPedidos::de(this); p && p->descartado(ticket))
+        c.solicitante.clear();
+    return c;
 }
 
 void cliConf::setTokenVideo(const QString& token, const QString& tipo, uint32_t expira,

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/cliconf.h"
+#include "core/porteiropedidos.h"
 #include "core/familiaalerta.h"
 #include "base/sdebug.h"
 #include "dispatch/catalogocomandos.h"
@@ -358,9 +359,13 @@ void comandos::registrarTratadores()
 int comandos::tratarResposta(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket)
 {
     const tratadorComando t = nrComando < kCodigos ? tabelaAck[nrComando] : &comandos::stub_comando;
+    // The window's wait on the ticket ends once its handler ran: what a reply slot asked in
+    // turn has joined it by then.
+    porteiroPedidos::aoTratar(m_conf, nrTicket);
     const int r = (this->*t)(conexao, nrComando, nrTicket);
     if (r == 0)
         m_conf->setListaLida(nrComando);
+    porteiroPedidos::aoTratada(m_conf, nrTicket, true);
     return r;
 }
 
@@ -369,7 +374,10 @@ int comandos::tratarRecusa(tcpClient* conexao, uint16_t nrComando, uint16_t nrTi
     if (etapaDoLogin(conexao, nrTicket))
         return nack_etapaLogin(conexao, nrComando, nrTicket);
     const tratadorComando t = nrComando < kCodigos ? tabelaNack[nrComando] : &comandos::stub_comando;
-    return (this->*t)(conexao, nrComando, nrTicket);
+    porteiroPedidos::aoTratar(m_conf, nrTicket);
+    const int r = (this->*t)(conexao, nrComando, nrTicket);
+    porteiroPedidos::aoTratada(m_conf, nrTicket, false);
+    return r;
 }
 
 bool comandos::respostaNaoLida(tcpClient* conexao, uint16_t nrComando, uint16_t nrTicket, const QString& motivo)
@@ -379,7 +387,9 @@ bool comandos::respostaNaoLida(tcpClient* conexao, uint16_t nrComando, uint16_t 
         return true;
     // Still the service's answer to it: the wait on its ticket ends now, not at its bound.
     bool dita = false;
+    porteiroPedidos::aoTratar(m_conf, nrTicket);
     emit respostaIlegivel(nrComando, nrTicket, motivoIlegivel(), &dita);
+    porteiroPedidos::aoTratada(m_conf, nrTicket, false);
     return dita;
 }
 

@@ -18,6 +18,7 @@
 #include "core/cliconf.h"
 #include "core/infosistema.h"
 #include "core/perfillogin.h"
+#include "core/porteiropedidos.h"
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
 #include "dispatch/comandos.h"
@@ -321,6 +322,12 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
         recusarGrande(p);
         return -1;
     }
+    // One request at a time per window: a second one of a later turn while it waits goes nowhere.
+    porteiroPedidos* porteiro = tipo == 'C' ? porteiroPedidos::de(m_conf) : nullptr;
+    if (porteiro && !porteiro->admitir(solicitante, p.codigo)) {
+        SLOG_EM(m_nomeLog.constData(), LOG_REDE, " %s(): a janela espera outro pedido, nada enviado", p.nome);
+        return -1;
+    }
     uint8_t* b = m_bufRequisicao.get();
     b[0] = static_cast<uint8_t>(tipo);
     const uint16_t ticket = m_conf->novoComando(p.codigo, parametrosTicket, solicitante);
@@ -333,6 +340,8 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
     const qint64 escritos = enviar(reinterpret_cast<const char*>(b), kCabecalho + lista);
     if (tipo == 'C' && escritos > 0)
         m_saida.marcar(ticket, inicio);
+    if (porteiro && escritos > 0)
+        porteiro->enviado(solicitante, ticket, p.codigo);
     if (p.perfil)
         perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".sent"), p.detalheEnvio, -1,
                                            static_cast<uint16_t>(escritos));

@@ -40,6 +40,7 @@
 #include "ui/main/abridorvideo.h"
 #include "ui/common/ajustadorjanelas.h"
 #include "ui/common/repinturapoupada.h"
+#include "ui/common/esperapedido.h"
 #include "ui/common/focoinicial.h"
 #include "ui/common/textosinteiros.h"
 #include "ui/main/configuracoesprincipal.h"
@@ -79,6 +80,7 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     new textosInteiros(this);
     new repinturaPoupada(this);
     new focoInicial(this);
+    esperaPedido::instalar(conf, this);  // every request of a window is one wait of it
     fraMonitor = new QFrame(this);
     fraMonitor->setObjectName(QStringLiteral("fraMonitor"));
     setCentralWidget(fraMonitor);

@@ -20,6 +20,7 @@
 #include "core/criadorindices.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
+#include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/retiradaconfirmada.h"
 #include "ui/common/listascompletas.h"
@@ -544,6 +545,7 @@ void frmMain::limparSessao()
     esperaEnvio::sessaoEncerrada();
     esperaResposta::sessaoEncerrada();
     retiradaConfirmada::sessaoEncerrada();
+    esperaPedido::sessaoEncerrada();
     esperaAbertura::sessaoEncerrada();
     listasCompletas::sessaoEncerrada();
     monitor->limpar();

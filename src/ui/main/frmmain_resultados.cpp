@@ -18,6 +18,7 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo.h"
 #include "ui/admin/frmconfig.h"
+#include "core/porteiropedidos.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
@@ -91,6 +92,9 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     retiradaConfirmada::recusado(conf, comando, ticket);  // a refused delete leaves its row
     // A batch the operator waits on says its refusals once it is answered whole.
     if (esperaEnvio::recusado(comando, ticket, erro))
+        return;
+    // A window closed while it waited left the wait with it: the log says it, nothing more.
+    if (const porteiroPedidos* p = porteiroPedidos::de(conf); p && p->descartado(ticket))
         return;
     // The window that waits on this request gets its controls back.
     const QPointer<QObject> solicitante = conf->getComando(ticket).solicitante;

@@ -1,0 +1,37 @@
+#pragma once
+// The gate every request of a window passes on its way out (tcpClient asks it before a ticket
+// is taken and tells it the ticket after), and that hears from the dispatcher when each answer,
+// refusal or unreadable answer has been handled. The windows' side lives in src/ui/common
+// (esperaPedido): one wait per window, so that no window sends outside it. One gate per hub,
+// set once by the main window; without one (no windows), every request goes.
+#include <QtGlobal>
+#include <cstdint>
+
+class QObject;
+class cliConf;
+
+class porteiroPedidos
+{
+public:
+    virtual ~porteiroPedidos() = default;
+    // False: the requester's window already waits on a request begun in an earlier turn, and
+    // this one is not sent (no ticket, nothing written).
+    virtual bool admitir(QObject* solicitante, int codigo) = 0;
+    // The request went out under `ticket`.
+    virtual void enviado(QObject* solicitante, uint16_t ticket, int codigo) = 0;
+    // The dispatcher is about to handle the answer to `ticket` (what its handler sends in turn
+    // joins that ticket's wait), then has handled it: accepted, or refused / not read.
+    virtual void tratando(uint16_t ticket) = 0;
+    virtual void tratada(uint16_t ticket, bool aceita) = 0;
+    // The window of `ticket` was closed while it waited: its answer reaches no window (the
+    // hub gives it no requester) and its refusal is only logged.
+    virtual bool descartado(uint16_t ticket) const = 0;
+
+    // The gate of the hub `conf`; nullptr when it has none.
+    static porteiroPedidos* de(const cliConf* conf);
+    static void definir(const cliConf* conf, porteiroPedidos* p);  // nullptr takes it away
+
+    // The dispatcher's notices, for the gate of `conf` when there is one.
+    static void aoTratar(const cliConf* conf, uint16_t ticket);
+    static void aoTratada(const cliConf* conf, uint16_t ticket, bool aceita);
+};

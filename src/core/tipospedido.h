@@ -1,0 +1,18 @@
+#pragma once
+// What each request the client sends is, for a window that waits on it: a load (asking what
+// the service holds: its time-out says to try again), a change (a save, delete, embark or
+// command: its time-out says the service has not confirmed it and may still carry it out), or
+// a request the service never answers (no wait holds a window on it). One line per code.
+#include <QVector>
+
+namespace tiposPedido {
+enum tipo { carga, alteracao, semResposta };
+struct linha {
+    int codigo;
+    tipo t;
+};
+// A code the table does not hold is taken as a change: the safe thing to say of it.
+tipo de(int codigo);
+bool conhece(int codigo);
+QVector<int> codigos();
+}  // namespace tiposPedido

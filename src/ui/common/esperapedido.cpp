@@ -1,0 +1,380 @@
+#include "ui/common/esperapedido.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "base/sdebug.h"
+#include "core/cliconf.h"
+#include "core/porteiropedidos.h"
+#include "core/tipospedido.h"
+#include "platform/apresentador.h"
+#include "platform/limiteespera.h"
+#include "ui/common/acoestravadas.h"
+#include "ui/common/esperaabertura.h"
+#include "ui/common/esperaenvio.h"
+#include "ui/common/esperaresposta.h"
+#include "ui/common/saidasjanela.h"
+#include "ui/common/veucarregamento.h"
+
+namespace {
+
+// The windows whose requests the operator does not wait on: what they ask follows a stream
+// or the session itself. By class (the window's own or one it inherits), with the reason.
+const struct {
+    const char* classe;
+    const char* porque;
+} kIsentas[] = {
+    {"frmMain", "the main window: the session's loads, the grid's and the map's, which follow the events"},
+    {"QDockWidget", "a dock of the main window floated off it: the map, alerts and messages follow the events"},
+};
+
+int s_limitePadraoMs = esperaResposta::kLimiteMs;
+
+}  // namespace
+
+// The gate itself: one per main window, whose tickets it keeps.
+class porteiroJanelas : public QObject, public porteiroPedidos
+{
+public:
+    porteiroJanelas(cliConf* conf, QWidget* principal)
+        : QObject(principal), m_conf(conf), m_chave(conf), m_principal(principal)
+    {
+        porteiroPedidos::definir(conf, this);
+        atual = this;
+    }
+    ~porteiroJanelas() override
+    {
+        if (porteiroPedidos::de(m_chave) == this)
+            porteiroPedidos::definir(m_chave, nullptr);
+        if (atual == this)
+            atual = nullptr;
+    }
+
+    bool admitir(QObject* solicitante, int codigo) override
+    {
+        if (tiposPedido::de(codigo) == tiposPedido::semResposta)
+            return true;
+        QWidget* janela = esperaPedido::janelaDe(solicitante);
+        esperaPedido* e = janela ? esperaPedido::da(janela) : nullptr;
+        if (!e || !e->ativa())
+            return true;
+        return e->admite(m_tratando.isEmpty() ? -1 : m_tratando.last());
+    }
+
+    void enviado(QObject* solicitante, uint16_t ticket, int codigo) override
+    {
+        m_descartados.remove(ticket);  // tickets come round again
+        if (tiposPedido::de(codigo) == tiposPedido::semResposta)
+            return;
+        QWidget* janela = esperaPedido::janelaDe(solicitante);
+        if (!janela || !janela->isVisible())
+            return;  // nothing on screen waits: a window's lists asked before it shows
+        esperaPedido* e = esperaPedido::da(janela);
+        if (!e)
+            e = new esperaPedido(janela, m_conf);
+        // A later answer of an earlier wait (one that ran out, or was left) ends nothing now.
+        if (esperaPedido* antes = m_donos.value(ticket)) {
+            antes->m_bilhetes.remove(ticket);
+            antes->m_naoConfirmados.remove(ticket);
+        }
+        m_donos.insert(ticket, e);
+        e->juntar(ticket, codigo);
+    }
+
+    void tratando(uint16_t ticket) override { m_tratando << ticket; }
+    bool descartado(uint16_t ticket) const override { return m_descartados.contains(ticket); }
+    void descartar(uint16_t ticket) { m_descartados.insert(ticket); }
+
+    void tratada(uint16_t ticket, bool aceita) override
+    {
+        if (!m_tratando.isEmpty())
+            m_tratando.removeLast();
+        const QPointer<esperaPedido> e = m_donos.take(ticket);
+        if (e)
+            e->respondido(ticket, aceita);
+    }
+
+    // Its tickets lead nowhere now, but the changes whose late answer it is to tell.
+    void esquecer(const esperaPedido* e)
+    {
+        for (auto i = m_donos.begin(); i != m_donos.end();)
+            i = i.value().data() == e && !e->m_naoConfirmados.contains(i.key()) ? m_donos.erase(i) : std::next(i);
+    }
+
+    void esquecerTudo()
+    {
+        m_donos.clear();
+        m_descartados.clear();
+        m_tratando.clear();
+    }
+
+    QWidget* principal() const { return m_principal; }
+
+    static porteiroJanelas* atual;
+
+private:
+    QPointer<cliConf> m_conf;
+    const cliConf* m_chave;
+    QPointer<QWidget> m_principal;
+    QHash<uint16_t, QPointer<esperaPedido>> m_donos;
+    QSet<uint16_t> m_descartados;
+    QList<int> m_tratando;  // the answers being handled, nested
+};
+
+porteiroJanelas* porteiroJanelas::atual = nullptr;
+
+void esperaPedido::instalar(cliConf* conf, QWidget* principal)
+{
+    new porteiroJanelas(conf, principal);
+}
+
+void esperaPedido::sessaoEncerrada()
+{
+    if (!porteiroJanelas::atual || !porteiroJanelas::atual->principal())
+        return;
+    const auto todas = porteiroJanelas::atual->principal()->findChildren<esperaPedido*>();
+    for (esperaPedido* e : todas) {
+        e->m_naoConfirmados.clear();
+        e->encerrar();
+    }
+    porteiroJanelas::atual->esquecerTudo();
+}
+
+const char* esperaPedido::isencao(const QWidget* janela)
+{
+    if (porteiroJanelas::atual && janela == porteiroJanelas::atual->principal())
+        return kIsentas[0].porque;
+    for (const auto& i : kIsentas)
+        if (janela->inherits(i.classe))
+            return i.porque;
+    return nullptr;
+}
+
+QWidget* esperaPedido::janelaDe(QObject* solicitante)
+{
+    for (QObject* o = solicitante; o; o = o->parent())
+        if (o->isWidgetType()) {
+            QWidget* janela = static_cast<QWidget*>(o)->window();
+            return isencao(janela) ? nullptr : janela;
+        }
+    return nullptr;
+}
+
+esperaPedido* esperaPedido::da(const QWidget* janela)
+{
+    return janela ? janela->findChild<esperaPedido*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool esperaPedido::esperaPropria(const QWidget* janela)
+{
+    if (const esperaAbertura* a = esperaAbertura::da(janela)) {
+        if (a->aguardando())
+            return true;
+        for (int i = 0; i < a->escolhas(); ++i)
+            if (a->carregando(i))
+                return true;
+    }
+    for (const esperaResposta* e : janela->findChildren<esperaResposta*>())
+        if (e->ativa())
+            return true;
+    for (const esperaEnvio* e : janela->findChildren<esperaEnvio*>())
+        if (e->ativa())
+            return true;
+    return false;
+}
+
+void esperaPedido::setLimitePadraoMs(int ms)
+{
+    s_limitePadraoMs = ms;
+}
+
+int esperaPedido::limitePadraoMs()
+{
+    return s_limitePadraoMs;
+}
+
+esperaPedido::esperaPedido(QWidget* janela, cliConf* conf)
+    : QObject(janela), m_janela(janela), m_conf(conf), m_limite(new limiteEspera(this, s_limitePadraoMs))
+{
+    connect(m_limite, &limiteEspera::timeout, this, &esperaPedido::esgotada);
+    janela->installEventFilter(this);
+}
+
+void esperaPedido::setLimiteMs(int ms)
+{
+    m_limite->setInterval(ms);
+}
+
+// While it waits, the window sends only what joins the wait.
+bool esperaPedido::admite(int tratandoAgora)
+{
+    if (m_naVez || (tratandoAgora >= 0 && m_bilhetes.contains(uint16_t(tratandoAgora))))
+        return true;
+    // An opening, a choice's load or a batch sends over several turns: its own wait keeps it
+    // to one at a time and drops what an earlier one asked.
+    if (const esperaAbertura* a = esperaAbertura::da(m_janela)) {
+        if (a->aguardando())
+            return true;
+        for (int i = 0; i < a->escolhas(); ++i)
+            if (a->carregando(i))
+                return true;
+    }
+    for (const esperaEnvio* e : m_janela->findChildren<esperaEnvio*>())
+        if (e->ativa())
+            return true;
+    // The window's own wait spoke for this one and is over (given up, or out of its bound):
+    // the window is the operator's again, and this request begins a wait of its own.
+    if (!m_sinal && !esperaPropria(m_janela)) {
+        encerrar();
+        return true;
+    }
+    SLOG(LOG_TESTE, " %s\n", "pedido recusado: a janela espera outro");
+    return false;
+}
+
+void esperaPedido::juntar(uint16_t ticket, int codigo)
+{
+    m_bilhetes.insert(ticket, codigo);
+    if (m_ativa)
+        return;
+    m_ativa = true;
+    m_naVez = true;
+    m_sinal = false;
+    ++m_vez;
+    m_limite->setInterval(s_limitePadraoMs);
+    m_limite->start();
+    // What the window does in the rest of this turn (more requests, a wait of its own) is
+    // seen before the sign is chosen.
+    QTimer::singleShot(0, this, [this, vez = m_vez] {
+        if (vez == m_vez)
+            fimDaVez();
+    });
+}
+
+void esperaPedido::fimDaVez()
+{
+    m_naVez = false;
+    if (!m_ativa)
+        return;
+    if (!m_janela->isVisible()) {
+        encerrar();  // it closed itself as it sent: what follows is for whoever it handed on to
+        return;
+    }
+    if (!esperaPropria(m_janela))
+        cobrir();
+}
+
+void esperaPedido::respondido(uint16_t ticket, bool aceita)
+{
+    if (m_naoConfirmados.remove(ticket)) {
+        if (aceita) {
+            // The operator was told it was not confirmed: now it is.
+            const QString titulo = m_janela->windowTitle();
+            QWidget* pai = m_janela->isVisible() ? m_janela : nullptr;
+            if (m_conf)
+                m_conf->getApresentador().informacao(pai, titulo, esperaResposta::textoConfirmadoTarde());
+        }
+        return;
+    }
+    if (!m_bilhetes.remove(ticket) || !m_bilhetes.isEmpty())
+        return;
+    encerrar();
+}
+
+void esperaPedido::esgotada()
+{
+    if (!m_ativa)
+        return;
+    if (!m_sinal || !m_janela->isVisible()) {
+        encerrar();  // the window's own wait says it, or the window went
+        return;
+    }
+    // A change may still be carried out: its ticket keeps leading here, for its late answer.
+    bool alteracao = false;
+    for (auto i = m_bilhetes.cbegin(); i != m_bilhetes.cend(); ++i)
+        if (tiposPedido::de(i.value()) == tiposPedido::alteracao) {
+            m_naoConfirmados.insert(i.key());
+            alteracao = true;
+        }
+    SLOG(LOG_TESTE, " %s\n", "espera do pedido esgotada");
+    const int segundos = m_limite->interval() / 1000;
+    encerrar();
+    const QString texto =
+        alteracao ? esperaResposta::textoNaoConfirmado(segundos) : esperaResposta::textoEsgotado(segundos);
+    if (m_conf)
+        m_conf->getApresentador().aviso(m_janela, m_janela->windowTitle(), texto);
+}
+
+void esperaPedido::encerrar()
+{
+    m_ativa = false;
+    m_naVez = false;
+    m_limite->stop();
+    m_bilhetes.clear();
+    if (porteiroJanelas::atual)
+        porteiroJanelas::atual->esquecer(this);
+    descobrir();
+}
+
+// The window itself stays enabled, so its exits and Escape reach it; what it offers besides
+// is off under the sign.
+void esperaPedido::cobrir()
+{
+    m_sinal = true;
+    if (!m_veu) {
+        m_veu = new veuCarregamento(m_janela);
+        m_veu->setObjectName(QStringLiteral("veuPedido"));
+        m_travadas = new acoesTravadas(m_janela);
+    }
+    QList<QWidget*> saidas;
+    for (QAbstractButton* b : saidasJanela::de(m_janela))
+        saidas << b;
+    m_veu->setSaidas(saidas);
+    m_veu->carregando();
+    m_veu->cobrir();
+    m_foco = m_janela->focusWidget();
+    m_travadas->soltar();
+    m_travadas->travar(saidas + QList<QWidget*>{m_veu});
+    const QWidget* foco = m_janela->focusWidget();
+    if (!foco || !foco->isEnabled())
+        for (QWidget* s : qAsConst(saidas))
+            if (s->isVisible() && s->isEnabled()) {
+                s->setFocus();
+                break;
+            }
+}
+
+void esperaPedido::descobrir()
+{
+    if (!m_sinal)
+        return;
+    m_sinal = false;
+    if (m_veu)
+        m_veu->hide();
+    if (m_travadas)
+        m_travadas->soltar();
+    // The keyboard goes back where the operator left it.
+    if (m_foco && m_foco->isEnabled() && m_foco->isVisible() && m_janela->isActiveWindow())
+        m_foco->setFocus();
+    m_foco.clear();
+}
+
+// Closed while it waits: the operator left the wait with it. Nothing is said, and the answers
+// still to come reach none of the window's slots (their requester reads as none).
+bool esperaPedido::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == m_janela && evento->type() == QEvent::Hide && m_ativa && !m_janela->isVisible()) {
+        if (m_naVez) {
+            encerrar();  // it closed itself as it sent: the answer is for whoever it handed on to
+        } else {
+            SLOG(LOG_TESTE, " %s\n", "espera do pedido encerrada com a janela");
+            if (porteiroJanelas::atual)
+                for (auto i = m_bilhetes.cbegin(); i != m_bilhetes.cend(); ++i)
+                    porteiroJanelas::atual->descartar(i.key());
+            encerrar();
+        }
+    }
+    return QObject::eventFilter(objeto, evento);
+}

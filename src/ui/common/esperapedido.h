@@ -1,0 +1,84 @@
+#pragma once
+// The one wait of a window on the requests it sends, joined to the send itself: tcpClient asks
+// the gate (porteiroPedidos, installed once by the main window) before every request, so no
+// window can send outside it. The first request of a window starts its wait: the window goes
+// under its loading sign, its exits usable and every other control off, and the bound runs.
+// What the window sends in the same turn, or while the answer to one of the wait's requests is
+// being handled (a reply slot that reloads its list), joins it; anything else is not sent. The
+// wait ends once every request it holds has been answered, refused or found unreadable; the
+// session's end ends it without a word, and so does closing the window, whose answers then
+// reach none of its reply slots. A window that shows a wait of its own (its opening, a choice's
+// load, a wait box or block, a batch) gets no second sign, and one that sends over several
+// turns (an opening, a choice, a batch) governs its own sends meanwhile.
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <cstdint>
+
+class QWidget;
+class acoesTravadas;
+class cliConf;
+class limiteEspera;
+class veuCarregamento;
+
+class esperaPedido : public QObject
+{
+    Q_OBJECT
+public:
+    // The main window sets the gate in `conf` once; `principal` and the windows of kIsentas
+    // wait on nothing.
+    static void instalar(cliConf* conf, QWidget* principal);
+    // Logoff or lost connection: every wait ends without a word.
+    static void sessaoEncerrada();
+
+    // The window whose wait holds the requests of `solicitante`; nullptr when they wait on
+    // nothing (no window, the main window, an exempt one).
+    static QWidget* janelaDe(QObject* solicitante);
+    // Why the window of `janela`'s class waits on nothing; null when it waits.
+    static const char* isencao(const QWidget* janela);
+    // The window's wait; nullptr when it never waited.
+    static esperaPedido* da(const QWidget* janela);
+    // The window shows a wait of its own (see above).
+    static bool esperaPropria(const QWidget* janela);
+
+    bool ativa() const { return m_ativa; }
+    // Under the gate's own sign (false while the window's own wait speaks for it).
+    bool comSinal() const { return m_sinal; }
+    QList<uint16_t> bilhetes() const { return m_bilhetes.keys(); }
+    veuCarregamento* veu() const { return m_veu; }
+    // Tests shorten the bound of a wait already under way, or of the ones to come.
+    void setLimiteMs(int ms);
+    static void setLimitePadraoMs(int ms);
+    static int limitePadraoMs();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    friend class porteiroJanelas;
+    esperaPedido(QWidget* janela, cliConf* conf);
+
+    bool admite(int tratandoAgora);
+    void juntar(uint16_t ticket, int codigo);
+    void respondido(uint16_t ticket, bool aceita);
+    void fimDaVez();
+    void esgotada();
+    void encerrar();  // in silence
+    void cobrir();
+    void descobrir();
+
+    QWidget* m_janela;
+    QPointer<cliConf> m_conf;
+    QHash<uint16_t, int> m_bilhetes;  // ticket -> code, still unanswered
+    QSet<uint16_t> m_naoConfirmados;  // changes whose bound ran out: a late answer is told
+    limiteEspera* m_limite;
+    QPointer<veuCarregamento> m_veu;
+    QPointer<acoesTravadas> m_travadas;
+    QPointer<QWidget> m_foco;  // where the keyboard was as the wait began
+    bool m_ativa = false;
+    bool m_naVez = false;  // still the turn the wait began in
+    bool m_sinal = false;
+    int m_vez = 0;
+};

@@ -1,0 +1,455 @@
+// Every request a window sends is one wait of that window: under its sign, one at a time,
+// bounded, and closed in silence. The requests are found in the running program, not listed
+// here: every signal of a window the main window made that carries its requester first and is
+// wired to the connection, sent with its answer held back by the simulator.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QtTest>
+#include <memory>
+
+#include "apresentadorgravador.h"
+#include "carregamento.h"
+#include "core/cliconf.h"
+#include "core/tipospedido.h"
+#include "depoisdolimite.h"
+#include "janelasim.h"
+#include "limitecurto.h"
+#include "modal.h"
+#include "ocioso.h"
+#include "simcomandos.h"
+#include "simservidor.h"
+#include "ui/commands/frmcadgrupocomando.h"
+#include "ui/common/esperaabertura.h"
+#include "ui/common/esperapedido.h"
+#include "ui/common/esperaresposta.h"
+#include "ui/common/saidasjanela.h"
+#include "ui/common/veucarregamento.h"
+#include "ui/main/frmmain.h"
+
+namespace {
+
+// QObject::receivers is protected: reached through a member pointer of a class that names it.
+struct alcanceReceptores : QObject {
+    using QObject::receivers;
+};
+int receptores(const QObject* o, const QByteArray& sinal)
+{
+    int (QObject::*r)(const char*) const = &alcanceReceptores::receivers;
+    return (o->*r)(sinal.constData());
+}
+
+// Far past any bound of the test: the answer comes when the test gives it.
+constexpr int kRetida = 600000;
+
+QStringList textos(const QList<caixaGravada>& caixas)
+{
+    QStringList r;
+    for (const caixaGravada& c : caixas)
+        r << c.titulo + QStringLiteral(": ") + c.texto;
+    return r;
+}
+
+// Every control of the window an operator acts with, but its exits, is off.
+QStringList acoesLigadas(QWidget* janela)
+{
+    const QList<QAbstractButton*> saidas = saidasJanela::de(janela);
+    QStringList r;
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(janela) && b->window() == janela && !saidas.contains(b) && b->isEnabled())
+            r << (b->objectName().isEmpty() ? b->text() : b->objectName());
+    return r;
+}
+
+// A request signal of `o`, wired: the requester goes first.
+QList<QMetaMethod> sinaisDePedido(const QObject* o)
+{
+    QList<QMetaMethod> r;
+    const QMetaObject* m = o->metaObject();
+    for (int i = QObject::staticMetaObject.methodCount(); i < m->methodCount(); ++i) {
+        const QMetaMethod s = m->method(i);
+        if (s.methodType() == QMetaMethod::Signal && s.parameterTypes().value(0) == "QObject*"
+            && receptores(o, "2" + s.methodSignature()) > 0)
+            r << s;
+    }
+    return r;
+}
+
+// Emits `s` of `o` with `o` as the requester and every other argument default-made; false when
+// one of its types cannot be made so.
+bool emitir(QObject* o, const QMetaMethod& s)
+{
+    const QList<QByteArray> tipos = s.parameterTypes();
+    if (tipos.size() > 10)
+        return false;
+    std::vector<QVariant> valores;
+    valores.reserve(tipos.size());
+    QGenericArgument args[10];
+    QObject* eu = o;
+    args[0] = QGenericArgument("QObject*", &eu);
+    for (int i = 1; i < tipos.size(); ++i) {
+        const int id = QMetaType::type(tipos.at(i).constData());
+        if (id == QMetaType::UnknownType)
+            return false;
+        valores.emplace_back(id, nullptr);
+        args[i] = QGenericArgument(tipos.at(i).constData(), valores.back().constData());
+    }
+    return s.invoke(o, Qt::DirectConnection, args[0], args[1], args[2], args[3], args[4], args[5], args[6], args[7],
+                    args[8], args[9]);
+}
+
+}  // namespace
+
+class TestEsperas : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<janelaSim> m_j;
+
+    static simConfig configSim()
+    {
+        simConfig cfg;
+        cfg.veiculos = 40;
+        cfg.mensagemLogin.clear();
+        return cfg;
+    }
+
+    simQuadro ultimo(uint16_t codigo) const
+    {
+        const QList<simQuadro> r = m_j->sim->recebidos();
+        for (int i = r.size() - 1; i >= 0; --i)
+            if (r.at(i).tipo == 'C' && r.at(i).codigo == codigo)
+                return r.at(i);
+        return simQuadro();
+    }
+
+    // Ctrl+0 with its lists in, a new group named `nome` ready to save.
+    frmCadGrupoComando* grupoNovo(const QString& nome)
+    {
+        auto* f = m_j->janela->findChild<frmCadGrupoComando*>();
+        f->show();
+        if (!QTest::qWaitFor([&] { return carregada(f) && !esperaPedido::da(f)->ativa(); }, kEspera))
+            return nullptr;
+        f->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+        f->findChild<QLineEdit*>(QStringLiteral("edtNome"))->setText(nome);
+        if (!QTest::qWaitFor([&] { return f->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->isEnabled(); },
+                             kEspera))
+            return nullptr;
+        return f;
+    }
+
+    int quantos(const QString& nome) const
+    {
+        int n = 0;
+        for (const auto& g : m_j->sim->modulo<simComandos>()->gruposComando())
+            n += g.nome == nome;
+        return n;
+    }
+
+private slots:
+    void init() { m_j = std::make_unique<janelaSim>(configSim()); }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed() && m_j)
+            m_j->mostrarCaixas();
+        m_j.reset();
+        esperaPedido::setLimitePadraoMs(esperaResposta::kLimiteMs);
+    }
+
+    // Each request the connection sends is a load or a change for the wait that holds it: read
+    // from the connection's own code, so a request added without its line fails here.
+    void todoPedidoTemTipo()
+    {
+        static const QRegularExpression pedido(QStringLiteral("\"(\\w+)\"\\s*,\\s*(\\d+)\\s*,"));
+        QMap<int, QString> pedidos;
+        QDirIterator it(QStringLiteral(NELVI_SOURCE_DIR "src/net"),
+                        {QStringLiteral("tcpclient*.h"), QStringLiteral("tcpclient*.cpp")}, QDir::Files);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+            const QString fonte = QString::fromUtf8(f.readAll());
+            for (auto m = pedido.globalMatch(fonte); m.hasNext();) {
+                const QRegularExpressionMatch r = m.next();
+                pedidos.insert(r.captured(2).toInt(), r.captured(1));
+            }
+        }
+        QVERIFY2(pedidos.size() > 300, qPrintable(QString::number(pedidos.size())));
+        QStringList fora;
+        for (auto i = pedidos.cbegin(); i != pedidos.cend(); ++i)
+            if (i.key() != 0 && !tiposPedido::conhece(i.key()))
+                fora << QStringLiteral("%1 %2").arg(i.key()).arg(i.value());
+        QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1Char('\n'))));
+        // A few that must not be told apart wrongly: a save is a change, a list a load.
+        QCOMPARE(tiposPedido::de(127), tiposPedido::alteracao);
+        QCOMPARE(tiposPedido::de(463), tiposPedido::alteracao);
+        QCOMPARE(tiposPedido::de(129), tiposPedido::carga);
+        QCOMPARE(tiposPedido::de(315), tiposPedido::carga);
+    }
+
+    // Ctrl+0, Adicionar, "Dup ops", Salvar, Salvar with the save's answer held back: the window
+    // waits under its sign with Salvar off, the second press (and the signal sent again) sends
+    // nothing, and the answer ends the wait: one "Dup ops" on the service and in the list.
+    void salvarDuasVezes()
+    {
+        QVERIFY(m_j->entrar());
+        frmCadGrupoComando* f = grupoNovo(QStringLiteral("Dup ops"));
+        QVERIFY(f);
+        m_j->sim->roteiroAtrasar(127, kRetida);
+        m_j->sim->limparRecebidos();
+        auto* salvar = f->findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+        salvar->click();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 127; }));
+        esperaPedido* e = esperaPedido::da(f);
+        QVERIFY(e && e->ativa());
+        QTRY_VERIFY(e->comSinal());
+        QVERIFY(e->veu() && e->veu()->isVisible());
+        QCOMPARE(e->veu()->texto(), QStringLiteral("Carregando..."));
+        QVERIFY(!salvar->isEnabled());
+        QVERIFY2(acoesLigadas(f).isEmpty(), qPrintable(acoesLigadas(f).join(' ')));
+        QVERIFY(f->findChild<QPushButton*>(QStringLiteral("btnFechar"))->isEnabled());
+        salvar->click();
+        QMetaObject::invokeMethod(f, "btnSalvar_clicked");
+        QCoreApplication::processEvents();
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QCOMPARE(m_j->pedidos(), QList<int>{127});
+
+        m_j->sim->roteiroLimpar(127);
+        m_j->sim->responderEmbutido(ultimo(127));
+        QTRY_VERIFY(!e->ativa());
+        QTRY_VERIFY(carregada(f) && !e->ativa());
+        QVERIFY(!e->veu()->isVisible());
+        QCOMPARE(quantos(QStringLiteral("Dup ops")), 1);
+        int naLista = 0;
+        auto* lista = f->findChild<QListWidget*>(QStringLiteral("lstwGrupoComando"));
+        for (int i = 0; i < lista->count(); ++i)
+            naLista += lista->item(i)->text() == QLatin1String("Dup ops");
+        QCOMPARE(naLista, 1);
+        QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(textos(m_j->caixas->caixas).join('\n')));
+    }
+
+    // Closed while its save waits: nothing is said, and the answer asks for no list (129).
+    void fechadaAntesDaResposta()
+    {
+        QVERIFY(m_j->entrar());
+        frmCadGrupoComando* f = grupoNovo(QStringLiteral("Fechado"));
+        QVERIFY(f);
+        m_j->sim->roteiroAtrasar(127, kRetida);
+        m_j->sim->limparRecebidos();
+        f->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 127; }));
+        esperaPedido* e = esperaPedido::da(f);
+        QTRY_VERIFY(e->comSinal());
+        f->findChild<QPushButton*>(QStringLiteral("btnFechar"))->click();
+        QVERIFY(!f->isVisible());
+        QVERIFY(!e->ativa());
+        m_j->sim->roteiroLimpar(127);
+        m_j->sim->responderEmbutido(ultimo(127));
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_j->pedidos(), QList<int>{127});
+        QCOMPARE(quantos(QStringLiteral("Fechado")), 1);  // the service did it all the same
+        QVERIFY(!f->isVisible());
+        QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(textos(m_j->caixas->caixas).join('\n')));
+    }
+
+    // A save past the bound, with the real box: it says the service has not confirmed it, and
+    // the window is the operator's again; the confirmation that comes later is told.
+    void alteracaoEsgotadaCaixaDeVerdade()
+    {
+        QVERIFY(m_j->entrar());
+        frmCadGrupoComando* f = grupoNovo(QStringLiteral("Tarde"));
+        QVERIFY(f);
+        m_j->sim->roteiroAtrasar(127, kRetida);
+        m_j->sim->limparRecebidos();
+        auto* salvar = f->findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+        salvar->click();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 127; }));
+        esperaPedido* e = esperaPedido::da(f);
+        QTRY_VERIFY(e->comSinal());
+        m_j->caixas->deVerdade = true;
+        const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+        QString dita;
+        bool fechou = false;
+        noModal<QMessageBox>([&](QMessageBox* caixa) {
+            dita = caixa->text();
+            fechou = clicarOk(caixa);
+        });
+        constexpr int kCurto = 40;
+        const limiteCurto<esperaPedido> curto(e, kCurto, esperaResposta::kLimiteMs);
+        QTRY_VERIFY(fechou);
+        QCOMPARE(dita, esperaResposta::textoNaoConfirmado(0));
+        QCOMPARE(m_j->caixas->caixas.size(), 1);
+        QCOMPARE(m_j->caixas->caixas.first().titulo, f->windowTitle());
+        QVERIFY(!e->ativa() && !e->veu()->isVisible());
+        QVERIFY(salvar->isEnabled());
+
+        fechou = false;
+        noModal<QMessageBox>([&](QMessageBox* caixa) {
+            dita = caixa->text();
+            fechou = clicarOk(caixa);
+        });
+        m_j->sim->roteiroLimpar(127);
+        m_j->sim->responderEmbutido(ultimo(127));
+        QTRY_VERIFY(fechou);
+        QCOMPARE(dita, esperaResposta::textoConfirmadoTarde());
+    }
+
+    // A load past the bound keeps "Tente novamente".
+    void cargaEsgotada()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadGrupoComando*>();
+        f->show();
+        QTRY_VERIFY(carregada(f) && !esperaPedido::da(f)->ativa());
+        m_j->sim->roteiroAtrasar(129, kRetida);
+        m_j->caixas->caixas.clear();
+        esperaPedido::setLimitePadraoMs(40);
+        QVERIFY(QMetaObject::invokeMethod(f, "getGrupoComando", Q_ARG(QObject*, f), Q_ARG(uint32_t, 0u)));
+        esperaPedido* e = esperaPedido::da(f);
+        QVERIFY(e->ativa());
+        QTRY_VERIFY(!e->ativa());
+        QTRY_COMPARE(textos(m_j->caixas->caixas), QStringList{f->windowTitle() + ": " + esperaResposta::textoEsgotado(0)});
+    }
+
+    // Every request signal of every window the main window made, wired to the connection: sent
+    // with its answer held back, the window waits under a sign (its own or the gate's) with its
+    // actions off, the same request again sends nothing, and its answer ends the wait; sent
+    // again and the window closed before the answer, nothing follows (no request, no box, no
+    // window).
+    void todoPedidoDeJanela()
+    {
+        QVERIFY(m_j->entrar());
+        for (int c : tiposPedido::codigos())
+            m_j->sim->roteiroAtrasar(uint16_t(c), kRetida);
+        // A dialog an answer opens modally is closed at once: the walk goes on.
+        QTimer fecharModais;
+        connect(&fecharModais, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        fecharModais.start(20);
+        // The requests held back, answered now (what their answers ask in turn stays held).
+        const auto responderRetidos = [this] {
+            const QList<simQuadro> r = m_j->sim->recebidos();
+            m_j->sim->limparRecebidos();
+            for (const simQuadro& q : r)
+                if (q.tipo == 'C') {
+                    m_j->sim->roteiroLimpar(q.codigo);
+                    m_j->sim->responderEmbutido(q);
+                    m_j->sim->roteiroAtrasar(q.codigo, kRetida);
+                }
+            esperarOcioso(*m_j->sim, m_j->janela.get());
+            return !r.isEmpty();
+        };
+        const auto assentar = [&](QWidget* w) {
+            for (int volta = 0; volta < 20 && responderRetidos(); ++volta) {
+            }
+            QApplication::processEvents();
+            const esperaPedido* e = esperaPedido::da(w);
+            return (!e || !e->ativa()) && !esperaPedido::esperaPropria(w);
+        };
+        QStringList falhas;
+        int vistos = 0;
+        QSet<QByteArray> classes;
+        const QList<QWidget*> janelas = m_j->janela->findChildren<QWidget*>();
+        for (QWidget* w : janelas) {
+            if (!w->isWindow() || esperaPedido::isencao(w) || qobject_cast<QMenu*>(w))
+                continue;
+            QList<QPair<QObject*, QMetaMethod>> sinais;
+            for (QObject* o : QList<QObject*>{w} + w->findChildren<QObject*>())
+                if (esperaPedido::janelaDe(o) == w)
+                    for (const QMetaMethod& s : sinaisDePedido(o))
+                        sinais << qMakePair(o, s);
+            for (const auto& par : qAsConst(sinais)) {
+                const QString nome = QStringLiteral("%1::%2").arg(QLatin1String(par.first->metaObject()->className()),
+                                                               QLatin1String(par.second.methodSignature()));
+                w->show();
+                assentar(w);
+                m_j->caixas->caixas.clear();
+                m_j->sim->limparRecebidos();
+                if (!w->isVisible() || !emitir(par.first, par.second))
+                    continue;
+                QApplication::processEvents();
+                QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+                const QList<int> enviados = m_j->pedidos();
+                if (enviados.isEmpty() || !w->isVisible())
+                    continue;  // it asked nothing with these arguments (nothing chosen), or closed
+                ++vistos;
+                classes.insert(w->metaObject()->className());
+                esperaPedido* e = esperaPedido::da(w);
+                if (!e || !e->ativa()) {
+                    falhas << nome + QStringLiteral(": sent %1 and waits on nothing").arg(enviados.first());
+                    continue;
+                }
+                // Under a sign (its own or the gate's), its actions off.
+                if (!e->comSinal() && !esperaPedido::esperaPropria(w))
+                    falhas << nome + QStringLiteral(": no sign");
+                if (e->comSinal() && !acoesLigadas(w).isEmpty())
+                    falhas << nome + QStringLiteral(": on while it waits: ") + acoesLigadas(w).join(' ');
+                // The same again sends nothing (an opening, choice or batch speaks for its own).
+                const QList<simQuadro> antes = m_j->sim->recebidos();
+                emitir(par.first, par.second);
+                QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+                if (m_j->sim->recebidos().size() != antes.size() && e->comSinal())
+                    falhas << nome + QStringLiteral(": sent again while waiting");
+                // The answer ends the wait.
+                if (!assentar(w) && w->isVisible())
+                    falhas << nome + QStringLiteral(": still waits once answered");
+                if (!w->isVisible())
+                    continue;
+                // Sent again and closed before the answer: nothing follows.
+                m_j->sim->limparRecebidos();
+                emitir(par.first, par.second);
+                QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+                QList<simQuadro> retidos;
+                for (const simQuadro& q : m_j->sim->recebidos())
+                    if (q.tipo == 'C')
+                        retidos << q;
+                if (retidos.isEmpty() || !w->isVisible())
+                    continue;
+                w->close();
+                if (e->ativa())
+                    falhas << nome + QStringLiteral(": still waits once closed");
+                m_j->caixas->caixas.clear();
+                m_j->sim->limparRecebidos();
+                for (const simQuadro& q : qAsConst(retidos)) {
+                    m_j->sim->roteiroLimpar(q.codigo);
+                    m_j->sim->responderEmbutido(q);
+                    m_j->sim->roteiroAtrasar(q.codigo, kRetida);
+                }
+                QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+                QApplication::processEvents();
+                QList<int> depois = m_j->pedidos();
+                if (!depois.isEmpty())
+                    falhas << nome + QStringLiteral(": closed, yet asked %1").arg(depois.first());
+                if (!m_j->caixas->caixas.isEmpty())
+                    falhas << nome + QStringLiteral(": closed, yet said ") + textos(m_j->caixas->caixas).join(" | ");
+                if (w->isVisible())
+                    falhas << nome + QStringLiteral(": closed, yet opened again");
+                responderRetidos();
+            }
+            w->close();
+            assentar(w);
+        }
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join('\n')));
+        qInfo("%d requests of %d windows", vistos, int(classes.size()));
+        QVERIFY(vistos > 50);
+    }
+};
+
+QTEST_MAIN(TestEsperas)
+#include "test_esperas.moc"
