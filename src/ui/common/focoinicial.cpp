@@ -32,15 +32,6 @@ QWidget* focoAoAbrir(QWidget* janela)
     return nullptr;
 }
 
-bool soLeitura(const QWidget* w)
-{
-    if (const auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->isReadOnly();
-    if (const auto* e = qobject_cast<const QAbstractSpinBox*>(w))
-        return e->isReadOnly();
-    return false;
-}
-
 bool daCaixa(const QObject* o)
 {
     return qobject_cast<const QMessageBox*>(o) || qobject_cast<const QFileDialog*>(o)
@@ -139,9 +130,7 @@ bool focoInicial::eventFilter(QObject* objeto, QEvent* evento)
         auto* w = static_cast<QWidget*>(objeto);
         if (w->isWindow() && qobject_cast<QDialog*>(w) && !daCaixa(w)) {
             QWidget* f = focoAoAbrir(w);
-            // A read-only field the dialog opens on is left alone: the settings open on the
-            // session's server, and the keyboard's way through them starts there.
-            if (!f || !alcancavel(f, w) || (!alvo(f) && !soLeitura(f)))
+            if (!f || !alvo(f) || !alcancavel(f, w))
                 focar(w);
             else if (!w->focusWidget())
                 dar(f);  // as the window's activation would, before it: keys typed at once land there
