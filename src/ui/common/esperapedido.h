@@ -17,11 +17,12 @@
 #include <QSet>
 #include <cstdint>
 
+#include "ui/common/acoestravadas.h"
+#include "ui/common/veucarregamento.h"
+
 class QWidget;
-class acoesTravadas;
 class cliConf;
 class limiteEspera;
-class veuCarregamento;
 
 class esperaPedido : public QObject
 {
