@@ -30,6 +30,7 @@
 #include "limitecurto.h"
 #include "modal.h"
 #include "ocioso.h"
+#include "paginagravadora.h"
 #include "simcomandos.h"
 #include "simservidor.h"
 #include "ui/commands/frmcadgrupocomando.h"
@@ -52,8 +53,6 @@ int receptores(const QObject* o, const QByteArray& sinal)
     return (o->*r)(sinal.constData());
 }
 
-// Far past any bound of the test: the answer comes when the test gives it.
-constexpr int kRetida = 600000;
 
 QStringList textos(const QList<caixaGravada>& caixas)
 {
@@ -160,6 +159,8 @@ class TestEsperas : public QObject
     }
 
 private slots:
+    void initTestCase() { paginaGravadora::usar(); }  // web pages recorded, not drawn: no display here
+
     void init() { m_j = std::make_unique<janelaSim>(configSim()); }
 
     void cleanup()
@@ -208,7 +209,7 @@ private slots:
         QVERIFY(m_j->entrar());
         frmCadGrupoComando* f = grupoNovo(QStringLiteral("Dup ops"));
         QVERIFY(f);
-        m_j->sim->roteiroAtrasar(127, kRetida);
+        m_j->sim->roteiroSilenciar(127);
         m_j->sim->limparRecebidos();
         auto* salvar = f->findChild<QPushButton*>(QStringLiteral("btnSalvar"));
         salvar->click();
@@ -247,7 +248,7 @@ private slots:
         QVERIFY(m_j->entrar());
         frmCadGrupoComando* f = grupoNovo(QStringLiteral("Fechado"));
         QVERIFY(f);
-        m_j->sim->roteiroAtrasar(127, kRetida);
+        m_j->sim->roteiroSilenciar(127);
         m_j->sim->limparRecebidos();
         f->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 127; }));
@@ -273,7 +274,7 @@ private slots:
         QVERIFY(m_j->entrar());
         frmCadGrupoComando* f = grupoNovo(QStringLiteral("Tarde"));
         QVERIFY(f);
-        m_j->sim->roteiroAtrasar(127, kRetida);
+        m_j->sim->roteiroSilenciar(127);
         m_j->sim->limparRecebidos();
         auto* salvar = f->findChild<QPushButton*>(QStringLiteral("btnSalvar"));
         salvar->click();
@@ -315,7 +316,7 @@ private slots:
         auto* f = m_j->janela->findChild<frmCadGrupoComando*>();
         f->show();
         QTRY_VERIFY(carregada(f) && !esperaPedido::da(f)->ativa());
-        m_j->sim->roteiroAtrasar(129, kRetida);
+        m_j->sim->roteiroSilenciar(129);
         m_j->caixas->caixas.clear();
         esperaPedido::setLimitePadraoMs(40);
         QVERIFY(QMetaObject::invokeMethod(f, "getGrupoComando", Q_ARG(QObject*, f), Q_ARG(uint32_t, 0u)));
@@ -334,7 +335,7 @@ private slots:
     {
         QVERIFY(m_j->entrar());
         for (int c : tiposPedido::codigos())
-            m_j->sim->roteiroAtrasar(uint16_t(c), kRetida);
+            m_j->sim->roteiroSilenciar(uint16_t(c));
         // A dialog an answer opens modally is closed at once: the walk goes on.
         QTimer fecharModais;
         connect(&fecharModais, &QTimer::timeout, [] {
@@ -350,24 +351,29 @@ private slots:
                 if (q.tipo == 'C') {
                     m_j->sim->roteiroLimpar(q.codigo);
                     m_j->sim->responderEmbutido(q);
-                    m_j->sim->roteiroAtrasar(q.codigo, kRetida);
+                    m_j->sim->roteiroSilenciar(q.codigo);
                 }
             esperarOcioso(*m_j->sim, m_j->janela.get());
             return !r.isEmpty();
         };
-        const auto assentar = [&](QWidget* w) {
+        const auto assentar = [&](const QPointer<QWidget>& w) {
             for (int volta = 0; volta < 20 && responderRetidos(); ++volta) {
             }
             QApplication::processEvents();
+            if (!w)
+                return true;
             const esperaPedido* e = esperaPedido::da(w);
             return (!e || !e->ativa()) && !esperaPedido::esperaPropria(w);
         };
         QStringList falhas;
         int vistos = 0;
         QSet<QByteArray> classes;
-        const QList<QWidget*> janelas = m_j->janela->findChildren<QWidget*>();
-        for (QWidget* w : janelas) {
-            if (!w->isWindow() || esperaPedido::isencao(w) || qobject_cast<QMenu*>(w))
+        // A window may go with another's close (deleted on close): each is held weakly.
+        QList<QPointer<QWidget>> janelas;
+        for (QWidget* w : m_j->janela->findChildren<QWidget*>())
+            janelas << w;
+        for (const QPointer<QWidget>& w : qAsConst(janelas)) {
+            if (!w || !w->isWindow() || esperaPedido::isencao(w) || qobject_cast<QMenu*>(w))
                 continue;
             QList<QPair<QObject*, QMetaMethod>> sinais;
             for (QObject* o : QList<QObject*>{w} + w->findChildren<QObject*>())
@@ -375,19 +381,25 @@ private slots:
                     for (const QMetaMethod& s : sinaisDePedido(o))
                         sinais << qMakePair(o, s);
             for (const auto& par : qAsConst(sinais)) {
+                if (!w)
+                    break;
                 const QString nome = QStringLiteral("%1::%2").arg(QLatin1String(par.first->metaObject()->className()),
                                                                QLatin1String(par.second.methodSignature()));
                 w->show();
                 assentar(w);
                 m_j->caixas->caixas.clear();
                 m_j->sim->limparRecebidos();
-                if (!w->isVisible() || !emitir(par.first, par.second))
+                if (!(w && w->isVisible()) || !emitir(par.first, par.second))
                     continue;
                 QApplication::processEvents();
                 QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
                 const QList<int> enviados = m_j->pedidos();
-                if (enviados.isEmpty() || !w->isVisible())
-                    continue;  // it asked nothing with these arguments (nothing chosen), or closed
+                // Nothing asked with these arguments (nothing chosen; a request named by its
+                // argument, whose code 0 is none), or the window closed.
+                if (enviados.isEmpty() || enviados.first() == 0 || !(w && w->isVisible()))
+                    continue;
+                if (!tiposPedido::seguraJanela(enviados.first()))
+                    continue;  // answered never, or a lookup beside a choice: no wait holds the window
                 ++vistos;
                 classes.insert(w->metaObject()->className());
                 esperaPedido* e = esperaPedido::da(w);
@@ -407,9 +419,12 @@ private slots:
                 if (m_j->sim->recebidos().size() != antes.size() && e->comSinal())
                     falhas << nome + QStringLiteral(": sent again while waiting");
                 // The answer ends the wait.
-                if (!assentar(w) && w->isVisible())
-                    falhas << nome + QStringLiteral(": still waits once answered");
-                if (!w->isVisible())
+                if (!assentar(w) && w && w->isVisible())
+                    falhas << nome + QStringLiteral(": still waits once answered (gate %1, own %2, held %3)")
+                                         .arg(esperaPedido::da(w) && esperaPedido::da(w)->ativa())
+                                         .arg(esperaPedido::esperaPropria(w))
+                                         .arg(esperaPedido::da(w) ? esperaPedido::da(w)->bilhetes().size() : -1);
+                if (!(w && w->isVisible()))
                     continue;
                 // Sent again and closed before the answer: nothing follows.
                 m_j->sim->limparRecebidos();
@@ -419,17 +434,17 @@ private slots:
                 for (const simQuadro& q : m_j->sim->recebidos())
                     if (q.tipo == 'C')
                         retidos << q;
-                if (retidos.isEmpty() || !w->isVisible())
+                if (retidos.isEmpty() || !(w && w->isVisible()))
                     continue;
                 w->close();
-                if (e->ativa())
+                if (e && e->ativa())
                     falhas << nome + QStringLiteral(": still waits once closed");
                 m_j->caixas->caixas.clear();
                 m_j->sim->limparRecebidos();
                 for (const simQuadro& q : qAsConst(retidos)) {
                     m_j->sim->roteiroLimpar(q.codigo);
                     m_j->sim->responderEmbutido(q);
-                    m_j->sim->roteiroAtrasar(q.codigo, kRetida);
+                    m_j->sim->roteiroSilenciar(q.codigo);
                 }
                 QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
                 QApplication::processEvents();
@@ -438,14 +453,18 @@ private slots:
                     falhas << nome + QStringLiteral(": closed, yet asked %1").arg(depois.first());
                 if (!m_j->caixas->caixas.isEmpty())
                     falhas << nome + QStringLiteral(": closed, yet said ") + textos(m_j->caixas->caixas).join(" | ");
-                if (w->isVisible())
+                if (w && w->isVisible())
                     falhas << nome + QStringLiteral(": closed, yet opened again");
                 responderRetidos();
             }
-            w->close();
-            assentar(w);
+            if (w) {
+                w->close();
+                assentar(w);
+            }
         }
-        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join('\n')));
+        for (const QString& f : qAsConst(falhas))
+            qInfo().noquote() << f;  // one line each: the failed check's own text is cut short
+        QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 failed, listed above").arg(falhas.size())));
         qInfo("%d requests of %d windows", vistos, int(classes.size()));
         QVERIFY(vistos > 50);
     }

@@ -490,7 +490,9 @@ private slots:
         QCOMPARE(textos(m_j->caixas->caixas), QStringList{"Limite de 30 campos excedido!"});
         QCOMPARE(lista->count(), antes);  // the cancelled "*novo" is gone
 
-        // A delete asks first; the answer takes the row out.
+        // A delete asks first; the answer takes the row out. The window is the operator's once
+        // what it sent before is answered.
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         lista->setCurrentRow(itens(lista).indexOf(QStringLiteral("Parada")));
         filho<QPushButton>(f, "btnExcluir")->click();
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 133; }));
@@ -817,6 +819,7 @@ private slots:
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 140; }));
         const uint32_t veioid = veiculos->itemData(semExigencia).toUInt();
         QTRY_COMPARE(m_j->sim->modulo<simMacrosTd50>()->aBordo.value(veioid).status, 'P');
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));  // the embark's answer in
         m_j->caixas->caixas.clear();
         filho<QPushButton>(f, "btnEmbarcar")->click();
         QCOMPARE(textos(m_j->caixas->caixas), QStringList{"É preciso alterar o layout para embarcar neste veículo novamente!"});

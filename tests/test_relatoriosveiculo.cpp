@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(q.elementos, (QList<QByteArray>{simcodec::u32(veioid), ini.toString("yyyy-MM-dd hh:mm:ss").toLatin1(),
                                                  fim.toString("yyyy-MM-dd hh:mm:ss").toLatin1(), simcodec::u32(12)}));
         QTRY_COMPARE(tabela(f)->rowCount(), 12);
-        QVERIFY(filho<QPushButton>(f, "btnFiltrar")->isEnabled());
+        QTRY_VERIFY(filho<QPushButton>(f, "btnFiltrar")->isEnabled());
 
         // The first held picture: its detail, then its picture.
         int linha = 0;

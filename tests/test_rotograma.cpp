@@ -842,6 +842,7 @@ private slots:
         editarCom(50, true);
         QCOMPARE(valoresArvore(filho<QTreeWidget>(w, "treeAcoesEntrar")).first(), QStringLiteral("50 km/h"));
         QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.tipo == 'C' && q.codigo == 396; }, kEspera));
+        QTRY_VERIFY(editar->isEnabled());  // the window is the operator's once the save is answered
         editarCom(95, false);
         QCOMPARE(valoresArvore(filho<QTreeWidget>(w, "treeAcoesEntrar")).first(), QStringLiteral("50 km/h"));
         editarCom(70, true);

@@ -115,8 +115,8 @@ stComando cliConf::getComando(uint16_t ticket)
         return stComando();
     stComando c = m_comandos.at(ticket);
     // A window closed while it waited: its answer reaches none of its slots.
-    if (const porteiroPedidos* p = porteiroPedidos::de(this); p && p->descartado(ticket))
-        c.solicitante.clear();
+    if (porteiroPedidos* p = porteiroPedidos::de(this); p && p->descartado(ticket))
+        c.solicitante = p->semDestino();
     return c;
 }
 

@@ -26,6 +26,9 @@ public:
     // The window of `ticket` was closed while it waited: its answer reaches no window (the
     // hub gives it no requester) and its refusal is only logged.
     virtual bool descartado(uint16_t ticket) const = 0;
+    // The requester such an answer reads as: no window's, and not the session's own (a window
+    // that takes an answer of no requester as the session's must not take it either).
+    virtual QObject* semDestino() = 0;
 
     // The gate of the hub `conf`; nullptr when it has none.
     static porteiroPedidos* de(const cliConf* conf);

@@ -115,7 +115,7 @@ constexpr linha kPedidos[] = {
     {109, alteracao},  // setTempoReportSatelital
     {110, alteracao},  // Comando de inserção de rota
     {111, alteracao},  // manipularGrupoPontoAlvo
-    {112, carga},  // getPontoReferencia
+    {112, detalhe},  // getPontoReferencia
     {113, carga},  // getMensagensTMCD
     {114, alteracao},  // inserirInformacao
     {115, alteracao},  // insLayoutAvl
@@ -397,6 +397,12 @@ tipo de(int codigo)
         if (l.codigo == codigo)
             return l.t;
     return alteracao;
+}
+
+bool seguraJanela(int codigo)
+{
+    const tipo t = de(codigo);
+    return t != semResposta && t != detalhe;
 }
 
 bool conhece(int codigo)

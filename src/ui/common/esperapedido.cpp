@@ -31,6 +31,7 @@ const struct {
 };
 
 int s_limitePadraoMs = esperaResposta::kLimiteMs;
+constexpr char kLote[] = "nelviLotePedidos";
 
 }  // namespace
 
@@ -54,7 +55,7 @@ public:
 
     bool admitir(QObject* solicitante, int codigo) override
     {
-        if (tiposPedido::de(codigo) == tiposPedido::semResposta)
+        if (!tiposPedido::seguraJanela(codigo))
             return true;
         QWidget* janela = esperaPedido::janelaDe(solicitante);
         esperaPedido* e = janela ? esperaPedido::da(janela) : nullptr;
@@ -66,7 +67,7 @@ public:
     void enviado(QObject* solicitante, uint16_t ticket, int codigo) override
     {
         m_descartados.remove(ticket);  // tickets come round again
-        if (tiposPedido::de(codigo) == tiposPedido::semResposta)
+        if (!tiposPedido::seguraJanela(codigo))
             return;
         QWidget* janela = esperaPedido::janelaDe(solicitante);
         if (!janela || !janela->isVisible())
@@ -85,6 +86,7 @@ public:
 
     void tratando(uint16_t ticket) override { m_tratando << ticket; }
     bool descartado(uint16_t ticket) const override { return m_descartados.contains(ticket); }
+    QObject* semDestino() override { return this; }
     void descartar(uint16_t ticket) { m_descartados.insert(ticket); }
 
     void tratada(uint16_t ticket, bool aceita) override
@@ -140,6 +142,12 @@ void esperaPedido::sessaoEncerrada()
         e->encerrar();
     }
     porteiroJanelas::atual->esquecerTudo();
+}
+
+void esperaPedido::lote(QWidget* janela, bool emCurso)
+{
+    if (janela)
+        janela->setProperty(kLote, emCurso ? QVariant(true) : QVariant());
 }
 
 const char* esperaPedido::isencao(const QWidget* janela)
@@ -210,7 +218,8 @@ void esperaPedido::setLimiteMs(int ms)
 // While it waits, the window sends only what joins the wait.
 bool esperaPedido::admite(int tratandoAgora)
 {
-    if (m_naVez || (tratandoAgora >= 0 && m_bilhetes.contains(uint16_t(tratandoAgora))))
+    if (m_naVez || (tratandoAgora >= 0 && m_bilhetes.contains(uint16_t(tratandoAgora)))
+        || m_janela->property(kLote).toBool())
         return true;
     // An opening, a choice's load or a batch sends over several turns: its own wait keeps it
     // to one at a time and drops what an earlier one asked.

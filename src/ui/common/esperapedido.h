@@ -37,6 +37,9 @@ public:
     // The window whose wait holds the requests of `solicitante`; nullptr when they wait on
     // nothing (no window, the main window, an exempt one).
     static QWidget* janelaDe(QObject* solicitante);
+    // The window sends a batch of its own over several turns (each slice joins its wait), from
+    // `emCurso` true until false.
+    static void lote(QWidget* janela, bool emCurso);
     // Why the window of `janela`'s class waits on nothing; null when it waits.
     static const char* isencao(const QWidget* janela);
     // The window's wait; nullptr when it never waited.

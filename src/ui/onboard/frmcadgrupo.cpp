@@ -344,12 +344,16 @@ void frmCadGrupo::desembarcar()
     emit desembarcarGrupoPontosMulti(this, m_seletor->getVeiculosSelecionados());
 }
 
-void frmCadGrupo::embarcarGrupoPontosMultiOk(uint16_t, const QString& mensagem)
+void frmCadGrupo::embarcarGrupoPontosMultiOk(uint16_t ticket, const QString& mensagem)
 {
+    if (conf->getComando(ticket).solicitante != this)
+        return;  // another's, or this window was closed before it came
     conf->getApresentador().informacao(this, windowTitle(), mensagem);
 }
 
-void frmCadGrupo::desembarcarGrupoPontosMultiOk(uint16_t, const QString& mensagem)
+void frmCadGrupo::desembarcarGrupoPontosMultiOk(uint16_t ticket, const QString& mensagem)
 {
+    if (conf->getComando(ticket).solicitante != this)
+        return;  // another's, or this window was closed before it came
     conf->getApresentador().informacao(this, windowTitle(), mensagem);
 }

@@ -145,6 +145,8 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget* parent, cliConf* conf)
 
 void frmCadRotaEmbarcada::informar(const QString& texto)
 {
+    if (!isVisible())
+        return;  // closed before the answer came: what it asked ended with it
     conf->getApresentador().informacao(this, tr("Rota Embarcável"), texto);
 }
 

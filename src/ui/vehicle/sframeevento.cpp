@@ -24,6 +24,7 @@
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
 #include "platform/apresentador.h"
+#include "ui/common/esperapedido.h"
 #include "ui/main/abridorvideo.h"
 
 namespace {
@@ -787,6 +788,7 @@ void sFrameEvento::concluirTodasOcorrenciasAutenticado()
         m_conclusao->setInterval(0);
         connect(m_conclusao, &QTimer::timeout, this, &sFrameEvento::concluirFatia);
     }
+    esperaPedido::lote(window(), true);  // the window's wait takes every slice, not the first only
     concluirFatia();
     if (!m_aConcluir.isEmpty())
         m_conclusao->start();
@@ -806,6 +808,7 @@ void sFrameEvento::concluirFatia()
     if (m_conclusao)
         m_conclusao->stop();
     emit requestMorePending();
+    esperaPedido::lote(window(), false);
 }
 
 void sFrameEvento::showEvent(QShowEvent* event)
