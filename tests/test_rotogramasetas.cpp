@@ -539,6 +539,7 @@ private slots:
         QTRY_COMPARE(m->setas(0, 10).value(2).tempoEspera, 44u);
         QCOMPARE(m->setas(0, 10).size(), 4);
 
+        QTRY_VERIFY(botao->isEnabled());  // the window is the operator's once the save is answered
         j.caixas->caixas.clear();
         pagina1->setCurrentRow(1);
         botao->click();
@@ -592,7 +593,7 @@ private slots:
         QCOMPARE(editores, 1);
         auto* m = j.sim->modulo<simRotogramaSetas>();
         QTRY_COMPARE(m->setas(0, 10).value(2).tempoEspera, 45u);  // the area of the click
-        QVERIFY(!veu->isVisible() && botao->isEnabled());
+        QTRY_VERIFY(!veu->isVisible() && botao->isEnabled());  // once the save is answered too
 
         // Closed while 455 is out: nothing follows its answer.
         QSignalSpy credenciais(j.janela->findChild<comandos*>(), &comandos::autenticacaoAreaSetasOk);
