@@ -73,6 +73,23 @@ QStringList acoesLigadas(QWidget* janela)
     return r;
 }
 
+// Which of the window's own waits is still under way, for a failure's text.
+QString esperasProprias(const QWidget* w)
+{
+    QStringList r;
+    if (const esperaAbertura* a = esperaAbertura::da(w)) {
+        if (a->aguardando())
+            r << QStringLiteral("opening");
+        for (int i = 0; i < a->escolhas(); ++i)
+            if (a->carregando(i))
+                r << QStringLiteral("choice %1").arg(i);
+    }
+    for (const esperaResposta* e : w->findChildren<esperaResposta*>())
+        if (e->ativa())
+            r << QStringLiteral("answer wait of %1").arg(QLatin1String(e->parent()->metaObject()->className()));
+    return r.join(QStringLiteral(", "));
+}
+
 // A request signal of `o`, wired: the requester goes first.
 QList<QMetaMethod> sinaisDePedido(const QObject* o)
 {
@@ -420,10 +437,9 @@ private slots:
                     falhas << nome + QStringLiteral(": sent again while waiting");
                 // The answer ends the wait.
                 if (!assentar(w) && w && w->isVisible())
-                    falhas << nome + QStringLiteral(": still waits once answered (gate %1, own %2, held %3)")
+                    falhas << nome + QStringLiteral(": still waits once answered (gate %1, own: %2)")
                                          .arg(esperaPedido::da(w) && esperaPedido::da(w)->ativa())
-                                         .arg(esperaPedido::esperaPropria(w))
-                                         .arg(esperaPedido::da(w) ? esperaPedido::da(w)->bilhetes().size() : -1);
+                                         .arg(esperasProprias(w));
                 if (!(w && w->isVisible()))
                     continue;
                 // Sent again and closed before the answer: nothing follows.
