@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QMetaMethod>
 #include <QPointer>
@@ -35,6 +36,7 @@
 #include "simservidor.h"
 #include "ui/commands/frmcadgrupocomando.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperaenvio.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/saidasjanela.h"
@@ -87,6 +89,9 @@ QString esperasProprias(const QWidget* w)
     for (const esperaResposta* e : w->findChildren<esperaResposta*>())
         if (e->ativa())
             r << QStringLiteral("answer wait of %1").arg(QLatin1String(e->parent()->metaObject()->className()));
+    for (const esperaEnvio* e : w->findChildren<esperaEnvio*>())
+        if (e->ativa())
+            r << QStringLiteral("batch of %1").arg(QLatin1String(e->parent()->metaObject()->className()));
     return r.join(QStringLiteral(", "));
 }
 
@@ -353,6 +358,9 @@ private slots:
         QVERIFY(m_j->entrar());
         for (int c : tiposPedido::codigos())
             m_j->sim->roteiroSilenciar(uint16_t(c));
+        // The login's own requests were answered: none of them is held.
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        m_j->sim->limparRecebidos();
         // A dialog an answer opens modally is closed at once: the walk goes on.
         QTimer fecharModais;
         connect(&fecharModais, &QTimer::timeout, [] {
@@ -362,6 +370,7 @@ private slots:
         fecharModais.start(20);
         // The requests held back, answered now (what their answers ask in turn stays held).
         const auto responderRetidos = [this] {
+            esperarOcioso(*m_j->sim, m_j->janela.get());  // what the window sends a turn later too
             const QList<simQuadro> r = m_j->sim->recebidos();
             m_j->sim->limparRecebidos();
             for (const simQuadro& q : r)
@@ -373,14 +382,25 @@ private slots:
             esperarOcioso(*m_j->sim, m_j->janela.get());
             return !r.isEmpty();
         };
+        // Until the window waits on nothing: each round answers what is held. What a window
+        // does between two requests (a read in slices or on a worker, a deferred step) can take
+        // longer than the link takes to go still, so stillness alone does not end it.
         const auto assentar = [&](const QPointer<QWidget>& w) {
-            for (int volta = 0; volta < 20 && responderRetidos(); ++volta) {
+            const auto parada = [&w] {
+                if (!w)
+                    return true;
+                const esperaPedido* e = esperaPedido::da(w);
+                return (!e || !e->ativa()) && !esperaPedido::esperaPropria(w);
+            };
+            QElapsedTimer relogio;
+            relogio.start();
+            while (relogio.elapsed() < kEspera) {
+                const bool houve = responderRetidos();
+                QApplication::processEvents();
+                if (!houve && parada())
+                    return true;
             }
-            QApplication::processEvents();
-            if (!w)
-                return true;
-            const esperaPedido* e = esperaPedido::da(w);
-            return (!e || !e->ativa()) && !esperaPedido::esperaPropria(w);
+            return parada();
         };
         QStringList falhas;
         int vistos = 0;
@@ -402,7 +422,9 @@ private slots:
                     break;
                 const QString nome = QStringLiteral("%1::%2").arg(QLatin1String(par.first->metaObject()->className()),
                                                                QLatin1String(par.second.methodSignature()));
-                w->show();
+                // Opened as the program opens it: its own show, which loads it.
+                if (!w->isVisible())
+                    QMetaObject::invokeMethod(w, "show");
                 assentar(w);
                 m_j->caixas->caixas.clear();
                 m_j->sim->limparRecebidos();

@@ -79,6 +79,8 @@ private slots:
         QTest::newRow("ações MTC600") << "frmCadAcaoEmbarcadaMTC600" << "lstwAcoes" << 167;
         QTest::newRow("layouts de ações MTC600") << "frmCadLayoutAcaoEmbarcadaMTC600" << "lstwLayouts" << 174;
         QTest::newRow("grupos de comandos") << "frmCadGrupoComando" << "lstwGrupoComando" << 128;
+        QTest::newRow("layouts de rotograma") << "frmRotogramaFalado" << "lstwLayouts" << 398;
+        QTest::newRow("alertas") << "frmCadEvento" << "lstEventos" << 18;
     }
     void linhaSoSaiComAceite()
     {

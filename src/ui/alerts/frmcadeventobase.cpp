@@ -950,7 +950,8 @@ void frmCadEventoBase::excluir()
     QListWidgetItem* item = lstEventos->currentItem();
     if (!item)
         return;
-    if (!item->text().startsWith(QLatin1Char('*'))) {
+    const bool noServico = !item->text().startsWith(QLatin1Char('*'));
+    if (noServico) {
         const auto resposta = conf->getApresentador().mensagem(
             QMessageBox::Question, this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
@@ -960,9 +961,11 @@ void frmCadEventoBase::excluir()
                                   Qt::DirectConnection, Q_ARG(QObject*, this),
                                   Q_ARG(uint32_t, item->data(Qt::UserRole).toUInt()));
     }
+    // A stored alert leaves the list once the service accepts (the store's reload drops it);
+    // refused, it stays. One never sent only leaves the list.
     if (editando)
         recarregarLista();
-    else
+    else if (!noServico)
         delete lstEventos->takeItem(lstEventos->row(item));
     limpar();
     pedirListas(momento::excluir);

@@ -25,6 +25,7 @@
 #include "platform/limiteespera.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/listascompletas.h"
+#include "ui/common/retiradaconfirmada.h"
 #include "ui/main/sobrassessao.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/routeguide/frmeditargruporotograma.h"
@@ -566,10 +567,15 @@ void frmRotogramaFalado::on_btnExcluirLayout_clicked()
     if (!item || !conf->getApresentador().perguntar(this, tr("Excluir Layout Rotograma Falado"),
                                                     tr("Deseja realmente excluir o Layout %1?").arg(item->text())))
         return;
+    // The layout leaves the list once the service accepts the delete: refused, it stays.
     const uint32_t id = item->data(Qt::UserRole).toUInt();
+    if (!m_retiradaLayout)
+        m_retiradaLayout = new retiradaConfirmada(this, conf, 398, [this](uint32_t removido) {
+            layouts.remove(removido);
+            retiradaConfirmada::tirarDaLista(ui->lstwLayouts, removido);
+        });
+    m_retiradaLayout->enviada(id);
     emit iuLayoutRotograma(this, 398, id, QString());
-    layouts.remove(id);
-    delete ui->lstwLayouts->takeItem(ui->lstwLayouts->row(item));
 }
 
 // ---- groups

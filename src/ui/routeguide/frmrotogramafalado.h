@@ -17,6 +17,7 @@
 #include "core/areaseta.h"
 #include "core/rotograma.h"
 
+class retiradaConfirmada;
 class QListWidget;
 class QListWidgetItem;
 class limiteEspera;
@@ -157,6 +158,7 @@ private:
     QMap<QString, membroGrupoRotograma> areasPorNome;
     int32_t totalVertices = 0;
     QPointer<frmSelecionarVeiculos> seletorVeiculos;
+    retiradaConfirmada* m_retiradaLayout = nullptr;  // a layout's delete, on the service's word
     // The arrow road's area, as clicked; its answers count only under the window's wait.
     uint32_t idAreaSetas = 0;
     uint8_t tipoAreaSetas = 0;
