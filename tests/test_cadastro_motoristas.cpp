@@ -21,6 +21,7 @@
 #include "carregamento.h"
 #include "baseteste.h"
 #include "conexaosim.h"
+#include "ocioso.h"
 #include "base/sdebug.h"
 #include "core/fusohorario.h"
 #include "core/stmotorista.h"
@@ -142,6 +143,12 @@ struct cadastroAberto {
         c.sim.roteiroLimpar(315);
         c.sim.responderEmbutido(q);
         return QTest::qWaitFor([&] { return detalhe.count() == 1 && apresentadorAdiado::esperando() == 0; }, kEspera);
+    }
+    // Nothing more went out: waited for until both sides are still, not for a time window.
+    bool nadaNovo()
+    {
+        const int antes = c.sim.recebidos().size();
+        return esperarOcioso(c.sim, c.cliente.raiz.get()) && c.sim.recebidos().size() == antes;
     }
     bool sobOSinal() const
     {
@@ -594,7 +601,7 @@ private slots:
             QVERIFY2(!k.botao(acao)->isEnabled(), acao);
         k.escolher(b.nome);
         QVERIFY(QMetaObject::invokeMethod(&k.cad, "on_btnDuplicar_clicked"));
-        QVERIFY(k.c.silencio());
+        QVERIFY(k.nadaNovo());
         QCOMPARE(k.c.pedidos(315).size(), 1);
 
         QString nome;
@@ -613,7 +620,7 @@ private slots:
         QVERIFY(!k.sobOSinal() && k.lista->isEnabled() && k.botao("btnDuplicar")->isEnabled());
         {
             editoresAbertos outros;  // a second answer would open a second editor
-            QVERIFY(k.c.silencio());
+            QVERIFY(k.nadaNovo());
             QCOMPARE(outros.abertos, 0);
         }
 

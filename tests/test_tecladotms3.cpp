@@ -494,13 +494,9 @@ private slots:
     // still there and chosen, the window given back.
     void exclusaoRecusadaMantemLinha()
     {
-        QVERIFY(m_j->entrar());
-        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        frmCadTecladoTMS3* f = abertaNaPrimeira();
+        QVERIFY(f);
         auto* lista = filho<QListWidget>(f, "ListaLayouts");
-        f->show();
-        QTRY_VERIFY(carregada(f));
-        lista->setCurrentRow(0);
-        QTRY_VERIFY(!escolhaCarregando(f));
         m_j->sim->roteiroRecusar(355, QStringLiteral("Layout em uso"));
         m_j->caixas->caixas.clear();
         filho<QPushButton>(f, "Excluir")->click();
@@ -518,13 +514,9 @@ private slots:
     // real box too, and the list shows what the service keeps.
     void salvarEsgotadoConfirmadoTarde()
     {
-        QVERIFY(m_j->entrar());
-        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        frmCadTecladoTMS3* f = abertaNaPrimeira();
+        QVERIFY(f);
         auto* lista = filho<QListWidget>(f, "ListaLayouts");
-        f->show();
-        QTRY_VERIFY(carregada(f));
-        lista->setCurrentRow(0);
-        QTRY_VERIFY(!escolhaCarregando(f));
         filho<QLineEdit>(f, "Nome")->setText(QStringLiteral("Portas novas"));
         m_j->sim->roteiroSilenciar(352);
         m_j->caixas->caixas.clear();
@@ -562,6 +554,20 @@ private slots:
     }
 
 private:
+    // Logged in, the window shown and loaded with its first layout chosen and in; nullptr when
+    // it never got there.
+    frmCadTecladoTMS3* abertaNaPrimeira()
+    {
+        if (!m_j->entrar())
+            return nullptr;
+        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        f->show();
+        if (!QTest::qWaitFor([&] { return carregada(f); }, kEspera))
+            return nullptr;
+        filho<QListWidget>(f, "ListaLayouts")->setCurrentRow(0);
+        return QTest::qWaitFor([&] { return !escolhaCarregando(f); }, kEspera) ? f : nullptr;
+    }
+
     // The window open on "teste: Portas", its keys in, and `acao` pressed with the carrying
     // vehicles' question left unanswered by the service.
     void esperarVeiculos(frmCadTecladoTMS3* f, const QString& acao)
