@@ -526,6 +526,7 @@ private slots:
 
         // "*novo" embarks the id 0, which the service refuses.
         QSignalSpy recusa(m_j->janela->findChild<comandos*>(), &comandos::comandoRecusado);
+        QTRY_VERIFY(filho<QPushButton>(f, "btnAdicionar")->isEnabled());  // once the unembark is answered
         filho<QPushButton>(f, "btnAdicionar")->click();
         combo->setCurrentIndex(1);
         filho<QPushButton>(f, "btnEmbarcar")->click();

@@ -1129,8 +1129,8 @@ private slots:
 
         j.caixas->respostas << QMessageBox::Yes;
         filho<QPushButton>(w, "btnExcluirLayout")->click();
-        QCOMPARE(lista->count(), 3);
         QTRY_COMPARE(ultimo(j, 398).codigo, uint16_t(398));
+        QTRY_COMPARE(lista->count(), 3);  // once the service accepts
         const simQuadro excluido = ultimo(j, 398);
         QCOMPARE(valor(excluido, 0), valor(ultimo(j, 378), 1));
         QCOMPARE(excluido.elementos.value(1), QByteArray());
