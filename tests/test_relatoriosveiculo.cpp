@@ -452,6 +452,7 @@ private slots:
         QTRY_COMPARE(tabela(f)->rowCount(), 1);
         QPushButton* botao = filho<QPushButton>(f, "btnSalvarRecuperar");
         QCOMPARE(botao->text(), QStringLiteral("Requisitar Imagem"));
+        QTRY_VERIFY(botao->isEnabled());  // once the search and what it asked in turn are answered
         caixas().respostas << QMessageBox::Yes;
         botao->click();
         QVERIFY(sim().esperarQuadro([](const simQuadro& q) { return q.codigo == 145; }));
@@ -514,6 +515,7 @@ private slots:
         });
         buscar(f);
         QTRY_COMPARE(tabela(f)->rowCount(), 3);
+        QTRY_VERIFY(filho<QPushButton>(f, "btnFiltrar")->isEnabled());  // once the search is answered
         for (const char* c : {"chkCam1", "chkCam2", "chkCam3", "chkCam4"})
             QTest::mouseClick(filho<QCheckBox>(f, c), Qt::LeftButton);
         for (const char* c : {"chkCam1", "chkCam2", "chkCam3", "chkCam4"})
