@@ -119,6 +119,10 @@ bool emitir(QObject* o, const QMetaMethod& s)
     std::vector<QVariant> valores;
     valores.reserve(tipos.size());
     QGenericArgument args[10];
+    // A request whose code is its argument is named by the window's own call: sent with none,
+    // it is no request, and the service drops a session that sends one.
+    if (tipos.value(1) == "uint16_t")
+        return false;
     QObject* eu = o;
     args[0] = QGenericArgument("QObject*", &eu);
     for (int i = 1; i < tipos.size(); ++i) {
@@ -146,6 +150,14 @@ class TestEsperas : public QObject
         cfg.veiculos = 40;
         cfg.mensagemLogin.clear();
         return cfg;
+    }
+
+    bool principalConectada() const
+    {
+        for (const tcpClient* t : m_j->janela->findChildren<tcpClient*>(QString(), Qt::FindDirectChildrenOnly))
+            if (t->getTipo() == tcpClient::principal)
+                return t->state() == QAbstractSocket::ConnectedState;
+        return false;
     }
 
     simQuadro ultimo(uint16_t codigo) const
@@ -412,11 +424,16 @@ private slots:
         for (const QPointer<QWidget>& w : qAsConst(janelas)) {
             if (!w || !w->isWindow() || esperaPedido::isencao(w) || qobject_cast<QMenu*>(w))
                 continue;
+            const QByteArray janelaClasse = w->metaObject()->className();
             QList<QPair<QObject*, QMetaMethod>> sinais;
             for (QObject* o : QList<QObject*>{w} + w->findChildren<QObject*>())
                 if (esperaPedido::janelaDe(o) == w)
                     for (const QMetaMethod& s : sinaisDePedido(o))
                         sinais << qMakePair(o, s);
+            // Nothing to walk: the window is left as the session has it (closing the login's
+            // progress dialog cancels the login).
+            if (sinais.isEmpty())
+                continue;
             for (const auto& par : qAsConst(sinais)) {
                 if (!w)
                     break;
@@ -433,9 +450,13 @@ private slots:
                 QApplication::processEvents();
                 QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
                 const QList<int> enviados = m_j->pedidos();
-                // Nothing asked with these arguments (nothing chosen; a request named by its
-                // argument, whose code 0 is none), or the window closed.
-                if (enviados.isEmpty() || enviados.first() == 0 || !(w && w->isVisible()))
+                // A walk that lost its session would find every later request unsent.
+                if (!principalConectada()) {
+                    falhas << nome + QStringLiteral(": the main connection went");
+                    break;
+                }
+                // Nothing asked with these arguments (nothing chosen), or the window closed.
+                if (enviados.isEmpty() || !(w && w->isVisible()))
                     continue;
                 if (!tiposPedido::seguraJanela(enviados.first()))
                     continue;  // answered never, or a lookup beside a choice: no wait holds the window
@@ -499,12 +520,16 @@ private slots:
                 w->close();
                 assentar(w);
             }
+            if (!principalConectada() && falhas.filter(QStringLiteral("main connection")).isEmpty())
+                falhas << QStringLiteral("the main connection went after the requests of %1")
+                              .arg(QLatin1String(janelaClasse));
         }
         for (const QString& f : qAsConst(falhas))
             qInfo().noquote() << f;  // one line each: the failed check's own text is cut short
         QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 failed, listed above").arg(falhas.size())));
         qInfo("%d requests of %d windows", vistos, int(classes.size()));
         QVERIFY(vistos > 50);
+        QVERIFY(principalConectada());
     }
 };
 
