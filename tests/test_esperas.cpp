@@ -28,6 +28,7 @@
 #include "core/tipospedido.h"
 #include "depoisdolimite.h"
 #include "janelasim.h"
+#include "janelasteste.h"
 #include "limitecurto.h"
 #include "modal.h"
 #include "ocioso.h"
@@ -439,9 +440,9 @@ private slots:
                     break;
                 const QString nome = QStringLiteral("%1::%2").arg(QLatin1String(par.first->metaObject()->className()),
                                                                QLatin1String(par.second.methodSignature()));
-                // Opened as the program opens it: its own show, which loads it.
+                // Opened as the program opens it, which loads it.
                 if (!w->isVisible())
-                    QMetaObject::invokeMethod(w, "show");
+                    janelasTeste::abrir(w);
                 assentar(w);
                 m_j->caixas->caixas.clear();
                 m_j->sim->limparRecebidos();

@@ -10,6 +10,7 @@
 #include "carregamento.h"
 #include "consultasteste.h"
 #include "janelasim.h"
+#include "janelasteste.h"
 #include "ocioso.h"
 #include "simservidor.h"
 #include "ui/main/frmmain.h"
@@ -65,37 +66,35 @@ private slots:
         QTest::addColumn<QString>("classe");
         QTest::addColumn<QString>("nomeLista");  // its object name; empty: the window's one list
         QTest::addColumn<int>("codigo");
-        QTest::addColumn<QString>("abrir");  // the slot the program opens it with
-        QTest::newRow("rotas") << "frmCadRota" << "" << 25 << "show";
-        QTest::newRow("áreas") << "frmCadArea" << "" << 34 << "show";
-        QTest::newRow("pontos de referência") << "frmCadPontoReferencia" << "" << 40 << "show";
-        QTest::newRow("áreas AVD") << "frmCadAreaAvd" << "lstwAreaAvd" << 192 << "show";
-        QTest::newRow("grupos de pontos") << "frmCadGrupo" << "lstGrupos" << 45 << "show";
-        QTest::newRow("grupos de áreas AVD") << "frmCadGrupoAreasAVD" << "lstwGrupoAreasAvd" << 196 << "show";
-        QTest::newRow("layouts AVL") << "frmCadLayoutAvl" << "lstLayouts" << 116 << "show";
-        QTest::newRow("layouts TD40") << "frmCadLayoutTeclado" << "lstLayouts" << 53 << "show";
-        QTest::newRow("layouts TMCD") << "frmCadLayoutMacro" << "lstwLayoutMacro" << 98 << "show";
-        QTest::newRow("layouts TD50") << "frmCadLayoutMacroTd50" << "lstwLayoutMacroTd50" << 137 << "show";
-        QTest::newRow("layouts TMS3") << "frmCadTecladoTMS3" << "ListaLayouts" << 355 << "show";
-        QTest::newRow("ações MTC600") << "frmCadAcaoEmbarcadaMTC600" << "lstwAcoes" << 167 << "show";
-        QTest::newRow("layouts de ações MTC600") << "frmCadLayoutAcaoEmbarcadaMTC600" << "lstwLayouts" << 174 << "show";
-        QTest::newRow("grupos de comandos") << "frmCadGrupoComando" << "lstwGrupoComando" << 128 << "show";
-        QTest::newRow("layouts de rotograma") << "frmRotogramaFalado" << "lstwLayouts" << 398 << "exibir";
-        QTest::newRow("alertas") << "frmCadEvento" << "lstEventos" << 18 << "show";
+        QTest::newRow("rotas") << "frmCadRota" << "" << 25;
+        QTest::newRow("áreas") << "frmCadArea" << "" << 34;
+        QTest::newRow("pontos de referência") << "frmCadPontoReferencia" << "" << 40;
+        QTest::newRow("áreas AVD") << "frmCadAreaAvd" << "lstwAreaAvd" << 192;
+        QTest::newRow("grupos de pontos") << "frmCadGrupo" << "lstGrupos" << 45;
+        QTest::newRow("grupos de áreas AVD") << "frmCadGrupoAreasAVD" << "lstwGrupoAreasAvd" << 196;
+        QTest::newRow("layouts AVL") << "frmCadLayoutAvl" << "lstLayouts" << 116;
+        QTest::newRow("layouts TD40") << "frmCadLayoutTeclado" << "lstLayouts" << 53;
+        QTest::newRow("layouts TMCD") << "frmCadLayoutMacro" << "lstwLayoutMacro" << 98;
+        QTest::newRow("layouts TD50") << "frmCadLayoutMacroTd50" << "lstwLayoutMacroTd50" << 137;
+        QTest::newRow("layouts TMS3") << "frmCadTecladoTMS3" << "ListaLayouts" << 355;
+        QTest::newRow("ações MTC600") << "frmCadAcaoEmbarcadaMTC600" << "lstwAcoes" << 167;
+        QTest::newRow("layouts de ações MTC600") << "frmCadLayoutAcaoEmbarcadaMTC600" << "lstwLayouts" << 174;
+        QTest::newRow("grupos de comandos") << "frmCadGrupoComando" << "lstwGrupoComando" << 128;
+        QTest::newRow("layouts de rotograma") << "frmRotogramaFalado" << "lstwLayouts" << 398;
+        QTest::newRow("alertas") << "frmCadEvento" << "lstEventos" << 18;
     }
     void linhaSoSaiComAceite()
     {
         QFETCH(QString, classe);
         QFETCH(QString, nomeLista);
         QFETCH(int, codigo);
-        QFETCH(QString, abrir);
         QVERIFY(m_j->entrar());
         QWidget* f = nullptr;
         for (QWidget* w : m_j->janela->findChildren<QWidget*>())
             if (QLatin1String(w->metaObject()->className()) == classe)
                 f = w;
         QVERIFY2(f, qPrintable(classe));
-        QMetaObject::invokeMethod(f, abrir.toLatin1().constData());
+        janelasTeste::abrir(f);
         QTRY_VERIFY(f->isVisible() && !carregando(f));
         QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         QListWidget* lista = nomeLista.isEmpty() ? listaComIds(f) : f->findChild<QListWidget*>(nomeLista);

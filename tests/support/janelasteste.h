@@ -2,6 +2,7 @@
 // What the window tests share: the screen they fit, how a window is named in a finding, which
 // widgets are windows, and the findings as one report.
 #include <QMap>
+#include <QMetaMethod>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -29,6 +30,16 @@ inline bool ehJanela(const QWidget* w)
 inline bool doLogin(const QWidget* w)
 {
     return w->inherits("frmLogin") || w->inherits("frmProgresso");
+}
+
+// Opens `w` as the program does: through the show of its own class when it declares one, else
+// through its own "exibir" (the windows the main window's actions open that way), else shown.
+inline void abrir(QWidget* w)
+{
+    const QMetaObject* m = w->metaObject();
+    const int show = m->indexOfSlot("show()");
+    const bool showProprio = show >= 0 && m->method(show).enclosingMetaObject() != &QWidget::staticMetaObject;
+    QMetaObject::invokeMethod(w, !showProprio && m->indexOfSlot("exibir()") >= 0 ? "exibir" : "show");
 }
 
 // Each window's findings on a line.
