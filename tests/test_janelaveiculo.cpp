@@ -30,6 +30,7 @@
 
 #include "esperas.h"
 #include "carregamento.h"
+#include "ui/common/esperapedido.h"
 #include "ui/common/veucarregamento.h"
 #include "vigialaco.h"
 #include "vistaregistro.h"
@@ -1418,6 +1419,43 @@ private slots:
         conf->insVeiculo_posicao(posicao(id, l));
         QVERIFY(esperarOcioso(*sim, janela.get()));
         QVERIFY(pedidos(131).isEmpty());
+    }
+
+    // The stream's refresh is not the operator's request: it puts the window under no sign,
+    // and it goes while the operator waits on a request of the window, leaving that wait on.
+    void refrescoDuranteEspera()
+    {
+        equipamento e;
+        e.serial1 = 224;
+        const uint32_t id = novo(e);
+        QVERIFY(abrir(id));
+        auto espera = [&] {
+            const esperaPedido* p = esperaPedido::da(vei);
+            return p && p->ativa();
+        };
+        sim->limparRecebidos();
+        leitura l;
+        l.horimetro = 61;
+        conf->insVeiculo_posicao(posicao(id, l));
+        QVERIFY(esperarPedido(131));
+        QVERIFY(!espera());
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("1 h 1 m"); }, kEspera));
+
+        sim->roteiroSilenciar(201);
+        QTest::keyClicks(w<QLineEdit>("ledtSenha600"), QStringLiteral("abcdefghij12345"));
+        w<QPushButton>("btnValidarSenha600")->click();
+        QVERIFY(esperarPedido(201));
+        QVERIFY(espera());
+        l.horimetro = 150;
+        conf->insVeiculo_posicao(posicao(id, l));
+        QVERIFY(esperarPedido(131, 2));
+        QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("2 h 30 m"); }, kEspera));
+        QVERIFY(espera());
+        QVERIFY(!w<QPushButton>("btnValidarSenha600")->isEnabled());
+        sim->roteiroLimpar(201);
+        sim->responderEmbutido(pedidos(201).last());
+        QVERIFY(QTest::qWaitFor([&] { return !espera(); }, kEspera));
+        QVERIFY(w<QPushButton>("btnValidarSenha600")->isEnabled());
     }
 
     // "Ver última imagem": 144 for the grid, the picture kept, the window on "Multimídia"; the

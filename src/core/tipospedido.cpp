@@ -318,7 +318,7 @@ constexpr linha kPedidos[] = {
     {383, alteracao},  // Desembarque de Layout de Rotograma Falado enviado
     {384, alteracao},  // concluirNotificacoes
     {385, carga},  // getNotificacaoTavrinNaoConcluidas
-    {386, carga},  // getMapaImagem
+    {386, detalhe},  // getMapaImagem (the picture beside a map's or a decode's place)
     {387, alteracao},  // inserirGrupoVeiculos
     {388, carga},  // carregarGrupoVeiculos
     {389, carga},  // carregarVeiculosGruposVeiculos

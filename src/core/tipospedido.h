@@ -3,7 +3,8 @@
 // the service holds: its time-out says to try again), a change (a save, delete, embark or
 // command: its time-out says the service has not confirmed it and may still carry it out), or
 // a request the service never answers, or a lookup of what a window shows beside its choice (a
-// point's name: a newer choice asks again while it is out); no wait holds a window on these two.
+// point's name, a map's picture: a newer choice or view asks again while it is out); no wait
+// holds a window on these two.
 // One line per code.
 #include <QVector>
 

@@ -32,6 +32,7 @@ const struct {
 
 int s_limitePadraoMs = esperaResposta::kLimiteMs;
 constexpr char kLote[] = "nelviLotePedidos";
+constexpr char kForaDaEspera[] = "nelviPedidoForaDaEspera";
 
 }  // namespace
 
@@ -59,7 +60,7 @@ public:
             return true;
         QWidget* janela = esperaPedido::janelaDe(solicitante);
         esperaPedido* e = janela ? esperaPedido::da(janela) : nullptr;
-        if (!e || !e->ativa())
+        if (!e || !e->ativa() || foraDaEspera(janela))
             return true;
         return e->admite(m_tratando.isEmpty() ? -1 : m_tratando.last());
     }
@@ -67,11 +68,16 @@ public:
     void enviado(QObject* solicitante, uint16_t ticket, int codigo) override
     {
         m_descartados.remove(ticket);  // tickets come round again
+        m_foraDaEspera.remove(ticket);
         if (!tiposPedido::seguraJanela(codigo))
             return;
         QWidget* janela = esperaPedido::janelaDe(solicitante);
         if (!janela || !janela->isVisible())
             return;  // nothing on screen waits: a window's lists asked before it shows
+        if (foraDaEspera(janela)) {
+            m_foraDaEspera.insert(ticket, janela);
+            return;
+        }
         esperaPedido* e = esperaPedido::da(janela);
         if (!e)
             e = new esperaPedido(janela, m_conf);
@@ -93,6 +99,7 @@ public:
     {
         if (!m_tratando.isEmpty())
             m_tratando.removeLast();
+        m_foraDaEspera.remove(ticket);
         const QPointer<esperaPedido> e = m_donos.take(ticket);
         if (e)
             e->respondido(ticket, aceita);
@@ -110,6 +117,7 @@ public:
         m_donos.clear();
         m_descartados.clear();
         m_tratando.clear();
+        m_foraDaEspera.clear();
     }
 
     QWidget* principal() const { return m_principal; }
@@ -117,12 +125,20 @@ public:
     static porteiroJanelas* atual;
 
 private:
+    // Sent inside foraDaEspera, or while the answer of such a request is handled.
+    bool foraDaEspera(const QWidget* janela) const
+    {
+        return janela->property(kForaDaEspera).toBool()
+               || (!m_tratando.isEmpty() && m_foraDaEspera.value(uint16_t(m_tratando.last())) == janela);
+    }
+
     QPointer<cliConf> m_conf;
     const cliConf* m_chave;
     QPointer<QWidget> m_principal;
     QHash<uint16_t, QPointer<esperaPedido>> m_donos;
     QSet<uint16_t> m_descartados;
     QList<int> m_tratando;  // the answers being handled, nested
+    QHash<uint16_t, QPointer<QWidget>> m_foraDaEspera;  // requests sent outside the wait, by window
 };
 
 porteiroJanelas* porteiroJanelas::atual = nullptr;
@@ -148,6 +164,14 @@ void esperaPedido::lote(QWidget* janela, bool emCurso)
 {
     if (janela)
         janela->setProperty(kLote, emCurso ? QVariant(true) : QVariant());
+}
+
+void esperaPedido::foraDaEspera(QWidget* janela, const std::function<void()>& enviar)
+{
+    const QVariant antes = janela->property(kForaDaEspera);
+    janela->setProperty(kForaDaEspera, true);
+    enviar();
+    janela->setProperty(kForaDaEspera, antes);
 }
 
 const char* esperaPedido::isencao(const QWidget* janela)

@@ -9,13 +9,16 @@
 // session's end ends it without a word, and so does closing the window, whose answers then
 // reach none of its reply slots. A window that shows a wait of its own (its opening, a choice's
 // load, a wait box or block, a batch) gets no second sign, and one that sends over several
-// turns (an opening, a choice, a batch) governs its own sends meanwhile.
+// turns (an opening, a choice, a batch) governs its own sends meanwhile. What the window sends
+// by itself, not at the operator's word (a live refresh, a notice of its showing), goes outside
+// the wait: it neither waits nor is held back.
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <cstdint>
+#include <functional>
 
 #include "ui/common/acoestravadas.h"
 #include "ui/common/veucarregamento.h"
@@ -40,6 +43,9 @@ public:
     // The window sends a batch of its own over several turns (each slice joins its wait), from
     // `emCurso` true until false.
     static void lote(QWidget* janela, bool emCurso);
+    // What `enviar` sends goes outside the window's wait: even while the window waits, under no
+    // sign; and so does what its answer sends in turn.
+    static void foraDaEspera(QWidget* janela, const std::function<void()>& enviar);
     // Why the window of `janela`'s class waits on nothing; null when it waits.
     static const char* isencao(const QWidget* janela);
     // The window's wait; nullptr when it never waited.

@@ -20,6 +20,7 @@
 #include "ui/vehicle/sframeevento.h"
 #include "ui/common/arearolavel.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperapedido.h"
 #include "ui_frmveiculo.h"
 #include "ui/main/sobrassessao.h"
 
@@ -260,7 +261,8 @@ void frmVeiculo::mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg, 
         limiteTextoLivre = 230;
     else
         limiteTextoLivre = 125;
-    emit atuPanicoTeste(this, veioid);
+    // A notice of the showing, which no operator waits on.
+    esperaPedido::foraDaEspera(this, [this] { emit atuPanicoTeste(this, this->veioid); });
     if (configuracao) {
         for (QWidget* w : widgetsPosicao())
             w->hide();

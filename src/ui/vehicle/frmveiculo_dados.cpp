@@ -7,6 +7,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperapedido.h"
 #include "core/coordenadas.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
@@ -446,7 +447,9 @@ void frmVeiculo::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
     if (veip.getVeipveioid() != veioid || !isVisible())
         return;
     SLOG(LOG_ES, " > insVeiculo_posicao(dadosVeiculo_posicao & veip)");
-    emit getDispositivosInibidos(this, veioid);
+    // The stream's refresh: it goes while the operator waits on a request of the window, and
+    // does not put the window under its sign.
+    esperaPedido::foraDaEspera(this, [this] { emit getDispositivosInibidos(this, veioid); });
 }
 
 void frmVeiculo::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
@@ -512,6 +515,6 @@ void frmVeiculo::getDispositivosInibidosOk(uint16_t nrTicket, const QList<uint32
             mostrarVeiculo(pedido, lstatg, true);
         return;
     }
-    if (abertura->aceita(nrTicket))
+    if (abertura->aceita(nrTicket) && isVisible())
         mostrarVeiculo(veioid, lstatg, false);
 }
