@@ -82,6 +82,8 @@ private slots:
         QTest::newRow("grupos de comandos") << "frmCadGrupoComando" << "lstwGrupoComando" << 128;
         QTest::newRow("layouts de rotograma") << "frmRotogramaFalado" << "lstwLayouts" << 398;
         QTest::newRow("alertas") << "frmCadEvento" << "lstEventos" << 18;
+        QTest::newRow("sequências de macro TD50") << "frmCadSequenciaMacroTd50" << "lstwSequenciaMacroTd50" << 263;
+        QTest::newRow("ações embarcadas") << "frmCadAcaoEmbarcada" << "lstwAcaoEmbarcada" << 87;
     }
     void linhaSoSaiComAceite()
     {

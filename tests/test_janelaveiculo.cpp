@@ -1452,10 +1452,66 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return w<QLineEdit>("ledtHorimetro")->text() == QLatin1String("2 h 30 m"); }, kEspera));
         QVERIFY(espera());
         QVERIFY(!w<QPushButton>("btnValidarSenha600")->isEnabled());
+        // A new alert is marked seen as it shows, under the same wait.
+        const uint64_t nova = 900000 + uint64_t(id);
+        conf->insOcorrencia(ocorrencia(nova, id, 7, QStringLiteral("100 > 80")));
+        QVERIFY(QTest::qWaitFor([&] {
+            for (const simQuadro& q : pedidos(37))
+                if (numero(q, 0) == nova && numero(q, 3) == 'V')
+                    return true;
+            return false;
+        }, kEspera));
+        QVERIFY(espera());
         sim->roteiroLimpar(201);
         sim->responderEmbutido(pedidos(201).last());
         QVERIFY(QTest::qWaitFor([&] { return !espera(); }, kEspera));
         QVERIFY(w<QPushButton>("btnValidarSenha600")->isEnabled());
+    }
+
+    // Opened, a free text is marked seen by itself; "Concluir" in the box that follows is the
+    // operator's, and goes even while the service has not yet answered the mark (the real box).
+    void concluirTextoAntesDaMarca()
+    {
+        const uint32_t id = novo(equipamento());
+        const uint64_t ocooid = 7000000 + uint64_t(id);
+        conf->openSqliteTransaction();
+        conf->insOcorrenciasCargaInicial({ocorrencia(ocooid, id, 2, QStringLiteral("59 M Texto livre"))});
+        conf->commitSqliteTransaction();
+        QVERIFY(abrir(id));
+        QVERIFY(esperarCarga());
+        QVERIFY(esperarOcioso(*sim, janela.get()));
+        sFrameEvento* p = vei->painelTextoLivre();
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItemIterator i(p->arvore()); *i; ++i)
+            if ((*i)->data(0, Qt::UserRole).toULongLong() == ocooid)
+                item = *i;
+        QVERIFY(item);
+        p->arvore()->setCurrentItem(item);
+        auto comStatus = [&](char status) {
+            for (const simQuadro& q : pedidos(37))
+                if (numero(q, 0) == ocooid && numero(q, 3) == uint64_t(status))
+                    return true;
+            return false;
+        };
+        sim->roteiroSilenciar(37);
+        const auto fim = qScopeGuard([this] { sim->roteiroLimpar(37); });
+        sim->limparRecebidos();
+        conf->setApresentador(std::make_unique<apresentador>());
+        const auto gravador = qScopeGuard([this] {
+            auto a = std::make_unique<apresentadorGravador>();
+            caixas = a.get();
+            conf->setApresentador(std::move(a));
+        });
+        bool marcada = false;
+        noModal<QMessageBox>([&](QMessageBox* m) {
+            marcada = QTest::qWaitFor([&] { return comStatus('I'); }, kEspera);
+            for (QAbstractButton* b : m->buttons())
+                if (b->text() == QLatin1String("&Concluir"))
+                    b->click();
+        });
+        p->btnConcluir_clicked();
+        QVERIFY(marcada);
+        QVERIFY(QTest::qWaitFor([&] { return comStatus('O'); }, kEspera));
     }
 
     // "Ver última imagem": 144 for the grid, the picture kept, the window on "Multimídia"; the

@@ -43,6 +43,7 @@
 #include "store/dadospontoreferencia.h"
 #include "store/dadosveiculo.h"
 #include "store/dadosveiculo_posicao.h"
+#include "ui/common/esperapedido.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
@@ -1897,6 +1898,7 @@ private slots:
         QMainWindow* janela = j->janelasMapa.at(1);
         QCOMPARE(janela->windowTitle(), QStringLiteral("Mapa"));
         sMapa* extra = janela->findChild<sMapa*>();
+        QCOMPARE(esperaPedido::janelaDe(extra), nullptr);  // as the docked map, it waits on nothing
         QVERIFY(recebeuImagem(extra));
         QVERIFY(extra->veiculos.isEmpty());
         // A new map asks for the start geometry and shows the simulator's "Curitiba-PR".

@@ -37,6 +37,7 @@
 #include "simservidor.h"
 #include "tocadorlistagravador.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/areas/frmcadareaonline.h"
@@ -1056,6 +1057,37 @@ private slots:
         QVERIFY(!w->isVisible());
         QVERIFY(!caixa->isVisible());
         QVERIFY2(j.caixas->caixas.isEmpty(), qPrintable(j.caixas->caixas.value(0).texto));
+    }
+
+    // The reload the areas window starts is not the operator's: it goes, whole, while the window
+    // waits on the operator's delete, and leaves that wait on.
+    void recargaDuranteEspera()
+    {
+        janelaSim j(simConfig{});
+        QVERIFY(j.entrar());
+        frmRotogramaFalado* w = janela(j);
+        w->exibir();
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(w), kEspera);
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        auto* layouts = filho<QListWidget>(w, "lstwLayouts");
+        layouts->setCurrentRow(0);
+        j.sim->roteiroSilenciar(398);
+        filho<QPushButton>(w, "btnExcluirLayout")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(j.pedidos().count(398), 1, kEspera);
+        auto espera = [w] {
+            const esperaPedido* e = esperaPedido::da(w);
+            return e && e->ativa();
+        };
+        QVERIFY(espera());
+        const int antes = j.pedidos().count(414);
+        w->updateDadosDeRotograma();
+        QTRY_COMPARE_WITH_TIMEOUT(j.pedidos().count(414), antes + 1, kEspera);
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QCOMPARE(j.pedidos().count(394), 2);
+        QVERIFY(espera());
+        QVERIFY(!filho<QPushButton>(w, "btnExcluirLayout")->isEnabled());
+        QVERIFY2(j.caixas->caixas.size() == 1, qPrintable(j.caixas->caixas.value(1).texto));  // the delete's question
+        w->close();
     }
 
     // A group holding points and areas, saved unchanged from the editor, keeps both kinds.

@@ -406,7 +406,8 @@ private slots:
     }
 
     // An upload through the dialog: the file after the request, then the list again with
-    // the new sequence and the success message; a delete takes the item off at once.
+    // the new sequence and the success message; a delete takes the item off once the service
+    // accepts it.
     void uploadEExclusao()
     {
         QVERIFY(m_j->entrar());
@@ -445,11 +446,21 @@ private slots:
         lista->setCurrentRow(2);
         QTRY_VERIFY(!escolhaCarregando(f));  // nothing of a sequence is deleted while it loads
         m_j->sim->roteiroSilenciar(263);
+        m_j->sim->limparRecebidos();
         filho<QPushButton>(f, "btnExcluir")->click();
-        QCOMPARE(itens(lista), (QStringList{"Coleta", "Entrega padrão"}));
         QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 263; }));
+        QCOMPARE(lista->count(), 3);
+        m_j->sim->roteiroLimpar(263);
+        for (const simQuadro& q : m_j->sim->recebidos())
+            if (q.tipo == 'C' && q.codigo == 263)
+                m_j->sim->responderEmbutido(q);
+        QTRY_COMPARE(itens(lista), (QStringList{"Coleta", "Entrega padrão"}));
         QCOMPARE(lista->currentRow(), 1);
 
+        // Once the sequence made current has loaded, Excluir with none chosen says so.
+        QTRY_VERIFY(!escolhaCarregando(f));
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QTRY_VERIFY(filho<QPushButton>(f, "btnExcluir")->isEnabled());
         m_j->caixas->caixas.clear();
         lista->setCurrentItem(nullptr);
         filho<QPushButton>(f, "btnExcluir")->click();
@@ -494,7 +505,21 @@ private slots:
         QTRY_VERIFY(textos(m_j->caixas->caixas).contains(QStringLiteral("Sequência de macro embarcada com sucesso!")));
         QCOMPARE(m_j->sim->modulo<simJornada>()->sequencias.at(1).veiculos, escolhidos);  // "Coleta", id 2
 
+        // While the window waits on the removal, the picker's embark sends nothing and keeps
+        // its buttons.
+        m_j->sim->roteiroSilenciar(265);
+        m_j->sim->limparRecebidos();
         filho<QPushButton>(seletor, "btnDesembarcar")->click();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 265; }));
+        filho<QPushButton>(seletor, "btnEmbarcar")->click();
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QVERIFY(filho<QPushButton>(seletor, "btnEmbarcar")->isEnabled());
+        m_j->sim->roteiroLimpar(265);
+        for (const simQuadro& q : m_j->sim->recebidos()) {
+            QVERIFY(q.codigo != 264);
+            if (q.tipo == 'C' && q.codigo == 265)
+                m_j->sim->responderEmbutido(q);
+        }
         QTRY_VERIFY(textos(m_j->caixas->caixas).contains(QStringLiteral("Sequência de macro desembarcada com sucesso!")));
         QVERIFY(m_j->sim->modulo<simJornada>()->sequencias.at(1).veiculos.isEmpty());
         seletor->reject();

@@ -314,6 +314,8 @@ constexpr linha kPedidos[] = {
     {375, alteracao},  // setLoginsRestricao
     {376, alteracao},  // removePerfilRestricao
     {377, carga},  // getNotificacaoTavrin
+    {378, alteracao},  // iuGrupoRotograma: a group saved
+    {379, alteracao},  // iuGrupoRotograma: a group deleted
     {382, alteracao},  // Embarque de Layout de Rotograma Falado enviado
     {383, alteracao},  // Desembarque de Layout de Rotograma Falado enviado
     {384, alteracao},  // concluirNotificacoes
@@ -326,7 +328,12 @@ constexpr linha kPedidos[] = {
     {391, carga},  // carregarVeiculosGruposVeiculosSelecionados
     {392, alteracao},  // excluirGrupoVeiculos
     {393, carga},  // checkLoginsAntesDeExcluir
+    {394, carga},  // getInfoSemParametro: the route guide's layouts
+    {395, carga},  // getInfoSemParametro: the route guide's groups
     {396, alteracao},  // setAcoesRotograma
+    {397, alteracao},  // iuLayoutRotograma: a layout saved
+    {398, alteracao},  // iuLayoutRotograma: a layout deleted
+    {399, carga},  // getInfoSemParametro: the route guide's messages
     {400, alteracao},  // atualizarGrupoVeiculos
     {401, carga},  // carregarGrupoVeiculosLogin
     {402, carga},  // carregarGrupoVeiculosSelecionadosLogin
@@ -337,6 +344,7 @@ constexpr linha kPedidos[] = {
     {411, carga},  // getAreaCircular
     {412, alteracao},  // excluirAreaCircular
     {413, carga},  // autenticacaoAreaOnline
+    {414, carga},  // getInfoSemParametro: the route guide's points and areas
     {415, alteracao},  // associarPontoAreaGrupoRotograma
     {416, alteracao},  // inserirAtualizarAreaComDescricao
     {417, alteracao},  // inserirAtualizarAreaCircular

@@ -1015,7 +1015,7 @@ private slots:
     {
         QVERIFY(janela()->actJanelaMapa->isEnabled());
         janela()->actJanelaMapa->trigger();
-        QTRY_VERIFY(m_vigia->vista("QMainWindow"));
+        QTRY_VERIFY(m_vigia->vista("janelaMapa"));
         QVERIFY(fecharTodas());
         exigirNenhumAchado();
     }
@@ -1026,9 +1026,9 @@ private slots:
     {
         const QScopedValueRollback<bool> livre(m_vigia->tamanhoLivre, true);
         ajustadorJanelas::suporMoldura(QMargins());
-        m_vigia->esquecer("QMainWindow");
+        m_vigia->esquecer("janelaMapa");
         janela()->actJanelaMapa->trigger();
-        QTRY_VERIFY(m_vigia->vista("QMainWindow"));
+        QTRY_VERIFY(m_vigia->vista("janelaMapa"));
         QVERIFY(fecharTodas());
         exigirNenhumAchado();
     }

@@ -28,6 +28,7 @@ const struct {
 } kIsentas[] = {
     {"frmMain", "the main window: the session's loads, the grid's and the map's, which follow the events"},
     {"QDockWidget", "a dock of the main window floated off it: the map, alerts and messages follow the events"},
+    {"janelaMapa", "a map in a window of its own, as the docked one: what it asks follows the view and the events"},
 };
 
 int s_limitePadraoMs = esperaResposta::kLimiteMs;
@@ -174,6 +175,12 @@ void esperaPedido::foraDaEspera(QWidget* janela, const std::function<void()>& en
     janela->setProperty(kForaDaEspera, antes);
 }
 
+bool esperaPedido::ocupada(const QWidget* janela)
+{
+    const esperaPedido* e = janela ? da(janela->window()) : nullptr;
+    return e && e->m_ativa && !e->m_naVez && !e->vezPropria() && (e->m_sinal || esperaPropria(e->m_janela));
+}
+
 const char* esperaPedido::isencao(const QWidget* janela)
 {
     if (porteiroJanelas::atual && janela == porteiroJanelas::atual->principal())
@@ -242,11 +249,24 @@ void esperaPedido::setLimiteMs(int ms)
 // While it waits, the window sends only what joins the wait.
 bool esperaPedido::admite(int tratandoAgora)
 {
-    if (m_naVez || (tratandoAgora >= 0 && m_bilhetes.contains(uint16_t(tratandoAgora)))
-        || m_janela->property(kLote).toBool())
+    if (m_naVez || (tratandoAgora >= 0 && m_bilhetes.contains(uint16_t(tratandoAgora))) || vezPropria())
         return true;
-    // An opening, a choice's load or a batch sends over several turns: its own wait keeps it
-    // to one at a time and drops what an earlier one asked.
+    // The window's own wait spoke for this one and is over (given up, or out of its bound):
+    // the window is the operator's again, and this request begins a wait of its own.
+    if (!m_sinal && !esperaPropria(m_janela)) {
+        encerrar();
+        return true;
+    }
+    SLOG(LOG_TESTE, " %s\n", "pedido recusado: a janela espera outro");
+    return false;
+}
+
+// A batch, an opening, a choice's load or a send over several turns: its own wait keeps it to
+// one at a time and drops what an earlier one asked.
+bool esperaPedido::vezPropria() const
+{
+    if (m_janela->property(kLote).toBool())
+        return true;
     if (const esperaAbertura* a = esperaAbertura::da(m_janela)) {
         if (a->aguardando())
             return true;
@@ -257,13 +277,6 @@ bool esperaPedido::admite(int tratandoAgora)
     for (const esperaEnvio* e : m_janela->findChildren<esperaEnvio*>())
         if (e->ativa())
             return true;
-    // The window's own wait spoke for this one and is over (given up, or out of its bound):
-    // the window is the operator's again, and this request begins a wait of its own.
-    if (!m_sinal && !esperaPropria(m_janela)) {
-        encerrar();
-        return true;
-    }
-    SLOG(LOG_TESTE, " %s\n", "pedido recusado: a janela espera outro");
     return false;
 }
 

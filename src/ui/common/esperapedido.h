@@ -46,6 +46,9 @@ public:
     // What `enviar` sends goes outside the window's wait: even while the window waits, under no
     // sign; and so does what its answer sends in turn.
     static void foraDaEspera(QWidget* janela, const std::function<void()>& enviar);
+    // The window of `janela` waits on a request from an earlier turn: what it sends now is not
+    // sent (a part of it that is a window of its own, as a picker, holds back its clicks).
+    static bool ocupada(const QWidget* janela);
     // Why the window of `janela`'s class waits on nothing; null when it waits.
     static const char* isencao(const QWidget* janela);
     // The window's wait; nullptr when it never waited.
@@ -71,6 +74,7 @@ private:
     esperaPedido(QWidget* janela, cliConf* conf);
 
     bool admite(int tratandoAgora);
+    bool vezPropria() const;
     void juntar(uint16_t ticket, int codigo);
     void respondido(uint16_t ticket, bool aceita);
     void fimDaVez();

@@ -17,6 +17,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
+#include "ui/common/esperapedido.h"
 #include "ui/drivers/itenslista.h"
 #include "ui/drivers/montadoritens.h"
 #include "ui_frmselecionarveiculos.h"
@@ -334,8 +335,17 @@ QString frmSelecionarVeiculos::perguntaEmbarque() const
               .arg(m_sufixoTitulo);
 }
 
+// The window that sends for the picker waits on a request: as its own actions, the picker's
+// are off meanwhile (a click would send nothing).
+bool frmSelecionarVeiculos::donoOcupado() const
+{
+    return esperaPedido::ocupada(parentWidget());
+}
+
 void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
 {
+    if (donoOcupado())
+        return;
     apresentador& caixas = conf->getApresentador();
     if (ui->lstwVeiculosSelecionados->count() == 0) {
         caixas.informacao(this, windowTitle(), tr("Pelo menos um veículo deve ser selecionado para a embarque!"));
@@ -343,7 +353,7 @@ void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
     }
     if (caixas.mensagem(QMessageBox::Question, this, windowTitle(), perguntaEmbarque(),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        != QMessageBox::Yes)
+        != QMessageBox::Yes || donoOcupado())
         return;
     habilitarBotoes(false);
     emit embarcar();
@@ -351,6 +361,8 @@ void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
 
 void frmSelecionarVeiculos::on_btnDesembarcar_clicked()
 {
+    if (donoOcupado())
+        return;
     apresentador& caixas = conf->getApresentador();
     if (ui->lstwVeiculosSelecionados->count() == 0) {
         caixas.informacao(this, windowTitle(),
@@ -360,7 +372,8 @@ void frmSelecionarVeiculos::on_btnDesembarcar_clicked()
     if (caixas.mensagem(QMessageBox::Question, this, windowTitle(),
                         tr("Tem certeza que deseja desembarcar %1 para os veículos selecionados?").arg(m_sufixoTitulo),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes)
+            == QMessageBox::Yes
+        && !donoOcupado())
         emit desembarcar();
 }
 

@@ -73,6 +73,7 @@ private slots:
     void on_btnDeselecionar_clicked();
 
 private:
+    bool donoOcupado() const;
     frmSelecionarVeiculos(QWidget* parent, cliConf* conf, const QString& sufixoTitulo);
     void reiniciarSelecao();
     void limparFiltros();

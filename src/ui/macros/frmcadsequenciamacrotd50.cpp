@@ -9,6 +9,7 @@
 #include "base/descartefatiado.h"
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/retiradaconfirmada.h"
 #include "core/leitorfrota.h"
 #include "base/sdebug.h"
 #include "core/stcomando.h"
@@ -211,9 +212,10 @@ void frmCadSequenciaMacroTd50::on_btnExcluir_clicked()
     }
     if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir esta Sequência de macro?")))
         return;
+    // The entry leaves once the service accepts the delete: refused, it stays.
     const uint32_t sqmoid = atual->data(Qt::UserRole).toUInt();
-    delete atual;
-    emit excluirSequenciaMacroTd50(this, sqmoid);
+    retiradaConfirmada::enviar(this, conf, 263, ui->lstwSequenciaMacroTd50, sqmoid,
+                               [this, sqmoid] { emit excluirSequenciaMacroTd50(this, sqmoid); });
 }
 
 void frmCadSequenciaMacroTd50::on_btnSelecionarVeiculos_clicked()

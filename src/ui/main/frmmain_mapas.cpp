@@ -2,7 +2,6 @@
 // temporary connections the main window lends to its windows.
 #include <QMainWindow>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 #include "core/cliconf.h"
@@ -20,6 +19,7 @@
 #include "ui/main/stoolbar.h"
 #include "ui/main/tabelaligacoes.h"
 #include "ui/map/frmlocalizarendereco.h"
+#include "ui/map/janelamapa.h"
 #include "ui/map/smapa.h"
 #include "ui/onboard/frmcadareaavd.h"
 #include "ui/reports/frmrelatorioposicoes.h"
@@ -138,16 +138,8 @@ void frmMain::novaJanelaMapa()
         }
         delete janelasMapa.takeAt(i);
     }
-    auto* janela = new QMainWindow(nullptr);
-    janela->setAttribute(Qt::WA_QuitOnClose, false);
-    janela->setWindowTitle(tr("Mapa"));
-    auto* novo = new sMapa(janela, conf);
-    janela->setCentralWidget(novo);
-    janela->addToolBar(novo->barraFerramentas);
-    // Escape closes it, as it closes every other window of the program.
-    auto* fechar = new QShortcut(QKeySequence(Qt::Key_Escape), janela);
-    fechar->setContext(Qt::WindowShortcut);
-    connect(fechar, &QShortcut::activated, janela, &QWidget::close);
+    auto* janela = new janelaMapa(tr("Mapa"), conf);
+    sMapa* novo = janela->mapa();
     janelasMapa << janela;
     // The whole picture with the tool bar and the buttons around it, as far as the screen allows
     // with the frame: the fitting of every window gives it (ajustadorJanelas).

@@ -24,6 +24,7 @@
 #include "platform/apresentador.h"
 #include "platform/limiteespera.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperapedido.h"
 #include "ui/common/listascompletas.h"
 #include "ui/common/retiradaconfirmada.h"
 #include "ui/main/sobrassessao.h"
@@ -143,13 +144,21 @@ void frmRotogramaFalado::proximoPasso(uint16_t codigo)
     passoEsperado = codigo;
     ++pedidosEmVoo[codigo];
     espera->start();
-    switch (codigo) {
-    case 41: emit getPontosReferencia(this); break;
-    case 190: emit getAreasAvd(this); break;
-    case 410: emit getAreas(this); break;
-    case 411: emit getAreaCircular(this); break;
-    default: emit getInfoSemParametro(this, codigo); break;
-    }
+    const auto pedir = [this, codigo] {
+        switch (codigo) {
+        case 41: emit getPontosReferencia(this); break;
+        case 190: emit getAreasAvd(this); break;
+        case 410: emit getAreas(this); break;
+        case 411: emit getAreaCircular(this); break;
+        default: emit getInfoSemParametro(this, codigo); break;
+        }
+    };
+    // A reload in the background (after the areas window's) is not the operator's: it neither
+    // waits on nor is held back by a request the operator waits on. The opening's load is its own.
+    if (cargaDaAbertura)
+        pedir();
+    else
+        esperaPedido::foraDaEspera(this, pedir);
 }
 
 bool frmRotogramaFalado::meu(uint16_t ticket) const { return conf->getComando(ticket).solicitante == this; }

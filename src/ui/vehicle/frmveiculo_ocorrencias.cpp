@@ -15,6 +15,7 @@
 #include "ui/vehicle/frmveiculo.h"
 #include "ui/vehicle/sframeevento.h"
 #include "ui_frmveiculo.h"
+#include "ui/common/esperapedido.h"
 
 namespace {
 
@@ -35,14 +36,17 @@ constexpr int kFatiaCargaMs = 8;
 void frmVeiculo::atualizarOcorrenciasNaoVisualizadas()
 {
     SLOG(LOG_ES, " > atualizarOcorrenciasNaoVisualizadas()");
-    for (const QStringList& r : conf->getOcorrenciasNaoVisualizadas(veioid)) {
-        if (r.size() < 3)
-            continue;
-        const uint32_t eveoid = r[1].toUInt();
-        if (eveoid == 2 || eveoid == 3 || eveoid == 5 || eveoid == 8)
-            continue;
-        emit atualizarOcorrencias(this, r[0].toULongLong(), eveoid, veioid, 'V', r[2]);
-    }
+    // The window marks them by itself as it shows them: no operator waits on that.
+    esperaPedido::foraDaEspera(this, [this] {
+        for (const QStringList& r : conf->getOcorrenciasNaoVisualizadas(veioid)) {
+            if (r.size() < 3)
+                continue;
+            const uint32_t eveoid = r[1].toUInt();
+            if (eveoid == 2 || eveoid == 3 || eveoid == 5 || eveoid == 8)
+                continue;
+            emit atualizarOcorrencias(this, r[0].toULongLong(), eveoid, veioid, 'V', r[2]);
+        }
+    });
 }
 
 // The panels take the store's list of the vehicle in one step. A short list is read at once; a

@@ -706,6 +706,13 @@ bool sFrameEvento::abrirVideoEvento(const QString& referencia)
     return m_video->abrir(referencia);
 }
 
+// Opened, the occurrence is marked seen by itself: the box that follows must not wait on it
+// (its "Concluir" is the operator's request).
+void sFrameEvento::marcarVista(dadosOcorrencia& oco)
+{
+    esperaPedido::foraDaEspera(window(), [&] { emit atualizarOcorrenciaStatus(oco, 'I'); });
+}
+
 void sFrameEvento::confirmarVisualizacao(dadosOcorrencia& oco)
 {
     if (caixas(conf).escolher(this, tr("Alertas"), tr("Confirma Visualização"), tr("&Confirma"), tr("&Fechar")))
@@ -717,7 +724,7 @@ void sFrameEvento::verMacroTMCD(dadosOcorrencia& oco)
     SLOG(LOG_ES, " > verMacroTMCD()");
     SLOG(LOG_ES, " visualizado");
     if (oco.getOcodt_visualizado().isEmpty())
-        emit atualizarOcorrenciaStatus(oco, 'I');
+        marcarVista(oco);
     const QString texto = legivel(oco.getOcotextomacro().isEmpty() ? oco.getOcoeventoconf() : oco.getOcotextomacro());
     if (caixas(conf).escolher(this, legivel(oco.getOcoeventoconf()), texto, tr("&Concluir"), tr("&Fechar"))) {
         emit atualizarOcorrenciaStatus(oco, 'O');
@@ -730,7 +737,7 @@ void sFrameEvento::verMensagemLivre(dadosOcorrencia& oco)
     SLOG(LOG_ES, " > verMensagemLivre()");
     SLOG(LOG_ES, " visualizado");
     if (oco.getOcodt_visualizado().isEmpty())
-        emit atualizarOcorrenciaStatus(oco, 'I');
+        marcarVista(oco);
     const QString conf_ = legivel(oco.getOcoeventoconf());
     QString texto = conf_.right(qMax(0, conf_.size() - kPrefixoTextoLivre));
     texto.replace(QStringLiteral("<br>"), QStringLiteral("\n"));

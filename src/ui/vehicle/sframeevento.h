@@ -118,6 +118,7 @@ private:
     dadosOcorrencia ocorrenciaDe(QTreeWidgetItem* item) const;  // empty for no id
     bool loginAdm() const;
 
+    void marcarVista(dadosOcorrencia& oco);
     void confirmarVisualizacao(dadosOcorrencia& oco);
     void verMacroTMCD(dadosOcorrencia& oco);
     void verMensagemLivre(dadosOcorrencia& oco);
