@@ -1,8 +1,11 @@
 // A list window's delete changes its list only on the service's word: refused, the row stays;
 // accepted, it leaves without the window reopened. One row per list window whose delete used
-// to take the row out at the click, each against the simulator through the whole main window.
+// to take the row out at the click, each against the simulator through the whole main window;
+// every other window with a delete request says why it needs no row.
 #include <QListWidget>
+#include <QDirIterator>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "ambienteteste.h"
@@ -43,6 +46,56 @@ QStringList ids(const QListWidget* l)
     return r;
 }
 
+const struct {
+    const char* nome;
+    const char* classe;
+    const char* lista;  // its object name; empty: the window's one list
+    int codigo;
+} kLinhas[] = {
+    {"rotas", "frmCadRota", "", 25},
+    {"áreas", "frmCadArea", "", 34},
+    {"pontos de referência", "frmCadPontoReferencia", "", 40},
+    {"áreas AVD", "frmCadAreaAvd", "lstwAreaAvd", 192},
+    {"grupos de pontos", "frmCadGrupo", "lstGrupos", 45},
+    {"grupos de áreas AVD", "frmCadGrupoAreasAVD", "lstwGrupoAreasAvd", 196},
+    {"layouts AVL", "frmCadLayoutAvl", "lstLayouts", 116},
+    {"layouts TD40", "frmCadLayoutTeclado", "lstLayouts", 53},
+    {"layouts TMCD", "frmCadLayoutMacro", "lstwLayoutMacro", 98},
+    {"layouts TD50", "frmCadLayoutMacroTd50", "lstwLayoutMacroTd50", 137},
+    {"layouts TMS3", "frmCadTecladoTMS3", "ListaLayouts", 355},
+    {"ações MTC600", "frmCadAcaoEmbarcadaMTC600", "lstwAcoes", 167},
+    {"layouts de ações MTC600", "frmCadLayoutAcaoEmbarcadaMTC600", "lstwLayouts", 174},
+    {"grupos de comandos", "frmCadGrupoComando", "lstwGrupoComando", 128},
+    {"layouts de rotograma", "frmRotogramaFalado", "lstwLayouts", 398},
+    {"alertas", "frmCadEvento", "lstEventos", 18},
+    {"sequências de macro TD50", "frmCadSequenciaMacroTd50", "lstwSequenciaMacroTd50", 263},
+    {"ações embarcadas", "frmCadAcaoEmbarcada", "lstwAcaoEmbarcada", 87},
+};
+
+// The other windows with a delete request, and why none of them takes a row out itself: the
+// check below finds every delete request under src/ui and asks for a row here or above.
+const struct {
+    const char* classe;
+    const char* porque;
+} kOutras[] = {
+    {"frmCadLogin", "its list is read again from the store once the answer drops the login"},
+    {"FrmCadAreaOnline", "asks its list again in the same turn, after the deletes"},
+    {"frmCadGrupoVeiculos", "asks its groups again in the same turn, after the delete"},
+    {"frmCadMotorista", "asks its list again in the same turn, after the delete"},
+    {"frmCadRotaEmbarcada", "asks its routes again in the same turn, after the delete"},
+    {"frmLayoutAreasAvd", "asks its layouts again in the same turn, after the delete (layoutGrupos)"},
+    {"frmLayoutPonto", "asks its layouts again in the same turn, after the delete (layoutGrupos)"},
+    {"frmCadMacroTd50", "the row leaves on the answer (delMacroOk)"},
+    {"frmCadGrupoEdit", "an editor, not a list: the group list reloads on its answer"},
+    {"frmUpdatesPonto", "an editor, not a list: it closes as it sends"},
+    {"frmCadEventoMirabeckLight", "the alert forms share frmCadEvento's delete (frmCadEventoBase)"},
+    {"frmCadEventoMotos", "the alert forms share frmCadEvento's delete (frmCadEventoBase)"},
+    {"frmCadEventoMTC600", "the alert forms share frmCadEvento's delete (frmCadEventoBase)"},
+    {"frmCadEventoRondavelia", "the alert forms share frmCadEvento's delete (frmCadEventoBase)"},
+    {"frmCadEventoRvs", "the alert forms share frmCadEvento's delete (frmCadEventoBase)"},
+    {"frmCadEventoTavrinCaminhoneiro", "the alert forms share frmCadEvento's delete (frmCadEventoBase)"},
+};
+
 }  // namespace
 
 class TestExclusoes : public QObject
@@ -61,29 +114,51 @@ private slots:
         m_j.reset();
     }
 
+    // Every window with a delete request (a signal "excluir…", "del…", "remover…" or "apagar…"
+    // sent to the service) is a row of the table or says why it needs none.
+    void todaExclusaoTemLinha()
+    {
+        static const QRegularExpression classe(QStringLiteral("^class (\\w+)"), QRegularExpression::MultilineOption);
+        static const QRegularExpression exclusao(
+            QStringLiteral("void (?:excluir|del|remover|apagar)\\w*\\(QObject\\* solicitante"));
+        QSet<QString> conhecidas;
+        for (const auto& l : kLinhas)
+            conhecidas << QLatin1String(l.classe);
+        for (const auto& o : kOutras)
+            conhecidas << QLatin1String(o.classe);
+        QStringList sem;
+        int achadas = 0;
+        QDirIterator it(QStringLiteral(NELVI_SOURCE_DIR "src/ui"), {QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+            const QString fonte = QString::fromUtf8(f.readAll());
+            for (auto m = exclusao.globalMatch(fonte); m.hasNext();) {
+                const int em = m.next().capturedStart();
+                QString dona;
+                for (auto c = classe.globalMatch(fonte); c.hasNext();) {
+                    const QRegularExpressionMatch r = c.next();
+                    if (r.capturedStart() < em)
+                        dona = r.captured(1);
+                }
+                ++achadas;
+                if (!conhecidas.contains(dona))
+                    sem << QStringLiteral("%1 (%2)").arg(dona, f.fileName());
+            }
+        }
+        QVERIFY2(achadas > 20, qPrintable(QString::number(achadas)));
+        sem.removeDuplicates();
+        QVERIFY2(sem.isEmpty(), qPrintable(sem.join(QLatin1Char('\n'))));
+    }
+
     void linhaSoSaiComAceite_data()
     {
         QTest::addColumn<QString>("classe");
         QTest::addColumn<QString>("nomeLista");  // its object name; empty: the window's one list
         QTest::addColumn<int>("codigo");
-        QTest::newRow("rotas") << "frmCadRota" << "" << 25;
-        QTest::newRow("áreas") << "frmCadArea" << "" << 34;
-        QTest::newRow("pontos de referência") << "frmCadPontoReferencia" << "" << 40;
-        QTest::newRow("áreas AVD") << "frmCadAreaAvd" << "lstwAreaAvd" << 192;
-        QTest::newRow("grupos de pontos") << "frmCadGrupo" << "lstGrupos" << 45;
-        QTest::newRow("grupos de áreas AVD") << "frmCadGrupoAreasAVD" << "lstwGrupoAreasAvd" << 196;
-        QTest::newRow("layouts AVL") << "frmCadLayoutAvl" << "lstLayouts" << 116;
-        QTest::newRow("layouts TD40") << "frmCadLayoutTeclado" << "lstLayouts" << 53;
-        QTest::newRow("layouts TMCD") << "frmCadLayoutMacro" << "lstwLayoutMacro" << 98;
-        QTest::newRow("layouts TD50") << "frmCadLayoutMacroTd50" << "lstwLayoutMacroTd50" << 137;
-        QTest::newRow("layouts TMS3") << "frmCadTecladoTMS3" << "ListaLayouts" << 355;
-        QTest::newRow("ações MTC600") << "frmCadAcaoEmbarcadaMTC600" << "lstwAcoes" << 167;
-        QTest::newRow("layouts de ações MTC600") << "frmCadLayoutAcaoEmbarcadaMTC600" << "lstwLayouts" << 174;
-        QTest::newRow("grupos de comandos") << "frmCadGrupoComando" << "lstwGrupoComando" << 128;
-        QTest::newRow("layouts de rotograma") << "frmRotogramaFalado" << "lstwLayouts" << 398;
-        QTest::newRow("alertas") << "frmCadEvento" << "lstEventos" << 18;
-        QTest::newRow("sequências de macro TD50") << "frmCadSequenciaMacroTd50" << "lstwSequenciaMacroTd50" << 263;
-        QTest::newRow("ações embarcadas") << "frmCadAcaoEmbarcada" << "lstwAcaoEmbarcada" << 87;
+        for (const auto& l : kLinhas)
+            QTest::newRow(l.nome) << QString::fromLatin1(l.classe) << QString::fromLatin1(l.lista) << l.codigo;
     }
     void linhaSoSaiComAceite()
     {

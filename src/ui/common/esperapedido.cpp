@@ -178,7 +178,7 @@ void esperaPedido::foraDaEspera(QWidget* janela, const std::function<void()>& en
 bool esperaPedido::ocupada(const QWidget* janela)
 {
     const esperaPedido* e = janela ? da(janela->window()) : nullptr;
-    return e && e->m_ativa && !e->m_naVez && !e->vezPropria() && (e->m_sinal || esperaPropria(e->m_janela));
+    return e && e->segura();
 }
 
 const char* esperaPedido::isencao(const QWidget* janela)
@@ -249,16 +249,24 @@ void esperaPedido::setLimiteMs(int ms)
 // While it waits, the window sends only what joins the wait.
 bool esperaPedido::admite(int tratandoAgora)
 {
-    if (m_naVez || (tratandoAgora >= 0 && m_bilhetes.contains(uint16_t(tratandoAgora))) || vezPropria())
+    if (tratandoAgora >= 0 && m_bilhetes.contains(uint16_t(tratandoAgora)))
         return true;
+    if (segura()) {
+        SLOG(LOG_TESTE, " %s\n", "pedido recusado: a janela espera outro");
+        return false;
+    }
     // The window's own wait spoke for this one and is over (given up, or out of its bound):
     // the window is the operator's again, and this request begins a wait of its own.
-    if (!m_sinal && !esperaPropria(m_janela)) {
+    if (!m_naVez && !vezPropria())
         encerrar();
-        return true;
-    }
-    SLOG(LOG_TESTE, " %s\n", "pedido recusado: a janela espera outro");
-    return false;
+    return true;
+}
+
+// A request of a later turn is held back: neither the turn the wait began in, nor a send the
+// window's own wait governs, nor a wait its own sign or box no longer speaks for.
+bool esperaPedido::segura() const
+{
+    return m_ativa && !m_naVez && !vezPropria() && (m_sinal || esperaPropria(m_janela));
 }
 
 // A batch, an opening, a choice's load or a send over several turns: its own wait keeps it to

@@ -74,6 +74,7 @@ private:
     esperaPedido(QWidget* janela, cliConf* conf);
 
     bool admite(int tratandoAgora);
+    bool segura() const;
     bool vezPropria() const;
     void juntar(uint16_t ticket, int codigo);
     void respondido(uint16_t ticket, bool aceita);
