@@ -37,6 +37,7 @@
 #include "medidas.h"
 #include "platform/configuracoes.h"
 #include "platform/infoprocesso.h"
+#include "simemthread.h"
 #include "simservidor.h"
 #include "ui/main/frmlogin.h"
 #include "ui/grid/tabelamonitor.h"
@@ -50,8 +51,6 @@ const int SEGUNDOS = tamanho("SEGUNDOS", 10);
 const int INUNDACAO = qEnvironmentVariableIsSet("INUNDACAO") ? qEnvironmentVariableIntValue("INUNDACAO") : 180;
 const bool SO_MISTURA = qEnvironmentVariableIsSet("SO_MISTURA");
 constexpr int kTaxaFirme = 5000;
-
-QElapsedTimer relogio;  // one clock for both threads
 
 // CPU time of the calling thread: the client's cost per event, steadier than a rate when
 // other work shares the machine.
@@ -74,70 +73,6 @@ void rodar(int ms)
     QTimer::singleShot(ms, &laco, &QEventLoop::quit);
     laco.exec();
 }
-
-// The simulator in its own thread. Its counters are written in that thread only; the
-// acknowledgement count is read from the client's.
-class simEmThread
-{
-public:
-    explicit simEmThread(int ocorrenciasPorDez)
-    {
-        simConfig cfg = frotaDeBench(VEICULOS, OCORRENCIAS);
-        cfg.mensagemLogin.clear();
-        cfg.ocorrenciasPorDez = ocorrenciasPorDez;
-        sim = new simServidor(cfg);
-        sim->moveToThread(&m_thread);
-        m_thread.start();
-        envio.assign(65536, 0);
-        naThread([this] {
-            sim->escutar(0);
-            porta = sim->porta();
-            QObject::connect(sim, &simServidor::eventosEscritos, sim, [this](uint16_t primeiro, int n) {
-                const qint64 agora = relogio.nsecsElapsed();
-                for (int k = 0; k < n; ++k)
-                    envio[uint16_t(primeiro + k)] = agora;
-            });
-            QObject::connect(sim, &simServidor::quadroRecebido, sim, [this](const simQuadro& q) {
-                if (q.tipo != 'A' || q.conexao != sim->conexaoEventos())
-                    return;
-                ++confirmados;
-                if (medirLatencia && envio[q.ticket] > 0)
-                    latencias.push_back(relogio.nsecsElapsed() - envio[q.ticket]);
-            });
-        });
-    }
-    ~simEmThread()
-    {
-        naThread([this] { delete sim; });
-        m_thread.quit();
-        m_thread.wait();
-    }
-    template <class F>
-    void naThread(F f)
-    {
-        QMetaObject::invokeMethod(sim, f, Qt::BlockingQueuedConnection);
-    }
-    int enviados()
-    {
-        int n = 0;
-        naThread([&] { n = sim->eventosEnviados(); });
-        return n;
-    }
-    void parar()
-    {
-        naThread([this] { sim->pararEventos(); });
-    }
-
-    simServidor* sim;
-    quint16 porta = 0;
-    std::atomic<int> confirmados{0};
-    bool medirLatencia = false;         // sim thread
-    std::vector<qint64> latencias;      // sim thread, read after a blocking call
-    std::vector<qint64> envio;          // ticket -> time sent
-
-private:
-    QThread m_thread;
-};
 
 // The largest gap between the ticks of a 10 ms timer: how long the event loop was blocked.
 class vigia
@@ -330,7 +265,7 @@ void imprimir(const char* titulo, const figuras& janela, const figuras& loja)
 // The client without windows against a simulator of its own: the store-only figures.
 figuras semJanelas(int ocorrenciasPorDez)
 {
-    simEmThread s(ocorrenciasPorDez);
+    simEmThread s(ocorrenciasPorDez, VEICULOS, OCORRENCIAS);
     clienteHeadless cliente(s.porta);
     if (!cliente.logar(QStringLiteral("teste"), QStringLiteral("teste"), 600000)) {
         std::printf("headless login failed\n");
@@ -355,13 +290,12 @@ int main(int argc, char** argv)
     QDir::setCurrent(pasta.path());
     registrarRecursos();
     SDebug::instancia().iniciaDebug(0, QString());
-    relogio.start();
 
     const double inicio = mb();
     std::printf("client: %d vehicles, %d pending occurrences; %d s per run\n", VEICULOS, OCORRENCIAS, SEGUNDOS);
     figuras posicoes, mistura;
     {
-        auto s = std::make_unique<simEmThread>(0);
+        auto s = std::make_unique<simEmThread>(0, VEICULOS, OCORRENCIAS);
         const double comSimulador = mb();
         {
             auto cfg = abrirConfiguracoes();

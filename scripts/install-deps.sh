@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(
   g++ cmake make ccache pkg-config zlib1g-dev
-  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libsqlite3-dev libqt5svg5-dev
+  qtbase5-dev qtbase5-private-dev qtbase5-dev-tools libqt5sql5-sqlite libsqlite3-dev libqt5svg5-dev
   qtmultimedia5-dev libqt5multimedia5-plugins gstreamer1.0-plugins-good qtwebengine5-dev
   qttools5-dev-tools qttranslations5-l10n
   libsodium-dev qtkeychain-qt5-dev libcurl4-openssl-dev libxcb1-dev

@@ -226,7 +226,7 @@ bool tcpClient::conectar()
         limite.start(m_esperaConexaoMs);
         if (const qint64 gasto = fatiaEmCurso::gasto())
             turnoLaco::levarAoPasse(gasto);
-        espera.exec();
+        espera.exec(kTurnoAninhado);
         fatiaEmCurso::recomecar();
     }
     const bool conectado = state() == QAbstractSocket::ConnectedState;
@@ -524,7 +524,7 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
         if (lidos < tamanho) {
             if (!despertador.isActive())
                 despertador.start(qBound(10, m_esperaMaximaMs / 4, 500));
-            QCoreApplication::processEvents(r == 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+            QCoreApplication::processEvents(kTurnoAninhado | (r == 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents));
             if (!vivo)
                 return lidos;
             comecarFatia();
@@ -710,16 +710,14 @@ void tcpClient::receberPacote()
         m_lendo = true;
         TLOG(LOG_REDE, " > receberPacote()");
         TLOG(LOG_REDE, " inicio:");
-        // The frames already here are handled one after the other, and every display frame
-        // the events waiting run (paint, input, timers, the acknowledgements written so far;
-        // this connection's own readyRead waits for this loop). Now and then the loop returns
-        // to the event loop itself and goes on from a queued call. A header is read only once
-        // it is whole: the rest of it comes with a later readyRead, so a few stray bytes never
-        // hold the connection inside a wait.
-        QElapsedTimer turno;
+        // The frames already here are handled one after the other for a slice; then the read
+        // goes back to the event loop and goes on from a queued call. Whatever the operator's
+        // input opens there (a question, a dialog, a menu) runs its own loop, where this
+        // connection is read as ever: opened inside the read, it would hold the read until it
+        // closed. A header is read only once it is whole: the rest of it comes with a later
+        // readyRead, so a few stray bytes never hold the connection inside a wait.
         comecarFatia();
         fatiaEmCurso emCurso;
-        turno.start();
         loteLeitura lote(m_conf);
         m_lote = &lote;
         while (bytesAvailable() >= kCabecalho && !m_excluirDepois) {
@@ -728,19 +726,10 @@ void tcpClient::receberPacote()
             lerQuadro();
             if (!vivo)
                 return;
-            if (m_fatia.nsecsElapsed() < m_prazoFatiaNs)
-                continue;
-            lote.concluir();
-            turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());  // as darVez
-            QCoreApplication::processEvents();
-            if (!vivo)
-                return;
-            // A turn ends just after the waiting events ran: ending it after a slice of
-            // frames would hold them for two slices, the next turn's first one included.
-            if (turno.elapsed() >= kTurnoLeituraMs)
+            if (m_fatia.nsecsElapsed() >= m_prazoFatiaNs) {
+                turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());  // as darVez
                 break;
-            comecarFatia();
-            fatiaEmCurso::recomecar();
+            }
         }
         m_lote = nullptr;
         lote.concluir();
@@ -805,7 +794,7 @@ bool tcpClient::darVez()
     // The list's slice counts in the pass it ends, so the sliced jobs that run there take
     // only what is left of it: the operator feels their sum.
     turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(kTurnoAninhado);
     comecarFatia();
     fatiaEmCurso::recomecar();
     if (m_geracao != m_geracaoQuadro) {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QList>
 #include <QString>
 #include <QTcpSocket>
@@ -53,10 +54,14 @@ public:
     static constexpr int kEsperaMaximaLeituraMs = 30000;
     static constexpr int kKeepAliveMs = 60000;
     // Bytes read ahead of the handlers at most; the longest the reading loop keeps the other
-    // events waiting, and the longest it stays away from the event loop itself.
+    // events waiting before it goes back to the event loop.
     static constexpr qint64 kBufferLeitura = 1 << 20;
     static constexpr int kFatiaLeituraMs = 16;
-    static constexpr int kTurnoLeituraMs = 200;
+    // The loop a read runs inside a frame (its rest awaited, a long list's turn) or while a
+    // connection is being made takes no input of the operator: a question or dialog it opened
+    // there would hold this read, and the connections waiting behind it, until it closed. The
+    // input runs once the frame is over.
+    static constexpr QEventLoop::ProcessEventsFlags kTurnoAninhado = QEventLoop::ExcludeUserInputEvents;
     // Route points (532 bytes each) and area vertices (16) follow their request as raw records,
     // outside the request buffer; many are packed on a worker while the event loop turns, and
     // handed to the socket a piece at a time (filaSaida). Their byte count travels as a u32, but the service takes a

@@ -198,7 +198,8 @@ void frmMain::loginProgresso(int bytesRead, int totalBytes, const QString& sLabe
         if (!sLabel.isEmpty())
             janProgresso->setLabelText(sLabel);
     }
-    QCoreApplication::processEvents();
+    // Painted once the read gives the loop back: a turn of the loop here would run the
+    // operator's input inside the read.
 }
 
 void frmMain::loginAceito(uint16_t pid, const QString& mensagem)

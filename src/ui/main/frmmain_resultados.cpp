@@ -202,8 +202,7 @@ void frmMain::progresso(uint16_t comando, uint16_t ticket, const QString& texto)
 {
     Q_UNUSED(comando)
     Q_UNUSED(ticket)
-    statusBar()->showMessage(texto, kProgressoMs);
-    QCoreApplication::processEvents();
+    statusBar()->showMessage(texto, kProgressoMs);  // painted once the read gives the loop back
 }
 
 void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)

@@ -196,7 +196,8 @@ void frmMain::closeEvent(QCloseEvent* event)
         telaModoAdministrador(false);
     if (conectado())  // logged out there is no one to tell
         emit registraLogout(this);
-    QCoreApplication::processEvents();
+    // The logout's frame leaves before the quit; a key pressed meanwhile has nothing to act on.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (estadoLogin == 1 && !conf->getLoginAdministrador())
         writeSettings();
     event->accept();

@@ -1,0 +1,273 @@
+// The live stream beside what the operator opens: a key or click that comes while a connection
+// is being read opens its question, dialog or menu from the event loop, never inside the read,
+// and the events go on being read and acknowledged while it is up. The input comes as the
+// window system delivers it (queued, taken by whichever loop turns next), the boxes and dialogs
+// are the real ones.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <qpa/qwindowsysteminterface.h>
+
+#include "ambienteteste.h"
+#include "baseteste.h"
+#include "apresentadorgravador.h"
+#include "core/cliconf.h"
+#include "dispatch/comandos.h"
+#include "net/tcpclient.h"
+#include "simgeografia.h"
+#include "janelasim.h"
+#include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
+#include "ui/admin/frmconfig.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmmain.h"
+
+namespace {
+
+using entrega = QWindowSystemInterface::AsynchronousDelivery;
+
+// A key as the window system hands it in: queued, for the next turn of any loop.
+void teclaNaFila(QWindow* janela, int tecla, Qt::KeyboardModifiers mods)
+{
+    QWindowSystemInterface::handleKeyEvent<entrega>(janela, QEvent::KeyPress, tecla, mods);
+    QWindowSystemInterface::handleKeyEvent<entrega>(janela, QEvent::KeyRelease, tecla, mods);
+}
+
+// A click of `botao` on `alvo` at `ponto` (its own coordinates), queued the same way.
+void cliqueNaFila(QWidget* alvo, const QPoint& ponto, Qt::MouseButton botao)
+{
+    QWidget* topo = alvo->window();
+    QWindow* janela = topo->windowHandle();
+    const QPointF local = alvo->mapTo(topo, ponto);
+    const QPointF global = alvo->mapToGlobal(ponto);
+    QWindowSystemInterface::handleMouseEvent<entrega>(janela, local, global, botao, botao, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<entrega>(janela, local, global, Qt::NoButton, botao,
+                                                      QEvent::MouseButtonRelease);
+}
+
+struct abertura {
+    // Queues the operator's input.
+    std::function<void()> disparar;
+    // What it opened, once up; null before.
+    std::function<QWidget*()> aberto;
+    // Closes it as the operator's "no".
+    std::function<void(QWidget*)> fechar;
+};
+
+}  // namespace
+
+class TestLeitura : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int kConfirmacoesNaEspera = 400;
+
+private slots:
+    void initTestCase()
+    {
+        ambienteTeste::preparar();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    // Events flood the client. Inside the read of one of them the operator's input is queued;
+    // what it opens comes up, and while it is up hundreds more events are acknowledged. Once
+    // it is closed every event sent is acknowledged.
+    void abertoDuranteALeitura_data()
+    {
+        QTest::addColumn<QString>("o");
+        QTest::newRow("pergunta de saída (Ctrl+Q)") << QStringLiteral("pergunta");
+        QTest::newRow("menu de funções da grade (clique direito)") << QStringLiteral("menu");
+        QTest::newRow("escolha de arquivo (Configurar sistema, som)") << QStringLiteral("arquivo");
+    }
+
+    void abertoDuranteALeitura()
+    {
+        QFETCH(QString, o);
+        simConfig cfg;
+        cfg.veiculos = 200;
+        cfg.gravarRecebidos = false;
+        janelaSim j(cfg);
+        QVERIFY(j.entrar());
+        frmMain& principal = *j.janela;
+        principal.show();
+        principal.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        apresentadorTrocado reais(j, std::make_unique<apresentador>());
+
+        int confirmados = 0;
+        connect(j.sim.get(), &simServidor::quadroRecebido, this, [&](const simQuadro& q) {
+            if (q.tipo == 'A' && q.conexao == j.sim->conexaoEventos())
+                ++confirmados;
+        });
+
+        abertura a;
+        if (o == QLatin1String("pergunta")) {
+            a.disparar = [&] { teclaNaFila(principal.windowHandle(), Qt::Key_Q, Qt::ControlModifier); };
+            a.aberto = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+            a.fechar = [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); };
+        } else if (o == QLatin1String("menu")) {
+            auto* grade = principal.findChild<tabelaMonitor*>();
+            QVERIFY(grade);
+            QTRY_VERIFY_WITH_TIMEOUT(grade->rowCount() > 0, kEspera);
+            grade->selectRow(0);
+            a.disparar = [grade] {
+                const QRect celula = grade->visualRect(grade->model()->index(0, 1));
+                cliqueNaFila(grade->viewport(), celula.center(), Qt::RightButton);
+            };
+            a.aberto = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+            a.fechar = [](QWidget* w) { w->close(); };
+        } else {
+            auto* config = principal.findChild<frmConfig*>();
+            QVERIFY(config);
+            config->exibir();
+            auto* botao = config->findChild<QToolButton*>(QStringLiteral("tbtnAlertaSom"));
+            auto* ligado = config->findChild<QCheckBox*>(QStringLiteral("chkAlertaSom"));
+            QVERIFY(botao && ligado);
+            QTRY_VERIFY_WITH_TIMEOUT(config->isVisible() && ligado->isEnabled(), kEspera);  // loaded
+            ligado->setChecked(true);
+            for (QWidget* w = botao; w && w != config; w = w->parentWidget())  // its tab in front
+                if (auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                    pilha->setCurrentWidget(w);
+            QVERIFY(botao->isVisible());
+            QVERIFY(botao->isEnabled());
+            a.disparar = [botao] { cliqueNaFila(botao, botao->rect().center(), Qt::LeftButton); };
+            a.aberto = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
+            a.fechar = [](QWidget* w) { static_cast<QDialog*>(w)->reject(); };
+        }
+
+        // Armed once: the first position stored queues the input from inside its read.
+        bool disparado = false, dentroDaLeitura = false;
+        QMetaObject::Connection gatilho = connect(
+            j.conf.get(), &cliConf::sigInsVeiculo_posicao, this, [&](const dadosVeiculo_posicao&) {
+                if (disparado)
+                    return;
+                disparado = true;
+                dentroDaLeitura = apresentadorAdiado::lendo();
+                a.disparar();
+            });
+
+        // From inside whichever loop turns, the opened one's own included.
+        int noInicio = -1, naEspera = 0;
+        bool subiu = false, fechado = false;
+        QElapsedTimer desde;
+        QTimer vigia;
+        vigia.setInterval(5);
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            QWidget* w = a.aberto();
+            if (!w || fechado)
+                return;
+            if (noInicio < 0) {
+                noInicio = confirmados;
+                desde.start();
+            }
+            naEspera = confirmados - noInicio;
+            if (naEspera >= kConfirmacoesNaEspera || desde.elapsed() > kEspera) {
+                subiu = naEspera >= kConfirmacoesNaEspera;
+                fechado = true;
+                a.fechar(w);
+            }
+        });
+        vigia.start();
+        j.sim->inundarEventos();
+        QTRY_VERIFY_WITH_TIMEOUT(fechado, 2 * kEspera);
+        vigia.stop();
+        disconnect(gatilho);
+        QVERIFY(disparado);
+        QVERIFY(dentroDaLeitura);
+        QVERIFY2(subiu, qPrintable(QStringLiteral("%1 events acknowledged while it was up").arg(naEspera)));
+
+        j.sim->pararEventos();
+        QTRY_COMPARE_WITH_TIMEOUT(confirmados, j.sim->eventosEnviados(), kEspera);
+        QVERIFY(principal.isVisible());  // "Não" kept the program
+        QCOMPARE(principal.getEstadoLogin(), 1);
+    }
+
+    // A long list is one frame read in slices, each slice ending in a turn of the loop inside
+    // the read. A key pressed there waits for the frame's end: the question opens from the
+    // event loop once the list is stored whole, and events are acknowledged under it.
+    void teclaNaListaLonga()
+    {
+        constexpr int kAreas = 20000;
+        simConfig cfg;
+        cfg.veiculos = 50;
+        cfg.gravarRecebidos = false;
+        janelaSim j(cfg);
+        QVERIFY(j.entrar());
+        frmMain& principal = *j.janela;
+        principal.show();
+        principal.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        apresentadorTrocado reais(j, std::make_unique<apresentador>());
+        QList<simAreaPoligono>& areas = j.sim->modulo<simGeografia>()->listaAreas;
+        areas.clear();
+        for (int i = 0; i < kAreas; ++i)
+            areas << simAreaPoligono{uint32_t(1000 + i), QStringLiteral("Área %1").arg(i), QString(),
+                                     QStringLiteral("teste"), QStringLiteral("2024-05-01 10:00:00"), i % 7 == 0,
+                                     uint32_t(i % 2)};
+        int confirmados = 0;
+        connect(j.sim.get(), &simServidor::quadroRecebido, this, [&](const simQuadro& q) {
+            if (q.tipo == 'A' && q.conexao == j.sim->conexaoEventos())
+                ++confirmados;
+        });
+        tcpClient* conexao = nullptr;
+        for (tcpClient* c : principal.findChildren<tcpClient*>())
+            if (c->getTipo() == tcpClient::principal)
+                conexao = c;
+        QVERIFY(conexao);
+
+        // Inside the list's read a turn of the loop runs timers: this one queues the key there.
+        const int antes = baseTeste::contar(QStringLiteral("area"));
+        bool disparado = false, naLeitura = false, lendoNaPergunta = true, subiu = false;
+        int guardadasNaPergunta = -1, noInicio = -1;
+        QElapsedTimer segurada;
+        QTimer vigia;
+        vigia.setInterval(0);
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            const int guardadas = baseTeste::contar(QStringLiteral("area"));
+            if (!disparado && apresentadorAdiado::lendo() && guardadas != antes) {
+                disparado = true;
+                naLeitura = true;
+                segurada.start();
+                teclaNaFila(principal.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+                return;
+            }
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa || subiu)
+                return;
+            if (noInicio < 0) {
+                noInicio = confirmados;
+                lendoNaPergunta = apresentadorAdiado::lendo();
+                guardadasNaPergunta = guardadas;
+                qInfo("the key waited %lld ms for the list's frame to end", segurada.elapsed());
+            }
+            if (confirmados - noInicio >= kConfirmacoesNaEspera) {
+                subiu = true;
+                QTest::keyClick(caixa, Qt::Key_Escape);
+            }
+        });
+        QSignalSpy pronta(j.janela->findChild<comandos*>(), &comandos::getAreasOk);
+        j.sim->inundarEventos();
+        vigia.start();
+        QVERIFY(QMetaObject::invokeMethod(conexao, "getAreas", Q_ARG(QObject*, &principal)));
+        QTRY_VERIFY_WITH_TIMEOUT(subiu, kEspera);
+        vigia.stop();
+        QVERIFY(naLeitura);
+        QVERIFY(!lendoNaPergunta);
+        QCOMPARE(guardadasNaPergunta, kAreas);
+        QCOMPARE(pronta.size(), 1);
+        j.sim->pararEventos();
+        QTRY_COMPARE_WITH_TIMEOUT(confirmados, j.sim->eventosEnviados(), kEspera);
+        QCOMPARE(principal.getEstadoLogin(), 1);
+    }
+};
+
+QTEST_MAIN(TestLeitura)
+#include "test_leitura.moc"
