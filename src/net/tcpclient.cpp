@@ -704,6 +704,9 @@ void tcpClient::receberPacote()
     QPointer<tcpClient> vivo(this);
     {
         ocupacao ocupado(m_ocupado);
+        // Read inside another connection's frame (a turn of its long list), this one takes a
+        // short slice: that frame holds the operator's input until it ends.
+        m_dentroDeOutra = apresentadorAdiado::lendo();
         // A box a handler asks for waits until the read is over: open here, it would hold
         // this connection's next frames for as long as the operator leaves it open.
         apresentadorAdiado::leitura leitura;
@@ -777,7 +780,7 @@ void tcpClient::lerQuadro()
 void tcpClient::comecarFatia()
 {
     m_fatia.start();
-    const qint64 inteira = qint64(m_fatiaMs) * 1000 * 1000;
+    const qint64 inteira = qint64(m_fatiaMs) * 1000 * 1000 / (m_dentroDeOutra ? 4 : 1);
     m_prazoFatiaNs = std::max(inteira / 4, inteira - turnoLaco::cpuNoPasseNs());
 }
 
@@ -795,7 +798,10 @@ bool tcpClient::darVez()
     // only what is left of it: the operator feels their sum.
     turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
     QCoreApplication::processEvents(kTurnoAninhado);
-    comecarFatia();
+    // The frame holds the operator's input until it ends: its next slice is a whole one,
+    // whatever the turn just spent on the other connection's events and their display.
+    m_fatia.start();
+    m_prazoFatiaNs = qint64(m_fatiaMs) * 1000 * 1000;
     fatiaEmCurso::recomecar();
     if (m_geracao != m_geracaoQuadro) {
         TLOG(LOG_REDE, " conexão encerrada durante o quadro; o resto dele é descartado");

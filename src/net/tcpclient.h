@@ -791,6 +791,7 @@ private:
     int m_esperaMaximaMs = kEsperaMaximaLeituraMs;
     int m_esperaConexaoMs = kEsperaConexaoMs;
     int m_fatiaMs = kFatiaLeituraMs;
+    bool m_dentroDeOutra = false;  // this read runs inside a turn of another connection's frame
     loteLeitura* m_lote = nullptr;  // the store batch of the frames being read, if any
     QElapsedTimer m_fatia;          // since the reading last let the event loop run
     qint64 m_prazoFatiaNs = 0;      // how long this slice of reading may run
