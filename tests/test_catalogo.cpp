@@ -11,6 +11,7 @@
 #include "ambienteteste.h"
 #include "core/carregadortraducao.h"
 #include "dispatch/catalogocomandos.h"
+#include "pedidosdocliente.h"
 
 namespace {
 const QChar hifenSuave(0x00AD);
@@ -77,7 +78,7 @@ private slots:
 
     void formaDaTabela()
     {
-        QCOMPARE(catalogoComandos::quantidadeLinhas(), std::size_t(381));
+        QCOMPARE(catalogoComandos::quantidadeLinhas(), std::size_t(389));
         QSet<uint16_t> codigos;
         QSet<uint16_t> comHifenSuave;
         for (std::size_t i = 0; i < catalogoComandos::quantidadeLinhas(); ++i) {
@@ -96,24 +97,15 @@ private slots:
         QCOMPARE(comHifenSuave, (QSet<uint16_t>{5}));
     }
 
-    // Every request the client sends is named in the message log: the codes are read from
-    // the connection's own code (each request is written as {"name", code, ...}, or handed to
-    // a helper as "name", code), so a request added without its text fails here.
+    // Every request the client sends is named in the message log: the codes are read from its
+    // own sources, those a window gives as an argument included, so a request added without
+    // its text fails here.
     void todoPedidoTemTexto()
     {
-        static const QRegularExpression pedido(QStringLiteral("\"(\\w+)\"\\s*,\\s*(\\d+)\\s*,"));
-        QMap<int, QString> pedidos;
-        QDirIterator it(QStringLiteral(NELVI_SOURCE_DIR "src/net"), {QStringLiteral("tcpclient*.h"), QStringLiteral("tcpclient*.cpp")},
-                        QDir::Files);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-            const QString fonte = QString::fromUtf8(f.readAll());
-            for (auto m = pedido.globalMatch(fonte); m.hasNext();) {
-                const QRegularExpressionMatch r = m.next();
-                pedidos.insert(r.captured(2).toInt(), r.captured(1));
-            }
-        }
+        const pedidosDoCliente lidos = pedidosDoCliente::ler();
+        QVERIFY2(lidos.erro.isEmpty(), qPrintable(lidos.erro));
+        const QMap<int, QString>& pedidos = lidos.codigos;
+        QVERIFY2(lidos.porArgumento >= 10, qPrintable(QString::number(lidos.porArgumento)));
         // The reading above still finds the requests: the login, the holidays, the panic test.
         QVERIFY2(pedidos.size() > 300, qPrintable(QString::number(pedidos.size())));
         QCOMPARE(pedidos.value(1), QStringLiteral("login"));

@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "pedidosdocliente.h"
 #include "apresentadorgravador.h"
 #include "carregamento.h"
 #include "core/cliconf.h"
@@ -210,45 +211,10 @@ private slots:
     // from the connection's own code, so a request added without its line fails here.
     void todoPedidoTemTipo()
     {
-        static const QRegularExpression pedido(QStringLiteral("\"(\\w+)\"\\s*,\\s*(\\d+)\\s*,"));
-        QMap<int, QString> pedidos;
-        QDirIterator it(QStringLiteral(NELVI_SOURCE_DIR "src/net"),
-                        {QStringLiteral("tcpclient*.h"), QStringLiteral("tcpclient*.cpp")}, QDir::Files);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-            const QString fonte = QString::fromUtf8(f.readAll());
-            for (auto m = pedido.globalMatch(fonte); m.hasNext();) {
-                const QRegularExpressionMatch r = m.next();
-                pedidos.insert(r.captured(2).toInt(), r.captured(1));
-            }
-        }
-        // Codes a window gives as an argument: the signals whose second parameter is the
-        // request's code, and the steps of the route guide's load.
-        QStringList comCodigo;
-        static const QRegularExpression declarado(
-            QStringLiteral("void (\\w+)\\(QObject\\* solicitante, uint16_t"));
-        static const QRegularExpression passado(
-            QStringLiteral("(?:emit (\\w+)\\(this, |proximoPasso\\()(\\d+)[,)]"));
-        QList<QPair<QString, QString>> fontes;
-        QDirIterator ui(QStringLiteral(NELVI_SOURCE_DIR "src/ui"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        while (ui.hasNext()) {
-            QFile f(ui.next());
-            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-            fontes << qMakePair(f.fileName(), QString::fromUtf8(f.readAll()));
-            for (auto m = declarado.globalMatch(fontes.last().second); m.hasNext();)
-                comCodigo << m.next().captured(1);
-        }
-        int porArgumento = 0;
-        for (const auto& f : qAsConst(fontes))
-            for (auto m = passado.globalMatch(f.second); m.hasNext();) {
-                const QRegularExpressionMatch r = m.next();
-                if (r.captured(1).isEmpty() || comCodigo.contains(r.captured(1))) {
-                    pedidos.insert(r.captured(2).toInt(), r.captured(1).isEmpty() ? QStringLiteral("proximoPasso") : r.captured(1));
-                    ++porArgumento;
-                }
-            }
+        const pedidosDoCliente lidos = pedidosDoCliente::ler();
+        QVERIFY2(lidos.erro.isEmpty(), qPrintable(lidos.erro));
+        const QMap<int, QString>& pedidos = lidos.codigos;
+        const int porArgumento = lidos.porArgumento;
         QVERIFY2(porArgumento >= 10, qPrintable(QString::number(porArgumento)));
         QVERIFY2(pedidos.size() > 300, qPrintable(QString::number(pedidos.size())));
         QStringList fora;

@@ -2837,6 +2837,38 @@ Details: </translation>
         <source>Comando de ativar ou desativar regra de tempo de direção</source>
         <translation>Enable or disable driving time rule command</translation>
     </message>
+    <message>
+        <source>Comando de inserir ou renomear grupo do rotograma falado</source>
+        <translation>Spoken route guide group insert or rename command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo do rotograma falado</source>
+        <translation>Spoken route guide group delete command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layouts de rotograma falado</source>
+        <translation>Spoken route guide layouts request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos do rotograma falado</source>
+        <translation>Spoken route guide groups request command</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou renomear layout de rotograma falado</source>
+        <translation>Spoken route guide layout insert or rename command</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de rotograma falado</source>
+        <translation>Spoken route guide layout delete command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens do rotograma falado</source>
+        <translation>Spoken route guide messages request command</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos e áreas dos grupos do rotograma falado</source>
+        <translation>Spoken route guide group points and areas request command</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>

@@ -2837,6 +2837,38 @@ Detalles: </translation>
         <source>Comando de ativar ou desativar regra de tempo de direção</source>
         <translation>Comando de activar o desactivar regla de tiempo de conducción</translation>
     </message>
+    <message>
+        <source>Comando de inserir ou renomear grupo do rotograma falado</source>
+        <translation>Comando de insertar o renombrar grupo del rotograma hablado</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo do rotograma falado</source>
+        <translation>Comando de eliminar grupo del rotograma hablado</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layouts de rotograma falado</source>
+        <translation>Comando de solicitud de layouts de rotograma hablado</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos do rotograma falado</source>
+        <translation>Comando de solicitud de grupos del rotograma hablado</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou renomear layout de rotograma falado</source>
+        <translation>Comando de insertar o renombrar layout de rotograma hablado</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de rotograma falado</source>
+        <translation>Comando de eliminar layout de rotograma hablado</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens do rotograma falado</source>
+        <translation>Comando de solicitud de mensajes del rotograma hablado</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos e áreas dos grupos do rotograma falado</source>
+        <translation>Comando de solicitud de puntos y áreas de los grupos del rotograma hablado</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>

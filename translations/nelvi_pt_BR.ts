@@ -2837,6 +2837,38 @@ Detalhes: </translation>
         <source>Comando de ativar ou desativar regra de tempo de direção</source>
         <translation>Comando de ativar ou desativar regra de tempo de direção</translation>
     </message>
+    <message>
+        <source>Comando de inserir ou renomear grupo do rotograma falado</source>
+        <translation>Comando de inserir ou renomear grupo do rotograma falado</translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo do rotograma falado</source>
+        <translation>Comando de excluir grupo do rotograma falado</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layouts de rotograma falado</source>
+        <translation>Comando de solicitação de layouts de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos do rotograma falado</source>
+        <translation>Comando de solicitação de grupos do rotograma falado</translation>
+    </message>
+    <message>
+        <source>Comando de inserir ou renomear layout de rotograma falado</source>
+        <translation>Comando de inserir ou renomear layout de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de rotograma falado</source>
+        <translation>Comando de excluir layout de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens do rotograma falado</source>
+        <translation>Comando de solicitação de mensagens do rotograma falado</translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos e áreas dos grupos do rotograma falado</source>
+        <translation>Comando de solicitação de pontos e áreas dos grupos do rotograma falado</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
