@@ -1840,20 +1840,34 @@ private slots:
         QVERIFY2(m_caixas->caixas.at(0).texto.contains(QStringLiteral("Conexão encerrada pelo servidor.") + pedido),
                  qPrintable(m_caixas->caixas.at(0).texto));
 
-        // Cut after its city's name, the connection left open: its bound, shortened here once
-        // the picture's connection is seen, ends it.
+        // Cut after its city's name, the connection left open: its bound, shortened as the
+        // request reaches the service, ends it. Not once the cut is seen: the client may be
+        // reading the answer by then, and that read waits inside this test's own wait, holding
+        // the test until the bound the read began with has ended it.
         sm->modoResposta = simMapa::modo::normal;
         m_sim->roteiroCortar(386, 20);
         m_caixas->caixas.clear();
         const int antes = pedidosImagem().size();
+        const int cortesAntes = m_sim->cortes().size();
+        int encurtadas = 0;
+        frmMain* janela = j.get();
+        const auto encurtarAoPedir = [&encurtadas, janela](const simQuadro& q) {
+            if (q.tipo != 'C' || q.codigo != 386)
+                return;
+            for (tcpClient* t : janela->findChildren<tcpClient*>())
+                if (t->getTipo() == tcpClient::temporaria && t->state() == QAbstractSocket::ConnectedState)
+                    t->setEsperaMaximaLeitura(300), ++encurtadas;
+        };
+        const QMetaObject::Connection encurtar =
+            connect(m_sim.get(), &simServidor::quadroRecebido, this, encurtarAoPedir);
+        const auto desarmar = qScopeGuard([encurtar] { disconnect(encurtar); });
         mapa->deslocarS();
-        QTRY_COMPARE(pedidosImagem().size(), antes + 1);
-        QTRY_VERIFY(!m_sim->cortes().isEmpty());
-        QVERIFY(m_sim->cortes().last().cortou());
-        for (tcpClient* t : j->findChildren<tcpClient*>())
-            if (t->getTipo() == tcpClient::temporaria)
-                t->setEsperaMaximaLeitura(300);
         QTRY_COMPARE_WITH_TIMEOUT(m_caixas->caixas.size(), 1, kEspera);
+        disconnect(encurtar);  // the large pictures below keep their bound
+        QVERIFY(encurtadas > 0);
+        QCOMPARE(pedidosImagem().size(), antes + 1);
+        QCOMPARE(m_sim->cortes().size(), cortesAntes + 1);
+        QVERIFY(m_sim->cortes().last().cortou());
         QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Falha na conexão"));
         QVERIFY2(m_caixas->caixas.at(0).texto.contains(QStringLiteral("O programa encerrou a conexão: uma resposta do "
                                                                       "servidor parou no meio e o resto não chegou em 1 "

@@ -135,6 +135,9 @@ class TestRecusas : public QObject
     QVector<QDateTime> m_datas;
     QList<stMacroAjustes> m_macros;
 
+    // The window listaDoLogin logs in again for each of its codes.
+    std::unique_ptr<janelaSim> m_relogin;
+
     frmMain& principal() { return *m_j->janela; }
     tcpClient* conexaoPrincipal()
     {
@@ -224,12 +227,15 @@ private slots:
         QVERIFY2(m_codigosLogin.size() > 8, qPrintable(QString::number(m_codigosLogin.size())));
     }
 
+    void cleanupTestCase() { m_relogin.reset(); }
+
     void cleanup()
     {
         for (uint16_t c = 2; c < tcpClient::kCodigos; ++c)
             m_j->sim->roteiroLimpar(c);
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != m_j->janela.get() && w->isVisible() && !qobject_cast<QMenu*>(w))
+            if (w != m_j->janela.get() && !(m_relogin && w == m_relogin->janela.get()) && w->isVisible()
+                && !qobject_cast<QMenu*>(w))
                 w->close();
         ocioso();
         caixas().clear();
@@ -345,7 +351,9 @@ private slots:
     }
 
     // Each list a login asks refused in its turn: the login still ends, and one box says which
-    // list was not loaded, with the service's reason.
+    // list was not loaded, with the service's reason. The first code on a program of its own,
+    // the rest in the same window logged off and in again, as the operator does: building the
+    // main window is most of what a new program's login costs.
     void listaDoLogin_data()
     {
         QTest::addColumn<int>("codigo");
@@ -355,11 +363,21 @@ private slots:
     void listaDoLogin()
     {
         QFETCH(int, codigo);
-        simConfig cfg;
-        cfg.veiculos = 5;
-        janelaSim j(cfg);
+        const bool novo = !m_relogin;
+        if (novo) {
+            simConfig cfg;
+            cfg.veiculos = 5;
+            m_relogin = std::make_unique<janelaSim>(cfg);
+        }
+        // A row that failed may leave its session anywhere: the next one starts a program anew.
+        const auto refazer = qScopeGuard([this] {
+            if (QTest::currentTestFailed())
+                m_relogin.reset();
+        });
+        janelaSim& j = *m_relogin;
         j.sim->roteiroRecusar(uint16_t(codigo), QString::fromLatin1(kMotivo));
-        QVERIFY(j.entrar({}, true));
+        const auto limpar = qScopeGuard([&j, codigo] { j.sim->roteiroLimpar(uint16_t(codigo)); });
+        QVERIFY(novo ? j.entrar({}, true) : j.entrarDeNovo(true));
         QCoreApplication::processEvents();
         QList<caixaGravada> recusas;
         for (const caixaGravada& c : j.caixas->caixas)

@@ -1,6 +1,8 @@
 #include "janelasim.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +18,28 @@
 #include "ui/main/frmmain.h"
 #include "ocioso.h"
 #include "respostalogin.h"
+
+namespace {
+
+// Runs the event loop until `condicao` holds, or `ms` run out. The loop sleeps until something
+// comes and the condition is looked at after each turn: qWaitFor naps 10 ms between turns, and
+// since the simulator answers in this thread, every step of the login chain waited out a few
+// naps (about a third of a second per login).
+bool esperarNoLaco(const std::function<bool()>& condicao, int ms)
+{
+    QDeadlineTimer prazo(ms);
+    QTimer despertador;  // wakes the loop when nothing else does, for the bound
+    despertador.start(50);
+    while (!condicao()) {
+        if (prazo.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+}  // namespace
 
 janelaSim::janelaSim(const simConfig& cfg) : sim(std::make_unique<simServidor>(cfg)), conf(std::make_unique<cliConf>())
 {
@@ -47,9 +71,37 @@ bool janelaSim::entrar(std::function<void(frmLogin*)> naAbertura, bool guardarCa
     }
     caixas->respostas << QMessageBox::No;
     responderLogin(true, std::move(naAbertura));
-    // Generous: a loaded machine (parallel ctest, builds) can take well over 10 s to log in.
     janela = std::make_unique<frmMain>(conf.get(), qApp);
-    const bool logado = QTest::qWaitFor([this] { return janela->getEstadoLogin() == 1; }, kEspera);
+    return concluirLogin(guardarCaixas);
+}
+
+bool janelaSim::entrarDeNovo(bool guardarCaixas)
+{
+    if (!caixas || !janela) {
+        qInfo() << "no window to log in again: entrar builds it";
+        return false;
+    }
+    if (janela->getEstadoLogin() != 0) {
+        caixas->respostas << QMessageBox::Yes;  // the logoff's (or the cancel's) question
+        janela->logar();
+        caixas->respostas.clear();
+        if (janela->getEstadoLogin() != 0) {
+            qInfo() << "still logged in after the logoff: state" << janela->getEstadoLogin();
+            return false;
+        }
+        esperarOcioso(*sim, janela.get());
+    }
+    caixas->caixas.clear();
+    caixas->respostas << QMessageBox::No;
+    responderLogin(true);
+    janela->logar();
+    return concluirLogin(guardarCaixas);
+}
+
+bool janelaSim::concluirLogin(bool guardarCaixas)
+{
+    // Generous: a loaded machine (parallel ctest, builds) can take well over 10 s to log in.
+    const bool logado = esperarNoLaco([this] { return janela->getEstadoLogin() == 1; }, kEspera);
     // The requests the end of the login sends, and their answers, are over (a late answer a
     // test scripted may still be due: then this gives up and the test waits for it itself).
     if (logado)

@@ -28,6 +28,9 @@ public:
     // scripted answers forgotten. `naAbertura` runs with the first login dialog open, before it
     // is answered.
     bool entrar(std::function<void(frmLogin*)> naAbertura = {}, bool guardarCaixas = false);
+    // As entrar, in the window entrar built: a logoff (a login under way is cancelled), then a
+    // login through the dialog, as the operator does. The boxes of the logoff are forgotten.
+    bool entrarDeNovo(bool guardarCaixas = false);
     // The request codes the main connection sent since the recording was emptied.
     QList<int> pedidos() const;
     // Prints the recorded boxes (for a failed test).
@@ -37,6 +40,10 @@ public:
     std::unique_ptr<cliConf> conf;
     apresentadorGravador* caixas = nullptr;  // null while a test's own presenter answers
     std::unique_ptr<frmMain> janela;
+
+private:
+    // Waits for the end of the login the dialog started; what entrar says after that.
+    bool concluirLogin(bool guardarCaixas);
 };
 
 // While alive, a presenter of the test's own answers the boxes in place of the recorder (which
