@@ -1,6 +1,9 @@
 // The connection and the dispatcher against the simulator on loopback: the frames the client
 // writes, how incoming frames are cut and dispatched, and what survives malformed traffic.
+#include <QNetworkProxy>
 #include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QScopeGuard>
@@ -12,12 +15,14 @@
 
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
+#include "portacheia.h"
 #include "core/cliconf.h"
 #include "core/perfillogin.h"
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentadoradiado.h"
+#include "platform/proxysessao.h"
 #include "simcodec.h"
 #include "simfrota.h"
 #include "simservidor.h"
@@ -74,6 +79,35 @@ struct bancada {
         id = sim.conexoes().last();
         return true;
     }
+};
+
+// An HTTP proxy that takes every connection and refuses every CONNECT on it with 407, keeping
+// the connection open: how many it was asked.
+class proxyRecusa : public QObject
+{
+public:
+    proxyRecusa()
+    {
+        m_servidor.listen(QHostAddress::LocalHost, 0);
+        connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* c = m_servidor.nextPendingConnection()) {
+                connect(c, &QIODevice::readyRead, c, [this, c] {
+                    m_entrada += c->readAll();
+                    for (int i; (i = m_entrada.indexOf("\r\n\r\n")) >= 0; m_entrada.remove(0, i + 4)) {
+                        ++pedidos;
+                        c->write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"x\"\r\n"
+                                 "Content-Length: 0\r\n\r\n");
+                    }
+                });
+            }
+        });
+    }
+    uint16_t porta() const { return m_servidor.serverPort(); }
+    int pedidos = 0;
+
+private:
+    QTcpServer m_servidor;
+    QByteArray m_entrada;
 };
 
 }  // namespace
@@ -943,6 +977,67 @@ private slots:
         QCOMPARE(t.caixas->caixas[0].texto, QStringLiteral("Não foi possível fazer a conexão. Tente novamente."));
         QCOMPARE(avisos[0][1].toList().value(0).toString(), tcpClient::tituloRespostaNaoPedida());
         QCOMPARE(recusado.count(), 0);
+    }
+
+    // A connection made without a wait of its own (a temporary one) returns at once and says its
+    // outcome once, from the event loop, as state() has it then: made; refused; nobody taking it
+    // within its bound; or a proxy that refuses the user and password: asked for them, the
+    // connection gives them once and fails there, instead of giving them again at each refusal
+    // and staying in the proxy's handshake, still connecting, for its whole bound.
+    void conexaoSemEsperaPropria_data()
+    {
+        QTest::addColumn<QString>("destino");
+        QTest::addColumn<bool>("conectada");
+        QTest::addColumn<int>("erro");
+        QTest::newRow("aceita") << "simulador" << true << -1;
+        QTest::newRow("recusada") << "fechada" << false << int(QAbstractSocket::ConnectionRefusedError);
+        QTest::newRow("ninguém a toma") << "cheia" << false << int(QAbstractSocket::SocketTimeoutError);
+        QTest::newRow("proxy recusa as credenciais") << "proxy" << false
+                                                     << int(QAbstractSocket::ProxyAuthenticationRequiredError);
+    }
+    void conexaoSemEsperaPropria()
+    {
+        QFETCH(QString, destino);
+        QFETCH(bool, conectada);
+        QFETCH(int, erro);
+        bancada t(tcpClient::temporaria);
+        proxyRecusa proxy;
+        const auto semProxy = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+        portaCheia cheia;
+        if (destino == QLatin1String("simulador")) {
+            t.conexao->setServPorta(QStringLiteral("127.0.0.1"), t.sim.porta());
+        } else if (destino == QLatin1String("fechada")) {
+            QTcpServer s;
+            QVERIFY(s.listen(QHostAddress::LocalHost, 0));
+            t.conexao->setServPorta(QStringLiteral("127.0.0.1"), s.serverPort());
+        } else if (destino == QLatin1String("cheia")) {
+            QVERIFY(cheia.cheia);
+            t.conexao->setServPorta(QStringLiteral("127.0.0.1"), cheia.porta);
+            t.conexao->setEsperaConexao(100);
+        } else {
+            t.conf.setProxyHabilitado(true);
+            t.conf.setProxyHost(QStringLiteral("127.0.0.1"));
+            t.conf.setProxyPorta(proxy.porta());
+            t.conf.setProxyUsuario(QStringLiteral("u"));
+            t.conf.setProxySenha(QStringLiteral("p"));
+            proxySessao::aplicar(t.conf.getValoresProxy());
+            // Never reached itself: the proxy answers for it (a loopback address goes round any proxy).
+            t.conexao->setServPorta(QStringLiteral("192.0.2.1"), 9);
+        }
+        QSignalSpy concluida(t.conexao, &tcpClient::conexaoConcluida);
+        t.conexao->iniciarConexao();
+        QCOMPARE(concluida.count(), 0);
+        QTRY_COMPARE(concluida.count(), 1);
+        QCOMPARE(concluida[0][0].toBool(), conectada);
+        QCOMPARE(t.conexao->state(), conectada ? QAbstractSocket::ConnectedState : QAbstractSocket::UnconnectedState);
+        if (!conectada)
+            QCOMPARE(int(t.conexao->error()), erro);
+        if (erro == int(QAbstractSocket::SocketTimeoutError))
+            QCOMPARE(t.conexao->errorString(), QStringLiteral("o servidor não aceitou a conexão em 1 s"));
+        if (destino == QLatin1String("proxy"))
+            QVERIFY2(proxy.pedidos <= 3, qPrintable(QString::number(proxy.pedidos)));
+        QCoreApplication::processEvents();
+        QCOMPARE(concluida.count(), 1);
     }
 
     // deleteLater() while a handler waits for the rest of its frame takes effect only after

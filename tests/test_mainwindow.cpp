@@ -18,17 +18,15 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStatusBar>
 #include <QtTest>
 #include <algorithm>
-#include <arpa/inet.h>
 #include <functional>
 #include <utility>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "ocioso.h"
+#include "portacheia.h"
 #include "depoisdolimite.h"
 #include "modal.h"
 #include "ambienteteste.h"
@@ -72,41 +70,6 @@
 #include "ui/map/miniservidor.h"
 #include "ui/map/smapa.h"
 #include "simvideo.h"
-
-// A port whose listener never takes a connection: one connection fills its queue, and a connect
-// after it waits (the system drops the handshake of a full queue).
-class portaCheia
-{
-public:
-    portaCheia()
-    {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t n = sizeof a;
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), n) != 0 || ::listen(m_fd, 0) != 0
-            || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
-            return;
-        porta = ntohs(a.sin_port);
-        m_primeira.connectToHost(QHostAddress::LocalHost, porta);
-        cheia = m_primeira.waitForConnected(kEspera);
-    }
-    ~portaCheia()
-    {
-        m_primeira.abort();
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    portaCheia(const portaCheia&) = delete;
-    portaCheia& operator=(const portaCheia&) = delete;
-    uint16_t porta = 0;
-    bool cheia = false;
-
-private:
-    int m_fd = -1;
-    QTcpSocket m_primeira;
-};
 
 // Runs an action once, as the login's progress dialog shows (each attempt makes its own).
 class aoMostrarProgresso : public QObject
@@ -238,6 +201,26 @@ class TestMainWindow : public QObject
         const bool ok = QTest::qWaitFor([&] { return j.getEstadoLogin() == 1; }, kEspera);
         m_caixas->caixas.clear();
         return ok;
+    }
+
+    // What the operator asks by a click on a window's button: `pedir` runs as that click's work.
+    static void pelaMaoDoOperador(const std::function<void()>& pedir)
+    {
+        QPushButton botao(QStringLiteral("Pedir"));
+        QObject::connect(&botao, &QPushButton::clicked, pedir);
+        botao.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&botao));
+        QTest::mouseClick(&botao, Qt::LeftButton);
+    }
+
+    // The boxes recorded so far, "title: text", questions left out.
+    QStringList caixasDitas() const
+    {
+        QStringList t;
+        for (const caixaGravada& c : m_caixas->caixas)
+            if (!ehPergunta(c))
+                t << c.titulo + QStringLiteral(": ") + c.texto;
+        return t;
     }
 
     // The texts of the "Falha na conexão" boxes shown so far.
@@ -549,25 +532,31 @@ private slots:
         QTRY_COMPARE(caixasDeFalha().size(), 1);
     }
 
-    // The service lost through either connection, closed or out of step (a frame type or an
-    // answer's code no frame has), ends the session with its one box, and both connections are
-    // closed as lost: what work of the ended session asks afterwards, on either of them, fails
-    // in silence (no "Sem conexão" beside the loss's box). The next login asks as before.
-    void pedidoAposAPerdaCalado_data()
+    // The session ended by a loss through either connection (closed, or out of step: a frame type
+    // or an answer's code no frame has), or by the operator's logoff. One rule for both ends: both
+    // connections are closed as the session's, and what work of the ended session asks afterwards
+    // by itself, on either of them, at once, from a queued call or from a timer, fails in silence
+    // (no "Sem conexão" beside the loss's box, none after a logoff). What the operator asks
+    // since, by a click, is told there is no connection. The next login asks as before.
+    void pedidoAposOFimCalado_data()
     {
+        QTest::addColumn<QString>("fim");       // "perda" or "logoff"
         QTest::addColumn<bool>("principal");    // the connection that goes
         QTest::addColumn<QByteArray>("quadro");  // what it receives; empty: the service closes it
         const QByteArray tipo = QByteArray::fromHex("5a5a5a5a5a5a");
         const QByteArray codigo = QByteArray::fromHex("41bc02010001000100aa");
-        QTest::newRow("principal fechada") << true << QByteArray();
-        QTest::newRow("eventos fechada") << false << QByteArray();
-        QTest::newRow("principal, tipo desconhecido") << true << tipo;
-        QTest::newRow("eventos, tipo desconhecido") << false << tipo;
-        QTest::newRow("principal, código sem quadro") << true << codigo;
-        QTest::newRow("eventos, código sem quadro") << false << codigo;
+        const QString perda = QStringLiteral("perda");
+        QTest::newRow("principal fechada") << perda << true << QByteArray();
+        QTest::newRow("eventos fechada") << perda << false << QByteArray();
+        QTest::newRow("principal, tipo desconhecido") << perda << true << tipo;
+        QTest::newRow("eventos, tipo desconhecido") << perda << false << tipo;
+        QTest::newRow("principal, código sem quadro") << perda << true << codigo;
+        QTest::newRow("eventos, código sem quadro") << perda << false << codigo;
+        QTest::newRow("logoff") << QStringLiteral("logoff") << true << QByteArray();
     }
-    void pedidoAposAPerdaCalado()
+    void pedidoAposOFimCalado()
     {
+        QFETCH(QString, fim);
         QFETCH(bool, principal);
         QFETCH(QByteArray, quadro);
         respostasDoLogin();
@@ -575,23 +564,50 @@ private slots:
         QVERIFY(loginTerminou(*j));
         QVERIFY(esperarOcioso(*m_sim, j.get()));
         m_caixas->caixas.clear();
-        const int id = principal ? m_sim->conexaoPrincipal() : m_sim->conexaoEventos();
-        if (quadro.isEmpty())
-            m_sim->fecharConexao(id);
-        else
-            m_sim->enviarBruto(id, quadro);
+        // Work of the session that runs after its end: a call queued and a timer started as the
+        // main connection closes, each asking on both connections.
+        QObject vigia;
+        bool armado = false;
+        connect(j->tcpClientPrincipal, &QAbstractSocket::stateChanged, &vigia, [&](QAbstractSocket::SocketState e) {
+            if (e != QAbstractSocket::UnconnectedState || std::exchange(armado, true))
+                return;
+            for (tcpClient* c : {j->tcpClientPrincipal, j->tcpClientEventos}) {
+                QTimer::singleShot(1, c, [c, &j] { c->getRotas(j.get()); });
+                QMetaObject::invokeMethod(c, [c, &j] { c->getRotas(j.get()); }, Qt::QueuedConnection);
+            }
+        });
+        if (fim == QLatin1String("logoff")) {
+            m_caixas->respostas << QMessageBox::Yes;
+            j->logar();
+        } else {
+            const int id = principal ? m_sim->conexaoPrincipal() : m_sim->conexaoEventos();
+            if (quadro.isEmpty())
+                m_sim->fecharConexao(id);
+            else
+                m_sim->enviarBruto(id, quadro);
+        }
         QTRY_COMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(armado);
         QVERIFY(esperarOcioso(*m_sim, j.get()));
         for (tcpClient* c : {j->tcpClientPrincipal, j->tcpClientEventos})
             QVERIFY(QMetaObject::invokeMethod(c, "getRotas", Q_ARG(QObject*, j.get())));
         // A box of those requests would be due before this marker.
         bool depois = false;
-        QTimer::singleShot(0, this, [&depois] { QTimer::singleShot(0, [&depois] { depois = true; }); });
+        QTimer::singleShot(2, this, [&depois] { QTimer::singleShot(0, [&depois] { depois = true; }); });
         QTRY_VERIFY(depois);
-        QStringList titulos;
-        for (const caixaGravada& c : m_caixas->caixas)
-            titulos << c.titulo;
-        QCOMPARE(titulos, QStringList{QStringLiteral("Falha na conexão")});
+        const QStringList doFim = fim == QLatin1String("logoff") ? QStringList()
+                                                                 : QStringList{QStringLiteral("Falha na conexão")};
+        const auto titulos = [this] {
+            QStringList t;
+            for (const caixaGravada& c : m_caixas->caixas)
+                if (!ehPergunta(c))
+                    t << c.titulo;
+            return t;
+        };
+        QCOMPARE(titulos(), doFim);
+        pelaMaoDoOperador([&j] { j->tcpClientPrincipal->getRotas(j.get()); });
+        QTRY_COMPARE(titulos(), doFim + QStringList{QStringLiteral("Sem conexão")});
+        QCOMPARE(m_caixas->caixas.last().texto, QStringLiteral("Não há conexão com o servidor: o pedido não foi enviado."));
         m_caixas->caixas.clear();
         QVERIFY(entrarComSucesso(*j));
         m_sim->limparRecebidos();
@@ -1486,7 +1502,8 @@ private slots:
 
     // Each window keeps a temporary connection of its own: two requesters asking one after the
     // other both get theirs, a second request of one replaces only its own, a requester that
-    // goes takes its connection along, and logoff closes the rest.
+    // goes takes its connection along, and logoff closes the rest. With no session there is
+    // nothing to open: the ended session's own work is told nothing, the operator is.
     void conexoesTemporariasPorSolicitante()
     {
         respostasDoLogin();
@@ -1537,13 +1554,123 @@ private slots:
         j->logar();
         QTRY_VERIFY(fechadas.contains(r.at(1).conexao));
 
-        // Nothing listens: the box, and nothing is sent.
-        m_conf->setPorta(portaFechada());
+        // No session: nothing is opened, and only the operator's own asking hears of it.
         m_caixas->caixas.clear();
         j->report(&b);
-        QCOMPARE(m_caixas->caixas.size(), 1);
-        QCOMPARE(m_caixas->caixas.at(0).titulo, QStringLiteral("Erro de conexão"));
-        QCOMPARE(m_caixas->caixas.at(0).texto, QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));
+        QVERIFY(m_caixas->caixas.isEmpty());
+        pelaMaoDoOperador([&] { j->report(&b); });
+        QCOMPARE(caixasDitas(), QStringList{QStringLiteral("Erro de conexão: Erro ao abrir conexão temporária. Tente novamente!")});
+        for (const tcpClient* c : j->findChildren<tcpClient*>())
+            QCOMPARE(c->state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // The login's last step asks for the docked map's picture on a temporary connection and goes
+    // on at once: the login ends while that connection is still being made (nobody takes it
+    // here), and its loads go out. A logoff then, with one of those loads unanswered and the
+    // picture's connection still on its way, says nothing at all: no box of a request the ended
+    // session asks by itself, none of the connection it no longer needs. The operator's own
+    // request after it is told there is no connection.
+    void logoffComAImagemDoMapaAbrindo()
+    {
+        portaCheia cheia;
+        QVERIFY(cheia.cheia);
+        const uint16_t semResposta = 347;  // the holiday groups: a load of the login's last step
+        m_sim->roteiroSilenciar(semResposta);
+        int logins = 0;
+        QObject vigia;
+        connect(m_sim.get(), &simServidor::quadroRecebido, &vigia, [&](const simQuadro& q) {
+            if (q.tipo == 'L' && ++logins == 2)
+                m_conf->setPorta(cheia.porta);  // both session connections are in: only the picture's goes there
+        });
+        const auto restaurar = qScopeGuard([&] { m_sim->roteiroLimpar(semResposta); });
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        const auto imagemAbrindo = [&j] {
+            for (const tcpClient* c : j->findChildren<tcpClient*>())
+                if (c->getTipo() == tcpClient::temporaria && c->state() == QAbstractSocket::ConnectingState)
+                    return true;
+            return false;
+        };
+        QVERIFY(loginTerminou(*j));
+        QVERIFY(imagemAbrindo());
+        const QList<uint16_t> cargas = {457, 210, 151, 21, 279, 347, 348, 207};
+        QVERIFY(QTest::qWaitFor([&] {
+            QSet<uint16_t> vistos;
+            for (const simQuadro& q : m_sim->recebidos())
+                if (q.tipo == 'C')
+                    vistos << q.codigo;
+            return std::all_of(cargas.begin(), cargas.end(), [&](uint16_t c) { return vistos.contains(c); });
+        }, kEspera));
+        m_caixas->caixas.clear();
+        m_caixas->respostas << QMessageBox::Yes;
+        j->logar();
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QVERIFY(!imagemAbrindo());
+        QVERIFY(depoisDoLimite(frmMain::kQuedaDoServicoMs));
+        QCOMPARE(caixasDitas(), QStringList());
+        pelaMaoDoOperador([&j] { j->tcpClientPrincipal->getRotas(j.get()); });
+        QTRY_COMPARE(caixasDitas(),
+                     QStringList{QStringLiteral("Sem conexão: Não há conexão com o servidor: o pedido não foi enviado.")});
+    }
+
+    // A temporary connection that cannot be opened while the service goes gives no box of its
+    // own beside the loss's: refused before the loss is heard (a service gone refuses it first,
+    // its other closes reach the client later), or still on its way when the loss comes. With
+    // the session standing, its failure is said, once. One row with the real box, closed by its OK.
+    void temporariaNaQuedaDoServico_data()
+    {
+        QTest::addColumn<bool>("recusada");  // refused at once; otherwise nobody takes it
+        QTest::addColumn<bool>("queda");     // the service's session connections close then
+        QTest::addColumn<bool>("deVerdade");
+        QTest::newRow("recusada, depois a queda") << true << true << false;
+        QTest::newRow("a caminho na queda") << false << true << false;
+        QTest::newRow("recusada, depois a queda, caixa de verdade") << true << true << true;
+        QTest::newRow("recusada, a sessão de pé") << true << false << false;
+    }
+    void temporariaNaQuedaDoServico()
+    {
+        QFETCH(bool, recusada);
+        QFETCH(bool, queda);
+        QFETCH(bool, deVerdade);
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        portaCheia cheia;
+        QVERIFY(cheia.cheia);
+        m_conf->setPorta(recusada ? portaFechada() : cheia.porta);
+        const auto restaurar = qScopeGuard([&] {
+            m_conf->setPorta(m_sim->porta());
+            m_caixas->deVerdade = false;
+        });
+        m_caixas->caixas.clear();
+        QObject quem;
+        j->report(&quem);
+        const auto temporaria = [&j](QAbstractSocket::SocketState e) {
+            for (const tcpClient* c : j->findChildren<tcpClient*>())
+                if (c->getTipo() == tcpClient::temporaria && c->state() == e)
+                    return true;
+            return false;
+        };
+        if (recusada)
+            QTRY_VERIFY(temporaria(QAbstractSocket::UnconnectedState) && !temporaria(QAbstractSocket::ConnectingState));
+        else
+            QVERIFY(temporaria(QAbstractSocket::ConnectingState));
+        bool fechou = !deVerdade;
+        m_caixas->deVerdade = deVerdade;
+        if (deVerdade)
+            noModal<QMessageBox>([&](QMessageBox* caixa) { fechou = clicarOk(caixa); });
+        if (queda) {
+            m_sim->fecharConexao(m_sim->conexaoPrincipal());
+            m_sim->fecharConexao(m_sim->conexaoEventos());
+            QTRY_COMPARE(j->getEstadoLogin(), 0);
+        }
+        QTRY_VERIFY(fechou);
+        QVERIFY(depoisDoLimite(frmMain::kQuedaDoServicoMs));
+        m_caixas->deVerdade = false;
+        QCOMPARE(caixasDitas(), queda ? QStringList{QStringLiteral("Falha na conexão: Conexão encerrada pelo servidor.")}
+                                      : QStringList{QStringLiteral("Erro de conexão: Erro ao abrir conexão temporária. Tente novamente!")});
+        QVERIFY(!temporaria(QAbstractSocket::ConnectingState));
     }
 
     // A disconnect log written when a connection failed goes to the service after the next

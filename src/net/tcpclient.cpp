@@ -29,6 +29,8 @@
 #include "net/regraquadro.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
+#include "platform/entradaoperador.h"
+#include "platform/limiteespera.h"
 #include "platform/memorialivre.h"
 
 // Every line of a connection carries its name where other classes carry their source file.
@@ -136,6 +138,7 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
     m_nomeLog = m_nome.isEmpty() ? QByteArray("src/net/tcpclient") : m_nome.toLatin1();
     m_leitor->setNomeLog(m_nomeLog);
     TLOG(LOG_REDE, " > Criando objeto");
+    entradaOperador::instalar();  // who set off a request, for the rule of a session's end
 
     // What the service sends waits in the kernel, not here, when the client cannot keep up:
     // TCP then slows the service down instead of the backlog growing in memory.
@@ -157,7 +160,7 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
     connect(this, &QAbstractSocket::errorOccurred, this, [this] {
         m_geracaoPerdida = m_geracao;
-        m_perdida = true;
+        marcarFimDaSessao();
     });
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
     connect(this, &QAbstractSocket::proxyAuthenticationRequired, this,
@@ -196,14 +199,20 @@ void tcpClient::setServPorta(const QString& servidor, uint16_t porta)
     m_porta = porta;
 }
 
+void tcpClient::prepararConexao()
+{
+    abort();
+    m_motivoQueda.clear();
+    m_sessaoEncerrada = false;
+    m_credenciaisProxy = 0;
+    m_aguardadas.limpar();
+    m_comRegistrosLongos.clear();
+}
+
 bool tcpClient::conectar()
 {
     TLOG(LOG_REDE, "conectar()");
-    abort();
-    m_motivoQueda.clear();
-    m_perdida = false;
-    m_aguardadas.limpar();
-    m_comRegistrosLongos.clear();
+    prepararConexao();
     connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (state() != QAbstractSocket::ConnectedState && state() != QAbstractSocket::UnconnectedState) {
         ocupacao ocupado(m_ocupado);
@@ -230,17 +239,65 @@ bool tcpClient::conectar()
         fatiaEmCurso::recomecar();
     }
     const bool conectado = state() == QAbstractSocket::ConnectedState;
-    if (!conectado && state() != QAbstractSocket::UnconnectedState) {
-        // Only the bound leaves it still connecting; the error the socket keeps says nothing.
-        abort();
-        setSocketError(QAbstractSocket::SocketTimeoutError);
-        setErrorString(tr("o servidor não aceitou a conexão em %1 s").arg((m_esperaConexaoMs + 999) / 1000));
-    }
+    if (!conectado && state() != QAbstractSocket::UnconnectedState)
+        conexaoEsgotada();
     if (m_excluirDepois && m_ocupado == 0)
         deleteLater();
     else if (conectado && bytesAvailable() >= kCabecalho)  // arrived while waiting: read them now
         QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
     return conectado;
+}
+
+// Only the bound leaves it still connecting; the error the socket keeps says nothing.
+void tcpClient::conexaoEsgotada()
+{
+    abort();
+    setSocketError(QAbstractSocket::SocketTimeoutError);
+    setErrorString(tr("o servidor não aceitou a conexão em %1 s").arg((m_esperaConexaoMs + 999) / 1000));
+}
+
+// A wait of its own (a nested event loop) would hold whoever asked (the login's last step, a
+// read) until the connection is made, and could itself be held by a wait begun inside it,
+// whose end it cannot see before its own. Here nothing waits: the connection's word, or its
+// bound, ends the attempt from the event loop, and the outcome is what state() says then.
+void tcpClient::iniciarConexao()
+{
+    TLOG(LOG_REDE, "iniciarConexao()");
+    prepararConexao();
+    if (!m_limiteConexao) {
+        m_limiteConexao = new limiteEspera(this);
+        connect(m_limiteConexao, &limiteEspera::timeout, this, &tcpClient::concluirConexao);
+        const auto olhar = [this] { QMetaObject::invokeMethod(this, &tcpClient::concluirConexao, Qt::QueuedConnection); };
+        connect(this, &QAbstractSocket::connected, this, olhar);
+        connect(this, &QAbstractSocket::stateChanged, this, [olhar](QAbstractSocket::SocketState s) {
+            if (s == QAbstractSocket::UnconnectedState)
+                olhar();
+        });
+    }
+    m_conectando = true;
+    m_limiteConexao->start(m_esperaConexaoMs);
+    connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    // Made or failed inside connectToHost: said from the event loop all the same.
+    if (state() == QAbstractSocket::ConnectedState)
+        QMetaObject::invokeMethod(this, &tcpClient::concluirConexao, Qt::QueuedConnection);
+}
+
+void tcpClient::concluirConexao()
+{
+    if (!m_conectando)
+        return;
+    const QAbstractSocket::SocketState s = state();
+    const bool esgotada = !m_limiteConexao->isActive();
+    // A word of an earlier attempt, while this one is still on its way.
+    if (s != QAbstractSocket::ConnectedState && s != QAbstractSocket::UnconnectedState && !esgotada)
+        return;
+    m_conectando = false;
+    m_limiteConexao->stop();
+    const bool conectada = s == QAbstractSocket::ConnectedState;
+    if (!conectada && s != QAbstractSocket::UnconnectedState)
+        conexaoEsgotada();
+    TLOG(LOG_REDE, " iniciarConexao(): %s", conectada ? "conectada" : qPrintable(errorString()));
+    emit conexaoConcluida(conectada);
 }
 
 QString tcpClient::enderecoLocalIPv4() const
@@ -362,9 +419,16 @@ void tcpClient::recusarGrande(const pedido& p)
 void tcpClient::recusarSemConexao(const pedido& p, char tipo)
 {
     SLOG_EM(m_nomeLog.constData(), LOG_ERRO, " %s(): sem conexão com o servidor, nada enviado", p.nome);
-    // Lost: its loss has its own box, which ended the session, and what asks now (work of that
-    // session going on by itself) is no request of the operator's.
-    if (tipo != 'C' || t_avisoSemConexao || m_perdida)
+    if (tipo != 'C')
+        return;
+    // The session's end said all there is (a loss its box, a logoff nothing): what its work
+    // still asks by itself (its chain, a timer, a queued call, an answer's next step) is no
+    // request of the operator's.
+    if (trabalhoDaSessaoEncerrada()) {
+        SLOG_EM(m_nomeLog.constData(), LOG_REDE, " %s(): pedido de uma sessão encerrada, sem aviso", p.nome);
+        return;
+    }
+    if (t_avisoSemConexao)
         return;
     t_avisoSemConexao = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [conf = QPointer<cliConf>(m_conf)] {
@@ -546,7 +610,7 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
 void tcpClient::abortarComoPerdida(const QString& motivo)
 {
     m_motivoQueda = motivo;
-    m_perdida = true;
+    marcarFimDaSessao();
     if (m_tipo != temporaria)
         apresentadorAdiado::descartar();
     abort();
@@ -558,8 +622,32 @@ void tcpClient::abortarComoPerdida(const QString& motivo)
 void tcpClient::encerrarPerdida()
 {
     m_geracaoPerdida = m_geracao;
-    m_perdida = true;
+    encerrarSessao();
+}
+
+void tcpClient::encerrarSessao()
+{
+    marcarFimDaSessao();
     abort();
+}
+
+// The first word of the end counts: whatever the operator does after it is the operator's.
+void tcpClient::marcarFimDaSessao()
+{
+    if (m_sessaoEncerrada)
+        return;
+    m_sessaoEncerrada = true;
+    m_entradaNoFim = entradaOperador::ultima();
+}
+
+bool tcpClient::trabalhoDaSessaoEncerrada(quint64 origem) const
+{
+    return m_sessaoEncerrada && origem <= m_entradaNoFim;
+}
+
+bool tcpClient::trabalhoDaSessaoEncerrada() const
+{
+    return trabalhoDaSessaoEncerrada(entradaOperador::atual());
 }
 
 qint64 tcpClient::leia(void* destino, qint64 tamanho)
@@ -1038,9 +1126,12 @@ void tcpClient::status(QAbstractSocket::SocketState socketState)
         TLOG(LOG_REDE, "%s", kEstados[i]);
 }
 
+// Answered once an attempt. Qt's proxy engine asks again at once when the proxy refuses what it
+// was given: the same user and password again would keep the connection in the proxy's
+// handshake, still connecting, for its whole bound. Left unanswered, the attempt fails now.
 void tcpClient::onProxyAuthenticationRequired(const QNetworkProxy&, QAuthenticator* authenticator)
 {
-    if (!m_conf || !authenticator || m_conf->getProxyUsuario().isEmpty())
+    if (!m_conf || !authenticator || m_conf->getProxyUsuario().isEmpty() || m_credenciaisProxy++ > 0)
         return;
     authenticator->setUser(m_conf->getProxyUsuario());
     authenticator->setPassword(m_conf->getProxySenha());

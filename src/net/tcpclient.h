@@ -39,6 +39,7 @@ class cliConf;
 class comandos;
 class fonteBytes;
 class leitorLista;
+class limiteEspera;
 struct acoesEmbarcadas;
 struct stTempoDirecaoRegra;
 
@@ -92,6 +93,11 @@ public:
     // Connects to the stored host and port, waiting up to 10 s (the event loop keeps running).
     // A wait that runs out leaves SocketTimeoutError, its text saying so.
     bool conectar();
+    // The same connection without a wait of its own: returns at once, and conexaoConcluida
+    // follows once, from the event loop (connected, failed, or its 10 s bound ran out, with
+    // SocketTimeoutError as above). Nothing waits behind it, and no wait it would run can be
+    // held by another one nested in it: the outcome is read from state() when it comes.
+    void iniciarConexao();
     void setEsperaConexao(int ms) { m_esperaConexaoMs = ms; }  // tests shorten it
     void login(const QString& usuario, const QString& login, const QString& senha, const QTimeZone& fuso);
     int getTipo() const { return m_tipo; }
@@ -149,6 +155,15 @@ public:
     // The session lost its service through another connection: this one is closed as lost too,
     // so what work still going asks on it fails in silence (the loss has its own box).
     void encerrarPerdida();
+    // The session on this connection is over (a logoff, a login given up): it is closed, and
+    // what that session's work still asks on it by itself fails in silence, as after a loss.
+    void encerrarSessao();
+    // Whether the work that `origem` set off (entradaOperador::atual() when it began) belongs to
+    // a session already over on this connection (a logoff, a lost service, a login given up):
+    // anything but an input of the operator's since that end. One rule for every end: such
+    // work fails without a box; the operator's own asking after the end is told.
+    bool trabalhoDaSessaoEncerrada(quint64 origem) const;
+    bool trabalhoDaSessaoEncerrada() const;
     // Whether something asked here has not come whole: a request unanswered, or an answer the
     // stream lost.
     bool faltaResposta() const { return !m_aguardadas.vazia() || leituraPerdida(); }
@@ -694,6 +709,8 @@ public slots:
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
+    // The outcome of iniciarConexao(), once per call.
+    void conexaoConcluida(bool conectada);
     void disableUpdateGrid();
     void fecharJanelaAguardeAVD();
     void fecharJanelaAguardeRVS();
@@ -751,6 +768,12 @@ private:
                      const valorParametro* valores, int quantidade);
     void recusarGrande(const pedido& p);
     void recusarSemConexao(const pedido& p, char tipo);
+    // Every connection attempt starts clean: no loss, no answer awaited, no end of session.
+    void prepararConexao();
+    // A connection heard as lost, or closed at its session's end.
+    void marcarFimDaSessao();
+    void concluirConexao();
+    void conexaoEsgotada();  // the bound ran out while still connecting
     // A request whose `valores` are followed by the byte count of `pontos` as records of
     // `tamanho` bytes (made by `registros`), then by the records. Past the bound it is refused
     // at once. Many records are packed on a worker, and the request goes when they are ready;
@@ -801,5 +824,11 @@ private:
     uint32_t m_geracaoQuadro = 0;
     uint32_t m_geracaoPerdida = ~0u;  // the generation an error ended (reported as a lost connection)
     QString m_motivoQueda;            // see motivoQueda
-    bool m_perdida = false;           // its last connection ended in an error (a lost service)
+    // Its last session is over (a lost service, a logoff, a login given up), and the number of
+    // the operator's last input then: what asks since without a later input is that session's.
+    bool m_sessaoEncerrada = false;
+    quint64 m_entradaNoFim = 0;
+    limiteEspera* m_limiteConexao = nullptr;  // the bound of iniciarConexao()
+    bool m_conectando = false;                // iniciarConexao() has not said its outcome yet
+    int m_credenciaisProxy = 0;               // the proxy's challenges answered in this attempt
 };

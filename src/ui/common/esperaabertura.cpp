@@ -16,7 +16,7 @@
 #include "platform/limiteespera.h"
 #include "ui/common/acoestravadas.h"
 #include "ui/common/esperaresposta.h"
-#include "ui/common/eventosentrada.h"
+#include "platform/eventosentrada.h"
 #include "ui/common/moldurahabilitacao.h"
 #include "ui/common/preenchimentofatiado.h"
 #include "ui/common/registrovazio.h"

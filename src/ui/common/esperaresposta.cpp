@@ -14,7 +14,7 @@
 #include "platform/limiteespera.h"
 #include "ui/common/acoestravadas.h"
 #include "ui/common/embarqueaguarde.h"
-#include "ui/common/eventosentrada.h"
+#include "platform/eventosentrada.h"
 #include "ui/common/saidasjanela.h"
 #include "ui/common/veucarregamento.h"
 

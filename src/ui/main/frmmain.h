@@ -100,13 +100,14 @@ public slots:
 
     // Temporary connections, one per requester. A window that needs a map picture, an address
     // search or a report download emits report(this), connected to this slot; the main window
-    // opens a connection for it and sends the "R" frame. When the service accepts it, the
-    // dispatcher's reportOk(ticket, connection) reaches every window connected to it: the one
-    // that cliConf::getComando(ticket) names as requester sends its request on that connection
-    // at once, inside the slot (the pointer is not kept). A later report of the same window
-    // replaces only its own connection, so a burst of requests ends in one answer; other
-    // windows' connections stay. A window's connection goes when the window is destroyed, and
-    // all of them at logoff.
+    // starts a connection for it and returns (nothing waits for it to be made), and once it is
+    // made sends the "R" frame; with no session there is nothing to open. When the service
+    // accepts it, the dispatcher's reportOk(ticket, connection) reaches every window connected
+    // to it: the one that cliConf::getComando(ticket) names as requester sends its request on
+    // that connection at once, inside the slot (the pointer is not kept). A later report of the
+    // same window replaces only its own connection, so a burst of requests ends in one answer;
+    // other windows' connections stay. A window's connection goes when the window is destroyed,
+    // and all of them at logoff.
     void report(QObject* solicitante);
     // A new free-standing map window (Ctrl+N): the central's objects, no vehicles.
     void novaJanelaMapa();
@@ -302,8 +303,14 @@ private:
     // settings and the positions report. Returns the rows that failed (frmmain_mapas.cpp).
     QStringList ligarMapa(sMapa* m, bool docado);
     // Temporary connections (frmmain_mapas.cpp).
-    bool abrirConexaoTemporaria(QObject* solicitante, QPointer<tcpClient>* conexao);  // connected
+    // The requester's new temporary connection (its earlier one closed), not yet connecting.
+    tcpClient* novaConexaoTemporaria(QObject* solicitante);
     void fecharConexaoTemporaria(QObject* solicitante);
+    // The requester's temporary connection was not opened: said, unless a session already over
+    // set it off (`origem`, see tcpClient::trabalhoDaSessaoEncerrada) or ends meanwhile; while
+    // the main connection stands, a moment later (`olhada`: that moment has passed).
+    void temporariaNaoAbriu(const QPointer<QObject>& solicitante, const QPointer<tcpClient>& conexao, quint64 origem,
+                            bool olhada = false);
     // The requester's temporary connection broke: a wait on what it asked there ends now, or,
     // while the main connection stands, a moment later (`olhada`: that moment has passed).
     void temporariaCaiu(const QPointer<QObject>& solicitante, const QPointer<tcpClient>& conexao, bool olhada = false);

@@ -489,8 +489,10 @@ void frmMain::encerrarConexoes()
     // A logout request still in the socket leaves before the connection goes.
     if (tcpClientPrincipal->state() == QAbstractSocket::ConnectedState)
         tcpClientPrincipal->waitForBytesWritten(kEsperaEscritaMs);
-    tcpClientPrincipal->abort();
-    tcpClientEventos->abort();
+    // The session is over on them however it ended: what its work still asks by itself fails
+    // in silence, as after a loss.
+    tcpClientPrincipal->encerrarSessao();
+    tcpClientEventos->encerrarSessao();
     tcpClientPrincipal->close();
     tcpClientEventos->close();
     fecharConexoesTemporarias();

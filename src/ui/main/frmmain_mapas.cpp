@@ -9,6 +9,7 @@
 #include "dispatch/comandos.h"
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
+#include "platform/entradaoperador.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadpontoreferencia.h"
@@ -152,28 +153,62 @@ void frmMain::novaJanelaMapa()
 
 // ---- temporary connections
 
+// The connection is made from the event loop: whoever asked (the login's last step, a reply
+// slot in the middle of a read) goes on at once instead of waiting behind it.
 void frmMain::report(QObject* solicitante)
 {
     SLOG(LOG_ES, " > report()");
     if (!solicitante)
         return;
     const QPointer<QObject> vivo(solicitante);
-    QPointer<tcpClient> conexao;
-    const bool conectado = abrirConexaoTemporaria(solicitante, &conexao);
-    // Connecting runs the event loop: when the requester has gone, asked again or been logged
-    // off meanwhile, this attempt is simply over.
-    if (!vivo || !conexao || conexoesTemporarias.value(solicitante) != conexao)
-        return;
-    if (!conectado) {
-        const QString texto = tr("Erro ao abrir conexão temporária. Tente novamente!");
-        // A window that waits on it (a report's viewer) says it, naming itself.
-        if (!esperaAbertura::falha(solicitante, texto))
-            conf->getApresentador().informacao(this, tr("Erro de conexão"), texto);
+    const quint64 origem = entradaOperador::atual();
+    const QPointer<tcpClient> conexao = novaConexaoTemporaria(solicitante);
+    // A temporary connection speaks for the session (its first frame carries the session's key):
+    // with none, there is nothing to open.
+    if (!conectado()) {
+        temporariaNaoAbriu(vivo, conexao, origem);
         return;
     }
-    connect(conexao, &QAbstractSocket::errorOccurred, this, [this, vivo, conexao] { temporariaCaiu(vivo, conexao); },
-            Qt::QueuedConnection);
-    conexao->report(solicitante);
+    connect(conexao, &tcpClient::conexaoConcluida, this, [this, vivo, conexao, origem](bool conectada) {
+        // Closed here meanwhile (asked again, the session's end, its requester gone): this
+        // attempt is simply over.
+        if (!vivo || !conexao || conexoesTemporarias.value(vivo) != conexao)
+            return;
+        if (!conectada) {
+            temporariaNaoAbriu(vivo, conexao, origem);
+            return;
+        }
+        connect(conexao, &QAbstractSocket::errorOccurred, this, [this, vivo, conexao] { temporariaCaiu(vivo, conexao); },
+                Qt::QueuedConnection);
+        conexao->report(vivo);
+    });
+    conexao->iniciarConexao();
+}
+
+// The whole service gone, its one box says it and the session's end closes the windows: a box
+// of the connection's own would be a second one. The closes and refusals of one service reach
+// the client one by one, so while the main connection stands the failure is weighed a moment
+// later, when a service gone has told its own loss.
+void frmMain::temporariaNaoAbriu(const QPointer<QObject>& solicitante, const QPointer<tcpClient>& conexao,
+                                 quint64 origem, bool olhada)
+{
+    if (!solicitante || !conexao || conexoesTemporarias.value(solicitante) != conexao)
+        return;
+    if (tcpClientPrincipal->trabalhoDaSessaoEncerrada(origem)) {
+        SLOG(LOG_ES, " conexão temporária não aberta, pedida por uma sessão encerrada: sem aviso");
+        esperaAbertura::falha(solicitante, QString());
+        return;
+    }
+    if (!olhada && conectado()) {
+        QTimer::singleShot(kQuedaDoServicoMs, this, [this, solicitante, conexao, origem] {
+            temporariaNaoAbriu(solicitante, conexao, origem, true);
+        });
+        return;
+    }
+    const QString texto = tr("Erro ao abrir conexão temporária. Tente novamente!");
+    // A window that waits on it (a report's viewer) says it, naming itself.
+    if (!esperaAbertura::falha(solicitante, texto))
+        conf->getApresentador().informacao(this, tr("Erro de conexão"), texto);
 }
 
 // Looked at once the frames read before are handled: an answer that came whole still counts.
@@ -204,7 +239,7 @@ void frmMain::temporariaCaiu(const QPointer<QObject>& solicitante, const QPointe
     esperaAbertura::falha(solicitante, tr("a conexão com o servidor caiu antes da resposta."));
 }
 
-bool frmMain::abrirConexaoTemporaria(QObject* solicitante, QPointer<tcpClient>* conexao)
+tcpClient* frmMain::novaConexaoTemporaria(QObject* solicitante)
 {
     if (conexoesTemporarias.contains(solicitante))
         fecharConexaoTemporaria(solicitante);
@@ -216,9 +251,8 @@ bool frmMain::abrirConexaoTemporaria(QObject* solicitante, QPointer<tcpClient>* 
     auto* nova = new tcpClient(this, conf, comandosServidor, tcpClient::temporaria, nullptr);
     connect(nova, &tcpClient::novoEvento, this, &frmMain::novoEvento);  // unexpected answers
     conexoesTemporarias.insert(solicitante, nova);
-    *conexao = nova;
     nova->setServPorta(conf->getServidor(), conf->getPorta());
-    return nova->conectar();
+    return nova;
 }
 
 void frmMain::fecharConexaoTemporaria(QObject* solicitante)
@@ -232,8 +266,12 @@ void frmMain::fecharConexaoTemporaria(QObject* solicitante)
     }
 }
 
+// The session's end: what its work still asks on them fails in silence, as on the others.
 void frmMain::fecharConexoesTemporarias()
 {
-    for (QObject* solicitante : conexoesTemporarias.keys())
+    for (QObject* solicitante : conexoesTemporarias.keys()) {
+        if (tcpClient* c = conexoesTemporarias.value(solicitante))
+            c->encerrarSessao();
         fecharConexaoTemporaria(solicitante);
+    }
 }

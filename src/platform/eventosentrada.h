@@ -1,5 +1,6 @@
 #pragma once
-// The operator's input: what a wait keeps from the windows it covers.
+// The operator's input: what a wait keeps from the windows it covers, and what sets off the
+// operator's own work (entradaOperador).
 #include <QEvent>
 
 inline bool eventoDeEntrada(QEvent::Type tipo)
