@@ -1021,7 +1021,11 @@ private slots:
             t.conf.setProxyUsuario(QStringLiteral("u"));
             t.conf.setProxySenha(QStringLiteral("p"));
             proxySessao::aplicar(t.conf.getValoresProxy());
-            // Never reached itself: the proxy answers for it (a loopback address goes round any proxy).
+            // Never reached itself: the proxy answers for it (a loopback address goes round any
+            // proxy). Without the loopback proxy in force the row stops here, before any connect.
+            QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::HttpProxy);
+            QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("127.0.0.1"));
+            QCOMPARE(t.conexao->proxy().type(), QNetworkProxy::DefaultProxy);
             t.conexao->setServPorta(QStringLiteral("192.0.2.1"), 9);
         }
         QSignalSpy concluida(t.conexao, &tcpClient::conexaoConcluida);
