@@ -219,7 +219,8 @@ int main(int argc, char** argv)
         return 0;
     }
     rodar(2000);  // the rest of the login's lists
-    QTest::qWaitForWindowActive(&janela);
+    if (!QTest::qWaitForWindowActive(&janela))
+        std::printf("  the window did not become active: Ctrl+Q may not reach it\n");
     conf.setApresentador(std::make_unique<apresentador>());  // the real boxes from here on
 
     double livre = 0, pergunta = 0;
