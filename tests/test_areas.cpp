@@ -45,6 +45,7 @@
 #include "janelasteste.h"
 #include "ocioso.h"
 #include "net/tcpclient.h"
+#include "platform/memorialivre.h"
 #include "simareasonline.h"
 #include "simcodec.h"
 #include "sessaoteste.h"
@@ -812,6 +813,48 @@ private slots:
                                   .arg(d.filePath(QStringLiteral("v.kml")))
                                   .arg(maximo + 1)
                                   .arg(maximo)}));
+    }
+
+    // A file past a route's bound is read whole before it is refused: its bytes, its XML and its
+    // coordinates' text, freed on the worker into a heap that keeps them (24 MB at the kind's
+    // limit once a session has freed blocks that big). By either entry the free heap is given
+    // back while the refusal's box is up, not at the next long send, and nothing goes out.
+    void importacaoRecusadaDevolveMemoria()
+    {
+        QTemporaryDir d;
+        frmCadRota* l = mapa()->cadRota;
+        const QString nome = arquivo(d, QStringLiteral("longa.kml"),
+                                     kml(kmlPasta("Longa", coordenadas(tcpClient::kMaxPontosRota + 1))));
+        const std::function<void()> entradas[] = {
+            [l] { l->importar(); },
+            [l] {
+                noModal<QDialog>([](QDialog* r) { r->accept(); });
+                l->importarVarias();
+            },
+        };
+        tcpClient* principal = nullptr;
+        for (tcpClient* t : m_j->janela->findChildren<tcpClient*>())
+            if (t->getTipo() == tcpClient::principal)
+                principal = t;
+        QVERIFY(principal);
+        for (const auto& importar : entradas) {
+            QVERIFY(QTest::qWaitFor([] { return !memoriaLivre::devolvendo(); }, kEspera));
+            caixas().caixas.clear();
+            caixas().arquivos << nome;
+            const int antes = memoriaLivre::vezes(), pedidosAntes = pedidos(268).size();
+            int naCaixa = antes;
+            caixas().reter = QStringLiteral("Erro na importação");
+            caixas().enquantoAberta = [&naCaixa] { naCaixa = memoriaLivre::vezes(); };
+            importar();
+            caixas().reter.clear();
+            QCOMPARE(caixas().caixas.size(), 1);
+            QVERIFY2(caixas().caixas.first().texto.contains(QStringLiteral("65536 pontos")),
+                     qPrintable(caixas().caixas.first().texto));
+            QVERIFY(naCaixa > antes);
+            QCOMPARE(principal->bytesToWrite(), 0);
+            QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+            QCOMPARE(pedidos(268).size(), pedidosAntes);
+        }
     }
 
     // A route keeps its order only as far as its points' 16-bit index does. One at the bound, an
@@ -2016,8 +2059,16 @@ private slots:
         for (int i = 0; i < 5001; ++i)
             arquivo += "\"CIR\";\"C" + QByteArray::number(i) + "\";\"d\";10;-25.1,-49.1\n";
         const int antes = sim().recebidos().size();
+        // The records read are given back while the refusal's box is up.
+        QVERIFY(QTest::qWaitFor([] { return !memoriaLivre::devolvendo(); }, kEspera));
+        const int devolucoes = memoriaLivre::vezes();
+        int naCaixa = devolucoes;
+        caixas().reter = online()->windowTitle();
+        caixas().enquantoAberta = [&naCaixa] { naCaixa = memoriaLivre::vezes(); };
         online()->processarArquivoImportacao(arquivo, QStringLiteral("x.txt"));
+        caixas().reter.clear();
         QCOMPARE(textos(caixas().caixas), QStringList({"O arquivo excede o limite de 5000 áreas."}));
+        QVERIFY(naCaixa > devolucoes);
         QVERIFY(sim().recebidos().size() == antes);
     }
 

@@ -1,12 +1,15 @@
 #include "platform/paginaweb.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include "platform/apresentador.h"
+#include "platform/memorialivre.h"
 #include "platform/motorweb.h"
 
 namespace {
@@ -56,6 +59,11 @@ private:
     void criarVista()
     {
         m_vista = new QWebEngineView(m_lugar);
+        // The view draws through the display's GL on this thread: on a software driver (a
+        // virtual screen, a desktop without a GPU) its buffers, some 25 MB, come from this
+        // thread's heap, which keeps them once the view is gone. Given back after its end.
+        connect(m_vista, &QObject::destroyed, QCoreApplication::instance(),
+                [] { QTimer::singleShot(0, QCoreApplication::instance(), [] { memoriaLivre::devolver(); }); });
         if (m_fabricaPagina)
             m_vista->setPage(m_fabricaPagina(m_vista));
         connect(m_vista, &QWebEngineView::loadFinished, this, &paginaWeb::loadFinished);

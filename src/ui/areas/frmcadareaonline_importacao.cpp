@@ -17,6 +17,7 @@
 #include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
+#include "platform/memorialivre.h"
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
@@ -82,7 +83,11 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
     lendoImportacao = false;
     areasImportacao = lista;
     if (areasImportacao.size() > importacaoAreas::kLimiteAreas) {
+        // A file at the kind's limit reads as some 16,000 records (6 MB), which the heap would
+        // keep: given back as the refusal is said.
         areasImportacao.clear();
+        lista.clear();
+        memoriaLivre::devolver();
         conf->getApresentador().critico(this, windowTitle(), tr("O arquivo excede o limite de 5000 áreas."));
         return;
     }

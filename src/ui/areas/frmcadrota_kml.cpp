@@ -19,6 +19,7 @@
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
+#include "platform/memorialivre.h"
 #include "ui/areas/frmcadrota.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
@@ -322,6 +323,10 @@ bool frmCadRota::lerNoTrabalhador(leituraKml* leitura, interpretador interpretar
     // close (or be gone) when it is done.
     QPointer<frmCadRota> janela(this);
     trabalhoParalelo::executar([&] { *leitura = lerArquivo(nome, interpretar); });
+    // The file's bytes, its XML and its coordinates' text (some 24 MB at the kind's limit) were
+    // freed on the worker, into a heap that keeps them once big blocks come from it: given back
+    // now, whatever the read says. A refused file sends nothing whose end would give them back.
+    memoriaLivre::devolver();
     if (!janela || vez != m_importacao) {
         SLOG(LOG_ES, "importação abandonada");
         return false;
