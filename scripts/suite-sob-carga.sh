@@ -8,11 +8,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${NELVI_BUILD_DIR:-$top/build}
 rodadas=${RODADAS:-2}
 cmake -S "$top" -B "$build" -DNELVI_TESTES_XML=ON >/dev/null
-laços=()
-trap 'kill "${laços[@]}" 2>/dev/null || true; cmake -S "$top" -B "$build" -DNELVI_TESTES_XML=OFF >/dev/null' EXIT
+lacos=()
+trap 'kill "${lacos[@]}" 2>/dev/null || true; cmake -S "$top" -B "$build" -DNELVI_TESTES_XML=OFF >/dev/null' EXIT
 for _ in $(seq 16); do
   (while :; do :; done) &
-  laços+=($!)
+  lacos+=($!)
 done
 falhou=0
 for r in $(seq "$rodadas"); do
