@@ -1,8 +1,10 @@
 // A KML route imported onto the map ("Importar e plotar") from a file at the KML kind's byte
 // limit: the time and the peak memory the import adds, beside a plain XML read of the same
 // bytes. Two files: one route of the most points a route keeps in order, 64 bytes a line
-// (half the limit); and the limit filled with short lines, a route past the bound. Each case runs in a process of its own, so each peak is its own. Prints figures,
-// never fails.
+// (half the limit); and the limit filled with short lines, a route past the bound. Each case runs in a process of its own, so each peak is its own. Then each import
+// again, as in a session that has imported before, and the resident memory it keeps once over
+// (glibc then takes blocks that big from its heap, which keeps them when freed). Prints
+// figures, never fails.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +22,7 @@
 #include "base/sdebug.h"
 #include "net/tcpclient.h"
 #include "platform/arquivoescolhido.h"
+#include "platform/memorialivre.h"
 #include "rotakmlbench.h"
 #include "ui/areas/frmcadrota.h"
 
@@ -39,10 +43,13 @@ long kb(const char* campo)
     return -1;
 }
 
-// The peak resident memory `f` adds to what the process held before it, in MiB, and its time.
+// The peak resident memory `f` adds to what the process held before it, in MiB, and its time;
+// what it still holds once it has ended and any give-back it started is over, and what it holds
+// with every free block of the heap given back (malloc_trim), the least.
 struct pico {
     double mib;
     double ms;
+    double mantida = 0, aparada = 0;
 };
 pico medir(const std::function<void()>& f)
 {
@@ -55,7 +62,14 @@ pico medir(const std::function<void()>& f)
     t.start();
     f();
     const double ms = t.nsecsElapsed() / 1e6;
-    return {(kb("VmHWM:") - antes) / 1024.0, ms};
+    pico p{(kb("VmHWM:") - antes) / 1024.0, ms};
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    clienteHeadless::esperar([] { return !memoriaLivre::devolvendo(); }, 60000);
+    p.mantida = (kb("VmRSS:") - antes) / 1024.0;
+    malloc_trim(0);
+    p.aparada = (kb("VmRSS:") - antes) / 1024.0;
+    return p;
 }
 
 void caso(int argc, char** argv, const char* nome, const QString& caminho)
@@ -73,21 +87,28 @@ void caso(int argc, char** argv, const char* nome, const QString& caminho)
         f.open(QIODevice::ReadOnly);
         bytes = f.readAll();
     }
-    const pico base = medir([&] {
+    const auto lerXml = [&] {
         QXmlStreamReader x(bytes);
         int n = 0;
         while (!x.atEnd())
             n += x.readNext() == QXmlStreamReader::Characters;
-    });
+    };
+    const pico base = medir(lerXml);
+    // Done again, the heap now keeps blocks as big as the first run's (glibc raises its bound
+    // for blocks of their own at each such block freed), as in a session that imported before.
+    const pico baseDeNovo = medir(lerXml);
     bytes.clear();
     bytes.squeeze();
     frmCadRota rotas(nullptr, &conf);
     int pontos = -1;
     QObject::connect(&rotas, &frmCadRota::criarRotaPontos, [&](const QList<ponto>& p) { pontos = p.size(); });
     const pico importacao = medir([&] { rotas.importar(); });
+    const pico deNovo = medir([&] { rotas.importar(); });
     std::printf("  %-42s %8.1f ms %7.1f MiB   plain XML read %6.1f ms %6.1f MiB   ratio %.2f / %.2f\n", nome,
                 importacao.ms, importacao.mib, base.ms, base.mib, importacao.ms / base.ms,
                 importacao.mib / qMax(base.mib, 0.1));
+    std::printf("  %-42s again, kept once over %5.1f MiB (%.1f with the free heap given back)   plain XML read again %.1f "
+                "(%.1f)\n", "", deNovo.mantida, deNovo.aparada, baseDeNovo.mantida, baseDeNovo.aparada);
     std::printf("  %-42s %s\n", "", qPrintable(pontos >= 0 ? QStringLiteral("%1 points on the map").arg(pontos)
                                                           : caixas->textos.value(0)));
     std::fflush(stdout);
