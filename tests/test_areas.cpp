@@ -63,6 +63,7 @@
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/areas/frmcadarea.h"
 #include "ui/areas/frmcadareajaembarcada.h"
+#include "platform/apresentadoradiado.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmcadareaonlinewebframe.h"
 #include "ui/areas/frmcadpontoreferencia.h"
@@ -2398,6 +2399,38 @@ private slots:
         };
         QTRY_VERIFY(!lendo());  // the dropped read is gone too
         QCOMPARE(salvas, (QList<QPair<uint32_t, QString>>{{0, "Novo"}}));
+    }
+
+    // The inconsistencies dialog runs a loop of its own, and the import comes to it from a
+    // timer: timers fire in the turns a connection's read takes while it waits for a frame's
+    // rest. Come to it there, the dialog waits for the read's end, then opens.
+    // (Last, as the one above.)
+    void inconsistenciasDepoisDaLeitura()
+    {
+        sessaoTeste t;
+        t.conf.insAreaCircular(dadosAreaCircular(1, QStringLiteral("N0"), QString(), -23, -46, 100, QStringLiteral("l"),
+                                                 QStringLiteral("2024-01-01"), 0, 0));
+        FrmCadAreaOnline o(nullptr, &t.conf);
+        int abertos = 0, naLeitura = 0;
+        QTimer tique;
+        tique.setInterval(0);
+        connect(&tique, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<frmImpAreaInconsistencias*>(QApplication::activeModalWidget())) {
+                ++abertos;
+                naLeitura += apresentadorAdiado::lendo() ? 1 : 0;
+                d->reject();
+            }
+        });
+        tique.start();
+        const int antes = apresentadorAdiado::esperando();
+        o.processarArquivoImportacao("\"CIR\";\"N0\";\"d\";120;-25.4,-49.4\r\n", QStringLiteral("x.txt"));
+        {
+            apresentadorAdiado::leitura lendo;  // a frame's read, its turns running the import's timers
+            QTRY_VERIFY(apresentadorAdiado::esperando() > antes || abertos > 0);
+            QCOMPARE(abertos, 0);
+        }
+        QTRY_COMPARE(abertos, 1);
+        QCOMPARE(naLeitura, 0);
     }
 
 

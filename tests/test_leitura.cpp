@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
+#include <utility>
 #include <qpa/qwindowsysteminterface.h>
 
 #include "ambienteteste.h"
@@ -29,6 +31,7 @@
 #include "ui/admin/frmconfig.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/frmprogresso.h"
 
 namespace {
 
@@ -52,6 +55,45 @@ void cliqueNaFila(QWidget* alvo, const QPoint& ponto, Qt::MouseButton botao)
     QWindowSystemInterface::handleMouseEvent<entrega>(janela, local, global, Qt::NoButton, botao,
                                                       QEvent::MouseButtonRelease);
 }
+
+// The login's progress dialog, once it shows, as its own timer leaves it past its minimum
+// duration (a login slower than four seconds); then, before each step of the login moves its
+// bar from inside the step's read, a key is queued to it. Counts the keys taken inside a read
+// and after one.
+class teclasNoProgresso : public QObject
+{
+public:
+    teclasNoProgresso() { qApp->installEventFilter(this); }
+    ~teclasNoProgresso() override { qApp->removeEventFilter(this); }
+    int naLeitura = 0, depois = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && o->isWindowType()
+            && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Shift)
+            ++(apresentadorAdiado::lendo() ? naLeitura : depois);
+        auto* p = qobject_cast<frmProgresso*>(o);
+        if (e->type() != QEvent::Show || !p || std::exchange(armado, true))
+            return false;
+        QMetaObject::invokeMethod(p, "forceShow");  // what its own timer calls
+        // Queued ahead of the main window's own slot: taken again in its place after this one.
+        auto* principal = qobject_cast<frmMain*>(p->parentWidget());
+        auto* c = principal ? principal->findChild<comandos*>() : nullptr;
+        if (!c)
+            return false;
+        const char* sinal = SIGNAL(loginProgresso(int, int, const QString&));
+        const char* slot = SLOT(loginProgresso(int, int, const QString&));
+        disconnect(c, sinal, principal, slot);
+        connect(c, &comandos::loginProgresso, p,
+                [p] { teclaNaFila(p->windowHandle(), Qt::Key_Shift, Qt::NoModifier); });
+        connect(c, sinal, principal, slot);
+        return false;
+    }
+
+private:
+    bool armado = false;
+};
 
 struct abertura {
     // Queues the operator's input.
@@ -188,6 +230,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(confirmados, j.sim->eventosEnviados(), kEspera);
         QVERIFY(principal.isVisible());  // "Não" kept the program
         QCOMPARE(principal.getEstadoLogin(), 1);
+    }
+
+    // The login's steps move its progress bar from inside the read of each answer of the chain.
+    // A modal progress dialog turns the event loop at each new value once it has shown, the
+    // operator's input included: a key pressed in a slow login was taken inside the read. It
+    // waits for the read's end.
+    void progressoDoLogin()
+    {
+        simConfig cfg;
+        cfg.veiculos = 20;
+        janelaSim j(cfg);
+        teclasNoProgresso teclas;
+        QVERIFY(j.entrar());
+        QCOMPARE(teclas.naLeitura, 0);
+        QTRY_VERIFY(teclas.depois > 0);
     }
 
     // A long list is one frame read in slices, each slice ending in a turn of the loop inside

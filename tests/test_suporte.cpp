@@ -690,6 +690,9 @@ private slots:
             apresentadorAdiado::depoisDaLeitura(morto.get(), [&] { ++rodou; });
             QVERIFY(apresentadorAdiado::adiarSeLendo(pai.get(), [&] { ++rodou; }));
             QCOMPARE(titulos(), QStringList{QStringLiteral("pergunta")});
+            // Asked on purpose: the recorder notes it, and would fail the test for it.
+            QCOMPARE(gravador->naLeitura, QStringList{QStringLiteral("pergunta: pergunta")});
+            gravador->naLeitura.clear();
         }
         morto.reset();
         QCOMPARE(titulos(), QStringList{QStringLiteral("pergunta")});  // not before the loop turns

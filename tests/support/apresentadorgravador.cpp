@@ -8,6 +8,26 @@
 #include <QtTest>
 #include <utility>
 
+#include "platform/apresentadoradiado.h"
+
+apresentadorGravador::~apresentadorGravador()
+{
+    if (naLeitura.isEmpty())
+        return;
+    const QByteArray o =
+        (QStringLiteral("opened inside a connection's read: ") + naLeitura.join(QStringLiteral("; "))).toUtf8();
+    if (QTest::currentTestFunction())
+        QTest::qFail(o.constData(), __FILE__, __LINE__);
+    else
+        qCritical("%s", o.constData());
+}
+
+void apresentadorGravador::anotarLeitura(const char* tipo, const QString& titulo)
+{
+    if (apresentadorAdiado::lendo())
+        naLeitura << QLatin1String(tipo) + QStringLiteral(": ") + titulo;
+}
+
 // Titles as the real presenter shows them.
 QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon icone, QWidget* pai,
                                                            const QString& titulo,
@@ -17,6 +37,7 @@ QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon ico
 {
     const bool escapeNao = botoes == (QMessageBox::Yes | QMessageBox::No);
     const QString mostrado = apresentador::tituloDaCaixa(pai, titulo);
+    anotarLeitura(botoes == QMessageBox::NoButton || botoes == QMessageBox::Ok ? "caixa" : "pergunta", mostrado);
     caixas.append({icone, mostrado, texto, QImage(), false, QStringList(), escapeNao, botoes, padrao});
     QMessageBox::StandardButton r = QMessageBox::NoButton;
     if (segurada(texto, botoes != QMessageBox::NoButton && botoes != QMessageBox::Ok, &r))
@@ -34,24 +55,28 @@ QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon ico
 QString apresentadorGravador::abrirArquivo(QWidget*, const QString& titulo, const QString& pasta,
                                            const QString& filtro)
 {
+    anotarLeitura("arquivo", titulo);
     dialogosArquivo << QStringList{titulo, pasta, filtro};
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
-QString apresentadorGravador::salvarArquivo(QWidget*, const QString&, const QString& pasta, const QString&)
+QString apresentadorGravador::salvarArquivo(QWidget*, const QString& titulo, const QString& pasta, const QString&)
 {
+    anotarLeitura("arquivo", titulo);
     propostas << pasta;
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
-QString apresentadorGravador::escolherPasta(QWidget*, const QString&, const QString&)
+QString apresentadorGravador::escolherPasta(QWidget*, const QString& titulo, const QString&)
 {
+    anotarLeitura("pasta", titulo);
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
 bool apresentadorGravador::mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                             const QString& texto, const QString& marca)
 {
+    anotarLeitura("caixa", apresentador::tituloDaCaixa(pai, titulo));
     caixas.append({figura.isNull() ? QMessageBox::Information : QMessageBox::NoIcon, apresentador::tituloDaCaixa(pai, titulo),
                    marca.isEmpty() ? texto : texto + QLatin1Char('\n') + marca, figura.toImage()});
     return !marca.isEmpty() && !marcas.isEmpty() && marcas.takeFirst();
@@ -59,12 +84,14 @@ bool apresentadorGravador::mensagemComMarca(const QPixmap& figura, QWidget* pai,
 
 void apresentadorGravador::sobre(QWidget* pai, const QString& titulo, const QString& texto)
 {
+    anotarLeitura("caixa", apresentador::tituloDaCaixa(pai, titulo));
     caixas.append({QMessageBox::NoIcon, apresentador::tituloDaCaixa(pai, titulo), texto, QImage(), true});
 }
 
 bool apresentadorGravador::escolher(QWidget* pai, const QString& titulo, const QString& texto,
                                    const QString& primeiro, const QString& segundo)
 {
+    anotarLeitura("pergunta", apresentador::tituloDaCaixa(pai, titulo));
     caixas.append({QMessageBox::Question, apresentador::tituloDaCaixa(pai, titulo), texto, QImage(), false,
                    {primeiro, segundo}, true});
     QMessageBox::StandardButton segura = QMessageBox::NoButton;
@@ -76,8 +103,9 @@ bool apresentadorGravador::escolher(QWidget* pai, const QString& titulo, const Q
     return r != QMessageBox::No && r != QMessageBox::Escape;
 }
 
-QColor apresentadorGravador::escolherCor(QWidget*, const QColor& inicial, const QString&)
+QColor apresentadorGravador::escolherCor(QWidget*, const QColor& inicial, const QString& titulo)
 {
+    anotarLeitura("cor", titulo);
     coresIniciais << inicial;
     return cores.isEmpty() ? QColor() : cores.takeFirst();
 }
@@ -85,12 +113,14 @@ QColor apresentadorGravador::escolherCor(QWidget*, const QColor& inicial, const 
 QString apresentadorGravador::pedirTexto(QWidget*, const QString& titulo, const QString& rotulo,
                                          const QString& inicial)
 {
+    anotarLeitura("texto", titulo);
     pedidosTexto << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + inicial;
     return textosDigitados.isEmpty() ? QString() : textosDigitados.takeFirst();
 }
 
 bool apresentadorGravador::imprimir(QWidget*, QPrinter* impressora)
 {
+    anotarLeitura("impressão", QString());
     ++dialogosImpressao;
     if (impressoes.isEmpty())
         return false;

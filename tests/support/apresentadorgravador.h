@@ -23,6 +23,12 @@ struct caixaGravada {
 class apresentadorGravador : public apresentador
 {
 public:
+    apresentadorGravador() = default;
+    // Fails the test under way when a box or dialog was asked inside a read (`naLeitura`).
+    ~apresentadorGravador() override;
+    apresentadorGravador(const apresentadorGravador&) = delete;
+    apresentadorGravador& operator=(const apresentadorGravador&) = delete;
+
     QMessageBox::StandardButton mensagem(QMessageBox::Icon icone, QWidget* pai,
                                          const QString& titulo, const QString& texto,
                                          QMessageBox::StandardButtons botoes,
@@ -40,6 +46,13 @@ public:
                   const QString& segundo) override;
 
     QList<caixaGravada> caixas;
+    // "kind: title" of each box or dialog asked while a connection's read was under way
+    // (apresentadorAdiado::lendo()). The program's presenter keeps a box that only tells for
+    // the read's end, so whatever reaches this inside a read is a question or dialog that
+    // opens there and holds the read, and every connection waiting behind it, until the
+    // operator closes it. Any left when this goes fails the test under way; a test that asks
+    // one inside a read on purpose empties it.
+    QStringList naLeitura;
     // Taken in order; the default button after. QMessageBox::Escape presses Escape: "&Não" in a
     // yes/no question, the second button of a question with named buttons, no answer
     // (NoButton) in any other box.
@@ -78,6 +91,7 @@ public:
     bool encerradaPelaSessao = false;
 
 private:
+    void anotarLeitura(const char* tipo, const QString& titulo);
     // True (with the answer in `r`) when the box was the one held.
     bool segurada(const QString& texto, bool pergunta, QMessageBox::StandardButton* r);
     QString m_segurar;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "lacosnaleitura.h"
 #include "simservidor.h"
 
 class apresentador;
@@ -36,6 +37,9 @@ public:
     // Prints the recorded boxes (for a failed test).
     void mostrarCaixas() const;
 
+    // Fails the test when a dialog or menu runs a loop of its own inside a read (the recorder
+    // does the same for the presenter's questions and dialogs).
+    lacosNaLeitura lacos;
     std::unique_ptr<simServidor> sim;
     std::unique_ptr<cliConf> conf;
     apresentadorGravador* caixas = nullptr;  // null while a test's own presenter answers

@@ -16,6 +16,7 @@
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
 #include "platform/apresentador.h"
+#include "platform/apresentadoradiado.h"
 #include "platform/arquivoescolhido.h"
 #include "platform/memorialivre.h"
 #include "ui/common/embarqueaguarde.h"
@@ -137,15 +138,22 @@ void FrmCadAreaOnline::processarArquivoImportacao(const QByteArray& conteudo, co
             return;
         }
         *passo = nullptr;
-        lendoImportacao = false;
         if (!importacaoAreas::verificarNomes(areasImportacao, *armazenadas)) {
+            lendoImportacao = false;
             salvarAreas(areasImportacao);
             return;
         }
-        auto* dialogo = new frmImpAreaInconsistencias(nullptr, conf, &areasImportacao, arquivo, armazenadas);
-        connect(dialogo, &frmImpAreaInconsistencias::salvarAreas, this, &FrmCadAreaOnline::salvarAreas);
-        dialogo->exec();
-        delete dialogo;
+        // The dialog runs a loop of its own, and this timer may fire in a turn a connection's
+        // read takes: it opens once no read is under way. The import is under way till then.
+        apresentadorAdiado::depoisDaLeitura(this, [this, lote, armazenadas, arquivo] {
+            if (lote != loteEnvio)
+                return;  // dropped meanwhile; the flag went with it
+            lendoImportacao = false;
+            auto* dialogo = new frmImpAreaInconsistencias(nullptr, conf, &areasImportacao, arquivo, armazenadas);
+            connect(dialogo, &frmImpAreaInconsistencias::salvarAreas, this, &FrmCadAreaOnline::salvarAreas);
+            dialogo->exec();
+            delete dialogo;
+        });
     };
     noTurnoSeguinte(this, *passo);
 }

@@ -193,8 +193,7 @@ void frmMain::loginProgresso(int bytesRead, int totalBytes, const QString& sLabe
     perfil().registrar(QStringLiteral("frmMain.loginProgresso"),
                        QStringLiteral("%1/%2 %3").arg(bytesRead).arg(totalBytes).arg(sLabel));
     if (janProgresso) {
-        janProgresso->setMaximum(totalBytes);
-        janProgresso->setValue(bytesRead);
+        janProgresso->avancar(bytesRead, totalBytes);
         if (!sLabel.isEmpty())
             janProgresso->setLabelText(sLabel);
     }

@@ -1,5 +1,6 @@
 #include "ui/main/frmprogresso.h"
 
+#include <QProgressBar>
 #include <QStringList>
 #include <algorithm>
 
@@ -12,6 +13,8 @@ frmProgresso::frmProgresso(QWidget* parent, cliConf* conf) : QProgressDialog(par
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     Ui::dlgProgresso ui;
     ui.setupUi(this);
+    barra = new QProgressBar(this);
+    setBar(barra);
     reservarTextos(comandos::textosProgressoLogin());
 }
 
@@ -28,6 +31,14 @@ void frmProgresso::reservarTextos(const QStringList& textos)
     setLabelText(antes);
     setMinimumWidth(largura);
     resize(std::max(width(), largura), height());
+}
+
+void frmProgresso::avancar(int valor, int maximo)
+{
+    setMaximum(maximo);
+    barra->setValue(valor);
+    if (valor == maximo && autoReset())
+        reset();
 }
 
 void frmProgresso::reject()

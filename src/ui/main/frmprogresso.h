@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 #include <QString>
 
+class QProgressBar;
 class QStringList;
 class cliConf;
 
@@ -15,6 +16,10 @@ public:
 
     // At least as wide as the dialog is with each of `textos` as its label.
     void reservarTextos(const QStringList& textos);
+    // The bar at `valor` of `maximo`, as setValue puts it (the dialog closes at the end), but
+    // without turning the event loop: setValue of a modal dialog shown runs it, the operator's
+    // input included, and the login's answers move the bar from inside their read.
+    void avancar(int valor, int maximo);
 
 public slots:
     // Escape cancels the login as "Cancelar" does; a plain dialog would only hide.
@@ -23,4 +28,5 @@ public slots:
 private:
     QString nomeClasse = QStringLiteral("frmProgresso");
     cliConf* conf;
+    QProgressBar* barra;
 };
