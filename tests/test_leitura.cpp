@@ -95,6 +95,38 @@ private:
     bool armado = false;
 };
 
+// The main window logged in, shown and active, its boxes the real ones, counting the events
+// the events connection acknowledges.
+struct sessaoViva {
+    explicit sessaoViva(int veiculos) : j(config(veiculos)) {}
+    bool preparar()
+    {
+        if (!j.entrar())
+            return false;
+        j.janela->show();
+        j.janela->activateWindow();
+        if (!QTest::qWaitForWindowActive(j.janela.get()))
+            return false;
+        reais = std::make_unique<apresentadorTrocado>(j, std::make_unique<apresentador>());
+        QObject::connect(j.sim.get(), &simServidor::quadroRecebido, j.sim.get(), [this](const simQuadro& q) {
+            if (q.tipo == 'A' && q.conexao == j.sim->conexaoEventos())
+                ++confirmados;
+        });
+        return true;
+    }
+    static simConfig config(int veiculos)
+    {
+        simConfig cfg;
+        cfg.veiculos = veiculos;
+        cfg.gravarRecebidos = false;
+        return cfg;
+    }
+
+    janelaSim j;
+    std::unique_ptr<apresentadorTrocado> reais;  // gone before the window
+    int confirmados = 0;
+};
+
 struct abertura {
     // Queues the operator's input.
     std::function<void()> disparar;
@@ -133,22 +165,11 @@ private slots:
     void abertoDuranteALeitura()
     {
         QFETCH(QString, o);
-        simConfig cfg;
-        cfg.veiculos = 200;
-        cfg.gravarRecebidos = false;
-        janelaSim j(cfg);
-        QVERIFY(j.entrar());
+        sessaoViva s(200);
+        QVERIFY(s.preparar());
+        janelaSim& j = s.j;
         frmMain& principal = *j.janela;
-        principal.show();
-        principal.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
-        apresentadorTrocado reais(j, std::make_unique<apresentador>());
-
-        int confirmados = 0;
-        connect(j.sim.get(), &simServidor::quadroRecebido, this, [&](const simQuadro& q) {
-            if (q.tipo == 'A' && q.conexao == j.sim->conexaoEventos())
-                ++confirmados;
-        });
+        int& confirmados = s.confirmados;
 
         abertura a;
         if (o == QLatin1String("pergunta")) {
@@ -253,27 +274,17 @@ private slots:
     void teclaNaListaLonga()
     {
         constexpr int kAreas = 20000;
-        simConfig cfg;
-        cfg.veiculos = 50;
-        cfg.gravarRecebidos = false;
-        janelaSim j(cfg);
-        QVERIFY(j.entrar());
+        sessaoViva s(50);
+        QVERIFY(s.preparar());
+        janelaSim& j = s.j;
         frmMain& principal = *j.janela;
-        principal.show();
-        principal.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
-        apresentadorTrocado reais(j, std::make_unique<apresentador>());
+        int& confirmados = s.confirmados;
         QList<simAreaPoligono>& areas = j.sim->modulo<simGeografia>()->listaAreas;
         areas.clear();
         for (int i = 0; i < kAreas; ++i)
             areas << simAreaPoligono{uint32_t(1000 + i), QStringLiteral("Área %1").arg(i), QString(),
                                      QStringLiteral("teste"), QStringLiteral("2024-05-01 10:00:00"), i % 7 == 0,
                                      uint32_t(i % 2)};
-        int confirmados = 0;
-        connect(j.sim.get(), &simServidor::quadroRecebido, this, [&](const simQuadro& q) {
-            if (q.tipo == 'A' && q.conexao == j.sim->conexaoEventos())
-                ++confirmados;
-        });
         tcpClient* conexao = nullptr;
         for (tcpClient* c : principal.findChildren<tcpClient*>())
             if (c->getTipo() == tcpClient::principal)
