@@ -14,6 +14,7 @@
 #include "core/faixasconfiguracao.h"
 #include "base/sdebug.h"
 #include "platform/configuracoes.h"
+#include "platform/entradaoperador.h"
 #include "platform/apresentador.h"
 #include "platform/areatrabalho.h"
 #include "platform/fusoprocesso.h"
@@ -215,6 +216,8 @@ int executarPrograma(int argc, char** argv, const fabricaJanelaPrincipal& criar)
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // From the first input on: the operator's own asking tells apart from a session's work.
+    entradaOperador::instalar();
     QApplication::setApplicationName(QStringLiteral("nelvi"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/imagens/nelvi.png")));
     conf.flagRelatorio = QStringLiteral("s");

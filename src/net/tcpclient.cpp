@@ -138,7 +138,6 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
     m_nomeLog = m_nome.isEmpty() ? QByteArray("src/net/tcpclient") : m_nome.toLatin1();
     m_leitor->setNomeLog(m_nomeLog);
     TLOG(LOG_REDE, " > Criando objeto");
-    entradaOperador::instalar();  // who set off a request, for the rule of a session's end
 
     // What the service sends waits in the kernel, not here, when the client cannot keep up:
     // TCP then slows the service down instead of the backlog growing in memory.

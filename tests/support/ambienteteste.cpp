@@ -1,5 +1,6 @@
 #include "ambienteteste.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -9,6 +10,7 @@
 #include "core/fusohorario.h"
 #include "core/programa.h"
 #include "platform/configuracoes.h"
+#include "platform/entradaoperador.h"
 
 namespace {
 // The machine's zone for the whole program, unless TZ is given: one far from the service's
@@ -49,7 +51,13 @@ void fusoLongeDoServico()
     tzset();
     std::fprintf(stderr, "machine zone for this run: %s\n", escolhida);
 }
+
+// What the program's start does once its application exists, for the test programs that build
+// its windows without it: the operator's input told from work going on by itself.
+void comoNoInicioDoPrograma() { entradaOperador::instalar(); }
 }  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(comoNoInicioDoPrograma)
 
 QString ambienteTeste::preparar()
 {
