@@ -9,7 +9,7 @@ ref=${1:-925b5670}
 curto=$(git -C "$top" rev-parse --short "$ref")
 alvo=$(cd "$top/.." && pwd)/nelvi-antes-$curto
 [ -d "$alvo" ] || git -C "$top" worktree add -q --detach "$alvo" "$ref"
-cp "$top/bench/bench_leitura.cpp" "$top/bench/simemthread.h" "$alvo/bench/"
+cp "$top/bench/bench_leitura.cpp" "$top/bench/simemthread.h" "$top/bench/sessaobench.h" "$alvo/bench/"
 grep -q 'bench_leitura PRIVATE Qt5::GuiPrivate' "$alvo/bench/CMakeLists.txt" \
   || grep 'bench_leitura PRIVATE Qt5::GuiPrivate' "$top/bench/CMakeLists.txt" >> "$alvo/bench/CMakeLists.txt"
 # Both trees under one folder: the compiler cache takes what the two share.

@@ -12,34 +12,23 @@
 //   VEICULOS, OCORRENCIAS, SEGUNDOS (each measured run, default 10), INUNDACAO (the long flood,
 //   default 180 s; 0 leaves it out), SO_MISTURA (only the mix, for a profile).
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QItemSelectionModel>
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
 #include "../tests/support/clienteheadless.h"
-#include "core/programa.h"
-#include "base/sdebug.h"
 #include "medidas.h"
-#include "platform/configuracoes.h"
 #include "platform/infoprocesso.h"
+#include "sessaobench.h"
 #include "simemthread.h"
 #include "simservidor.h"
-#include "ui/main/frmlogin.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
 
@@ -64,14 +53,6 @@ double cpuThreadMs()
 double mb()
 {
     return double(infoProcesso::ler().workingSetKb) / 1024.0;
-}
-
-// Runs the event loop for `ms`.
-void rodar(int ms)
-{
-    QEventLoop laco;
-    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
-    laco.exec();
 }
 
 // The largest gap between the ticks of a 10 ms timer: how long the event loop was blocked.
@@ -197,11 +178,7 @@ figuras medir(simEmThread& s, tabelaMonitor* grade = nullptr)
 {
     figuras f;
     vigia v;
-    const auto esperarConfirmacoes = [&s] {
-        const int enviados = s.enviados();
-        clienteHeadless::esperar([&] { return s.confirmados >= enviados; }, 600000);
-    };
-    esperarConfirmacoes();
+    esperarConfirmacoes(s);
     const int antes = s.confirmados;
     QElapsedTimer t;
     t.start();
@@ -219,7 +196,7 @@ figuras medir(simEmThread& s, tabelaMonitor* grade = nullptr)
     f.usPorEvento = (cpuThreadMs() - cpu) * 1e3 / qMax(1, s.confirmados - antes);
     f.bloqueioMs = v.parar();  // before the blocking call that stops the simulator
     s.parar();
-    esperarConfirmacoes();
+    esperarConfirmacoes(s);
 
     s.naThread([&s] {
         s.latencias.clear();
@@ -230,7 +207,7 @@ figuras medir(simEmThread& s, tabelaMonitor* grade = nullptr)
     rodar(SEGUNDOS * 1000);
     f.bloqueioFirmeMs = double(v.parar());
     s.parar();
-    esperarConfirmacoes();
+    esperarConfirmacoes(s);
     std::vector<qint64> l;
     s.naThread([&] {
         s.medirLatencia = false;
@@ -280,16 +257,7 @@ figuras semJanelas(int ocorrenciasPorDez)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir pasta;
-    qputenv("XDG_CONFIG_HOME", pasta.path().toUtf8());
-    qputenv("TZ", "Etc/UTC");  // the zone in force is the user's: no restart question
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QDir::setCurrent(pasta.path());
-    registrarRecursos();
-    SDebug::instancia().iniciaDebug(0, QString());
+    processoBench processo(argc, argv);
 
     const double inicio = mb();
     std::printf("client: %d vehicles, %d pending occurrences; %d s per run\n", VEICULOS, OCORRENCIAS, SEGUNDOS);
@@ -297,35 +265,14 @@ int main(int argc, char** argv)
     {
         auto s = std::make_unique<simEmThread>(0, VEICULOS, OCORRENCIAS);
         const double comSimulador = mb();
-        {
-            auto cfg = abrirConfiguracoes();
-            cfg->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-            cfg->setValue(QStringLiteral("janConfig/porta"), s->porta);
-            cfg->sync();
-        }
-        cliConf conf;
-        conf.setApresentador(std::make_unique<apresentadorMudo>());
         double noDialogo = 0;
-        QTimer::singleShot(0, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* d = qobject_cast<frmLogin*>(w);
-                if (!d || !d->isVisible())
-                    continue;
-                noDialogo = mb();
-                d->ledtUsuario->setText(QStringLiteral("teste"));
-                d->ledtLogin->setText(QStringLiteral("teste"));
-                d->ledtSenha->setText(QStringLiteral("teste"));
-                d->btnOk->click();
-            }
-        });
-        frmMain janela(&conf, &app);
-        janela.resize(1600, 1000);
-        janela.show();
-        if (!clienteHeadless::esperar([&] { return janela.getEstadoLogin() == 1; }, 600000)) {
+        sessaoBench sessao(s->porta, QSize(1600, 1000), [&noDialogo] { noDialogo = mb(); });
+        if (!sessao.logada()) {
             std::printf("login failed\n");
             return 0;
         }
-        rodar(2000);  // the rest of the login's lists
+        frmMain& janela = *sessao.janela;
+        cliConf& conf = sessao.conf;
         const double logado = mb();
         const double simulador = comSimulador - inicio;
         std::printf("resident memory (the simulator's %.0f MB taken out): at the login dialog %.0f MB, "

@@ -10,12 +10,8 @@
 //   VEICULOS (default 5000), OCORRENCIAS (default 10000), SEGUNDOS (each run, default 5),
 //   REPETICOES (default 3), AREAS (default 20000)
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -23,19 +19,16 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include "../tests/support/clienteheadless.h"
-#include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "store/dadosveiculo_posicao.h"
-#include "core/programa.h"
 #include "dispatch/comandos.h"
 #include "medidas.h"
 #include "net/tcpclient.h"
 #include "platform/apresentadoradiado.h"
 #include "simgeografia.h"
 #include "platform/apresentador.h"
-#include "platform/configuracoes.h"
+#include "sessaobench.h"
 #include "simemthread.h"
-#include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
 
 namespace {
@@ -45,19 +38,6 @@ const int OCORRENCIAS = tamanho("OCORRENCIAS", 10000);
 const int SEGUNDOS = tamanho("SEGUNDOS", 5);
 const int REPETICOES = tamanho("REPETICOES", 3);
 const int AREAS = tamanho("AREAS", 20000);
-
-void rodar(int ms)
-{
-    QEventLoop laco;
-    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
-    laco.exec();
-}
-
-void esperarConfirmacoes(simEmThread& s)
-{
-    const int enviados = s.enviados();
-    clienteHeadless::esperar([&] { return s.confirmados >= enviados; }, 600000);
-}
 
 // Events acknowledged per second over SEGUNDOS of flood; `durante` runs at its start and
 // returns once the flood's time is over.
@@ -167,17 +147,8 @@ double teclaNaListaLonga(simEmThread& s, frmMain& janela, tcpClient* principal)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir pasta;
-    qputenv("XDG_CONFIG_HOME", pasta.path().toUtf8());
-    qputenv("TZ", "Etc/UTC");  // the zone in force is the user's: no restart question
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QDir::setCurrent(pasta.path());
-    registrarRecursos();
-    SDebug::instancia().iniciaDebug(0, QString());
+    processoBench processo(argc, argv);
 
     std::printf("live stream with the quit question up: %d vehicles, %d pending occurrences, %d s per run, "
                 "best of %d\n",
@@ -191,34 +162,13 @@ int main(int argc, char** argv)
                                      QStringLiteral("teste"), QStringLiteral("2024-05-01 10:00:00"), i % 7 == 0,
                                      uint32_t(i % 2)};
     });
-    {
-        auto cfg = abrirConfiguracoes();
-        cfg->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-        cfg->setValue(QStringLiteral("janConfig/porta"), s.porta);
-        cfg->sync();
-    }
-    cliConf conf;
-    conf.setApresentador(std::make_unique<apresentadorMudo>());
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* d = qobject_cast<frmLogin*>(w);
-            if (!d || !d->isVisible())
-                continue;
-            d->ledtUsuario->setText(QStringLiteral("teste"));
-            d->ledtLogin->setText(QStringLiteral("teste"));
-            d->ledtSenha->setText(QStringLiteral("teste"));
-            d->btnOk->click();
-        }
-    });
-    frmMain janela(&conf, &app);
-    janela.resize(1366, 768);
-    janela.show();
-    janela.activateWindow();  // Ctrl+Q is the active window's
-    if (!clienteHeadless::esperar([&] { return janela.getEstadoLogin() == 1; }, 600000)) {
+    sessaoBench sessao(s.porta, QSize(1366, 768));
+    if (!sessao.logada()) {
         std::printf("login failed\n");
         return 0;
     }
-    rodar(2000);  // the rest of the login's lists
+    frmMain& janela = *sessao.janela;
+    cliConf& conf = sessao.conf;
     if (!QTest::qWaitForWindowActive(&janela))
         std::printf("  the window did not become active: Ctrl+Q may not reach it\n");
     conf.setApresentador(std::make_unique<apresentador>());  // the real boxes from here on

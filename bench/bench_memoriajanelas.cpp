@@ -30,8 +30,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPixmapCache>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -43,34 +41,30 @@
 
 #include "../tests/support/clienteheadless.h"
 #include "../tests/support/ocioso.h"
-#include "../tests/support/respostalogin.h"
 #include "base/cargafatiada.h"
 #include "base/sdebug.h"
 #include "core/programa.h"
-#include "loginbench.h"
 #include "medidas.h"
+#include "memoriabench.h"
 #include "platform/infoprocesso.h"
 #include "platform/memorialivre.h"
 #include "platform/motorweb.h"
 #include "platform/paginaweb.h"
 #include "ui/areas/frmcadareaonline.h"
 #include "ui/areas/frmcadareaonlinewebframe.h"
-#include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
 #include "ui/map/smapa.h"
 
 namespace {
 const int VEICULOS = tamanho("VEICULOS", 1000);
 const int RODADAS = tamanho("RODADAS", 6);
-constexpr int kEsperaMs = 600000;
+constexpr int kEsperaMs = kEsperaMemoriaMs;
 
 // Ten windows an operator opens in a working hour, lists of the fleet among them.
 const char* const kJanelas[] = {
     "actAlertas",         "actLayoutTecladoTd40", "actLayoutAvl",      "actMacrosTd50",     "actAcaoEmbarcada",
     "actGrupoComandos",   "actMotorista",         "actGruposVeiculos", "actLogins",         "actEmbarqueMotoristas",
 };
-
-double mib(qint64 kib) { return kib / 1024.0; }
 
 double cpuMs()
 {
@@ -148,10 +142,7 @@ struct figuras {
 figuras medir(const QObject* raiz, bool aparar)
 {
     esperarQuieto(raiz);
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    assentar(20);
     clienteHeadless::esperar([] { return !memoriaLivre::devolvendo(); }, kEsperaMs);
     figuras f{};
     const estatisticasProcesso m = infoProcesso::ler();
@@ -165,8 +156,7 @@ figuras medir(const QObject* raiz, bool aparar)
     f.residenteAparada = f.anonimaAparada = -1;
     if (!aparar)
         return f;
-    malloc_trim(0);
-    const estatisticasProcesso t = infoProcesso::ler();
+    const estatisticasProcesso t = depoisDeAparar().memoria;
     f.residenteAparada = mib(t.workingSetKb);
     f.anonimaAparada = mib(t.privadoKb);
     return f;
@@ -193,37 +183,11 @@ int main(int argc, char** argv)
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
 
-    QProcess servico;
-    servico.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    servico.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../sim/nelvi-sim"),
-                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--routing-port"), QStringLiteral("0"),
-                   QStringLiteral("--vehicles"), QString::number(VEICULOS), QStringLiteral("--rate"),
-                   QString::number(qEnvironmentVariableIntValue("EVENTOS"))});
-    quint16 porta = 0;
-    while (porta == 0 && servico.waitForReadyRead(30000)) {
-        const QString linha = QString::fromLocal8Bit(servico.readAll());
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(":(\\d+)")).match(linha);
-        if (m.hasMatch())
-            porta = quint16(m.captured(1).toUInt());
-    }
-    if (porta == 0) {
-        std::printf("the simulator did not start\n");
+    sessaoComServico sessao(VEICULOS, qEnvironmentVariableIntValue("EVENTOS"));
+    if (!sessao.logada())
         return 0;
-    }
-    const configuracaoJanela configuracao(porta);
-    cliConf conf;
-    auto* caixas = new apresentadorJanela;
-    conf.setApresentador(std::unique_ptr<apresentador>(caixas));
-    responderLogin();
-    frmMain janela(&conf, &app);
-    janela.resize(1600, 1000);
-    janela.show();
-    auto* grade = janela.findChild<tabelaMonitor*>();
-    if (!clienteHeadless::esperar([&] { return janela.getEstadoLogin() == 1 && grade && !grade->carregandoAlertas(); },
-                                  kEsperaMs)) {
-        std::printf("login failed\n");
-        return 0;
-    }
+    frmMain& janela = *sessao.janela;
+    apresentadorJanela* caixas = sessao.caixas;
     auto* mapa = janela.findChild<sMapa*>();
 
     // The round's actions: named, or every leaf of the menus that open windows.
@@ -350,8 +314,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     if (qEnvironmentVariableIntValue("SAIR_SUJO") == 1) {
-        servico.kill();
-        servico.waitForFinished();
+        sessao.servico.processo.kill();
+        sessao.servico.processo.waitForFinished();
         std::_Exit(0);
     }
     return 0;

@@ -8,28 +8,22 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <malloc.h>
 
 #include "../tests/support/clienteheadless.h"
-#include "../tests/support/respostalogin.h"
 #include "base/sdebug.h"
 #include "dispatch/comandos.h"
-#include "loginbench.h"
 #include "medidas.h"
+#include "memoriabench.h"
 #include "net/tcpclient.h"
 #include "platform/arquivoescolhido.h"
 #include "platform/infoprocesso.h"
 #include "platform/memorialivre.h"
 #include "rotakmlbench.h"
 #include "ui/areas/frmcadrota.h"
-#include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
 #include "ui/map/graphicstrajeto.h"
 #include "ui/map/smapa.h"
@@ -37,9 +31,7 @@
 namespace {
 const int VEICULOS = tamanho("VEICULOS", 2000);
 const int SALVAS = tamanho("SALVAS", 8);
-constexpr int kEsperaMs = 600000;
-
-double mib(qint64 kib) { return kib / 1024.0; }
+constexpr int kEsperaMs = kEsperaMemoriaMs;
 }  // namespace
 
 int main(int argc, char** argv)
@@ -51,36 +43,11 @@ int main(int argc, char** argv)
     QTemporaryDir pasta;
     QDir::setCurrent(pasta.path());
     // The service in a process of its own: what it keeps of the routes is not the client's.
-    QProcess servico;
-    servico.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    servico.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../sim/nelvi-sim"),
-                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--routing-port"), QStringLiteral("0"),
-                   QStringLiteral("--vehicles"), QString::number(VEICULOS), QStringLiteral("--rate"), QStringLiteral("0")});
-    quint16 porta = 0;
-    while (porta == 0 && servico.waitForReadyRead(30000)) {
-        const QString linha = QString::fromLocal8Bit(servico.readAll());
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(":(\\d+)")).match(linha);
-        if (m.hasMatch())
-            porta = quint16(m.captured(1).toUInt());
-    }
-    if (porta == 0) {
-        std::printf("the simulator did not start\n");
+    sessaoComServico sessao(VEICULOS, 0);
+    if (!sessao.logada())
         return 0;
-    }
-    const configuracaoJanela configuracao(porta);
-    cliConf conf;
-    auto* caixas = new apresentadorJanela;
-    conf.setApresentador(std::unique_ptr<apresentador>(caixas));
-    responderLogin();
-    frmMain janela(&conf, &app);
-    janela.resize(1600, 1000);
-    janela.show();
-    auto* grade = janela.findChild<tabelaMonitor*>();
-    if (!clienteHeadless::esperar([&] { return janela.getEstadoLogin() == 1 && grade && !grade->carregandoAlertas(); },
-                                  kEsperaMs)) {
-        std::printf("login failed\n");
-        return 0;
-    }
+    frmMain& janela = *sessao.janela;
+    apresentadorJanela* caixas = sessao.caixas;
     auto* mapa = janela.findChild<sMapa*>();
     auto* cmds = janela.findChild<comandos*>();
     int aceitas = 0;
@@ -99,13 +66,7 @@ int main(int argc, char** argv)
             nome->setText(QStringLiteral("Rota longa"));
         return int(QDialog::Accepted);
     };
-    const auto ocioso = [&] {
-        for (int i = 0; i < 50; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    };
-    ocioso();
+    assentar(50);
     std::printf("route of %d points, %d vehicles\n", mapa->trajetoRota->pontos(), VEICULOS);
     std::printf("| round (import, save) | resident MiB | anonymous MiB | baseline: resident, all free heap given back | "
                 "anonymous, same | that give-back, ms |\n|---|---|---|---|---|---|\n");
@@ -121,16 +82,12 @@ int main(int argc, char** argv)
                 return 0;
             }
         }
-        ocioso();
+        assentar(50);
         clienteHeadless::esperar([] { return !memoriaLivre::devolvendo(); }, kEsperaMs);
         const estatisticasProcesso m = infoProcesso::ler();
-        QElapsedTimer relogio;
-        relogio.start();
-        malloc_trim(0);
-        const double trim = relogio.nsecsElapsed() / 1e6;
-        const estatisticasProcesso t = infoProcesso::ler();
+        const memoriaAparada t = depoisDeAparar();
         std::printf("| %d | %.1f | %.1f | %.1f | %.1f | %.1f |\n", i, mib(m.workingSetKb), mib(m.privadoKb),
-                    mib(t.workingSetKb), mib(t.privadoKb), trim);
+                    mib(t.memoria.workingSetKb), mib(t.memoria.privadoKb), t.ms);
         std::fflush(stdout);
     }
     return 0;
