@@ -233,21 +233,26 @@ void pedirAoGerenciador(const QWidget* w, const char* tipo, const QList<QVariant
     xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
-    xcb_flush(c);
+    // Taken by the server before this returns: asks made one after another reach the window
+    // manager in that order, not as the server happens to serve their connections.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     xcb_disconnect(c);
 }
 
 // Has the window manager move `w`'s frame to `onde`, as a tool of the operator's asks it (a
 // request about the window from another client; the window manager places it, the program is
 // only told). (The window manager's own move message would be taken apart from a drag: openbox
-// restores such a window one frame off.)
+// restores such a window one frame off.) Returns once the X server has taken the request: the
+// window manager hears of it before anything the program asks after.
 void moverComoOOperador(const QWidget* w, const QPoint& onde)
 {
     const QMargins m = molduraTela::de(w->windowHandle());
     xcb_connection_t* const c = xcb_connect(nullptr, nullptr);
     const uint32_t xy[] = {uint32_t(onde.x() + m.left()), uint32_t(onde.y() + m.top())};
     xcb_configure_window(c, static_cast<xcb_window_t>(w->winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
-    xcb_flush(c);
+    // A round trip: the server serves its clients in no set order, so a request merely flushed
+    // may still be behind the program's next ones.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     xcb_disconnect(c);
 }
 
@@ -936,25 +941,23 @@ private slots:
         QVERIFY2(gerenciadorEmDia() && QTest::qWaitFor(emDia, kEspera) && centrada(moldura(janela())),
                  qPrintable(QStringLiteral("restored, then: %1").arg(estado())));
 
-        // Moved as the window manager and the program see it: the move taken, and its configure
-        // event heard by the program. Asked again, a second on, only while the program is in step
-        // with a frame elsewhere (the window manager took another place, or none).
+        // Moved once, as the operator moves it, with everything before done and heard. Then the
+        // window manager has handled the move (the probe the program moves after it is where it
+        // was put) and the program has heard its last word: the frame is where the operator
+        // put it, and stays there while the program lays it out, whatever the load. A frame
+        // elsewhere names who moved it since.
         const QPoint alvo(686, 210);
-        QElapsedTimer pedido;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         if (moldura(janela()).topLeft() == alvo)
-                             return emDia();
-                         if (!pedido.isValid() || (emDia() && pedido.elapsed() > 1000)) {
-                             moverComoOOperador(janela(), alvo);
-                             pedido.start();
-                         }
-                         return false;
-                     },
-                     kEspera),
-                 qPrintable(QStringLiteral("moved: %1").arg(estado())));
-        QVERIFY2(gerenciadorEmDia() && emDia() && moldura(janela()).topLeft() == alvo && !tela().contains(moldura(janela())),
-                 qPrintable(QStringLiteral("moved, then: %1").arg(estado())));
+        const movimentos desdeOPedido(janela());
+        moverComoOOperador(janela(), alvo);
+        const bool tratado = gerenciadorEmDia();
+        QVERIFY2(tratado && QTest::qWaitFor(emDia, kEspera),
+                 qPrintable(QStringLiteral("moved (the window manager %1 the move): %2")
+                                .arg(tratado ? QStringLiteral("handled") : QStringLiteral("never handled"), estado())));
+        QVERIFY2(moldura(janela()).topLeft() == alvo && !tela().contains(moldura(janela())),
+                 qPrintable(QStringLiteral("moved to %1,%2: %3; since the move was asked: %4")
+                                .arg(alvo.x()).arg(alvo.y()).arg(estado(), desdeOPedido.resumo())));
+        QVERIFY2(gerenciadorEmDia() && emDia() && moldura(janela()).topLeft() == alvo,
+                 qPrintable(QStringLiteral("moved, then: %1; since the move was asked: %2").arg(estado(), desdeOPedido.resumo())));
         const QRect doOperador = moldura(janela());
         QVERIFY2(pedir(true, telaToda) && QTest::qWaitFor(emDia, kEspera), qPrintable(estado()));
         QVERIFY2(pedir(false, [&](const QRect& q) { return q == doOperador; }) && QTest::qWaitFor(emDia, kEspera),
