@@ -545,6 +545,8 @@ private slots:
             {"frmCadMotorista", "a delete's reload goes out beside it: answered reversed, the deleted driver stays; its time-out is told as a load's"},
             {"frmCadTipoMacroTd50", "a save's reload goes out beside it: its time-out is told as a load's, its late confirmation never"},
             {"frmCadLayoutAcaoEmbarcadaMTC600", "the window's own wait speaks for a save: its time-out is told as a load's"},
+            {"frmCadGrpMotorista", "a save's reload goes out beside it: its time-out is told as a load's and empties the list, its late confirmation never"},
+            {"FrmCadJustificativaTempoDirecao", "a save's reload goes out beside it: refused, the list shows the justification all the same"},
             // Found by the walk besides.
             {"frmCadEventoMTC600", "a delete's reloads go out beside it: refused, the vehicle lists empty; answered reversed, they keep the deleted alert's"},
             {"frmCadLogin", "Atualizar stays off after its save, whose two requests' late confirmation is told twice; clearing the groups filter empties the groups list"},
@@ -552,6 +554,8 @@ private slots:
             {"frmCadGrupoAreasAVD", "a deleted group's areas stay in the lists beside the groups"},
             {"frmCadSequenciaMacroTd50", "a deleted sequence's vehicles stay in the list beside the sequences"},
             {"frmCadLayoutMacroTd50", "a delete confirmed late leaves the deleted layout's macros shown"},
+            {"frmCadPontoReferencia", "the point's editor closes as it saves: the save waits on nothing, unbounded"},
+            {"frmCadAreaAvd", "the area's editor closes as it saves: the save waits on nothing, unbounded"},
         };
         QVERIFY(m_j->entrar());
         passeioAcoes p(*m_j);

@@ -107,11 +107,30 @@ void encurtar(QWidget* w, int ms)
 passeioAcoes::passeioAcoes(janelaSim& j) : m_j(j), m_fecharModais(new QTimer)
 {
     // A dialog or menu an action opens in a loop of its own is closed at once: the walk goes on.
+    // A dialog the action under way opens is acted in first, as the operator would: its empty
+    // fields typed in, then its controls clicked one by one until one sends or it closes.
     QObject::connect(m_fecharModais, &QTimer::timeout, [this] {
         if (QWidget* p = QApplication::activePopupWidget())
             p->close();
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (d && d != m_atual) {
+        QPointer<QDialog> d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d == m_atual)
+            return;
+        if (m_agindo && !m_noDialogo) {
+            m_noDialogo = true;
+            const int antes = m_j.sim->recebidos().size();
+            acoesJanela::preencher(d, QStringLiteral("Passeio %1").arg(++m_nomes));
+            for (const acoesJanela::controle& c : acoesJanela::de(d)) {
+                QObject* o = d ? acoesJanela::achar(d, c) : nullptr;
+                if (!o || !d->isVisible())
+                    break;
+                acoesJanela::acionar(o);
+                QApplication::processEvents();
+                if (m_j.sim->recebidos().size() != antes)
+                    break;
+            }
+            m_noDialogo = false;
+        }
+        if (d && d->isVisible()) {
             d->reject();
             ++m_fechados;
         }
@@ -313,9 +332,11 @@ QList<int> passeioAcoes::acionar(QWidget* janela, const acao& a)
     for (int i = 0; i < 4; ++i)
         m_j.caixas->respostas << QMessageBox::Yes;
     m_j.caixas->textosDigitados = QStringList{nome, nome};
+    m_agindo = true;
     acoesJanela::acionar(c);
     QApplication::processEvents();
     quieto();
+    m_agindo = false;
     m_j.caixas->respostas.clear();
     m_j.caixas->textosDigitados.clear();
     QList<int> r;

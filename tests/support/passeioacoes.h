@@ -68,4 +68,6 @@ private:
     QPointer<QWidget> m_atual;  // the window walked: its own modality is not an action's dialog
     int m_nomes = 0;
     int m_fechados = 0;  // dialogs closed by the walk
+    bool m_agindo = false;     // an action is under way
+    bool m_noDialogo = false;  // acting in a dialog it opened
 };
