@@ -564,11 +564,15 @@ private slots:
         QMap<QString, QStringList> falhas;
         QStringList tabela;
         int acoes = 0;
+        QElapsedTimer relogio;
+        qint64 derivando = 0;
         for (const QPointer<QWidget>& w : p.janelas()) {
             if (!w)
                 continue;
             const QString classe = QLatin1String(w->metaObject()->className());
+            relogio.start();
             const QList<passeioAcoes::acao> achadas = p.derivar(w);
+            derivando += relogio.elapsed();
             QStringList nomes;
             for (const passeioAcoes::acao& a : achadas) {
                 ++acoes;
@@ -595,7 +599,7 @@ private slots:
         }
         for (const QString& t : qAsConst(tabela))
             qInfo().noquote() << "actions of" << t;
-        qInfo("%d actions of %d windows", acoes, int(tabela.size()));
+        qInfo("%d actions of %d windows, found in %lld ms", acoes, int(tabela.size()), derivando);
         QVERIFY(acoes > 30);
         for (const auto& e : kEsperadas) {
             const QString classe = QLatin1String(e.classe);

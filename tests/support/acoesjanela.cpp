@@ -129,24 +129,30 @@ void acionar(QObject* c)
         a->trigger();
 }
 
-int preencher(QWidget* janela, const QString& texto)
+int preencher(QWidget* janela, const QString& texto, bool soContar)
 {
     int n = 0;
     for (QLineEdit* e : janela->findChildren<QLineEdit*>())
         if (e->isVisibleTo(janela) && e->isEnabled() && !e->isReadOnly() && e->text().isEmpty()
             && !qobject_cast<QAbstractSpinBox*>(e->parent()) && !qobject_cast<QComboBox*>(e->parent())) {
+            if (soContar) {
+                ++n;
+                continue;
+            }
             e->setText(texto.left(e->maxLength()));
             emit e->textEdited(e->text());
             ++n;
         }
     for (QPlainTextEdit* e : janela->findChildren<QPlainTextEdit*>())
         if (e->isVisibleTo(janela) && e->isEnabled() && !e->isReadOnly() && e->toPlainText().isEmpty()) {
-            e->setPlainText(texto);
+            if (!soContar)
+                e->setPlainText(texto);
             ++n;
         }
     for (QTextEdit* e : janela->findChildren<QTextEdit*>())
         if (e->isVisibleTo(janela) && e->isEnabled() && !e->isReadOnly() && e->toPlainText().isEmpty()) {
-            e->setPlainText(texto);
+            if (!soContar)
+                e->setPlainText(texto);
             ++n;
         }
     return n;

@@ -24,8 +24,9 @@ QList<controle> de(QWidget* janela);
 QObject* achar(QWidget* janela, const controle& c);
 // A button clicked, an entry triggered.
 void acionar(QObject* c);
-// Types `texto` into each empty field the operator types in; how many there were.
-int preencher(QWidget* janela, const QString& texto);
+// Types `texto` into each empty field the operator types in; how many there were (with
+// `soContar`, only counts them).
+int preencher(QWidget* janela, const QString& texto, bool soContar = false);
 
 struct estado {
     QMap<QString, QStringList> listas;    // each list's rows, their columns joined

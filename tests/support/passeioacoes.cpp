@@ -375,13 +375,21 @@ QList<passeioAcoes::acao> passeioAcoes::derivar(QWidget* janela)
         sujo = !a.codigos.isEmpty() || outras || !(depois == antes);
         return !a.codigos.isEmpty();
     };
+    // What the window opened offers to ready an action: a list with nothing chosen, empty fields.
+    const acoesJanela::estado inicial = acoesJanela::ler(w);
+    bool podeEscolher = false;
+    for (auto i = inicial.listas.cbegin(); i != inicial.listas.cend(); ++i)
+        podeEscolher = podeEscolher || (!i.value().isEmpty() && !inicial.escolhas.contains(i.key()));
+    const bool podePreencher = acoesJanela::preencher(w, QString(), true) > 0;
     QList<acoesJanela::controle> mudam, restantes;
     for (const acoesJanela::controle& c : acoesJanela::de(w)) {
         bool achou = false;
         for (int v = 0; v < 3 && !achou && w; ++v) {
+            if ((v == 1 && !podeEscolher) || (v == 2 && !podePreencher))
+                continue;
             acao a;
             a.controle = c;
-            a.escolher = v >= 1;
+            a.escolher = v >= 1 && podeEscolher;
             a.preencher = v == 2;
             bool mudou = false;
             achou = tentar(a, &mudou);
