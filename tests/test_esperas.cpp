@@ -550,8 +550,6 @@ private slots:
             // Found by the walk besides.
             {"frmCadEventoMTC600", "a delete's reloads go out beside it: refused, the vehicle lists empty; answered reversed, they keep the deleted alert's"},
             {"frmCadLogin", "Atualizar stays off after its save, whose two requests' late confirmation is told twice; clearing the groups filter empties the groups list"},
-            {"frmCadGrupoAreasAVD", "a deleted group's areas stay in the lists beside the groups"},
-            {"frmCadSequenciaMacroTd50", "a deleted sequence's vehicles stay in the list beside the sequences"},
             {"frmCadLayoutMacroTd50", "a delete confirmed late leaves the deleted layout's macros shown"},
             {"frmCadPontoReferencia", "the point's editor closes as it saves: the save waits on nothing, unbounded"},
             {"frmCadAreaAvd", "the area's editor closes as it saves: the save waits on nothing, unbounded"},
