@@ -34,6 +34,7 @@
 #include "modal.h"
 #include "ocioso.h"
 #include "paginagravadora.h"
+#include "passeioacoes.h"
 #include "simcomandos.h"
 #include "simservidor.h"
 #include "ui/commands/frmcadgrupocomando.h"
@@ -524,6 +525,98 @@ private slots:
         qInfo("%d requests of %d windows", vistos, int(classes.size()));
         QVERIFY(vistos > 50);
         QVERIFY(principalConectada());
+    }
+    // Every action of every window (its buttons and entries that send, found by clicking each
+    // with the answers held: see passeioAcoes), run with its answers released in order, in
+    // reverse order when it sent more than one, with the first refused, and past a shortened
+    // bound: under a sign while it waits, the box of its kind (a change's time-out says it was
+    // not confirmed and its late confirmation is told, a load's says to try again, a refusal is
+    // said), its lists as the service has them afterwards (a refusal leaves them as they were),
+    // and no control left off once the wait ended.
+    void todaAcaoDeJanela()
+    {
+        // Faults the walk finds, by window, one line each; an entry whose window walks clean is
+        // said, to be lifted. First those mended by making each window's wait one.
+        static const struct {
+            const char* classe;
+            const char* falta;
+        } kEsperadas[] = {
+            {"frmCadGrupoVeiculos", "a save's reload goes out beside it: answered reversed, the list lacks the saved group"},
+            {"frmCadMotorista", "a delete's reload goes out beside it: answered reversed, the deleted driver stays; its time-out is told as a load's"},
+            {"frmCadTipoMacroTd50", "a save's reload goes out beside it: its time-out is told as a load's, its late confirmation never"},
+            {"frmCadLayoutAcaoEmbarcadaMTC600", "the window's own wait speaks for a save: its time-out is told as a load's"},
+            {"frmCadGrpMotorista", "a save's reload goes out beside it: its time-out is told as a load's and empties the list, its late confirmation never"},
+            {"FrmCadJustificativaTempoDirecao", "a save's reload goes out beside it: refused, the list shows the justification all the same"},
+            // Found by the walk besides.
+            {"frmCadEventoMTC600", "a delete's reloads go out beside it: refused, the vehicle lists empty; answered reversed, they keep the deleted alert's"},
+            {"frmCadLogin", "Atualizar stays off after its save, whose two requests' late confirmation is told twice; clearing the groups filter empties the groups list"},
+            {"frmCadLayoutMacroTd50", "a delete confirmed late leaves the deleted layout's macros shown"},
+            {"frmCadPontoReferencia", "the point's editor closes as it saves: the save waits on nothing, unbounded"},
+            {"frmCadAreaAvd", "the area's editor closes as it saves: the save waits on nothing, unbounded"},
+        };
+        QVERIFY(m_j->entrar());
+        passeioAcoes p(*m_j);
+        p.reter();
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QMap<QString, QStringList> falhas;
+        QStringList tabela;
+        int acoes = 0;
+        QElapsedTimer relogio;
+        qint64 derivando = 0;
+        for (const QPointer<QWidget>& w : p.janelas()) {
+            if (!w)
+                continue;
+            const QString classe = QLatin1String(w->metaObject()->className());
+            relogio.start();
+            const QList<passeioAcoes::acao> achadas = p.derivar(w);
+            derivando += relogio.elapsed();
+            QStringList nomes;
+            for (const passeioAcoes::acao& a : achadas) {
+                ++acoes;
+                QStringList cs;
+                for (int c : a.codigos)
+                    cs << QString::number(c);
+                nomes << p.descrever(a) + QStringLiteral("[") + cs.join(',') + QStringLiteral("]");
+                QList<passeioAcoes::modo> modos{passeioAcoes::emOrdem, passeioAcoes::recusada, passeioAcoes::esgotada};
+                if (a.codigos.size() > 1)
+                    modos.insert(1, passeioAcoes::invertida);
+                for (passeioAcoes::modo m : qAsConst(modos))
+                    if (w)
+                        falhas[classe] << p.executar(w, a, m);
+            }
+            if (!nomes.isEmpty())
+                tabela << classe + QStringLiteral(": ") + nomes.join(QStringLiteral(", "));
+            if (w)
+                p.fechar(w);
+            if (!p.conectada()) {
+                falhas[classe] << QStringLiteral("the main connection went");
+                QVERIFY(m_j->entrarDeNovo());
+                p.reter();
+            }
+        }
+        for (const QString& t : qAsConst(tabela))
+            qInfo().noquote() << "actions of" << t;
+        qInfo("%d actions of %d windows, found in %lld ms", acoes, int(tabela.size()), derivando);
+        QVERIFY(acoes > 30);
+        for (const auto& e : kEsperadas) {
+            const QString classe = QLatin1String(e.classe);
+            const QStringList f = falhas.take(classe);
+            if (f.isEmpty()) {
+                qInfo("%s walks clean: lift its expected fault", e.classe);
+                continue;
+            }
+            for (const QString& l : f)
+                qInfo().noquote() << "expected:" << classe << l;
+            QEXPECT_FAIL("", e.falta, Continue);
+            QVERIFY2(f.isEmpty(), e.classe);
+        }
+        QStringList resto;
+        for (auto i = falhas.cbegin(); i != falhas.cend(); ++i)
+            for (const QString& l : i.value())
+                resto << i.key() + QStringLiteral(" ") + l;
+        for (const QString& l : qAsConst(resto))
+            qInfo().noquote() << l;  // one line each: the failed check's own text is cut short
+        QVERIFY2(resto.isEmpty(), qPrintable(QStringLiteral("%1 failed, listed above").arg(resto.size())));
     }
 };
 

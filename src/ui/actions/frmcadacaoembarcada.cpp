@@ -436,7 +436,8 @@ void frmCadAcaoEmbarcada::btnSalvar_clicked()
         tempos[i] = macros[i].desativar->isChecked() ? kDesativada : macros[i].tempo->value();
     emit insAcaoEmbarcada(this, idAtual(), nome, tempos[0], condicoes[0], acoes[0], tempos[1], condicoes[1], acoes[1],
                           tempos[2], condicoes[2], acoes[2], tempos[3], condicoes[3], acoes[3]);
-    btnSalvar->setEnabled(false);
+    // The window's wait keeps Salvar off until the answer: a refused or unconfirmed save can be
+    // tried again.
 }
 
 void frmCadAcaoEmbarcada::insAcaoEmbarcadaOk(uint16_t ticket, uint32_t)

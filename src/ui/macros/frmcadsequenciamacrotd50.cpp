@@ -126,13 +126,14 @@ void frmCadSequenciaMacroTd50::getSequenciaMacroTd50Ok(uint16_t nrTicket)
 
 void frmCadSequenciaMacroTd50::on_lstwSequenciaMacroTd50_currentItemChanged(QListWidgetItem* atual, QListWidgetItem*)
 {
+    // Nothing chosen (the last one deleted): nothing of the one before stays shown.
+    ui->lstwVeiculos->clear();
+    ui->tedtDescricao->clear();
+    m_aSelecionar.clear();
     if (!atual) {
         m_espera->livre(m_detalhe);
         return;
     }
-    ui->lstwVeiculos->clear();
-    ui->tedtDescricao->clear();
-    m_aSelecionar.clear();
     m_espera->escolher(m_detalhe, [this, atual] {
         emit getDetalheSequenciaMacroTd50(this, atual->data(Qt::UserRole).toUInt());
     });

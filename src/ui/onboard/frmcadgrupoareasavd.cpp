@@ -229,6 +229,11 @@ void frmCadGrupoAreasAVD::on_lstwGrupoAreasAvd_currentItemChanged(QListWidgetIte
 {
     m_listas->escolher();
     if (!current) {
+        // Nothing chosen (the last group deleted): nothing of the one before stays shown.
+        carregador->parar();
+        lstwAreaAvdFora->clear();
+        lstwAreaAvdDentro->clear();
+        ledtNome->clear();
         m_espera->livre(m_escolha);
         return;
     }
