@@ -1,9 +1,7 @@
 #include "ui/common/esperaabertura.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
