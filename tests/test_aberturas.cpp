@@ -3049,9 +3049,10 @@ private slots:
         QVERIFY(!janela.isVisible() && !e->aguardando());
     }
 
-    // Loaded, the window takes the keyboard at its first control, as a window opened with its
-    // lists would, not at the exit it had while it waited; a list with no current row is passed
-    // over (focused, it would choose its first row). An exit the operator moved to keeps it.
+    // While it loads the sign holds the keyboard: Space and Enter close nothing. Loaded, the
+    // window takes it at its first field, as a window opened with its lists would; a list with
+    // no current row is passed over (focused, it would choose its first row). An exit the
+    // operator moved to keeps it.
     void focoAoCarregar()
     {
         QDialog janela;
@@ -3070,7 +3071,10 @@ private slots:
 
         QVERIFY(e->abrir(1));
         QWidget* naEspera = janela.focusWidget();
-        QVERIFY(naEspera == ok || naEspera == cancelar);
+        QVERIFY(naEspera && naEspera != ok && naEspera != cancelar);
+        for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return})
+            QTest::keyClick(naEspera, k);
+        QVERIFY(janela.isVisible() && e->aguardando());
         QVERIFY(e->carregada());
         QCOMPARE(janela.focusWidget(), campo);
         QVERIFY(!lista->currentIndex().isValid());
@@ -3094,7 +3098,7 @@ private slots:
         caixa->addWidget(fechar);
         esperaAbertura* s = esperaAbertura::de(&soLista, m_j->conf.get());
         QVERIFY(s->abrir(1));
-        QCOMPARE(soLista.focusWidget(), fechar);
+        QVERIFY(soLista.focusWidget() != fechar);
         QVERIFY(s->carregada());
         QCOMPARE(soLista.focusWidget(), tabela);
         QVERIFY(!tabela->currentIndex().isValid());

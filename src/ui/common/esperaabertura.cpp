@@ -1,9 +1,7 @@
 #include "ui/common/esperaabertura.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +14,7 @@
 #include "platform/limiteespera.h"
 #include "ui/common/acoestravadas.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/focoinicial.h"
 #include "platform/eventosentrada.h"
 #include "ui/common/moldurahabilitacao.h"
 #include "ui/common/preenchimentofatiado.h"
@@ -270,13 +269,7 @@ bool esperaAbertura::abrir(const QVariant& pedido)
     m_janela->setWindowState(m_janela->windowState() & ~Qt::WindowMinimized);
     m_janela->raise();
     cobrir();
-    m_focoDaEspera = nullptr;
-    for (QWidget* w : saidas())
-        if (w->isVisible() && w->isEnabled()) {
-            w->setFocus();
-            m_focoDaEspera = w;
-            break;
-        }
+    m_focoDaEspera = m_veu;  // the sign holds the keyboard: Enter or Space on an exit would close it
     SLOG(LOG_TESTE, " abertura de %s", qPrintable(m_janela->metaObject()->className()));
     return true;
 }
@@ -350,44 +343,15 @@ void esperaAbertura::terminar(bool falhou)
         bloqueioAberturas::instancia().entrar(this);
         return;
     }
+    // The operator may have moved the keyboard off the sign meanwhile (Tab to an exit).
+    const bool naAbertura = std::exchange(m_focoDaEspera, nullptr) && m_janela->focusWidget() == m_veu;
     m_veu->hide();
     m_travadas->soltar();
-    focarPrimeiro();
+    if (naAbertura)
+        focoInicial::focar(m_janela, true);
     bloqueioAberturas::instancia().sair(this);
     dizerCatalogos();
     SLOG(LOG_TESTE, " carregada: %s", qPrintable(m_janela->metaObject()->className()));
-}
-
-// Loaded, the window takes the keyboard at its first control, unless the operator moved the
-// focus from the exit it had meanwhile. A list with no current row is passed over: focused, it
-// would make its first row current, a choice nobody made. So is an exit, the focus it had. A
-// window whose only controls are such lists and its exits (a table and "Fechar") has the first
-// of those lists take it, told first that it has no row current (it then chooses none).
-void esperaAbertura::focarPrimeiro()
-{
-    const QWidget* agora = m_janela->focusWidget();
-    const QPointer<QWidget> dado = std::exchange(m_focoDaEspera, nullptr);
-    if (!dado || (agora && agora != dado))
-        return;
-    const QList<QWidget*> saidasDaJanela = saidas();
-    QAbstractItemView* lista = nullptr;
-    for (QWidget* w = m_janela->nextInFocusChain(); w && w != m_janela; w = w->nextInFocusChain()) {
-        if (w->window() != m_janela || !w->isVisibleTo(m_janela) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !v->currentIndex().isValid()) {
-            if (!lista && v->selectionModel() && !v->selectionModel()->hasSelection())
-                lista = v;
-            continue;
-        }
-        if (saidasDaJanela.contains(w))
-            continue;
-        w->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    if (lista) {
-        lista->setCurrentIndex(QModelIndex());
-        lista->setFocus(Qt::TabFocusReason);
-    }
 }
 
 bool esperaAbertura::aceita(uint16_t ticket) const

@@ -219,7 +219,6 @@ private:
     void comecar(const QVariant& pedido);
     int limite() const;
     void terminar(bool falhou);
-    void focarPrimeiro();
     void esgotada();
     void dizer(const QString& texto, bool recusa);
     void dizerCatalogos();
@@ -240,7 +239,7 @@ private:
     limiteEspera* m_limite;
     QList<QPointer<QWidget>> m_registro;  // emptied by each opening and its failure
     QList<QPointer<QWidget>> m_saidas;  // the exits, read when the veil last covered the window
-    QPointer<QWidget> m_focoDaEspera;    // the exit given the focus while it loads
+    QPointer<QWidget> m_focoDaEspera;    // the sign, given the keyboard as it opens
     QList<catalogoPedido> m_catalogos;
     QStringList m_catalogosRecusados;  // what the next catalogues' box says
     QVariant m_pedido;                 // the request the last opening was for

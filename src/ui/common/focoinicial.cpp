@@ -9,9 +9,11 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 namespace {
@@ -41,7 +43,23 @@ bool daCaixa(const QObject* o)
 
 }  // namespace
 
-focoInicial::focoInicial(QObject* pai) : QObject(pai) { qApp->installEventFilter(this); }
+focoInicial::focoInicial(QObject* pai) : QObject(pai)
+{
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &focoInicial::focoMudou);
+}
+
+void focoInicial::focoMudou(QWidget* antes, QWidget* agora)
+{
+    if (antes && !antes->isEnabled() && (!agora || agora->window() == antes->window())) {
+        if (!m_desligado || antes != m_posto)
+            m_desligado = antes;  // moved on again: the first control keeps its claim
+        m_posto = agora;
+        return;
+    }
+    m_desligado.clear();
+    m_posto.clear();
+}
 
 bool focoInicial::campo(const QWidget* w)
 {
@@ -118,17 +136,68 @@ bool focoInicial::focar(QWidget* janela, bool listaEscolhida)
     QWidget* c = listaEscolhida ? primeiroAlvo(janela) : primeiroCampo(janela);
     if (!c)
         c = primeiroAlvo(janela);
-    if (!c)
+    if (!c) {
+        // Nothing to fill or choose: the window itself, so Space presses no button.
+        QWidget* f = janela->focusWidget();
+        if (f && f != janela && !alvo(f))
+            janela->setFocus(Qt::OtherFocusReason);
         return false;
+    }
     dar(c);
     return true;
 }
 
+namespace {
+
+const char kSemPadrao[] = "focoSemPadrao";
+
+// A dialog that names no default button of its own gets none: Qt would make one of the first
+// button after the focus as it shows, or of any button once focused, and Enter in a list or a
+// field would then add, open or close. Enter on a focused button still presses it.
+void semPadraoImplicito(QDialog* d)
+{
+    QList<QPushButton*> botoes;
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->window() == d) {
+            if (b->isDefault() && !d->property(kSemPadrao).toBool())
+                return;
+            botoes << b;
+        }
+    d->setProperty(kSemPadrao, true);
+    for (QPushButton* b : qAsConst(botoes))
+        b->setAutoDefault(false);
+}
+
+}  // namespace
+
 bool focoInicial::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Return
+                                               || static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Enter)) {
+        auto* b = qobject_cast<QPushButton*>(objeto);
+        if (b && !b->autoDefault() && b->window()->property(kSemPadrao).toBool() && b->isEnabled()
+            && (static_cast<QKeyEvent*>(evento)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            b->click();
+            return true;
+        }
+    }
+    if (evento->type() == QEvent::EnabledChange && objeto == m_desligado && m_desligado->isEnabled()) {
+        QWidget* w = m_desligado;
+        const bool parado = QApplication::focusWidget() == m_posto
+                            && (m_posto || QApplication::activeWindow() == w->window());
+        m_desligado.clear();
+        m_posto.clear();
+        if (parado && w->isVisible())
+            w->setFocus(Qt::OtherFocusReason);
+    }
     if (evento->type() == QEvent::Show && objeto->isWidgetType()) {
+        if (auto* b = qobject_cast<QPushButton*>(objeto); b && b->window()->property(kSemPadrao).toBool()) {
+            b->setAutoDefault(false);  // made after its dialog showed
+            return QObject::eventFilter(objeto, evento);
+        }
         auto* w = static_cast<QWidget*>(objeto);
         if (w->isWindow() && qobject_cast<QDialog*>(w) && !daCaixa(w)) {
+            semPadraoImplicito(static_cast<QDialog*>(w));
             QWidget* f = focoAoAbrir(w);
             if (!f || !alvo(f) || !alcancavel(f, w))
                 focar(w);

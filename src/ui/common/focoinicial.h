@@ -11,7 +11,13 @@
 // one that puts it on a field or a list with rows is left alone, and so are the presenter's boxes.
 // Installed once by the main window; dialogs made before it (the grid's) call focar themselves,
 // and the windows that open under a loading veil call it once they are loaded.
+// A dialog that names no default button of its own has none: Enter in a list or a field presses
+// nothing (on a focused button it presses that one). A control the keyboard was on that its
+// window turns off while it waits (a list off while the row chosen loads) has it back once on
+// again, unless the operator moved it meanwhile: Qt had moved it on to the next control still on,
+// often an exit.
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
 
@@ -33,11 +39,18 @@ public:
     static QWidget* primeiroAlvo(QWidget* janela);
     // Gives the keyboard to `janela`'s first field, its text selected; without one, to its first
     // list with rows, left with no row chosen. `listaEscolhida`: a list with a row current before
-    // the first field takes it (a list window once loaded). False when it has none of them.
+    // the first field takes it (a list window once loaded). False when it has none of them: the
+    // window itself takes it from a button or a tab bar.
     static bool focar(QWidget* janela, bool listaEscolhida = false);
     // Gives the keyboard to `w` as focar does: a field's text selected (a placeholder typed over).
     static void dar(QWidget* w);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void focoMudou(QWidget* antes, QWidget* agora);
+
+    QPointer<QWidget> m_desligado;  // had the keyboard as its window turned it off
+    QPointer<QWidget> m_posto;      // where Qt put the keyboard then
 };

@@ -2,9 +2,14 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QTimer>
+#include <utility>
+
+#include "ui/common/focoinicial.h"
 
 veuCarregamento::veuCarregamento(QWidget* sobre, bool deixarPassar) : QWidget(sobre)
 {
@@ -43,15 +48,90 @@ QString veuCarregamento::texto() const
     return m_falhou ? m_falha : tr("Carregando...");
 }
 
+bool veuCarregamento::sobreJanela() const
+{
+    return parentWidget()->isWindow();
+}
+
 void veuCarregamento::cobrir()
 {
-    setGeometry(parentWidget()->rect());
+    const bool novo = isHidden();
+    QWidget* janela = parentWidget();
+    if (novo && sobreJanela()) {
+        QWidget* f = janela->focusWidget();
+        if (auto* outro = qobject_cast<veuCarregamento*>(f))
+            f = outro->m_foco;  // under another sign: where that one keeps it
+        m_foco = f;
+    }
+    setGeometry(janela->rect());
     raise();
     show();
+    // Before the wait turns the window's controls off: Qt would move the keyboard to the next
+    // control left on, an exit, and Space or Enter there closes the window and drops its wait.
+    if (sobreJanela() && (novo || !janela->focusWidget()))
+        setFocus(Qt::OtherFocusReason);
+}
+
+void veuCarregamento::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape)
+        evento->ignore();  // the window's way out
+    else
+        evento->accept();
+}
+
+void veuCarregamento::hideEvent(QHideEvent* evento)
+{
+    QWidget::hideEvent(evento);
+    // Hidden with its window (isHidden false) it still covers it when it shows again.
+    if (!isHidden() || !sobreJanela())
+        return;
+    const QPointer<QWidget> para = std::exchange(m_foco, nullptr);
+    if (parentWidget()->focusWidget() != this)
+        return;  // the operator moved it (Tab to an exit)
+    if (m_devolver)
+        m_devolver->removeEventFilter(this);
+    m_devolver = para;
+    m_devolvendo = true;
+    if (m_devolver)
+        m_devolver->installEventFilter(this);
+    devolverFoco(false);
+    // The wait gives the window its controls back as it lifts the sign, in this same turn.
+    if (m_devolvendo)
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden() && m_devolvendo)
+                devolverFoco(true);
+        });
+}
+
+void veuCarregamento::devolverFoco(bool ultimaVez)
+{
+    QWidget* janela = parentWidget();
+    QWidget* w = m_devolver;
+    const bool pode = w && w->isEnabled() && w->window() == janela && w->isVisibleTo(janela)
+                      && w->focusPolicy() != Qt::NoFocus;
+    if (!pode && !ultimaVez)
+        return;
+    m_devolvendo = false;
+    if (m_devolver) {
+        m_devolver->removeEventFilter(this);
+        m_devolver.clear();
+    }
+    // Qt moved it on as the sign lifted, to the next control still on (an exit); a field or a
+    // list the window chose meanwhile keeps it.
+    QWidget* agora = janela->focusWidget();
+    if (agora && agora != this && agora->isVisible() && agora->isEnabled() && focoInicial::alvo(agora))
+        return;
+    if (pode)
+        w->setFocus(Qt::OtherFocusReason);
+    else
+        focoInicial::focar(janela, true);
 }
 
 bool veuCarregamento::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == m_devolver && evento->type() == QEvent::EnabledChange)
+        devolverFoco(false);
     if (objeto == parentWidget() && isVisible()) {
         switch (evento->type()) {
         case QEvent::Resize:
