@@ -429,7 +429,8 @@ void esperaPedido::esgotada()
     // A change speaks for the window's opening and choices too; a wait box or batch, and the
     // window's own wait on a load, say their own bound.
     const bool alteracao = alteracaoEmCurso() && !respostaPropria();
-    if ((!m_sinal && !alteracao) || !m_janela->isVisible()) {
+    const bool fala = alteracao || (m_sinal && !esperaPropria(m_janela));
+    if (!fala || !m_janela->isVisible()) {
         m_retidos.clear();
         encerrar();  // the window's own wait says it, or the window went
         return;
