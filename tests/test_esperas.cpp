@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTextEdit>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "pedidosdocliente.h"
@@ -37,7 +39,11 @@
 #include "passeioacoes.h"
 #include "simcomandos.h"
 #include "simservidor.h"
+#include "ui/actions/frmcadlayoutacaoembarcadamtc600.h"
 #include "ui/commands/frmcadgrupocomando.h"
+#include "ui/drivers/frmcadgrpmotorista.h"
+#include "ui/drivingtime/frmcadjustificativatempodirecao.h"
+#include "ui/routeguide/frmcadfrase.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperapedido.h"
@@ -137,6 +143,110 @@ bool emitir(QObject* o, const QMetaMethod& s)
     }
     return s.invoke(o, Qt::DirectConnection, args[0], args[1], args[2], args[3], args[4], args[5], args[6], args[7],
                     args[8], args[9]);
+}
+
+
+// ---- A change sent with its list asked again
+
+QStringList linhas(const QListWidget* l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+
+// Runs `f` on the next modal dialog, a turn after it opens.
+void noDialogo(std::function<void(QDialog*)> f)
+{
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, f] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        t->stop();
+        t->deleteLater();
+        f(d);
+    });
+    t->start();
+}
+
+// A window's action that sends a change and asks its list again in the same turn: the
+// change's code, the list's, and what the list shows of `item` once the service took it.
+struct acaoComLista {
+    const char* nome;
+    int alteracao;
+    int carga;
+    std::function<QWidget*(janelaSim&)> abrir;  // opened, its list in
+    std::function<void(QWidget*)> agir;           // the operator's clicks
+    const char* lista;
+    QString item;
+    bool comAlteracao;  // the item is listed once the change is done
+};
+
+const QList<acaoComLista>& casosAlteracao()
+{
+    static const QList<acaoComLista> casos{
+        {"frases excluir", 448, 446,
+         [](janelaSim& j) -> QWidget* {
+             auto* w = j.janela->findChild<frmCadFrase*>();
+             w->mostra_janela();
+             return w;
+         },
+         [](QWidget* w) {
+             auto* l = w->findChild<QListWidget*>(QStringLiteral("lstTitFrases"));
+             l->clearSelection();
+             for (QListWidgetItem* i : l->findItems(QStringLiteral("Pedágio"), Qt::MatchExactly))
+                 i->setSelected(true);
+             w->findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
+         },
+         "lstTitFrases", QStringLiteral("Pedágio"), false},
+        {"frases adicionar", 447, 446,
+         [](janelaSim& j) -> QWidget* {
+             auto* w = j.janela->findChild<frmCadFrase*>();
+             w->mostra_janela();
+             return w;
+         },
+         [](QWidget* w) {
+             noDialogo([](QDialog* d) {
+                 d->findChild<QLineEdit*>(QStringLiteral("ledtNome"))->setText(QStringLiteral("Ponte"));
+                 d->findChild<QTextEdit*>(QStringLiteral("ldtFrase"))->setPlainText(QStringLiteral("Ponte estreita."));
+                 d->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+             });
+             w->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+         },
+         "lstTitFrases", QStringLiteral("Ponte"), true},
+        {"justificativas adicionar", 426, 425,
+         [](janelaSim& j) -> QWidget* {
+             auto* w = j.janela->findChild<FrmCadJustificativaTempoDirecao*>();
+             w->mostra_janela();
+             return w;
+         },
+         [](QWidget* w) {
+             noDialogo([](QDialog* d) {
+                 d->findChild<QLineEdit*>(QStringLiteral("ledtNome"))->setText(QStringLiteral("X"));
+                 d->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+             });
+             w->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+         },
+         "lstJornada", QStringLiteral("X"), true},
+        // The delete is sent by its editor, which closes as it sends: the list's window waits.
+        {"grupo de motoristas excluir", 438, 207,
+         [](janelaSim& j) -> QWidget* {
+             auto* w = j.janela->findChild<frmCadGrpMotorista*>();
+             w->show();
+             return w;
+         },
+         [](QWidget* w) {
+             auto* l = w->findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
+             l->setCurrentRow(0);
+             noDialogo([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click(); });
+             w->findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
+         },
+         "lstwGrupos", QString(), false},
+    };
+    return casos;
 }
 
 }  // namespace
@@ -617,6 +727,142 @@ private slots:
         for (const QString& l : qAsConst(resto))
             qInfo().noquote() << l;  // one line each: the failed check's own text is cut short
         QVERIFY2(resto.isEmpty(), qPrintable(QStringLiteral("%1 failed, listed above").arg(resto.size())));
+    }
+
+    // A change and its list asked again in one action: the window waits on both under one
+    // sign over the whole window; the list goes only once the change is answered, so it shows
+    // the service's word (accepted, refused, or confirmed past the bound); past the bound the
+    // change's text is said and the window is left loaded, and its late answer is told and
+    // brings the list.
+    void alteracaoComLista_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("desfecho");
+        for (int i = 0; i < casosAlteracao().size(); ++i)
+            for (const char* d : {"aceita", "recusada", "esgotada"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(casosAlteracao().at(i).nome), QLatin1String(d))))
+                    << i << QString::fromLatin1(d);
+    }
+
+    void alteracaoComLista()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, desfecho);
+        const acaoComLista& c = casosAlteracao().at(caso);
+        QVERIFY(m_j->entrar());
+        QWidget* w = c.abrir(*m_j);
+        QTRY_VERIFY(w->isVisible() && carregada(w) && (!esperaPedido::da(w) || !esperaPedido::da(w)->ativa()));
+        auto* lista = w->findChild<QListWidget*>(QLatin1String(c.lista));
+        QVERIFY(lista->count() > 0);
+        const QString item = c.item.isEmpty() ? lista->item(0)->text() : c.item;
+        const QStringList antes = linhas(lista);
+        QCOMPARE(antes.contains(item), !c.comAlteracao);
+        const QStringList ligadasAntes = acoesLigadas(w);
+        m_j->caixas->caixas.clear();
+        m_j->sim->roteiroSilenciar(uint16_t(c.carga));
+        if (desfecho == QLatin1String("recusada"))
+            m_j->sim->roteiroRecusar(uint16_t(c.alteracao), QStringLiteral("Recusado pelo teste"));
+        else
+            m_j->sim->roteiroSilenciar(uint16_t(c.alteracao));
+        m_j->sim->limparRecebidos();
+        c.agir(w);
+        QVERIFY(m_j->sim->esperarQuadro([&](const simQuadro& q) { return q.codigo == c.alteracao; }));
+        esperaPedido* e = esperaPedido::da(w);
+        QVERIFY(e);
+        if (desfecho != QLatin1String("recusada"))
+            m_j->caixas->caixas.clear();  // the question asked before the change went
+        const auto cargaEnviada = [&] { return ultimo(uint16_t(c.carga)).codigo == c.carga; };
+        if (desfecho != QLatin1String("recusada")) {
+            // The change unanswered: the whole window under one sign, the list not asked yet.
+            QTRY_VERIFY(e->comSinal());
+            QVERIFY(e->veu()->isVisible());
+            QVERIFY2(acoesLigadas(w).isEmpty(), qPrintable(acoesLigadas(w).join(' ')));
+            QVERIFY(!lista->isEnabled() || !lista->isVisible() || e->veu()->geometry().contains(lista->geometry()));
+            QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+            QVERIFY(!cargaEnviada());
+            QCOMPARE(e->retidos(), 1);
+            QCOMPARE(linhas(lista), antes);  // what it showed, until the service's word
+        }
+        if (desfecho == QLatin1String("esgotada")) {
+            {
+                const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
+                QTRY_VERIFY(!e->ativa());
+            }
+            QTRY_COMPARE(textos(m_j->caixas->caixas),
+                         QStringList{w->windowTitle() + ": " + esperaResposta::textoNaoConfirmado(0)});
+            QVERIFY(!esperaAbertura::da(w)->falhou());
+            QVERIFY(!esperaAbertura::da(w)->aguardando());
+            QCOMPARE(linhas(lista), antes);
+            QCOMPARE(acoesLigadas(w), ligadasAntes);
+            QVERIFY(!cargaEnviada());
+            m_j->caixas->caixas.clear();
+            m_j->sim->roteiroLimpar(uint16_t(c.alteracao));
+            m_j->sim->responderEmbutido(ultimo(uint16_t(c.alteracao)));
+            QTRY_COMPARE(textos(m_j->caixas->caixas),
+                         QStringList{w->windowTitle() + ": " + esperaResposta::textoConfirmadoTarde()});
+        } else if (desfecho == QLatin1String("aceita")) {
+            m_j->sim->roteiroLimpar(uint16_t(c.alteracao));
+            m_j->sim->responderEmbutido(ultimo(uint16_t(c.alteracao)));
+        }
+        // The list goes after the change's answer, in the same wait.
+        QTRY_VERIFY(cargaEnviada());
+        if (desfecho != QLatin1String("esgotada"))
+            QVERIFY(e->ativa());
+        m_j->sim->roteiroLimpar(uint16_t(c.carga));
+        m_j->sim->responderEmbutido(ultimo(uint16_t(c.carga)));
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QTRY_VERIFY(!e->ativa() && !esperaAbertura::da(w)->aguardando());
+        if (desfecho == QLatin1String("recusada"))
+            QTRY_COMPARE(linhas(lista), antes);
+        else
+            QTRY_COMPARE(linhas(lista).contains(item), c.comAlteracao);
+        QVERIFY(!e->veu()->isVisible());
+        QCOMPARE(acoesLigadas(w), ligadasAntes);
+        if (desfecho == QLatin1String("aceita"))
+            QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(textos(m_j->caixas->caixas).join('\n')));
+        if (desfecho == QLatin1String("recusada")) {
+            QVERIFY(!m_j->caixas->caixas.isEmpty());
+            QVERIFY(m_j->caixas->caixas.last().texto.contains(QStringLiteral("Recusado pelo teste")));
+        }
+    }
+
+    // Layouts de Ações Embarcadas AVD: a save covers the whole window, not only the action
+    // lists its choice veils; a click on another layout meanwhile chooses nothing and asks
+    // nothing, and once answered the saved layout is still the one chosen.
+    void salvarLayoutCobreAJanela()
+    {
+        QVERIFY(m_j->entrar());
+        auto* w = m_j->janela->findChild<frmCadLayoutAcaoEmbarcadaMTC600*>();
+        w->show();
+        auto* layouts = w->findChild<QListWidget*>(QStringLiteral("lstwLayouts"));
+        QTRY_VERIFY(carregada(w) && layouts->count() >= 2 && !esperaAbertura::da(w)->carregando(0)
+                    && (!esperaPedido::da(w) || !esperaPedido::da(w)->ativa()));
+        QTest::mouseClick(layouts->viewport(), Qt::LeftButton, {}, layouts->visualItemRect(layouts->item(1)).center());
+        QTRY_VERIFY(!esperaAbertura::da(w)->carregando(0) && (!esperaPedido::da(w) || !esperaPedido::da(w)->ativa()));
+        const QString salvo = layouts->currentItem()->text();
+        const QStringList ligadasAntes = acoesLigadas(w);
+        m_j->sim->roteiroSilenciar(173);
+        m_j->sim->limparRecebidos();
+        m_j->caixas->respostas << QMessageBox::Yes;
+        w->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 173; }));
+        m_j->caixas->caixas.clear();  // the question
+        esperaPedido* e = esperaPedido::da(w);
+        QTRY_VERIFY(e && e->comSinal());
+        QVERIFY2(acoesLigadas(w).isEmpty(), qPrintable(acoesLigadas(w).join(' ')));
+        QVERIFY(!layouts->isEnabled());
+        QTest::mouseClick(layouts->viewport(), Qt::LeftButton, {}, layouts->visualItemRect(layouts->item(0)).center());
+        QCOMPARE(layouts->currentItem()->text(), salvo);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QCOMPARE(m_j->pedidos(), QList<int>{173});  // the lists wait for the save's answer
+        m_j->sim->roteiroLimpar(173);
+        m_j->sim->responderEmbutido(ultimo(173));
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QTRY_VERIFY(!e->ativa() && !esperaAbertura::da(w)->carregando(0));
+        QCOMPARE(layouts->currentItem()->text(), salvo);
+        QCOMPARE(acoesLigadas(w), ligadasAntes);
+        QVERIFY(layouts->isEnabled());
+        QVERIFY2(m_j->caixas->caixas.isEmpty(), qPrintable(textos(m_j->caixas->caixas).join('\n')));
     }
 };
 

@@ -6,6 +6,7 @@
 // set once by the main window; without one (no windows), every request goes.
 #include <QtGlobal>
 #include <cstdint>
+#include <functional>
 
 class QObject;
 class cliConf;
@@ -19,6 +20,14 @@ public:
     virtual bool admitir(QObject* solicitante, int codigo) = 0;
     // The request went out under `ticket`.
     virtual void enviado(QObject* solicitante, uint16_t ticket, int codigo) = 0;
+    // Asked once the request is built under `ticket`, before it is written: true when it is to
+    // go only after what its window waits on is answered (a list asked again beside a change),
+    // and the gate calls `enviar` then (or drops it with the session). enviado() is told either
+    // way.
+    virtual bool segurar(QObject* solicitante, uint16_t ticket, int codigo, std::function<void()> enviar)
+    {
+        Q_UNUSED(solicitante) Q_UNUSED(ticket) Q_UNUSED(codigo) Q_UNUSED(enviar) return false;
+    }
     // The dispatcher is about to handle the answer to `ticket` (what its handler sends in turn
     // joins that ticket's wait), then has handled it: accepted, or refused / not read.
     virtual void tratando(uint16_t ticket) = 0;

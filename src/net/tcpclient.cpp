@@ -390,6 +390,20 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
     montadorLista::escreverU16(b + 1, p.codigo);
     montadorLista::escreverU16(b + 3, ticket);
     montadorLista::montar(p.formato, b + kCabecalho, lista, true, valores, quantidade, tags);
+    if (porteiro) {
+        // Held: written as built, ticket and all, once the gate lets it go.
+        const QByteArray quadro(reinterpret_cast<const char*>(b), kCabecalho + lista);
+        const QPointer<tcpClient> eu(this);
+        const uint16_t codigo = p.codigo;
+        if (porteiro->segurar(solicitante, ticket, codigo, [eu, quadro, codigo, ticket] {
+                if (eu && eu->state() == QAbstractSocket::ConnectedState)
+                    eu->escreverPedido(quadro, codigo, ticket);
+            })) {
+            SLOG_EM(m_nomeLog.constData(), LOG_REDE, " %s(): retido até a resposta da alteração da janela", p.nome);
+            porteiro->enviado(solicitante, ticket, p.codigo);
+            return ticket;
+        }
+    }
     if (tipo == 'C')
         m_aguardadas.pedido(p.codigo, ticket);
     const qint64 inicio = m_saida.posicao();
@@ -402,6 +416,14 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
         perfilLogin::instancia().registrar(prefixoPerfil + QStringLiteral(".sent"), p.detalheEnvio, -1,
                                            static_cast<uint16_t>(escritos));
     return ticket;
+}
+
+void tcpClient::escreverPedido(const QByteArray& quadro, uint16_t codigo, uint16_t ticket)
+{
+    m_aguardadas.pedido(codigo, ticket);
+    const qint64 inicio = m_saida.posicao();
+    if (enviar(quadro) > 0)
+        m_saida.marcar(ticket, inicio);
 }
 
 void tcpClient::recusarGrande(const pedido& p)

@@ -766,6 +766,8 @@ private:
     void quedaTemporaria(uint16_t codigo);
     int enviarQuadro(char tipo, const pedido& p, QObject* solicitante, const QVariant& parametrosTicket,
                      const valorParametro* valores, int quantidade);
+    // A request the gate held, written now under the ticket it was built with.
+    void escreverPedido(const QByteArray& quadro, uint16_t codigo, uint16_t ticket);
     void recusarGrande(const pedido& p);
     void recusarSemConexao(const pedido& p, char tipo);
     // Every connection attempt starts clean: no loss, no answer awaited, no end of session.

@@ -95,6 +95,7 @@ void frmCadLayoutAcaoEmbarcadaMTC600::limpar()
     ui->lstwAcoes->clear();
     ui->lstwAcoesEmbarcadas->clear();
     ui->cmbVeiculos->clear();
+    layoutAtual = 0;
 }
 
 // The TD50 family by plate, from a fleet read in slices; the embark buttons wait for it.
@@ -125,13 +126,18 @@ void frmCadLayoutAcaoEmbarcadaMTC600::getLayoutAcaoEmbarcadaMTC600Ok(uint16_t ti
 
 void frmCadLayoutAcaoEmbarcadaMTC600::carregarLayouts()
 {
+    // The layout chosen stays chosen while it is listed (a save's reload keeps it).
+    const uint32_t escolhido = layoutAtual;
     ui->lstwLayouts->clear();
+    int linha = 0;
     for (const QStringList& l : conf->getLayoutAcaoEmbarcadaMTC600()) {
         auto* item = new QListWidgetItem(l.value(1), ui->lstwLayouts);
         item->setData(Qt::UserRole, l.value(0).toUInt());
+        if (escolhido != 0 && l.value(0).toUInt() == escolhido)
+            linha = ui->lstwLayouts->count() - 1;
     }
     if (ui->lstwLayouts->count() > 0)
-        ui->lstwLayouts->setCurrentRow(0);
+        ui->lstwLayouts->setCurrentRow(linha);
 }
 
 void frmCadLayoutAcaoEmbarcadaMTC600::on_lstwLayouts_currentRowChanged(int currentRow)

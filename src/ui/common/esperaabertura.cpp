@@ -13,6 +13,7 @@
 #include "platform/apresentadoradiado.h"
 #include "platform/limiteespera.h"
 #include "ui/common/acoestravadas.h"
+#include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/focoinicial.h"
 #include "platform/eventosentrada.h"
@@ -313,11 +314,35 @@ void esperaAbertura::comecar(const QVariant& pedido)
             m_fimAbertura = m_conf->proximoTicket();
     });
     m_aguardando = true;
-    esvaziarRegistro();
+    // Asked again beside a change, the list shows what it showed until the service's word comes.
+    if (!esperaPedido::alteracaoPendente(m_janela))
+        esvaziarRegistro();
     m_veu->carregando();
     bloqueioAberturas::instancia().entrar(this);
     if (limite() > 0)
         m_limite->start(limite());
+}
+
+void esperaAbertura::limiteDeNovo()
+{
+    if (limite() <= 0)
+        return;
+    if (m_aguardando)
+        m_limite->start(limite());
+    for (const auto& c : m_escolhas)
+        if (c->carregando)
+            c->limite->start(limite());
+}
+
+void esperaAbertura::ceder()
+{
+    for (const auto& c : m_escolhas)
+        if (c->carregando) {
+            c->disse = true;  // the change's box said it
+            falharEscolha(*c, QString(), false);
+        }
+    if (m_aguardando)
+        terminar(false);
 }
 
 void esperaAbertura::esperarPartes(int partes)
@@ -518,8 +543,8 @@ void esperaAbertura::dizer(const QString& texto, bool recusa)
 
 void esperaAbertura::esgotada()
 {
-    if (!m_aguardando)
-        return;
+    if (!m_aguardando || esperaPedido::alteracaoPendente(m_janela))
+        return;  // a change's wait bounds the lists asked behind it
     SLOG(LOG_TESTE, " abertura esgotada: %s", qPrintable(m_janela->metaObject()->className()));
     terminar(true);
     m_disse = true;
@@ -593,7 +618,9 @@ int esperaAbertura::escolha(QWidget* origem, const QList<QWidget*>& areas, const
     c->limite = new limiteEspera(this);
     cargaEscolha* p = c.get();
     connect(c->limite, &limiteEspera::timeout, this, [this, p] {
-        if (p->carregando)
+        // Asked beside a change, the load goes once the change is answered: the window's wait
+        // on the change bounds it meanwhile.
+        if (p->carregando && !esperaPedido::alteracaoPendente(m_janela))
             falharEscolha(*p, esperaResposta::textoEsgotado(qMax(1, p->limite->interval() / 1000)), false);
     });
     m_escolhas.push_back(std::move(c));

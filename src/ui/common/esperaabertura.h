@@ -92,6 +92,13 @@ public:
     // (see carregada), another's refreshes the window while it is open. True when it is applied.
     bool aplicar(uint16_t ticket);
     bool aguardando() const { return m_aguardando; }
+    // The lists it waits on were held behind a change of the window and go out only now: its
+    // bound, and each loading choice's, starts again.
+    void limiteDeNovo();
+    // The window's wait on a change ran out and said so: this one gives the window back as it
+    // is, not failed, so a late answer still fills its lists; a choice still loading says it
+    // was not loaded, without a box.
+    void ceder();
     // The request the last opening was for (see abrir).
     const QVariant& pedido() const { return m_pedido; }
     // The last opening failed (refused, no answer in time): the window says it was not loaded.

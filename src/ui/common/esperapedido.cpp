@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "base/sdebug.h"
 #include "core/cliconf.h"
@@ -91,6 +92,37 @@ public:
         e->juntar(ticket, codigo);
     }
 
+    // A list asked while its window's wait holds a change goes once the change is answered.
+    bool segurar(QObject* solicitante, uint16_t ticket, int codigo, std::function<void()> enviar) override
+    {
+        if (!tiposPedido::seguraJanela(codigo) || tiposPedido::de(codigo) != tiposPedido::carga)
+            return false;
+        QWidget* janela = esperaPedido::janelaDe(solicitante);
+        if (!janela || !janela->isVisible() || foraDaEspera(janela))
+            return false;
+        esperaPedido* e = esperaPedido::da(janela);
+        if (!e || !e->alteracaoEmCurso(tratandoAgora()))
+            return false;
+        e->m_retidos << esperaPedido::retido{ticket, std::move(enviar)};
+        return true;
+    }
+
+    // A dialog closed as it sent: its requests are waited on by the window it was opened over.
+    void entregar(esperaPedido* de, QWidget* janela)
+    {
+        esperaPedido* para = esperaPedido::da(janela);
+        if (!para)
+            para = new esperaPedido(janela, m_conf);
+        const QHash<uint16_t, int> bilhetes = de->m_bilhetes;
+        de->m_bilhetes.clear();
+        for (auto i = bilhetes.cbegin(); i != bilhetes.cend(); ++i) {
+            m_donos.insert(i.key(), para);
+            para->juntar(i.key(), i.value());
+        }
+    }
+
+    int tratandoAgora() const { return m_tratando.isEmpty() ? -1 : m_tratando.last(); }
+
     void tratando(uint16_t ticket) override { m_tratando << ticket; }
     bool descartado(uint16_t ticket) const override { return m_descartados.contains(ticket); }
     QObject* semDestino() override { return this; }
@@ -156,6 +188,7 @@ void esperaPedido::sessaoEncerrada()
     const auto todas = porteiroJanelas::atual->principal()->findChildren<esperaPedido*>();
     for (esperaPedido* e : todas) {
         e->m_naoConfirmados.clear();
+        e->m_retidos.clear();
         e->encerrar();
     }
     porteiroJanelas::atual->esquecerTudo();
@@ -224,6 +257,12 @@ bool esperaPedido::esperaPropria(const QWidget* janela)
     return false;
 }
 
+bool esperaPedido::alteracaoPendente(const QWidget* janela)
+{
+    const esperaPedido* e = janela ? da(janela->window()) : nullptr;
+    return e && e->alteracaoEmCurso(porteiroJanelas::atual ? porteiroJanelas::atual->tratandoAgora() : -1);
+}
+
 void esperaPedido::setLimitePadraoMs(int ms)
 {
     s_limitePadraoMs = ms;
@@ -260,6 +299,45 @@ bool esperaPedido::admite(int tratandoAgora)
     if (!m_naVez && !vezPropria())
         encerrar();
     return true;
+}
+
+// A change of this wait still unanswered; the one whose answer is being handled is answered.
+bool esperaPedido::alteracaoEmCurso(int tratandoAgora) const
+{
+    if (!m_ativa)
+        return false;
+    for (auto i = m_bilhetes.cbegin(); i != m_bilhetes.cend(); ++i)
+        if (int(i.key()) != tratandoAgora && tiposPedido::de(i.value()) == tiposPedido::alteracao)
+            return true;
+    return false;
+}
+
+// A wait box or a batch of the window says its own bound.
+bool esperaPedido::respostaPropria() const
+{
+    for (const esperaResposta* e : m_janela->findChildren<esperaResposta*>())
+        if (e->ativa())
+            return true;
+    for (const esperaEnvio* e : m_janela->findChildren<esperaEnvio*>())
+        if (e->ativa())
+            return true;
+    return false;
+}
+
+// The change they waited on is answered: the lists go out now, in the order asked, and each
+// wait that shows them has its bound from now.
+void esperaPedido::soltarRetidos()
+{
+    if (m_retidos.isEmpty())
+        return;
+    const QList<retido> soltos = std::exchange(m_retidos, {});
+    SLOG(LOG_TESTE, " %s\n", "pedidos retidos enviados após a alteração");
+    if (m_ativa)
+        m_limite->start();
+    if (esperaAbertura* a = esperaAbertura::da(m_janela))
+        a->limiteDeNovo();
+    for (const retido& r : soltos)
+        r.enviar();
 }
 
 // A request of a later turn is held back: neither the turn the wait began in, nor a send the
@@ -316,7 +394,8 @@ void esperaPedido::fimDaVez()
         encerrar();  // it closed itself as it sent: what follows is for whoever it handed on to
         return;
     }
-    if (!esperaPropria(m_janela))
+    // A change covers the whole window, whatever part an opening or a choice veils.
+    if (!esperaPropria(m_janela) || (alteracaoEmCurso() && !respostaPropria()))
         cobrir();
 }
 
@@ -330,31 +409,44 @@ void esperaPedido::respondido(uint16_t ticket, bool aceita)
             if (m_conf)
                 m_conf->getApresentador().informacao(pai, titulo, esperaResposta::textoConfirmadoTarde());
         }
+        // The lists asked beside it go now: they show what the service holds after it.
+        if (m_naoConfirmados.isEmpty())
+            soltarRetidos();
         return;
     }
-    if (!m_bilhetes.remove(ticket) || !m_bilhetes.isEmpty())
+    if (!m_bilhetes.remove(ticket))
         return;
-    encerrar();
+    if (!alteracaoEmCurso())
+        soltarRetidos();  // accepted or refused alike: the list shows the service's word
+    if (m_bilhetes.isEmpty())
+        encerrar();
 }
 
 void esperaPedido::esgotada()
 {
     if (!m_ativa)
         return;
-    if (!m_sinal || !m_janela->isVisible()) {
+    // A change speaks for the window's opening and choices too; a wait box or batch, and the
+    // window's own wait on a load, say their own bound.
+    const bool alteracao = alteracaoEmCurso() && !respostaPropria();
+    const bool fala = alteracao || (m_sinal && !esperaPropria(m_janela));
+    if (!fala || !m_janela->isVisible()) {
+        m_retidos.clear();
         encerrar();  // the window's own wait says it, or the window went
         return;
     }
-    // A change may still be carried out: its ticket keeps leading here, for its late answer.
-    bool alteracao = false;
+    // A change may still be carried out: its ticket keeps leading here, for its late answer,
+    // which sends the lists held behind it.
     for (auto i = m_bilhetes.cbegin(); i != m_bilhetes.cend(); ++i)
-        if (tiposPedido::de(i.value()) == tiposPedido::alteracao) {
+        if (tiposPedido::de(i.value()) == tiposPedido::alteracao)
             m_naoConfirmados.insert(i.key());
-            alteracao = true;
-        }
+    if (m_naoConfirmados.isEmpty())
+        m_retidos.clear();
     SLOG(LOG_TESTE, " %s\n", "espera do pedido esgotada");
     const int segundos = m_limite->interval() / 1000;
     encerrar();
+    if (esperaAbertura* a = esperaAbertura::da(m_janela); a && alteracao)
+        a->ceder();
     const QString texto =
         alteracao ? esperaResposta::textoNaoConfirmado(segundos) : esperaResposta::textoEsgotado(segundos);
     if (m_conf)
@@ -420,13 +512,21 @@ void esperaPedido::descobrir()
 bool esperaPedido::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == m_janela && evento->type() == QEvent::Hide && m_ativa && !m_janela->isVisible()) {
-        if (m_naVez) {
+        QWidget* sobre = m_janela->parentWidget() ? janelaDe(m_janela->parentWidget()) : nullptr;
+        if (m_naVez && alteracaoEmCurso() && sobre && sobre->isVisible() && porteiroJanelas::atual) {
+            // It closed as it sent a change: the window it was opened over waits on it.
+            porteiroJanelas::atual->entregar(this, sobre);
+            m_retidos.clear();
+            encerrar();
+        } else if (m_naVez) {
+            m_retidos.clear();
             encerrar();  // it closed itself as it sent: the answer is for whoever it handed on to
         } else {
             SLOG(LOG_TESTE, " %s\n", "espera do pedido encerrada com a janela");
             if (porteiroJanelas::atual)
                 for (auto i = m_bilhetes.cbegin(); i != m_bilhetes.cend(); ++i)
                     porteiroJanelas::atual->descartar(i.key());
+            m_retidos.clear();
             encerrar();
         }
     }

@@ -12,6 +12,15 @@
 // turns (an opening, a choice, a batch) governs its own sends meanwhile. What the window sends
 // by itself, not at the operator's word (a live refresh, a notice of its showing), goes outside
 // the wait: it neither waits nor is held back.
+//
+// This wait decides for the window's others what they share. Its kind is a change when any of
+// its requests is one: past the bound it says the service has not confirmed it (also over an
+// opening's or a choice's wait, which then give the window back without failing it), and a
+// late confirmation is told. While it holds a change, its sign covers the whole window but its
+// exits, whatever wait of its own the window shows. A list asked beside a change goes out only
+// once the change is answered (accepted, refused, or late), so the list shows what the service
+// holds then. A dialog that closes as it sends a change hands the wait to the window it was
+// opened over.
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -55,11 +64,16 @@ public:
     static esperaPedido* da(const QWidget* janela);
     // The window shows a wait of its own (see above).
     static bool esperaPropria(const QWidget* janela);
+    // The window's wait holds a change not answered yet: its other waits leave the bound and
+    // what the list shows to this one.
+    static bool alteracaoPendente(const QWidget* janela);
 
     bool ativa() const { return m_ativa; }
     // Under the gate's own sign (false while the window's own wait speaks for it).
     bool comSinal() const { return m_sinal; }
     QList<uint16_t> bilhetes() const { return m_bilhetes.keys(); }
+    // The requests held until a change is answered (tests).
+    int retidos() const { return int(m_retidos.size()); }
     veuCarregamento* veu() const { return m_veu; }
     // Tests shorten the bound of a wait already under way, or of the ones to come.
     void setLimiteMs(int ms);
@@ -73,7 +87,15 @@ private:
     friend class porteiroJanelas;
     esperaPedido(QWidget* janela, cliConf* conf);
 
+    struct retido {
+        uint16_t ticket;
+        std::function<void()> enviar;
+    };
+
     bool admite(int tratandoAgora);
+    bool alteracaoEmCurso(int tratandoAgora = -1) const;
+    bool respostaPropria() const;
+    void soltarRetidos();
     bool segura() const;
     bool vezPropria() const;
     void juntar(uint16_t ticket, int codigo);
@@ -88,6 +110,7 @@ private:
     QPointer<cliConf> m_conf;
     QHash<uint16_t, int> m_bilhetes;  // ticket -> code, still unanswered
     QSet<uint16_t> m_naoConfirmados;  // changes whose bound ran out: a late answer is told
+    QList<retido> m_retidos;          // lists asked beside a change, sent once it is answered
     limiteEspera* m_limite;
     QPointer<veuCarregamento> m_veu;
     QPointer<acoesTravadas> m_travadas;

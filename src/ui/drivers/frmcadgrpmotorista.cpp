@@ -33,9 +33,10 @@ void frmCadGrpMotorista::limpar()
     m_nome.clear();
 }
 
+// The list keeps what it shows until the answer refills it: asked beside a change, the
+// answer comes only after the change's.
 void frmCadGrpMotorista::recarregar()
 {
-    ui->lstwGrupos->clear();
     emit getGrupoMotoristas(this);
 }
 
