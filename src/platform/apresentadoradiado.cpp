@@ -84,6 +84,28 @@ bool apresentadorAdiado::lendo()
     return t_leituras > 0;
 }
 
+void apresentadorAdiado::leituraSuspensa::iniciar()
+{
+    m_leituras = 0;
+    m_sessao = t_sessaoDaTarefa;
+}
+
+void apresentadorAdiado::leituraSuspensa::retomar()
+{
+    m_base = t_leituras;
+    t_leituras += m_leituras;
+    m_sessaoFora = std::exchange(t_sessaoDaTarefa, m_sessao);
+}
+
+void apresentadorAdiado::leituraSuspensa::suspender()
+{
+    m_leituras = t_leituras - m_base;
+    t_leituras = m_base;
+    m_sessao = std::exchange(t_sessaoDaTarefa, m_sessaoFora);
+    if (m_leituras > 0 && t_leituras == 0)
+        agendar();
+}
+
 void apresentadorAdiado::depoisDaLeitura(QObject* contexto, std::function<void()> f)
 {
     if (t_leituras == 0 && fila().isEmpty()) {
