@@ -1029,11 +1029,14 @@ bool tcpClient::darVez()
         m_lote->concluir();
     // The list's slice counts in the pass it ends, so the sliced jobs that run there take
     // only what is left of it: the operator feels their sum.
-    turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
-    if (naPropriaPilha())
+    if (naPropriaPilha()) {
+        // Back in the loop's own turn: what runs in the rest of it takes only what is left.
+        turnoLaco::gastou(m_fatia.nsecsElapsed());
         cederAoLaco(0);
-    else
+    } else {
+        turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
         QCoreApplication::processEvents(kTurnoAninhado);
+    }
     comecarFatia();
     fatiaEmCurso::recomecar();
     if (m_geracao != m_geracaoQuadro || m_desistindo) {
