@@ -14,6 +14,7 @@
 #define CORROTINA_ASAN 1
 #endif
 #ifdef CORROTINA_ASAN
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -66,6 +67,11 @@ corrotina::~corrotina()
 {
     if (!livre())
         qFatal("corrotina: destroyed in the middle of its run");
+#ifdef CORROTINA_ASAN
+    // The frame it ended in never returned: its poisoned shadow would outlive the mapping and
+    // fault whatever the system maps there next.
+    __asan_unpoison_memory_region(m_pilha, m_tamPilha);
+#endif
     munmap(m_mapa, m_tamMapa);
 }
 
