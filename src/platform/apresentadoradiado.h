@@ -40,8 +40,9 @@ public:
     };
     static bool lendo();
     // A read that stops in the middle of a frame and goes on later from whatever loop turns
-    // (tcpClient): while it waits, its reads do not count (what waited for reads to end may
-    // run), and as it goes on they count again, with the queued work it ran under.
+    // (tcpClient): while it waits, it is no read under way (lendo() is false for the input the
+    // loop runs meanwhile), but what waits for the reads' end waits for its end too; as it
+    // goes on its reads count again, with the queued work it ran under.
     class leituraSuspensa
     {
     public:
