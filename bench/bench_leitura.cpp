@@ -24,7 +24,6 @@
 #include "dispatch/comandos.h"
 #include "medidas.h"
 #include "net/tcpclient.h"
-#include "platform/apresentadoradiado.h"
 #include "simgeografia.h"
 #include "platform/apresentador.h"
 #include "sessaobench.h"
@@ -105,10 +104,12 @@ protected:
 };
 
 // The areas list asked with the flood on; a key queued, as the window system queues it, from
-// the first turn of the loop inside its read. Milliseconds until the window had it; -1: no
-// turn inside the read came.
+// the first turn of the loop while its frame is being read (a turn inside the read, or the
+// event loop while the frame waits to go on). Milliseconds until the window had it; -1: no
+// such turn came.
 double teclaNaListaLonga(simEmThread& s, frmMain& janela, tcpClient* principal)
 {
+    constexpr uint16_t kListaAreas = 410;
     teclaVista vista;
     qApp->installEventFilter(&vista);
     bool pronta = false, disparada = false;
@@ -116,7 +117,7 @@ double teclaNaListaLonga(simEmThread& s, frmMain& janela, tcpClient* principal)
     QTimer sonda;
     sonda.setInterval(0);
     QObject::connect(&sonda, &QTimer::timeout, [&] {
-        if (disparada || !apresentadorAdiado::lendo())
+        if (disparada || !principal->ocupado() || principal->getUltimoCodigo() != kListaAreas)
             return;
         disparada = true;
         vista.desde.start();

@@ -26,8 +26,10 @@
 #include "net/tcpclient.h"
 #include "simgeografia.h"
 #include "janelasim.h"
+#include "sessaosim.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
+#include "platform/corrotina.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
@@ -136,6 +138,64 @@ struct abertura {
     std::function<void(QWidget*)> fechar;
 };
 
+// Calls `f` with each event `alvo` receives, for as long as it lives.
+class filtroEventos : public QObject
+{
+public:
+    filtroEventos(QObject* alvo, std::function<void(QEvent*)> f) : m_f(std::move(f)) { alvo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        m_f(e);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> m_f;
+};
+
+// What the operator's input `o` opens in the logged-in window: the real quit question
+// (Ctrl+Q), the grid's context menu (a right click) or a file dialog (the settings' sound).
+// The caller checks QTest::currentTestFailed().
+void preparar(const QString& o, sessaoViva& s, abertura& a)
+{
+    frmMain& principal = *s.j.janela;
+    if (o == QLatin1String("pergunta")) {
+        a.disparar = [p = &principal] { teclaNaFila(p->windowHandle(), Qt::Key_Q, Qt::ControlModifier); };
+        a.aberto = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+        a.fechar = [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); };
+    } else if (o == QLatin1String("menu")) {
+        auto* grade = principal.findChild<tabelaMonitor*>();
+        QVERIFY(grade);
+        QTRY_VERIFY_WITH_TIMEOUT(grade->rowCount() > 0, kEspera);
+        grade->selectRow(0);
+        a.disparar = [grade] {
+            const QRect celula = grade->visualRect(grade->model()->index(0, 1));
+            cliqueNaFila(grade->viewport(), celula.center(), Qt::RightButton);
+        };
+        a.aberto = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+        a.fechar = [](QWidget* w) { w->close(); };
+    } else {
+        auto* config = principal.findChild<frmConfig*>();
+        QVERIFY(config);
+        config->exibir();
+        auto* botao = config->findChild<QToolButton*>(QStringLiteral("tbtnAlertaSom"));
+        auto* ligado = config->findChild<QCheckBox*>(QStringLiteral("chkAlertaSom"));
+        QVERIFY(botao && ligado);
+        QTRY_VERIFY_WITH_TIMEOUT(config->isVisible() && ligado->isEnabled(), kEspera);  // loaded
+        ligado->setChecked(true);
+        for (QWidget* w = botao; w && w != config; w = w->parentWidget())  // its tab in front
+            if (auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                pilha->setCurrentWidget(w);
+        QVERIFY(botao->isVisible());
+        QVERIFY(botao->isEnabled());
+        a.disparar = [botao] { cliqueNaFila(botao, botao->rect().center(), Qt::LeftButton); };
+        a.aberto = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
+        a.fechar = [](QWidget* w) { static_cast<QDialog*>(w)->reject(); };
+    }
+}
+
 }  // namespace
 
 class TestLeitura : public QObject
@@ -172,39 +232,9 @@ private slots:
         int& confirmados = s.confirmados;
 
         abertura a;
-        if (o == QLatin1String("pergunta")) {
-            a.disparar = [&] { teclaNaFila(principal.windowHandle(), Qt::Key_Q, Qt::ControlModifier); };
-            a.aberto = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
-            a.fechar = [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); };
-        } else if (o == QLatin1String("menu")) {
-            auto* grade = principal.findChild<tabelaMonitor*>();
-            QVERIFY(grade);
-            QTRY_VERIFY_WITH_TIMEOUT(grade->rowCount() > 0, kEspera);
-            grade->selectRow(0);
-            a.disparar = [grade] {
-                const QRect celula = grade->visualRect(grade->model()->index(0, 1));
-                cliqueNaFila(grade->viewport(), celula.center(), Qt::RightButton);
-            };
-            a.aberto = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
-            a.fechar = [](QWidget* w) { w->close(); };
-        } else {
-            auto* config = principal.findChild<frmConfig*>();
-            QVERIFY(config);
-            config->exibir();
-            auto* botao = config->findChild<QToolButton*>(QStringLiteral("tbtnAlertaSom"));
-            auto* ligado = config->findChild<QCheckBox*>(QStringLiteral("chkAlertaSom"));
-            QVERIFY(botao && ligado);
-            QTRY_VERIFY_WITH_TIMEOUT(config->isVisible() && ligado->isEnabled(), kEspera);  // loaded
-            ligado->setChecked(true);
-            for (QWidget* w = botao; w && w != config; w = w->parentWidget())  // its tab in front
-                if (auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget()))
-                    pilha->setCurrentWidget(w);
-            QVERIFY(botao->isVisible());
-            QVERIFY(botao->isEnabled());
-            a.disparar = [botao] { cliqueNaFila(botao, botao->rect().center(), Qt::LeftButton); };
-            a.aberto = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
-            a.fechar = [](QWidget* w) { static_cast<QDialog*>(w)->reject(); };
-        }
+        preparar(o, s, a);
+        if (QTest::currentTestFailed())
+            return;
 
         // Armed once: the first position stored queues the input from inside its read.
         bool disparado = false, dentroDaLeitura = false;
@@ -268,17 +298,32 @@ private slots:
         QTRY_VERIFY(teclas.depois > 0);
     }
 
-    // A long list is one frame read in slices, each slice ending in a turn of the loop inside
-    // the read. A key pressed there waits for the frame's end: the question opens from the
-    // event loop once the list is stored whole, and events are acknowledged under it.
+    // A long list is one frame read in slices; between two of them the read goes back to the
+    // event loop and goes on from a queued call. The operator's input queued in the middle of
+    // the list runs after a slice of it at most, not at the frame's end, and what it opens
+    // stays up while the list goes on being read and stored under it and the events are
+    // acknowledged; the list is stored whole.
+    void teclaNaListaLonga_data()
+    {
+        QTest::addColumn<QString>("o");
+        QTest::newRow("pergunta de saída (Ctrl+Q)") << QStringLiteral("pergunta");
+        QTest::newRow("escolha de arquivo (Configurar sistema, som)") << QStringLiteral("arquivo");
+    }
+
     void teclaNaListaLonga()
     {
+        QFETCH(QString, o);
         constexpr int kAreas = 20000;
+        constexpr uint16_t kListaAreas = 410;
         sessaoViva s(50);
         QVERIFY(s.preparar());
         janelaSim& j = s.j;
         frmMain& principal = *j.janela;
         int& confirmados = s.confirmados;
+        abertura a;
+        preparar(o, s, a);
+        if (QTest::currentTestFailed())
+            return;
         QList<simAreaPoligono>& areas = j.sim->modulo<simGeografia>()->listaAreas;
         areas.clear();
         for (int i = 0; i < kAreas; ++i)
@@ -290,50 +335,143 @@ private slots:
             if (c->getTipo() == tcpClient::principal)
                 conexao = c;
         QVERIFY(conexao);
+        // Each slice after the first goes on from a queued call to the connection.
+        int fatias = 0;
+        filtroEventos continuacoes(conexao, [&](QEvent* e) {
+            if (e->type() == QEvent::MetaCall)
+                ++fatias;
+        });
 
-        // Inside the list's read a turn of the loop runs timers: this one queues the key there.
-        const int antes = baseTeste::contar(QStringLiteral("area"));
-        bool disparado = false, naLeitura = false, lendoNaPergunta = true, subiu = false;
-        int guardadasNaPergunta = -1, noInicio = -1;
+        QSignalSpy pronta(j.janela->findChild<comandos*>(), &comandos::getAreasOk);
+        bool disparado = false, subiu = false, fechado = false;
+        int fatiasNoDisparo = 0, fatiasAteAbrir = -1, prontaAoAbrir = -1, guardadasAoFechar = -1, noInicio = -1;
         QElapsedTimer segurada;
         QTimer vigia;
         vigia.setInterval(0);
         connect(&vigia, &QTimer::timeout, this, [&] {
-            const int guardadas = baseTeste::contar(QStringLiteral("area"));
-            if (!disparado && apresentadorAdiado::lendo() && guardadas != antes) {
+            // From the event loop, while the list's frame waits to go on.
+            if (!disparado && conexao->quadroSuspenso() && conexao->getUltimoCodigo() == kListaAreas) {
                 disparado = true;
-                naLeitura = true;
+                fatiasNoDisparo = fatias;
                 segurada.start();
-                teclaNaFila(principal.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+                a.disparar();
                 return;
             }
-            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!caixa || subiu)
+            QWidget* w = a.aberto();
+            if (!w || fechado)
                 return;
             if (noInicio < 0) {
                 noInicio = confirmados;
-                lendoNaPergunta = apresentadorAdiado::lendo();
-                guardadasNaPergunta = guardadas;
-                qInfo("the key waited %lld ms for the list's frame to end", segurada.elapsed());
+                prontaAoAbrir = pronta.size();
+                fatiasAteAbrir = fatias - fatiasNoDisparo;
+                qInfo("the input waited %lld ms, %d slices of the list", segurada.elapsed(), fatiasAteAbrir);
             }
-            if (confirmados - noInicio >= kConfirmacoesNaEspera) {
+            if (confirmados - noInicio >= kConfirmacoesNaEspera && pronta.size() == 1) {
                 subiu = true;
-                QTest::keyClick(caixa, Qt::Key_Escape);
+                fechado = true;
+                guardadasAoFechar = baseTeste::contar(QStringLiteral("area"));
+                a.fechar(w);
             }
         });
-        QSignalSpy pronta(j.janela->findChild<comandos*>(), &comandos::getAreasOk);
         j.sim->inundarEventos();
         vigia.start();
         QVERIFY(QMetaObject::invokeMethod(conexao, "getAreas", Q_ARG(QObject*, &principal)));
-        QTRY_VERIFY_WITH_TIMEOUT(subiu, kEspera);
+        QTRY_VERIFY_WITH_TIMEOUT(fechado, 2 * kEspera);
         vigia.stop();
-        QVERIFY(naLeitura);
-        QVERIFY(!lendoNaPergunta);
-        QCOMPARE(guardadasNaPergunta, kAreas);
+        QVERIFY(disparado);
+        QCOMPARE(prontaAoAbrir, 0);  // up while the list was still being read
+        QVERIFY2(fatiasAteAbrir <= 2, qPrintable(QString::number(fatiasAteAbrir)));
+        QVERIFY(subiu);
+        QCOMPARE(guardadasAoFechar, kAreas);  // stored whole under it
         QCOMPARE(pronta.size(), 1);
         j.sim->pararEventos();
         QTRY_COMPARE_WITH_TIMEOUT(confirmados, j.sim->eventosEnviados(), kEspera);
+        QVERIFY(principal.isVisible());
         QCOMPARE(principal.getEstadoLogin(), 1);
+    }
+
+    // The frame's own stack stops and goes on from whichever stack resumes it, a loop nested
+    // deeper than the one it stopped in included, with its locals as they were; one begun
+    // inside another goes on after that one stopped; each is free to run again once over.
+    void pilhaPropria()
+    {
+        corrotina c, interna;
+        QStringList passos;
+        c.iniciar([&] {
+            int local = 1;
+            passos << QStringLiteral("a");
+            c.ceder();
+            passos << QStringLiteral("b%1").arg(local++);
+            interna.iniciar([&] {
+                passos << QStringLiteral("i1:%1").arg(corrotina::atual() == &interna);
+                interna.ceder();
+                passos << QStringLiteral("i2");
+            });
+            passos << QStringLiteral("de volta:%1").arg(corrotina::atual() == &c);
+            c.ceder();
+            passos << QStringLiteral("c%1").arg(local);
+        });
+        QVERIFY(c.suspensa());
+        QVERIFY(!corrotina::atual());
+        QEventLoop laco;
+        QTimer::singleShot(0, &laco, [&] {
+            c.retomar();
+            laco.quit();
+        });
+        laco.exec();
+        QVERIFY(c.suspensa());
+        QVERIFY(interna.suspensa());
+        interna.retomar();
+        QVERIFY(interna.livre());
+        c.retomar();
+        QVERIFY(c.livre());
+        QCOMPARE(passos, (QStringList{"a", "b1", "i1:1", "de volta:1", "i2", "c2"}));
+        c.iniciar([&] { passos << QStringLiteral("outra vez"); });
+        QVERIFY(c.livre());
+        QCOMPARE(passos.last(), QStringLiteral("outra vez"));
+    }
+
+    // A long list's frame stopped in the middle when its session ends, or when the client goes:
+    // it is resumed to end as cut short (no list said loaded), before its dispatcher is gone.
+    void listaParadaNoFim_data()
+    {
+        QTest::addColumn<bool>("destruir");
+        QTest::newRow("fim da sessão") << false;
+        QTest::newRow("cliente destruído") << true;
+    }
+
+    void listaParadaNoFim()
+    {
+        QFETCH(bool, destruir);
+        simConfig cfg;
+        cfg.veiculos = 5;
+        cfg.gravarRecebidos = false;
+        auto s = std::make_unique<sessaoSim>(cfg);
+        QList<simAreaPoligono>& areas = s->sim.modulo<simGeografia>()->listaAreas;
+        areas.clear();
+        for (int i = 0; i < 20000; ++i)
+            areas << simAreaPoligono{uint32_t(1000 + i), QStringLiteral("Área %1").arg(i), QString(),
+                                     QStringLiteral("teste"), QStringLiteral("2024-05-01 10:00:00"), false, 0};
+        QVERIFY(s->cliente.logar(QStringLiteral("teste"), QStringLiteral("teste")));
+        tcpClient* conexao = s->cliente.principal;
+        conexao->setFatiaLeitura(1);
+        QSignalSpy pronta(s->cliente.cmds, &comandos::getAreasOk);
+        QObject dono;
+        conexao->getAreas(&dono);
+        QVERIFY(clienteHeadless::esperar([&] { return conexao->quadroSuspenso(); }));
+        if (destruir) {
+            bool suspensoSemDespachante = true;
+            connect(s->cliente.cmds, &QObject::destroyed, this,
+                    [&] { suspensoSemDespachante = conexao->quadroSuspenso(); });
+            s.reset();
+            QVERIFY(!suspensoSemDespachante);
+            return;
+        }
+        conexao->encerrarSessao();
+        QVERIFY(clienteHeadless::esperar([&] { return !conexao->quadroSuspenso(); }));
+        QCOMPARE(pronta.size(), 0);
+        // Nothing of it is read any more: the connection takes no frame in its place.
+        QVERIFY(!conexao->ocupado());
     }
 };
 

@@ -34,3 +34,15 @@ void porteiroPedidos::aoTratada(const cliConf* conf, uint16_t ticket, bool aceit
     if (porteiroPedidos* p = de(conf))
         p->tratada(ticket, aceita);
 }
+
+bool porteiroPedidos::aoSuspender(const cliConf* conf, uint16_t ticket)
+{
+    porteiroPedidos* p = de(conf);
+    return p && p->suspensa(ticket);
+}
+
+void porteiroPedidos::aoRetomar(const cliConf* conf, uint16_t ticket)
+{
+    if (porteiroPedidos* p = de(conf))
+        p->retomada(ticket);
+}

@@ -32,6 +32,11 @@ public:
     // joins that ticket's wait), then has handled it: accepted, or refused / not read.
     virtual void tratando(uint16_t ticket) = 0;
     virtual void tratada(uint16_t ticket, bool aceita) = 0;
+    // The handling of `ticket` stops in the middle (a long answer's read goes back to the event
+    // loop) and goes on later: meanwhile nothing sent joins its wait. True when it was being
+    // handled; then `retomada` follows as it goes on.
+    virtual bool suspensa(uint16_t ticket) { Q_UNUSED(ticket); return false; }
+    virtual void retomada(uint16_t ticket) { Q_UNUSED(ticket); }
     // The window of `ticket` was closed while it waited: its answer reaches no window (the
     // hub gives it no requester) and its refusal is only logged.
     virtual bool descartado(uint16_t ticket) const = 0;
@@ -46,4 +51,6 @@ public:
     // The dispatcher's notices, for the gate of `conf` when there is one.
     static void aoTratar(const cliConf* conf, uint16_t ticket);
     static void aoTratada(const cliConf* conf, uint16_t ticket, bool aceita);
+    static bool aoSuspender(const cliConf* conf, uint16_t ticket);
+    static void aoRetomar(const cliConf* conf, uint16_t ticket);
 };

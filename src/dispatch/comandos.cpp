@@ -80,6 +80,8 @@ comandos::comandos(QObject* parent, cliConf* conf)
 comandos::~comandos()
 {
     SLOG(LOG_REDE, " > Destruindo objeto");
+    // A frame of a connection still stopped in the middle of one of these handlers ends first.
+    tcpClient::desistirDasLeituras(this);
 }
 
 void comandos::registrarTratadores()

@@ -29,6 +29,7 @@
 #include "net/regraquadro.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
+#include "platform/corrotina.h"
 #include "platform/entradaoperador.h"
 #include "platform/limiteespera.h"
 #include "platform/memorialivre.h"
@@ -80,7 +81,26 @@ private:
     qint64 m_antes;
 };
 
+// Every connection of this thread, for the dispatcher's end (desistirDasLeituras).
+QList<tcpClient*>& conexoes()
+{
+    thread_local QList<tcpClient*> c;
+    return c;
+}
+
 }  // namespace
+
+// A frame's read that goes back to the event loop in the middle keeps its frame on a stack of
+// its own, and with it what counts only while it runs: the reads that hold boxes back, its
+// slice's start, the answer the gate takes as being handled.
+struct tcpClient::pilhaQuadro {
+    corrotina pilha;
+    apresentadorAdiado::leituraSuspensa adiado;
+    qint64 inicioFatia = -1;
+    bool porteiroSuspenso = false;
+    bool esperandoBytes = false;  // woken by the bytes coming, not only by the continuation
+    QTimer despertador;
+};
 
 // The frames handled in one go write to the store in one transaction, opened by the first of
 // them. Each is acknowledged once its writes are in the in-memory store, where every read sees
@@ -142,6 +162,7 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
     // What the service sends waits in the kernel, not here, when the client cannot keep up:
     // TCP then slows the service down instead of the backlog growing in memory.
     setReadBufferSize(kBufferLeitura);
+    conexoes().append(this);
     connect(this, &QTcpSocket::readyRead, this, &tcpClient::receberPacote);
     connect(this, &QIODevice::bytesWritten, this, [this](qint64 n) {
         m_saida.continuar();
@@ -171,6 +192,15 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
 tcpClient::~tcpClient()
 {
     TLOG(LOG_REDE, " > Destruindo objeto");
+    conexoes().removeOne(this);
+    // A frame stopped in the middle is ended before its stack goes.
+    blockSignals(true);
+    desistirDoQuadro();
+    if (m_pilha && !m_pilha->pilha.livre()) {
+        // Destroyed from inside its own frame's run: that stack is still under way below,
+        // and its caller frees it once the run ends (correrQuadro).
+        (void)m_pilha.release();
+    }
     // A packing under way posts its result to this object: it ends first.
     if (m_empacotador) {
         m_empacotador->clear();
@@ -607,14 +637,19 @@ qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
             return lidos;
         }
         if (lidos < tamanho) {
-            if (!despertador.isActive())
-                despertador.start(qBound(10, m_esperaMaximaMs / 4, 500));
-            QCoreApplication::processEvents(kTurnoAninhado | (r == 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents));
+            const int despertar = qBound(10, m_esperaMaximaMs / 4, 500);
+            if (naPropriaPilha()) {
+                cederAoLaco(despertar);
+            } else {
+                if (!despertador.isActive())
+                    despertador.start(despertar);
+                QCoreApplication::processEvents(kTurnoAninhado | (r == 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents));
+            }
             if (!vivo)
                 return lidos;
             comecarFatia();
             fatiaEmCurso::recomecar();
-            if (m_geracao != m_geracaoQuadro) {
+            if (m_geracao != m_geracaoQuadro || m_desistindo) {
                 TLOG(LOG_REDE, " conexão encerrada durante o quadro; o resto dele é descartado");
                 return lidos;
             }
@@ -807,58 +842,164 @@ void tcpClient::aguardarResposta(uint16_t codigo, uint16_t ticket)
 
 void tcpClient::receberPacote()
 {
-    m_continuacaoAgendada = false;
+    if (m_pilha && m_pilha->pilha.suspensa()) {
+        // A frame stopped in the middle goes on from its continuation, or here once the bytes
+        // it waits for have come: its connection reads no other frame before it ends.
+        if (m_pilha->esperandoBytes)
+            correrQuadro(false);
+        return;
+    }
     if (m_lendo)
         return;  // a handler of this connection is reading; it takes the new bytes itself
+    correrQuadro(true);
+}
+
+void tcpClient::continuar()
+{
+    m_continuacaoAgendada = false;
+    if (m_pilha && m_pilha->pilha.suspensa())
+        correrQuadro(false);
+    else
+        receberPacote();
+}
+
+bool tcpClient::quadroSuspenso() const
+{
+    return m_pilha && m_pilha->pilha.suspensa();
+}
+
+bool tcpClient::naPropriaPilha() const
+{
+    return m_pilha && corrotina::atual() == &m_pilha->pilha;
+}
+
+void tcpClient::correrQuadro(bool iniciar)
+{
+    if (!m_pilha) {
+        m_pilha = std::make_unique<pilhaQuadro>();
+        m_pilha->despertador.setSingleShot(true);
+        connect(&m_pilha->despertador, &QTimer::timeout, this, &tcpClient::continuar);
+    }
     QPointer<tcpClient> vivo(this);
-    {
-        ocupacao ocupado(m_ocupado);
-        // Read inside another connection's frame (a turn of its long list), this one takes a
-        // short slice: that frame holds the operator's input until it ends.
-        m_dentroDeOutra = apresentadorAdiado::lendo();
-        // A box a handler asks for waits until the read is over: open here, it would hold
-        // this connection's next frames for as long as the operator leaves it open.
-        apresentadorAdiado::leitura leitura;
-        m_lendo = true;
-        TLOG(LOG_REDE, " > receberPacote()");
+    pilhaQuadro* p = m_pilha.get();
+    const qint64 fatiaFora = t_inicioFatia;
+    if (iniciar) {
+        p->adiado.iniciar();
+        p->inicioFatia = -1;
+    }
+    t_inicioFatia = p->inicioFatia;
+    p->adiado.retomar();
+    if (p->porteiroSuspenso && m_bilheteTratado >= 0)
+        porteiroPedidos::aoRetomar(m_conf, uint16_t(m_bilheteTratado));
+    p->porteiroSuspenso = false;
+    if (iniciar)
+        p->pilha.iniciar([this] { lerFatia(); });
+    else
+        p->pilha.retomar();
+    // Back on the caller's stack: the frame stopped in the middle, or ended.
+    const bool suspensa = p->pilha.suspensa();
+    if (suspensa) {
+        p->inicioFatia = t_inicioFatia;
+        if (vivo && m_bilheteTratado >= 0)
+            p->porteiroSuspenso = porteiroPedidos::aoSuspender(m_conf, uint16_t(m_bilheteTratado));
+    }
+    t_inicioFatia = fatiaFora;
+    p->adiado.suspender();
+    if (!vivo) {
+        if (p->pilha.livre())
+            delete p;  // left by the destructor, which ran on it
+        return;
+    }
+    if (!suspensa && !m_desistindo && m_excluirDepois && m_ocupado == 0)
+        deleteLater();
+}
+
+void tcpClient::cederAoLaco(int despertarMs)
+{
+    pilhaQuadro* p = m_pilha.get();
+    // Nothing of the store stays open while the loop runs others' work.
+    if (m_lote)
+        m_lote->concluir();
+    if (despertarMs > 0) {
+        p->esperandoBytes = true;
+        p->despertador.start(despertarMs);
+    } else {
+        agendarContinuacao();
+    }
+    p->pilha.ceder();
+    p->esperandoBytes = false;
+    p->despertador.stop();
+    if (m_lote)
+        m_lote->abrir();
+}
+
+// Resumed until it ends: each place it stops sees the frame ended and gives up.
+void tcpClient::desistirDoQuadro()
+{
+    if (!m_pilha || !m_pilha->pilha.suspensa())
+        return;
+    TLOG(LOG_REDE, " quadro parado no meio: descartado");
+    m_desistindo = true;
+    while (m_pilha->pilha.suspensa())
+        correrQuadro(false);
+}
+
+void tcpClient::desistirDasLeituras(const comandos* cmds)
+{
+    for (tcpClient* c : QList<tcpClient*>(conexoes())) {
+        if (c->m_cmds != cmds)
+            continue;
+        c->desistirDoQuadro();
+        c->m_desistindo = false;
+        c->m_cmds = nullptr;
+    }
+}
+
+void tcpClient::lerFatia()
+{
+    QPointer<tcpClient> vivo(this);
+    ocupacao ocupado(m_ocupado);
+    // A box a handler asks for waits until the read is over: open here, it would hold
+    // this connection's next frames for as long as the operator leaves it open.
+    apresentadorAdiado::leitura leitura;
+    m_lendo = true;
+    TLOG(LOG_REDE, " > receberPacote()");
+    TLOG(LOG_REDE, " inicio:");
+    // The frames already here are handled one after the other for a slice; then the read
+    // goes back to the event loop and goes on from a queued call, as it does inside a long
+    // frame. Whatever the operator's input opens there (a question, a dialog, a menu) runs
+    // its own loop, where this connection is read as ever: opened inside the read, it would
+    // hold the read until it closed. A header is read only once it is whole: the rest of it
+    // comes with a later readyRead, so a few stray bytes never hold the connection inside a
+    // wait.
+    comecarFatia();
+    fatiaEmCurso emCurso;
+    loteLeitura lote(m_conf);
+    m_lote = &lote;
+    while (bytesAvailable() >= kCabecalho && !m_excluirDepois && !m_desistindo) {
         TLOG(LOG_REDE, " inicio:");
-        // The frames already here are handled one after the other for a slice; then the read
-        // goes back to the event loop and goes on from a queued call. Whatever the operator's
-        // input opens there (a question, a dialog, a menu) runs its own loop, where this
-        // connection is read as ever: opened inside the read, it would hold the read until it
-        // closed. A header is read only once it is whole: the rest of it comes with a later
-        // readyRead, so a few stray bytes never hold the connection inside a wait.
-        comecarFatia();
-        fatiaEmCurso emCurso;
-        loteLeitura lote(m_conf);
-        m_lote = &lote;
-        while (bytesAvailable() >= kCabecalho && !m_excluirDepois) {
-            TLOG(LOG_REDE, " inicio:");
-            lote.abrir();
-            lerQuadro();
-            if (!vivo)
-                return;
-            if (m_fatia.nsecsElapsed() >= m_prazoFatiaNs) {
-                turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());  // as darVez
-                break;
-            }
-        }
-        m_lote = nullptr;
-        lote.concluir();
-        m_lendo = false;
-        if (!m_excluirDepois && state() == QAbstractSocket::ConnectedState) {
-            if (bytesAvailable() >= kCabecalho) {
-                agendarContinuacao();
-            } else if (bytesAvailable() > 0) {
-                // A full read buffer stops the socket reading; only a read that asks for more
-                // than the buffer holds starts it again, and the rest of this header needs that.
-                char cabecalho[kCabecalho];
-                peek(cabecalho, kCabecalho);
-            }
+        lote.abrir();
+        lerQuadro();
+        if (!vivo)
+            return;
+        if (m_fatia.nsecsElapsed() >= m_prazoFatiaNs) {
+            turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());  // as darVez
+            break;
         }
     }
-    if (m_excluirDepois && m_ocupado == 0)
-        deleteLater();
+    m_lote = nullptr;
+    lote.concluir();
+    m_lendo = false;
+    if (!m_excluirDepois && !m_desistindo && state() == QAbstractSocket::ConnectedState) {
+        if (bytesAvailable() >= kCabecalho) {
+            agendarContinuacao();
+        } else if (bytesAvailable() > 0) {
+            // A full read buffer stops the socket reading; only a read that asks for more
+            // than the buffer holds starts it again, and the rest of this header needs that.
+            char cabecalho[kCabecalho];
+            peek(cabecalho, kCabecalho);
+        }
+    }
 }
 
 void tcpClient::agendarContinuacao()
@@ -866,7 +1007,7 @@ void tcpClient::agendarContinuacao()
     if (m_continuacaoAgendada)
         return;
     m_continuacaoAgendada = true;
-    QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &tcpClient::continuar, Qt::QueuedConnection);
 }
 
 void tcpClient::lerQuadro()
@@ -889,12 +1030,16 @@ void tcpClient::lerQuadro()
 void tcpClient::comecarFatia()
 {
     m_fatia.start();
-    const qint64 inteira = qint64(m_fatiaMs) * 1000 * 1000 / (m_dentroDeOutra ? 4 : 1);
+    const qint64 inteira = qint64(m_fatiaMs) * 1000 * 1000;
     m_prazoFatiaNs = std::max(inteira / 4, inteira - turnoLaco::cpuNoPasseNs());
 }
 
 bool tcpClient::darVez()
 {
+    if (m_desistindo) {
+        m_leitor->marcarPerdido();
+        return false;
+    }
     if (!m_fatia.isValid()) {
         comecarFatia();
         return true;
@@ -905,14 +1050,17 @@ bool tcpClient::darVez()
         m_lote->concluir();
     // The list's slice counts in the pass it ends, so the sliced jobs that run there take
     // only what is left of it: the operator feels their sum.
-    turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
-    QCoreApplication::processEvents(kTurnoAninhado);
-    // The frame holds the operator's input until it ends: its next slice is a whole one,
-    // whatever the turn just spent on the other connection's events and their display.
-    m_fatia.start();
-    m_prazoFatiaNs = qint64(m_fatiaMs) * 1000 * 1000;
+    if (naPropriaPilha()) {
+        // Back in the loop's own turn: what runs in the rest of it takes only what is left.
+        turnoLaco::gastou(m_fatia.nsecsElapsed());
+        cederAoLaco(0);
+    } else {
+        turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
+        QCoreApplication::processEvents(kTurnoAninhado);
+    }
+    comecarFatia();
     fatiaEmCurso::recomecar();
-    if (m_geracao != m_geracaoQuadro) {
+    if (m_geracao != m_geracaoQuadro || m_desistindo) {
         TLOG(LOG_REDE, " conexão encerrada durante o quadro; o resto dele é descartado");
         m_leitor->marcarPerdido();
         return false;
@@ -958,8 +1106,10 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
             const uint16_t bilhete = m_avulsa ? respostasAguardadas::kBilheteNenhum : ticket;
             if (m_avulsa)
                 TLOG(LOG_REDE, " código %u sem pedido, chegado com o bilhete %u", codigo, ticket);
+            m_bilheteTratado = bilhete;
             const int r = tipo == 'A' ? m_cmds->tratarResposta(this, codigo, bilhete)
                                       : m_cmds->tratarRecusa(this, codigo, bilhete);
+            m_bilheteTratado = -1;
             return concluir(r, codigo, ticket, tipo == 'A' ? "PKT_ACK ok" : "PKT_NACK ok");
         }
         break;
@@ -999,6 +1149,8 @@ void tcpClient::respostaNaoPedida(uint8_t tipo, uint16_t codigo, uint16_t ticket
 
 void tcpClient::concluir(int resultado, uint16_t codigo, uint16_t ticket, const char* textoOk)
 {
+    if (m_desistindo)
+        return;  // its dispatcher or this connection is going: nothing more is said of it
     // A code of no request, taken under a waiting ticket: when its handler fails (some read
     // nothing), the rest of its body is passed over so the stream stays in step.
     if (resultado != 0 && m_avulsa && !m_leitor->falhou())
@@ -1133,6 +1285,10 @@ void tcpClient::status(QAbstractSocket::SocketState socketState)
     if (m_tipo != temporaria || socketState == QAbstractSocket::HostLookupState
         || socketState == QAbstractSocket::ConnectingState)
         ++m_geracao;
+    // A frame stopped in the middle goes on now, to end as cut short if it belongs to no
+    // connection any more.
+    if (quadroSuspenso())
+        agendarContinuacao();
     if (socketState == QAbstractSocket::UnconnectedState) {
         m_saida.descartar();
         // A long request cut by the connection's end (a loss, the logoff) has no answer to

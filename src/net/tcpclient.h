@@ -58,10 +58,13 @@ public:
     // events waiting before it goes back to the event loop.
     static constexpr qint64 kBufferLeitura = 1 << 20;
     static constexpr int kFatiaLeituraMs = 16;
-    // The loop a read runs inside a frame (its rest awaited, a long list's turn) or while a
-    // connection is being made takes no input of the operator: a question or dialog it opened
-    // there would hold this read, and the connections waiting behind it, until it closed. The
-    // input runs once the frame is over.
+    // Inside a frame (its rest awaited, a long list's turn) the read goes back to the event
+    // loop and goes on from a queued call, its frame kept on a stack of its own (corrotina):
+    // the operator's input runs from the loop meanwhile, and whatever it opens runs its own
+    // loop, where the read goes on. A loop a read still turns in place (a connection being
+    // made, a frame of an in-memory source) takes no input of the operator: a question or
+    // dialog opened there would hold this read, and the connections waiting behind it, until
+    // it closed.
     static constexpr QEventLoop::ProcessEventsFlags kTurnoAninhado = QEventLoop::ExcludeUserInputEvents;
     // Route points (532 bytes each) and area vertices (16) follow their request as raw records,
     // outside the request buffer; many are packed on a worker while the event loop turns, and
@@ -202,6 +205,11 @@ public:
     // connection closed, broke or was opened again meanwhile: the rest of the frame belongs to
     // no session any more, so it counts as cut short and nothing more of it is stored.
     bool darVez();
+    // Whether a frame's read went back to the event loop in the middle and waits to go on.
+    bool quadroSuspenso() const;
+    // The dispatcher `cmds` is going: a frame of it stopped in the middle is ended first (it
+    // reads as cut short), and no frame reaches it afterwards.
+    static void desistirDasLeituras(const comandos* cmds);
 
     // Raw data after an answer's list (report downloads); owned by the handlers that use it.
     uint32_t bytesLivres = 0;
@@ -752,6 +760,17 @@ private:
     void abortarComoPerdida(const QString& motivo);
     void foraDePasso();
     void agendarContinuacao();  // the frames left after a time slice, from the event loop
+    void continuar();
+    // The frames already here, for a slice, on the frame's own stack.
+    void lerFatia();
+    // Runs it there (begun or going on) with what it carries while it runs, until it stops
+    // in the middle or ends.
+    void correrQuadro(bool iniciar);
+    bool naPropriaPilha() const;
+    // From the frame's own stack: back to the event loop until the continuation, or until
+    // bytes come (`despertarMs` at most), with no store transaction open.
+    void cederAoLaco(int despertarMs);
+    void desistirDoQuadro();
     // A slice of reading begins: what the pass's work so far (a window's first paint) leaves
     // of the slice, never under a quarter of it.
     void comecarFatia();
@@ -816,7 +835,10 @@ private:
     int m_esperaMaximaMs = kEsperaMaximaLeituraMs;
     int m_esperaConexaoMs = kEsperaConexaoMs;
     int m_fatiaMs = kFatiaLeituraMs;
-    bool m_dentroDeOutra = false;  // this read runs inside a turn of another connection's frame
+    struct pilhaQuadro;
+    std::unique_ptr<pilhaQuadro> m_pilha;  // the frame's own stack and what it carries
+    bool m_desistindo = false;  // its frame is being ended unread (see desistirDasLeituras)
+    int m_bilheteTratado = -1;  // the ticket whose answer the handler running now handles
     loteLeitura* m_lote = nullptr;  // the store batch of the frames being read, if any
     QElapsedTimer m_fatia;          // since the reading last let the event loop run
     qint64 m_prazoFatiaNs = 0;      // how long this slice of reading may run

@@ -20,6 +20,15 @@ struct tarefa {
 };
 
 thread_local int t_leituras = 0;
+// Reads stopped in the middle of a frame (leituraSuspensa): none of them counts as a read under
+// way, but what waits for the reads' end (a box that only tells, a reply slot's dialog) still
+// waits for theirs, as it did when they turned the loop inside themselves.
+thread_local int t_suspensas = 0;
+
+bool adiando()
+{
+    return t_leituras > 0 || t_suspensas > 0;
+}
 thread_local bool t_agendado = false;
 thread_local bool t_rodando = false;
 thread_local int t_sessaoDaTarefa = -1;  // of the queued work running now; -1: none
@@ -45,10 +54,10 @@ void agendar()
 void rodar()
 {
     t_agendado = false;
-    if (t_rodando || t_leituras > 0)  // a read's own turn of the loop: its end schedules again
+    if (t_rodando || adiando())  // a read's own turn of the loop: its end schedules again
         return;
     t_rodando = true;
-    while (!fila().isEmpty() && t_leituras == 0) {
+    while (!fila().isEmpty() && !adiando()) {
         const tarefa t = fila().takeFirst();
         if (!t.contexto)
             continue;
@@ -57,7 +66,7 @@ void rodar()
         t_sessaoDaTarefa = antes;
     }
     t_rodando = false;
-    if (t_leituras == 0)
+    if (!adiando())
         agendar();
 }
 
@@ -75,7 +84,7 @@ apresentadorAdiado::leitura::leitura()
 
 apresentadorAdiado::leitura::~leitura()
 {
-    if (--t_leituras == 0)
+    if (--t_leituras == 0 && t_suspensas == 0)
         agendar();
 }
 
@@ -84,15 +93,41 @@ bool apresentadorAdiado::lendo()
     return t_leituras > 0;
 }
 
+void apresentadorAdiado::leituraSuspensa::iniciar()
+{
+    m_leituras = 0;
+    m_sessao = t_sessaoDaTarefa;
+}
+
+void apresentadorAdiado::leituraSuspensa::retomar()
+{
+    if (m_leituras > 0)
+        --t_suspensas;
+    m_base = t_leituras;
+    t_leituras += m_leituras;
+    m_sessaoFora = std::exchange(t_sessaoDaTarefa, m_sessao);
+}
+
+void apresentadorAdiado::leituraSuspensa::suspender()
+{
+    m_leituras = t_leituras - m_base;
+    t_leituras = m_base;
+    m_sessao = std::exchange(t_sessaoDaTarefa, m_sessaoFora);
+    if (m_leituras > 0)
+        ++t_suspensas;
+    else if (!adiando())
+        agendar();
+}
+
 void apresentadorAdiado::depoisDaLeitura(QObject* contexto, std::function<void()> f)
 {
-    if (t_leituras == 0 && fila().isEmpty()) {
+    if (!adiando() && fila().isEmpty()) {
         if (contexto)
             f();
         return;
     }
     fila().append({contexto, std::move(f), apresentador::sessoesEncerradas()});
-    if (t_leituras == 0)
+    if (!adiando())
         agendar();
 }
 
@@ -153,10 +188,11 @@ QMessageBox::StandardButton apresentadorAdiado::mensagem(QMessageBox::Icon icone
 {
     if (!soInforma(botoes) && daSessaoEncerrada(titulo))
         return botoes.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Cancel;
-    if (!lendo())
+    if (!adiando())
         return destino().mensagem(icone, pai, titulo, texto, botoes, padrao);
     if (!soInforma(botoes)) {
-        respostaNaLeitura("pergunta", titulo);
+        if (lendo())
+            respostaNaLeitura("pergunta", titulo);
         return destino().mensagem(icone, pai, titulo, texto, botoes, padrao);
     }
     adiar(pai, [=](apresentador& a, QWidget* p) { a.mensagem(icone, p, titulo, texto, botoes, padrao); });
@@ -166,10 +202,11 @@ QMessageBox::StandardButton apresentadorAdiado::mensagem(QMessageBox::Icon icone
 bool apresentadorAdiado::mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                           const QString& texto, const QString& marca)
 {
-    if (!lendo())
+    if (!adiando())
         return destino().mensagemComMarca(figura, pai, titulo, texto, marca);
     if (!marca.isEmpty()) {
-        respostaNaLeitura("caixa com marca", titulo);
+        if (lendo())
+            respostaNaLeitura("caixa com marca", titulo);
         return destino().mensagemComMarca(figura, pai, titulo, texto, marca);
     }
     adiar(pai, [=](apresentador& a, QWidget* p) { a.mensagemComMarca(figura, p, titulo, texto, marca); });
@@ -178,7 +215,7 @@ bool apresentadorAdiado::mensagemComMarca(const QPixmap& figura, QWidget* pai, c
 
 void apresentadorAdiado::sobre(QWidget* pai, const QString& titulo, const QString& texto)
 {
-    if (!lendo())
+    if (!adiando())
         return destino().sobre(pai, titulo, texto);
     adiar(pai, [=](apresentador& a, QWidget* p) { a.sobre(p, titulo, texto); });
 }

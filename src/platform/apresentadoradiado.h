@@ -39,6 +39,22 @@ public:
         leitura& operator=(const leitura&) = delete;
     };
     static bool lendo();
+    // A read that stops in the middle of a frame and goes on later from whatever loop turns
+    // (tcpClient): while it waits, it is no read under way (lendo() is false for the input the
+    // loop runs meanwhile), but what waits for the reads' end waits for its end too; as it
+    // goes on its reads count again, with the queued work it ran under.
+    class leituraSuspensa
+    {
+    public:
+        void iniciar();   // a new read begins on its own stack
+        void retomar();   // it runs (begun or going on)
+        void suspender(); // it stopped, or ended
+    private:
+        int m_leituras = 0;
+        int m_base = 0;
+        int m_sessao = -1;
+        int m_sessaoFora = -1;
+    };
     // Runs `f` from the event loop once no read is under way (at once when none is and nothing
     // waits before it), unless `contexto` is gone by then.
     static void depoisDaLeitura(QObject* contexto, std::function<void()> f);

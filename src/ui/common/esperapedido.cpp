@@ -128,10 +128,19 @@ public:
     QObject* semDestino() override { return this; }
     void descartar(uint16_t ticket) { m_descartados.insert(ticket); }
 
+    // Answers of two connections may be handled in turns: each takes its own ticket out.
+    bool suspensa(uint16_t ticket) override
+    {
+        const int i = m_tratando.lastIndexOf(ticket);
+        if (i >= 0)
+            m_tratando.removeAt(i);
+        return i >= 0;
+    }
+    void retomada(uint16_t ticket) override { m_tratando << ticket; }
+
     void tratada(uint16_t ticket, bool aceita) override
     {
-        if (!m_tratando.isEmpty())
-            m_tratando.removeLast();
+        suspensa(ticket);
         m_foraDaEspera.remove(ticket);
         const QPointer<esperaPedido> e = m_donos.take(ticket);
         if (e)
