@@ -10,6 +10,7 @@
 #include "core/porteiropedidos.h"
 #include "core/tipospedido.h"
 #include "platform/apresentador.h"
+#include "platform/caixasabertas.h"
 #include "platform/limiteespera.h"
 #include "ui/common/acoestravadas.h"
 #include "ui/common/esperaabertura.h"
@@ -327,8 +328,11 @@ void esperaPedido::respondido(uint16_t ticket, bool aceita)
             // The operator was told it was not confirmed: now it is.
             const QString titulo = m_janela->windowTitle();
             QWidget* pai = m_janela->isVisible() ? m_janela : nullptr;
+            // In the place of the box that said it was not confirmed, if it is still up.
             if (m_conf)
-                m_conf->getApresentador().informacao(pai, titulo, esperaResposta::textoConfirmadoTarde());
+                caixasAbertas::substituir(this, m_conf->getApresentador(),
+                                          esperaResposta::textoNaoConfirmado(m_limite->interval() / 1000),
+                                          QMessageBox::Information, pai, titulo, esperaResposta::textoConfirmadoTarde());
         }
         return;
     }
