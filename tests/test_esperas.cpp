@@ -157,6 +157,14 @@ QStringList caixasNaTela()
     return r;
 }
 
+// Closes every message box on screen but `c`.
+void fecharOutras(QMessageBox* c)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* outra = qobject_cast<QMessageBox*>(w); outra && outra != c && outra->isVisible())
+            outra->done(QMessageBox::Ok);
+}
+
 // The entry `texto` of the grid's function menu or of one of its submenus, chosen with the
 // keyboard.
 void escolherNoMenu(QMenu* menu, const QString& texto)
@@ -502,6 +510,7 @@ private slots:
         });
         const auto segunda = naCaixa(tarde, [&](QMessageBox* c) {
             naTelaDepois = caixasNaTela();
+            fecharOutras(c);  // one left under it would hold the test in its loop
             fechou = clicarOk(c);
         });
         const limiteCurto<limiteSemJanela> curto(limites(), 40, esperaResposta::kLimiteMs);
@@ -601,11 +610,11 @@ private slots:
         QTRY_VERIFY(!m_j->caixas->caixas.isEmpty());
         QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         QCOMPARE(textos(m_j->caixas->caixas),
-                 QStringList{f->windowTitle() + ": \"" + f->windowTitle() + "\": " + limiteSemJanela::motivoIlegivel(127, comandos::motivoIlegivel())});
-        QVERIFY(limiteSemJanela::motivoIlegivel(127, comandos::motivoIlegivel()).contains(QStringLiteral("pode ter sido feita")));
+                 QStringList{f->windowTitle() + ": \"" + f->windowTitle() + "\": " + limiteSemJanela::motivoIlegivel(127, QStringLiteral("a resposta do servidor não pôde ser lida."))});
+        QVERIFY(limiteSemJanela::motivoIlegivel(127, QStringLiteral("a resposta do servidor não pôde ser lida.")).contains(QStringLiteral("pode ter sido feita")));
         QCOMPARE(quantos(QStringLiteral("Ilegível")), 1);  // it was done
         // A load's unreadable answer says only that.
-        QCOMPARE(limiteSemJanela::motivoIlegivel(129, comandos::motivoIlegivel()), comandos::motivoIlegivel());
+        QCOMPARE(limiteSemJanela::motivoIlegivel(129, QStringLiteral("a resposta do servidor não pôde ser lida.")), QStringLiteral("a resposta do servidor não pôde ser lida."));
     }
 
     // A window's failure box still up when the service is lost: the window closes with the
@@ -618,7 +627,7 @@ private slots:
         m_j->sim->roteiroAlargar(127, 9);
         m_j->caixas->deVerdade = true;
         const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
-        const QString falha = QStringLiteral("\"%1\": %2").arg(f->windowTitle(), limiteSemJanela::motivoIlegivel(127, comandos::motivoIlegivel()));
+        const QString falha = QStringLiteral("\"%1\": %2").arg(f->windowTitle(), limiteSemJanela::motivoIlegivel(127, QStringLiteral("a resposta do servidor não pôde ser lida.")));
         QStringList naPerda;
         bool fechou = false;
         const auto primeira = naCaixa(falha, [&](QMessageBox*) { m_j->sim->cortarConexao(m_j->sim->conexaoPrincipal()); });
@@ -666,6 +675,7 @@ private slots:
         });
         const auto segunda = naCaixa(esperaResposta::textoConfirmadoTarde(), [&](QMessageBox* c) {
             naTelaDepois = caixasNaTela();
+            fecharOutras(c);  // one left under it would hold the test in its loop
             fechou = clicarOk(c);
         });
         const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);

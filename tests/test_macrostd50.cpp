@@ -776,7 +776,7 @@ private slots:
         for (const caixaGravada& c : qAsConst(m_j->caixas->caixas))
             caixas << c.titulo + QLatin1Char('|') + c.texto;
         QCOMPARE(caixas, QStringList{f->windowTitle() + QStringLiteral("|\"") + f->windowTitle()
-                                     + QStringLiteral("\": ") + limiteSemJanela::motivoIlegivel(136, comandos::motivoIlegivel())});
+                                     + QStringLiteral("\": ") + limiteSemJanela::motivoIlegivel(136, QStringLiteral("a resposta do servidor não pôde ser lida."))});
         m_j->janela->publicarMensagens();
         auto* log = qobject_cast<QTextBrowser*>(
             m_j->janela->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"))->widget());

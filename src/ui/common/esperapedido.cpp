@@ -330,9 +330,8 @@ void esperaPedido::respondido(uint16_t ticket, bool aceita)
             QWidget* pai = m_janela->isVisible() ? m_janela : nullptr;
             // In the place of the box that said it was not confirmed, if it is still up.
             if (m_conf)
-                caixasAbertas::substituir(this, m_conf->getApresentador(),
-                                          esperaResposta::textoNaoConfirmado(m_limite->interval() / 1000),
-                                          QMessageBox::Information, pai, titulo, esperaResposta::textoConfirmadoTarde());
+                caixasAbertas::substituir(this, m_conf->getApresentador(), m_naoConfirmouDito, QMessageBox::Information,
+                                          pai, titulo, esperaResposta::textoConfirmadoTarde());
         }
         return;
     }
@@ -361,6 +360,8 @@ void esperaPedido::esgotada()
     encerrar();
     const QString texto =
         alteracao ? esperaResposta::textoNaoConfirmado(segundos) : esperaResposta::textoEsgotado(segundos);
+    if (alteracao)
+        m_naoConfirmouDito = texto;
     if (m_conf)
         m_conf->getApresentador().aviso(m_janela, m_janela->windowTitle(), texto);
 }

@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -88,6 +89,7 @@ private:
     QPointer<cliConf> m_conf;
     QHash<uint16_t, int> m_bilhetes;  // ticket -> code, still unanswered
     QSet<uint16_t> m_naoConfirmados;  // changes whose bound ran out: a late answer is told
+    QString m_naoConfirmouDito;       // the box that said so, which the late answer replaces
     limiteEspera* m_limite;
     QPointer<veuCarregamento> m_veu;
     QPointer<acoesTravadas> m_travadas;

@@ -94,6 +94,7 @@ const limiteSemJanela::envio kEnvios[] = {
     {"tabelaMonitor", "getMotoristasEmbarcados", 222, l::abertura},
     {"tabelaMonitor", "getLayoutRotograma", 459, l::abertura},
     {"tabelaMonitor", "executarComando", 0, l::abertura},  // the report entries: code given at run time
+    {"tabelaMonitor", "report", 85, l::abertura},  // the report connection its viewer asks for, through the main window
     // The lists the session loads for the grid (alerts of each family, drivers, holidays).
     {"tabelaMonitor", "getEventosEntidade", 21, l::sessao},
     {"tabelaMonitor", "getEventosEntidadeMTC600", 151, l::sessao},
