@@ -40,6 +40,7 @@
 #include "core/cliconf.h"
 #include "core/leitorlistacentral.h"
 #include "dispatch/comandos.h"
+#include "ui/main/limitesemjanela.h"
 #include "janelasim.h"
 #include "limitecurto.h"
 #include "janelasteste.h"
@@ -1021,8 +1022,8 @@ private slots:
                                    << QStringList{"O servidor recusou 2 de 2 rotas:\nRota \"A\": Nome em uso\n"
                                                   "Rota \"b\": Nome em uso"};
         QTest::newRow("ilegíveis") << "alarga" << false
-                                   << QStringList{"O servidor recusou 2 de 2 rotas:\nRota \"A\": a resposta do servidor "
-                                                  "não pôde ser lida.\nRota \"b\": a resposta do servidor não pôde ser lida."};
+                                   << QStringList{"O servidor recusou 2 de 2 rotas:\nRota \"A\": " + limiteSemJanela::motivoIlegivel(268, QStringLiteral("a resposta do servidor não pôde ser lida."))
+                                                  + "\nRota \"b\": " + limiteSemJanela::motivoIlegivel(268, QStringLiteral("a resposta do servidor não pôde ser lida."))};
         QTest::newRow("sem resposta") << "cala" << false
                                       << QStringList{"O servidor não respondeu em 1 segundos: 2 de 2 rotas não "
                                                      "foram confirmadas.\n" + esperaEnvio::textoAindaPodem()};

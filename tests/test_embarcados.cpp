@@ -1151,6 +1151,43 @@ private slots:
             QVERIFY(c.texto != QLatin1String("Comando para embarque de rota enviado com sucesso!"));
     }
 
+    // The embark window closed while its embark waits ("Fechar"): its wait ends with it, and
+    // the answer that comes later shows no success box over the list of routes.
+    void embarqueFechadoNaEspera()
+    {
+        entrar();
+        frmCadRotaEmbarcada j(nullptr, &s->cliente.conf);
+        ligarJanela(&j, s->cliente);
+        j.executarMapa = [](const DadosMapa&, int) { return false; };
+        j.exibir();
+        QTableWidget* t = j.tabela();
+        QTRY_COMPARE(t->rowCount(), 2);
+        t->selectRow(0);
+        j.on_lstwLayoutsCadRotaEmbarcada_clicked(t->model()->index(0, frmCadRotaEmbarcada::colRota));
+        s->sim.roteiroSilenciar(463);
+        caixas->caixas.clear();
+        simQuadro q;
+        j.executarEmbarque = [&](QDialog* d) {
+            d->show();
+            auto* lista = filho<QListWidget>(d, "lstwVeiculos");
+            QTRY_VERIFY(lista->count() > 0);
+            lista->item(0)->setSelected(true);
+            clicar(d, "btnSelecionar");
+            clicar(d, "btnEmbarcar");
+            q = pedido(463);
+            clicar(d, "btnFechar");
+            QVERIFY(!d->isVisible());
+        };
+        clicar(&j, "btnEmbarcar");
+        QCOMPARE(q.codigo, uint16_t(463));
+        s->sim.roteiroLimpar(463);
+        s->sim.responderEmbutido(q);
+        QVERIFY(esperarOcioso(s->sim, s->cliente.raiz.get()));
+        QCoreApplication::processEvents();
+        QVERIFY(j.isVisible());
+        QVERIFY2(caixas->caixas.isEmpty(), qPrintable(caixas->caixas.isEmpty() ? QString() : caixas->caixas.last().texto));
+    }
+
     // The drawing window against the routing responder: the token body, the page address, and
     // each outcome of the route check.
     void desenhoDaRota()

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QDialog>
 #include <QDirIterator>
 #include <QFile>
@@ -18,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
+#include <QTextBrowser>
 #include <QScopeGuard>
 #include <QTextEdit>
 #include <QtTest>
@@ -39,8 +43,11 @@
 #include "passeioacoes.h"
 #include "simcomandos.h"
 #include "simservidor.h"
+#include "dispatch/comandos.h"
 #include "ui/actions/frmcadlayoutacaoembarcadamtc600.h"
+#include "ui/admin/frmsenha.h"
 #include "ui/commands/frmcadgrupocomando.h"
+#include "ui/commands/frmcancelarcomando.h"
 #include "ui/drivers/frmcadgrpmotorista.h"
 #include "ui/drivingtime/frmcadjustificativatempodirecao.h"
 #include "ui/routeguide/frmcadfrase.h"
@@ -50,7 +57,9 @@
 #include "ui/common/esperaresposta.h"
 #include "ui/common/saidasjanela.h"
 #include "ui/common/veucarregamento.h"
+#include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/limitesemjanela.h"
 
 namespace {
 
@@ -249,6 +258,47 @@ const QList<acaoComLista>& casosAlteracao()
     return casos;
 }
 
+// "title: text" of each message box on screen.
+QStringList caixasNaTela()
+{
+    QStringList r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<QMessageBox*>(w); c && c->isVisible())
+            r << c->windowTitle() + QStringLiteral(": ") + c->text();
+    return r;
+}
+
+// Closes every message box on screen but `c`.
+void fecharOutras(QMessageBox* c)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* outra = qobject_cast<QMessageBox*>(w); outra && outra != c && outra->isVisible())
+            outra->done(QMessageBox::Ok);
+}
+
+// The entry `texto` of the grid's function menu or of one of its submenus, chosen with the
+// keyboard.
+void escolherNoMenu(QMenu* menu, const QString& texto)
+{
+    for (QAction* a : menu->actions())
+        if (!a->menu() && QString(a->text()).remove(QLatin1Char('&')) == texto) {
+            menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+    for (QAction* sub : menu->actions())
+        if (QMenu* m = sub->menu())
+            for (QAction* a : m->actions())
+                if (QString(a->text()).remove(QLatin1Char('&')) == texto) {
+                    menu->setActiveAction(sub);
+                    QTest::keyClick(menu, Qt::Key_Right);
+                    m->setActiveAction(a);
+                    QTest::keyClick(m, Qt::Key_Return);
+                    return;
+                }
+    menu->close();
+}
+
 }  // namespace
 
 class TestEsperas : public QObject
@@ -303,6 +353,36 @@ class TestEsperas : public QObject
         for (const auto& g : m_j->sim->modulo<simComandos>()->gruposComando())
             n += g.nome == nome;
         return n;
+    }
+
+    limiteSemJanela* limites() const { return limiteSemJanela::de(m_j->conf.get()); }
+
+    QString registro() const
+    {
+        m_j->janela->publicarMensagens();
+        auto* log = qobject_cast<QTextBrowser*>(
+            m_j->janela->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"))->widget());
+        return log ? log->toPlainText() : QString();
+    }
+
+    // A right click on the grid's first row, and `entrada` of one of the function menu's
+    // submenus chosen with the keyboard; its question is answered "Sim" by the recorder.
+    void menuDaGrade(const QString& entrada)
+    {
+        auto* grade = m_j->janela->findChild<tabelaMonitor*>();
+        grade->setCurrentIndex(grade->model()->index(0, 0));
+        grade->selectRow(0);
+        QTimer procura;
+        procura.setInterval(5);
+        connect(&procura, &QTimer::timeout, [&procura, entrada] {
+            if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                procura.stop();
+                escolherNoMenu(m, entrada);
+            }
+        });
+        procura.start();
+        QContextMenuEvent ev(QContextMenuEvent::Keyboard, QPoint(5, 5), grade->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(grade->viewport(), &ev);
     }
 
 private slots:
@@ -463,6 +543,257 @@ private slots:
         QVERIFY(e->ativa());
         QTRY_VERIFY(!e->ativa());
         QTRY_COMPARE(textos(m_j->caixas->caixas), QStringList{f->windowTitle() + ": " + esperaResposta::textoEsgotado(0)});
+    }
+
+
+    // Every request the grid and the main window send, found wired in the running program, has
+    // its row in the table of sends no window waits on, with its bound; a row this class bounds
+    // is a code the client sends. A new command of the grid without its row fails here.
+    void todoEnvioSemJanelaTemLimite()
+    {
+        QVERIFY(m_j->entrar());
+        const pedidosDoCliente lidos = pedidosDoCliente::ler();
+        QVERIFY2(lidos.erro.isEmpty(), qPrintable(lidos.erro));
+        const QVector<limiteSemJanela::envio> envios = limiteSemJanela::envios();
+        QStringList faltam;
+        int vistos = 0;
+        for (QObject* o : QList<QObject*>{m_j->janela->findChild<tabelaMonitor*>(), m_j->janela.get()})
+            for (const QMetaMethod& s : sinaisDePedido(o)) {
+                ++vistos;
+                bool tem = false;
+                for (const limiteSemJanela::envio& e : envios)
+                    tem = tem || (o->inherits(e.remetente) && s.name() == e.sinal);
+                if (!tem)
+                    faltam << QStringLiteral("%1::%2").arg(QLatin1String(o->metaObject()->className()),
+                                                           QLatin1String(s.methodSignature()));
+            }
+        QVERIFY2(faltam.isEmpty(), qPrintable(faltam.join('\n')));
+        QVERIFY(vistos > 50);
+        for (const limiteSemJanela::envio& e : envios)
+            if (e.l == limiteSemJanela::limite::aqui)
+                QVERIFY2(lidos.codigos.contains(e.codigo), e.sinal);
+        // The grid's commands are bounded here; what opens a window is bounded by its opening.
+        auto* grade = m_j->janela->findChild<tabelaMonitor*>();
+        QVERIFY(limiteSemJanela::de(grade, 337) == limiteSemJanela::limite::aqui);
+        QVERIFY(limiteSemJanela::de(grade, 71) == limiteSemJanela::limite::abertura);
+        QVERIFY(limiteSemJanela::de(m_j->janela->findChild<frmSenha*>(), 60) == limiteSemJanela::limite::aqui);
+    }
+
+    // A command of the grid's function menu (Comandos, Teste Pânico, Sim) the service leaves
+    // unanswered, with the real boxes: past the bound one box over the main window says it was
+    // not confirmed, and the log says so; the answer that comes while that box is still up
+    // takes its place (the late confirmation, or the refusal's box), so one box is up at a
+    // time, and its OK leaves none.
+    void comandoDaGradeSemResposta_data()
+    {
+        QTest::addColumn<bool>("recusa");
+        QTest::newRow("confirmado depois") << false;
+        QTest::newRow("recusado depois") << true;
+    }
+
+    void comandoDaGradeSemResposta()
+    {
+        QFETCH(bool, recusa);
+        QVERIFY(m_j->entrar());
+        m_j->sim->roteiroSilenciar(337);
+        m_j->sim->limparRecebidos();
+        menuDaGrade(QStringLiteral("Teste Pânico"));
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 337; }));
+        const simQuadro pedido = ultimo(337);
+        QTRY_COMPARE(limites()->emEspera(), 1);
+        QVERIFY(limites()->aguarda(pedido.ticket));
+        m_j->caixas->caixas.clear();
+        m_j->caixas->deVerdade = true;
+        const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+        const QString motivo = QStringLiteral("Veículo sem teste de pânico");
+        const QString tarde = recusa ? motivo : esperaResposta::textoConfirmadoTarde();
+        QString titulo;
+        QStringList naTelaDepois;
+        bool fechou = false;
+        const auto primeira = naCaixa(esperaResposta::textoNaoConfirmado(1), [&](QMessageBox* c) {
+            titulo = c->windowTitle();
+            if (recusa) {
+                m_j->sim->recusar(pedido.conexao, 337, pedido.ticket, motivo);
+            } else {
+                m_j->sim->roteiroLimpar(337);
+                m_j->sim->responderEmbutido(pedido);
+            }
+        });
+        const auto segunda = naCaixa(tarde, [&](QMessageBox* c) {
+            naTelaDepois = caixasNaTela();
+            fecharOutras(c);  // one left under it would hold the test in its loop
+            fechou = clicarOk(c);
+        });
+        const limiteCurto<limiteSemJanela> curto(limites(), 40, esperaResposta::kLimiteMs);
+        QTRY_VERIFY(fechou);
+        QCOMPARE(titulo, QStringLiteral("Envio de comando"));
+        QCOMPARE(naTelaDepois.size(), 1);
+        QVERIFY2(caixasNaTela().isEmpty(), qPrintable(caixasNaTela().join('\n')));
+        const QString log = registro();
+        QVERIFY2(log.contains(QStringLiteral("Comando não confirmado pelo servidor:"))
+                     && log.contains(comandos::descricaoComando(337)),
+                 qPrintable(log));
+        QCOMPARE(limites()->emEspera(), 0);
+        QVERIFY(!limites()->naoConfirmado(pedido.ticket));
+    }
+
+    // The password change closes as it sends (Ctrl+=, the three fields, Ok). The service
+    // silent past the bound: the "Senha" box says it was not confirmed, once; the answer that
+    // comes later is told, and only then the session takes the new password.
+    void senhaSemResposta()
+    {
+        QVERIFY(m_j->entrar());
+        m_j->sim->roteiroSilenciar(60);
+        m_j->sim->limparRecebidos();
+        auto* f = m_j->janela->findChild<frmSenha*>();
+        m_j->janela->activateWindow();
+        QTRY_VERIFY(m_j->janela->isActiveWindow());
+        QTest::keyClick(m_j->janela.get(), Qt::Key_Equal, Qt::ControlModifier);
+        QTRY_VERIFY(f->isVisible());
+        const QString antiga = m_j->conf->getSenha();
+        QTest::keyClicks(f->ledtSenhaAtual, antiga);
+        QTest::keyClicks(f->ledtNovaSenha, QStringLiteral("nova123"));
+        QTest::keyClicks(f->ledtRepitaSenha, QStringLiteral("nova123"));
+        m_j->caixas->caixas.clear();
+        QTest::mouseClick(f->btnOk, Qt::LeftButton);
+        QVERIFY(!f->isVisible());
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 60; }));
+        QTRY_COMPARE(limites()->emEspera(), 1);
+        const QString titulo = f->windowTitle();
+        {
+            const limiteCurto<limiteSemJanela> curto(limites(), 40, esperaResposta::kLimiteMs);
+            QTRY_COMPARE(textos(m_j->caixas->caixas), QStringList{titulo + ": " + esperaResposta::textoNaoConfirmado(1)});
+        }
+        QCOMPARE(m_j->conf->getSenha(), antiga);
+        QVERIFY(registro().contains(QStringLiteral("Comando não confirmado pelo servidor:")));
+        m_j->sim->roteiroLimpar(60);
+        m_j->sim->responderEmbutido(ultimo(60));
+        QTRY_COMPARE(textos(m_j->caixas->caixas), (QStringList{titulo + ": " + esperaResposta::textoNaoConfirmado(1),
+                                                               titulo + ": " + esperaResposta::textoConfirmadoTarde()}));
+        QCOMPARE(m_j->conf->getSenha(), QStringLiteral("nova123"));
+    }
+
+    // Cancelar Comando (the function menu's "Cancelar comando"), a command chosen and cancelled
+    // with the service silent: the window's box says it was not confirmed; the late
+    // confirmation takes the row out and is told.
+    void cancelarComandoConfirmadoTarde()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCancelarComando*>();
+        menuDaGrade(QStringLiteral("Cancelar comando"));
+        auto* tabela = f->findChild<QTableWidget*>(QStringLiteral("tbComandos"));
+        QTRY_VERIFY(f->isVisible() && carregada(f) && tabela->rowCount() == 3);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        m_j->sim->roteiroSilenciar(70);
+        m_j->sim->limparRecebidos();
+        m_j->caixas->caixas.clear();
+        tabela->selectRow(1);
+        const QString comando = tabela->item(tabela->currentRow(), 1)->text();
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("btnCancelar")), Qt::LeftButton);
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 70; }));
+        esperaPedido* e = esperaPedido::da(f);
+        QTRY_VERIFY(e && e->comSinal());
+        {
+            const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
+            QTRY_COMPARE(textos(m_j->caixas->caixas), QStringList{f->windowTitle() + ": " + esperaResposta::textoNaoConfirmado(0)});
+        }
+        QCOMPARE(tabela->rowCount(), 3);
+        m_j->sim->roteiroLimpar(70);
+        m_j->sim->responderEmbutido(ultimo(70));
+        QTRY_COMPARE(tabela->rowCount(), 2);
+        for (int i = 0; i < tabela->rowCount(); ++i)
+            QVERIFY(tabela->item(i, 1)->text() != comando);
+        QTRY_COMPARE(textos(m_j->caixas->caixas).size(), 2);
+        QCOMPARE(textos(m_j->caixas->caixas).last(), f->windowTitle() + ": " + esperaResposta::textoConfirmadoTarde());
+    }
+
+    // A save whose answer cannot be read (Ctrl+0, Adicionar, Salvar, its answer widened) may
+    // have been carried out: its box says so, not only that the answer could not be read.
+    void alteracaoIlegivelPodeTerSidoFeita()
+    {
+        QVERIFY(m_j->entrar());
+        frmCadGrupoComando* f = grupoNovo(QStringLiteral("Ilegível"));
+        QVERIFY(f);
+        m_j->caixas->caixas.clear();
+        m_j->sim->roteiroAlargar(127, 9);
+        f->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 127; }));
+        QTRY_VERIFY(!m_j->caixas->caixas.isEmpty());
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QCOMPARE(textos(m_j->caixas->caixas),
+                 QStringList{f->windowTitle() + ": \"" + f->windowTitle() + "\": " + limiteSemJanela::motivoIlegivel(127, QStringLiteral("a resposta do servidor não pôde ser lida."))});
+        QVERIFY(limiteSemJanela::motivoIlegivel(127, QStringLiteral("a resposta do servidor não pôde ser lida.")).contains(QStringLiteral("pode ter sido feita")));
+        QCOMPARE(quantos(QStringLiteral("Ilegível")), 1);  // it was done
+        // A load's unreadable answer says only that.
+        QCOMPARE(limiteSemJanela::motivoIlegivel(129, QStringLiteral("a resposta do servidor não pôde ser lida.")), QStringLiteral("a resposta do servidor não pôde ser lida."));
+    }
+
+    // A window's failure box still up when the service is lost: the window closes with the
+    // session, and its box with it; only the loss is said.
+    void caixaDaJanelaFechadaNaPerda()
+    {
+        QVERIFY(m_j->entrar());
+        frmCadGrupoComando* f = grupoNovo(QStringLiteral("Perdido"));
+        QVERIFY(f);
+        m_j->sim->roteiroAlargar(127, 9);
+        m_j->caixas->deVerdade = true;
+        const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+        const QString falha = QStringLiteral("\"%1\": %2").arg(f->windowTitle(), limiteSemJanela::motivoIlegivel(127, QStringLiteral("a resposta do servidor não pôde ser lida.")));
+        QStringList naPerda;
+        bool fechou = false;
+        const auto primeira = naCaixa(falha, [&](QMessageBox*) { m_j->sim->cortarConexao(m_j->sim->conexaoPrincipal()); });
+        QTimer perda;
+        perda.setInterval(5);
+        connect(&perda, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* c = qobject_cast<QMessageBox*>(w);
+                    c && c->isVisible() && c->windowTitle() == QStringLiteral("Falha na conexão")) {
+                    perda.stop();
+                    naPerda = caixasNaTela();
+                    fechou = clicarOk(c);
+                    return;
+                }
+        });
+        perda.start();
+        f->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        QTRY_VERIFY(fechou);
+        QVERIFY(!f->isVisible());
+        QCOMPARE(naPerda.size(), 1);
+        QVERIFY2(naPerda.first().startsWith(QStringLiteral("Falha na conexão: ")), qPrintable(naPerda.join('\n')));
+        QTRY_VERIFY2(caixasNaTela().isEmpty(), qPrintable(caixasNaTela().join('\n')));
+    }
+
+    // The window's own wait: its late confirmation takes the place of its "não confirmou" box
+    // still up (real boxes), so "confirmed" is never read before "not confirmed".
+    void confirmacaoTardeNoLugarDaCaixa()
+    {
+        QVERIFY(m_j->entrar());
+        frmCadGrupoComando* f = grupoNovo(QStringLiteral("No lugar"));
+        QVERIFY(f);
+        m_j->sim->roteiroSilenciar(127);
+        m_j->sim->limparRecebidos();
+        f->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 127; }));
+        esperaPedido* e = esperaPedido::da(f);
+        QTRY_VERIFY(e->comSinal());
+        m_j->caixas->deVerdade = true;
+        const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+        QStringList naTelaDepois;
+        bool fechou = false;
+        const auto primeira = naCaixa(esperaResposta::textoNaoConfirmado(0), [&](QMessageBox*) {
+            m_j->sim->roteiroLimpar(127);
+            m_j->sim->responderEmbutido(ultimo(127));
+        });
+        const auto segunda = naCaixa(esperaResposta::textoConfirmadoTarde(), [&](QMessageBox* c) {
+            naTelaDepois = caixasNaTela();
+            fecharOutras(c);  // one left under it would hold the test in its loop
+            fechou = clicarOk(c);
+        });
+        const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
+        QTRY_VERIFY(fechou);
+        QCOMPARE(naTelaDepois, QStringList{f->windowTitle() + ": " + esperaResposta::textoConfirmadoTarde()});
+        QVERIFY2(caixasNaTela().isEmpty(), qPrintable(caixasNaTela().join('\n')));
+        QCOMPARE(quantos(QStringLiteral("No lugar")), 1);
     }
 
     // Every request signal of every window the main window made, wired to the connection: sent

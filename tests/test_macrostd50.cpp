@@ -38,6 +38,7 @@
 #include "core/cliconf.h"
 #include "core/leitorfrota.h"
 #include "dispatch/comandos.h"
+#include "ui/main/limitesemjanela.h"
 #include "janelasim.h"
 #include "net/tcpclient.h"
 #include "simcodec.h"
@@ -775,7 +776,7 @@ private slots:
         for (const caixaGravada& c : qAsConst(m_j->caixas->caixas))
             caixas << c.titulo + QLatin1Char('|') + c.texto;
         QCOMPARE(caixas, QStringList{f->windowTitle() + QStringLiteral("|\"") + f->windowTitle()
-                                     + QStringLiteral("\": a resposta do servidor não pôde ser lida.")});
+                                     + QStringLiteral("\": ") + limiteSemJanela::motivoIlegivel(136, QStringLiteral("a resposta do servidor não pôde ser lida."))});
         m_j->janela->publicarMensagens();
         auto* log = qobject_cast<QTextBrowser*>(
             m_j->janela->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"))->widget());

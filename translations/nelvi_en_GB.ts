@@ -12656,6 +12656,14 @@ The macro now has %2 lines</translation>
         <source>Resposta do servidor que não pôde ser lida:</source>
         <translation>Server answer that could not be read:</translation>
     </message>
+    <message>
+        <source>Comando não confirmado pelo servidor:</source>
+        <translation>Command not confirmed by the server:</translation>
+    </message>
+    <message>
+        <source>Comando sem resposta do servidor:</source>
+        <translation>Command not answered by the server:</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -14715,6 +14723,13 @@ Nearby vehicles:
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>You must select a vehicle to remove from!</translation>
+    </message>
+</context>
+<context>
+    <name>limiteSemJanela</name>
+    <message>
+        <source>a resposta do servidor não pôde ser lida, e a operação pode ter sido feita. Verifique se ela foi feita antes de repeti-la.</source>
+        <translation>the server's answer could not be read, and the operation may have been done. Check whether it was done before repeating it.</translation>
     </message>
 </context>
 <context>

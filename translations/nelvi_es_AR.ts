@@ -12656,6 +12656,14 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Resposta do servidor que não pôde ser lida:</source>
         <translation>Respuesta del servidor que no pudo leerse:</translation>
     </message>
+    <message>
+        <source>Comando não confirmado pelo servidor:</source>
+        <translation>Comando no confirmado por el servidor:</translation>
+    </message>
+    <message>
+        <source>Comando sem resposta do servidor:</source>
+        <translation>Comando sin respuesta del servidor:</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -14715,6 +14723,13 @@ Vehículos cercanos:
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+</context>
+<context>
+    <name>limiteSemJanela</name>
+    <message>
+        <source>a resposta do servidor não pôde ser lida, e a operação pode ter sido feita. Verifique se ela foi feita antes de repeti-la.</source>
+        <translation>no se pudo leer la respuesta del servidor, y la operación puede haberse realizado. Verifique si se realizó antes de repetirla.</translation>
     </message>
 </context>
 <context>

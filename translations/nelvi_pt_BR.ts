@@ -12656,6 +12656,14 @@ Agora a macro está com %2 linhas</translation>
         <source>Resposta do servidor que não pôde ser lida:</source>
         <translation>Resposta do servidor que não pôde ser lida:</translation>
     </message>
+    <message>
+        <source>Comando não confirmado pelo servidor:</source>
+        <translation>Comando não confirmado pelo servidor:</translation>
+    </message>
+    <message>
+        <source>Comando sem resposta do servidor:</source>
+        <translation>Comando sem resposta do servidor:</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -14714,6 +14722,13 @@ Veí­culos Próximos:
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+</context>
+<context>
+    <name>limiteSemJanela</name>
+    <message>
+        <source>a resposta do servidor não pôde ser lida, e a operação pode ter sido feita. Verifique se ela foi feita antes de repeti-la.</source>
+        <translation>a resposta do servidor não pôde ser lida, e a operação pode ter sido feita. Verifique se ela foi feita antes de repeti-la.</translation>
     </message>
 </context>
 <context>

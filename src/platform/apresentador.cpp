@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <utility>
 
+#include "platform/caixasabertas.h"
 #include "platform/janelamodal.h"
 #include "platform/limiteespera.h"
 
@@ -158,6 +159,16 @@ void apresentador::encerrarPerguntas()
     }
 }
 
+void caixasAbertas::fecharDeJanelasFechadas()
+{
+    const QList<QPointer<QMessageBox>> todas = abertas();
+    for (const QPointer<QMessageBox>& c : todas) {
+        const QWidget* janela = c && c->parentWidget() ? c->parentWidget()->window() : nullptr;
+        if (janela && !janela->isVisible() && c->isVisible() && c->standardButtons() == QMessageBox::Ok)
+            c->done(QMessageBox::Ok);
+    }
+}
+
 int apresentador::caixasNaTela()
 {
     return naTelaAgora().size();
@@ -272,6 +283,22 @@ QColor apresentador::escolherCor(QWidget* pai, const QColor& inicial, const QStr
 {
     const naTela tela;
     return QColorDialog::getColor(inicial, pai, titulo, QColorDialog::ShowAlphaChannel);
+}
+
+bool caixasAbertas::trocar(const QString& antes, QMessageBox::Icon icone, const QString& titulo, const QString& texto)
+{
+    const QString dito = semHifen(antes);
+    for (const QPointer<QMessageBox>& c : qAsConst(abertas()))
+        if (c && c->isVisible() && !dito.isEmpty() && c->text() == dito && c->standardButtons() == QMessageBox::Ok) {
+            c->setIcon(icone);
+            c->setWindowTitle(semHifen(apresentador::tituloDaCaixa(c->parentWidget(), titulo)));
+            c->setText(semHifen(texto));
+            c->adjustSize();
+            c->raise();
+            c->activateWindow();
+            return true;
+        }
+    return false;
 }
 
 void apresentador::critico(QWidget* pai, const QString& titulo, const QString& texto)

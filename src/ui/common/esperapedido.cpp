@@ -11,6 +11,7 @@
 #include "core/porteiropedidos.h"
 #include "core/tipospedido.h"
 #include "platform/apresentador.h"
+#include "platform/caixasabertas.h"
 #include "platform/limiteespera.h"
 #include "ui/common/acoestravadas.h"
 #include "ui/common/esperaabertura.h"
@@ -415,8 +416,10 @@ void esperaPedido::respondido(uint16_t ticket, bool aceita)
             // The operator was told it was not confirmed: now it is.
             const QString titulo = m_janela->windowTitle();
             QWidget* pai = m_janela->isVisible() ? m_janela : nullptr;
+            // In the place of the box that said it was not confirmed, if it is still up.
             if (m_conf)
-                m_conf->getApresentador().informacao(pai, titulo, esperaResposta::textoConfirmadoTarde());
+                caixasAbertas::substituir(this, m_conf->getApresentador(), m_naoConfirmouDito, QMessageBox::Information,
+                                          pai, titulo, esperaResposta::textoConfirmadoTarde());
         }
         // The lists asked beside it go now: they show what the service holds after it.
         if (m_naoConfirmados.isEmpty())
@@ -458,6 +461,8 @@ void esperaPedido::esgotada()
         a->ceder();
     const QString texto =
         alteracao ? esperaResposta::textoNaoConfirmado(segundos) : esperaResposta::textoEsgotado(segundos);
+    if (alteracao)
+        m_naoConfirmouDito = texto;
     if (m_conf)
         m_conf->getApresentador().aviso(m_janela, m_janela->windowTitle(), texto);
 }

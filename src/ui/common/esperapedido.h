@@ -26,6 +26,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -111,6 +112,7 @@ private:
     QHash<uint16_t, int> m_bilhetes;  // ticket -> code, still unanswered
     QSet<uint16_t> m_naoConfirmados;  // changes whose bound ran out: a late answer is told
     QList<retido> m_retidos;          // lists asked beside a change, sent once it is answered
+    QString m_naoConfirmouDito;       // the box that said so, which the late answer replaces
     limiteEspera* m_limite;
     QPointer<veuCarregamento> m_veu;
     QPointer<acoesTravadas> m_travadas;

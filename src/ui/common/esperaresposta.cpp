@@ -11,6 +11,7 @@
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
+#include "platform/caixasabertas.h"
 #include "platform/limiteespera.h"
 #include "ui/common/acoestravadas.h"
 #include "ui/common/embarqueaguarde.h"
@@ -238,8 +239,10 @@ void esperaResposta::terminar()
     m_semConfirmacao = false;
     SLOG(LOG_TESTE, " %s\n", "alteração confirmada depois do limite");
     const QString titulo = m_dono ? m_dono->windowTitle() : QString();
+    // In the place of the box that said it was not confirmed, if it is still up.
     if (m_conf)
-        m_conf->getApresentador().informacao(m_dono, titulo, textoConfirmadoTarde());
+        caixasAbertas::substituir(this, m_conf->getApresentador(), textoNaoConfirmado(qMax(1, m_limite->interval() / 1000)),
+                                  QMessageBox::Information, m_dono, titulo, textoConfirmadoTarde());
     else
         apresentador().informacao(m_dono, titulo, textoConfirmadoTarde());
 }

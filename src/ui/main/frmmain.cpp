@@ -1,4 +1,5 @@
 #include "ui/main/frmmain.h"
+#include "ui/main/limitesemjanela.h"
 
 #include "core/limitadorquadro.h"
 
@@ -81,6 +82,14 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
     new repinturaPoupada(this);
     new focoInicial(this);
     esperaPedido::instalar(conf, this);  // every request of a window is one wait of it
+    // What no window waits on (the grid's commands, a dialog that closes as it sends) is
+    // bounded in front of it: a command the service leaves unanswered is told, in the log too.
+    auto* limitesEnvio = new limiteSemJanela(conf, this);
+    connect(limitesEnvio, &limiteSemJanela::semResposta, this, [this](uint16_t codigo, bool alteracao) {
+        mensagemNova(comandos::descricaoComando(codigo));
+        mensagemNova(alteracao ? tr("Comando não confirmado pelo servidor:") : tr("Comando sem resposta do servidor:"),
+                     true);
+    });
     fraMonitor = new QFrame(this);
     fraMonitor->setObjectName(QStringLiteral("fraMonitor"));
     setCentralWidget(fraMonitor);

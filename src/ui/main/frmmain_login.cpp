@@ -1,4 +1,6 @@
 #include "ui/main/frmmain.h"
+#include "platform/caixasabertas.h"
+#include "ui/main/limitesemjanela.h"
 
 #include <utility>
 
@@ -548,6 +550,8 @@ void frmMain::limparSessao()
     esperaResposta::sessaoEncerrada();
     retiradaConfirmada::sessaoEncerrada();
     esperaPedido::sessaoEncerrada();
+    if (limiteSemJanela* l = limiteSemJanela::de(conf))
+        l->sessaoEncerrada();
     esperaAbertura::sessaoEncerrada();
     listasCompletas::sessaoEncerrada();
     monitor->limpar();
@@ -590,6 +594,8 @@ void frmMain::limparSessao()
     mapa->cadAreaAvd->limpar();
     mapa->salvarAreaAvd->limpar();
     limparJanelas(this, {janLogin, janProgresso});
+    // A box of a window closed with the session tells of nothing left; the end is told.
+    caixasAbertas::fecharDeJanelasFechadas();
 
     limparMenuCadastro();  // the next fleet's families decide the menu afresh
     acoesCadastro << actLogins << actAlterarSenha;

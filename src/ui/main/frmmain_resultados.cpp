@@ -30,6 +30,8 @@
 #include "ui/drivers/frmcadmotorista.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
+#include "platform/caixasabertas.h"
+#include "ui/main/limitesemjanela.h"
 
 #include "ui/grid/resumoocorrencias.h"
 #include "ui/map/smapa.h"
@@ -113,7 +115,13 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
             return;
         listasNaoCarregadas.insert(comando);
     }
-    conf->getApresentador().critico(c.pai, c.titulo, c.texto);
+    // Refused after the operator was told it was not confirmed: the refusal takes that box's place.
+    const limiteSemJanela* limites = limiteSemJanela::de(conf);
+    if (limites && limites->naoConfirmado(ticket))
+        caixasAbertas::substituir(this, conf->getApresentador(), limites->naoConfirmadoTexto(ticket), QMessageBox::Critical,
+                                  c.pai, c.titulo, c.texto);
+    else
+        conf->getApresentador().critico(c.pai, c.titulo, c.texto);
 }
 
 // An answer that could not be read ends the wait on its request at once, as a refusal does,
@@ -123,8 +131,10 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
 // is told (its slot respostaNaoLida(uint16_t), where it has one: what a save did is unknown,
 // and it reads its list again). One of the main window's own stays the connection's
 // unexpected answer.
-void frmMain::respostaIlegivel(uint16_t comando, uint16_t ticket, const QString& motivo, bool* dita)
+void frmMain::respostaIlegivel(uint16_t comando, uint16_t ticket, const QString& motivoLido, bool* dita)
 {
+    // A change whose answer could not be read may have been carried out all the same.
+    const QString motivo = limiteSemJanela::motivoIlegivel(conf->getComando(ticket).comando, motivoLido);
     retiradaConfirmada::recusado(conf, comando, ticket);
     if (!esperaEnvio::recusado(comando, ticket, motivo)) {
         const QPointer<QObject> solicitante = conf->getComando(ticket).solicitante;

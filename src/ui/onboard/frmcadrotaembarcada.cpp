@@ -271,21 +271,21 @@ void frmCadRotaEmbarcada::setRotasEmbarcadasOk(uint32_t&)
     exibirRotasEmbarcadas();
 }
 
-// An answer that comes after the embark window's wait ran out is told there, once, as the
-// late confirmation of what the operator was told may still be carried out.
+// Success is said only to the embark window that still waits for it: one closed while it
+// waited left the wait with it, and one whose wait ran out tells the late confirmation itself.
 void frmCadRotaEmbarcada::embarcarRotaOk(uint32_t&)
 {
-    const bool tarde = m_embarque && m_embarque->semConfirmacao();
+    const bool aguardava = m_embarque && m_embarque->aguardando();
     emit embarqueOK();
-    if (!tarde)
+    if (aguardava)
         informar(tr("Comando para embarque de rota enviado com sucesso!"));
 }
 
 void frmCadRotaEmbarcada::desembarcarRotaOk(uint32_t&)
 {
-    const bool tarde = m_embarque && m_embarque->semConfirmacao();
+    const bool aguardava = m_embarque && m_embarque->aguardando();
     emit embarqueOK();
-    if (!tarde)
+    if (aguardava)
         informar(tr("Comando para desembarque de rota enviado com sucesso!!"));
 }
 

@@ -283,6 +283,11 @@ bool frmEmbarqueRota::semConfirmacao() const
     return m_envio->semConfirmacao();
 }
 
+bool frmEmbarqueRota::aguardando() const
+{
+    return m_envio->ativa();
+}
+
 // The service's answer: after the wait's time-out, its late confirmation is told.
 void frmEmbarqueRota::retornoEmbarque()
 {

@@ -27,6 +27,8 @@ public:
     // An embark or removal sent ran out its wait unconfirmed: its answer, when it comes, is
     // told as a late confirmation.
     bool semConfirmacao() const;
+    // Its embark or removal is sent and its answer still awaited (the window open meanwhile).
+    bool aguardando() const;
 
 public slots:
     void retornoEmbarque();

@@ -1,0 +1,300 @@
+#include "ui/main/limitesemjanela.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <iterator>
+
+#include "base/sdebug.h"
+#include "core/cliconf.h"
+#include "core/tipospedido.h"
+#include "platform/apresentador.h"
+#include "platform/caixasabertas.h"
+#include "platform/limiteespera.h"
+#include "ui/common/esperapedido.h"
+#include "ui/common/esperaresposta.h"
+
+namespace {
+
+using l = limiteSemJanela::limite;
+
+// Every send that starts outside a window's wait, read from the wiring tables
+// (ui/main/frmmain_ligacoes.cpp, the areas' ligacoes*.cpp), the grid's command slots
+// (ui/commands) and the dialogs that emit a request and close in the same slot. The grid's
+// loads open their window first (esperaAbertura::abrirJanela, janelaResposta::abrir), whose
+// opening waits on them; its commands are changes nothing else waits on.
+// clang-format off
+const limiteSemJanela::envio kEnvios[] = {
+    // The grid's commands: the function menu, its questions and parameter dialogs.
+    {"tabelaMonitor", "setAtuador", 9, l::aqui},
+    {"tabelaMonitor", "bloquear", 2, l::aqui},
+    {"tabelaMonitor", "desbloquear", 3, l::aqui},
+    {"tabelaMonitor", "bloquearGradual", 158, l::aqui},
+    {"tabelaMonitor", "setSensorInibicao", 107, l::aqui},
+    {"tabelaMonitor", "setModoSeguroEntrada", 214, l::aqui},
+    {"tabelaMonitor", "setModoSeguroSaida", 215, l::aqui},
+    {"tabelaMonitor", "pausarGprs", 10, l::aqui},
+    {"tabelaMonitor", "tempoEnvioPosicoes", 12, l::aqui},
+    {"tabelaMonitor", "tempoEnvioPosicoesIgnDesligada", 154, l::aqui},
+    {"tabelaMonitor", "tempoEnvioPosicoesPanico", 155, l::aqui},
+    {"tabelaMonitor", "mascaramentoEntradas", 0, l::sessao},  // nothing is sent for these two
+    {"tabelaMonitor", "mascaramentoSaidas", 0, l::sessao},
+    {"tabelaMonitor", "tempoParado", 72, l::aqui},
+    {"tabelaMonitor", "tempoParadoDel", 73, l::aqui},
+    {"tabelaMonitor", "velMax", 74, l::aqui},
+    {"tabelaMonitor", "velMaxDel", 75, l::aqui},
+    {"tabelaMonitor", "setVelocidadeMaximaAvd", 208, l::aqui},
+    {"tabelaMonitor", "setTempoVelocidadeMaximaAvd", 209, l::aqui},
+    {"tabelaMonitor", "setVelocidadeMinimaAvd", 211, l::aqui},
+    {"tabelaMonitor", "setTempoVelocidadeMinimaAvd", 212, l::aqui},
+    {"tabelaMonitor", "atiAnaliseRef", 76, l::aqui},
+    {"tabelaMonitor", "desAnaliseRef", 77, l::aqui},
+    {"tabelaMonitor", "setTempoReportSatelital", 109, l::aqui},
+    {"tabelaMonitor", "pausaAutomatica", 424, l::aqui},
+    {"tabelaMonitor", "textoLivreTeclado", 11, l::aqui},
+    {"tabelaMonitor", "fusoHorarioTD50", 159, l::aqui},
+    {"tabelaMonitor", "fusoHorarioTMS3", 359, l::aqui},
+    {"tabelaMonitor", "setHorimetro", 156, l::aqui},
+    {"tabelaMonitor", "setHodometro", 157, l::aqui},
+    {"tabelaMonitor", "resetarEstadoAlarme", 223, l::aqui},
+    {"tabelaMonitor", "undoEstadoAlarme", 224, l::aqui},
+    {"tabelaMonitor", "inserirInformacao", 114, l::aqui},
+    {"tabelaMonitor", "requisitarImagem", 145, l::aqui},
+    {"tabelaMonitor", "disparoAudioAvd", 213, l::aqui},
+    {"tabelaMonitor", "trocarRotaVeiculoOperacao", 266, l::aqui},
+    {"tabelaMonitor", "inserirPontoReferencia", 38, l::aqui},
+    {"tabelaMonitor", "iniOperacao", 50, l::aqui},
+    {"tabelaMonitor", "iniOperacaoRvs", 50, l::aqui},
+    {"tabelaMonitor", "iniOperacaoSequenciamentoMacroTd50", 269, l::aqui},
+    {"tabelaMonitor", "fimOperacao", 51, l::aqui},
+    {"tabelaMonitor", "setarSenhaCoacao", 225, l::aqui},
+    {"tabelaMonitor", "insPanicoTeste", 337, l::aqui},
+    // The grid's loads: each fills a window that opens as it is sent.
+    {"tabelaMonitor", "getNotas", 58, l::abertura},
+    {"tabelaMonitor", "getComandosPendentes", 71, l::abertura},
+    {"tabelaMonitor", "relatorioPosicoes", 15, l::abertura},
+    {"tabelaMonitor", "relatorioMensagens", 78, l::abertura},
+    {"tabelaMonitor", "relatorioOperacao", 80, l::abertura},
+    {"tabelaMonitor", "last", 7, l::abertura},
+    {"tabelaMonitor", "getLayoutAtual", 64, l::abertura},
+    {"tabelaMonitor", "getLayoutTMCDAtual", 103, l::abertura},
+    {"tabelaMonitor", "getLayoutAtualTMS3", 361, l::abertura},
+    {"tabelaMonitor", "getLayoutAtualAvl", 121, l::abertura},
+    {"tabelaMonitor", "getLayoutAtualTd50", 142, l::abertura},
+    {"tabelaMonitor", "getLayoutAcaoEmbarcadaAtualMTC600", 176, l::abertura},
+    {"tabelaMonitor", "getUltimaImagem", 144, l::abertura},
+    {"tabelaMonitor", "getMensagemAudioAvd", 210, l::abertura},
+    {"tabelaMonitor", "getPontoReferencia", 112, l::abertura},
+    {"tabelaMonitor", "getGrupo", 46, l::abertura},
+    {"tabelaMonitor", "getRotas", 26, l::abertura},
+    {"tabelaMonitor", "getSequenciaMacroTd50", 261, l::abertura},
+    {"tabelaMonitor", "getLayoutGruposPontoAtual", 218, l::abertura},
+    {"tabelaMonitor", "getMotoristasEmbarcados", 222, l::abertura},
+    {"tabelaMonitor", "getLayoutRotograma", 459, l::abertura},
+    {"tabelaMonitor", "executarComando", 0, l::abertura},  // the report entries: code given at run time
+    {"tabelaMonitor", "report", 85, l::abertura},  // the report connection its viewer asks for, through the main window
+    // The lists the session loads for the grid (alerts of each family, drivers, holidays).
+    {"tabelaMonitor", "getEventosEntidade", 21, l::sessao},
+    {"tabelaMonitor", "getEventosEntidadeMTC600", 151, l::sessao},
+    {"tabelaMonitor", "getEventosEntidadeRvs", 279, l::sessao},
+    {"tabelaMonitor", "getGrupoMotoristas", 207, l::sessao},
+    {"tabelaMonitor", "getGruposFeriados", 347, l::sessao},
+    {"tabelaMonitor", "getFeriados", 348, l::sessao},
+    // The main window's own: the session's, and the forms a vehicle's macro or layout asks for.
+    {"frmMain", "sgnKeepAlive", 0, l::sessao},
+    {"frmMain", "registraLogout", 271, l::sessao},
+    {"frmMain", "logDesconexao", 258, l::sessao},
+    {"frmMain", "getMacroTd50Atual", 165, l::aqui},
+    {"frmMain", "enviarFormularioMacroTd50", 143, l::aqui},
+    {"frmMain", "enviarFormularioAvl", 122, l::aqui},
+    {"frmMain", "enviarFormularioTMCD", 102, l::janela},  // sent by the layout's list, a dialog open meanwhile
+    // Dialogs that close as they send.
+    {"frmSenha", "alterarSenha", 60, l::aqui},
+    {"frmConfig", "enviarRastreabilidade", 449, l::aqui},
+    {"frmConfigGrupoAreasAvd", "insConfigGrupoAreasAvd", 227, l::aqui},
+    {"frmConfigGrupoPonto", "insConfigGrupoPonto", 183, l::aqui},
+    {"frmRegrasxMotoristas", "insertGrupoRegra", 445, l::aqui},
+    {"frmCadGrupoEdit", "salvarEditarGrupoMotorista", 437, l::lista},
+    {"frmCadGrupoEdit", "excluirGrupoMotorista", 438, l::lista},
+    {"frmUpdatesPonto", "insereMacroAjuste", 429, l::lista},  // sent as an update of no record
+    {"frmUpdatesPonto", "atualizaMacroAjuste", 429, l::lista},
+    {"frmUpdatesPonto", "excluirMacroAjuste", 430, l::lista},
+    {"frmCadAusencia", "salvarEditarExcluirAusencia", 434, l::lista},
+    // A dialog that stays open as it sends: its own wait holds it.
+    {"frmCancelarComando", "cancelarComando", 70, l::janela},
+};
+// clang-format on
+
+QHash<const cliConf*, limiteSemJanela*>& instalados()
+{
+    static QHash<const cliConf*, limiteSemJanela*> h;
+    return h;
+}
+
+}  // namespace
+
+QVector<limiteSemJanela::envio> limiteSemJanela::envios()
+{
+    return QVector<envio>(std::begin(kEnvios), std::end(kEnvios));
+}
+
+limiteSemJanela::limite limiteSemJanela::de(const QObject* solicitante, int codigo)
+{
+    if (solicitante)
+        for (const envio& e : kEnvios)
+            if (e.codigo == codigo && solicitante->inherits(e.remetente))
+                return e.l;
+    return limite::sessao;
+}
+
+limiteSemJanela::limiteSemJanela(cliConf* conf, QWidget* principal)
+    : QObject(principal),
+      m_conf(conf),
+      m_chave(conf),
+      m_principal(principal),
+      m_interno(porteiroPedidos::de(conf)),
+      m_internoVivo(dynamic_cast<QObject*>(m_interno)),
+      m_limiteMs(esperaResposta::kLimiteMs)
+{
+    porteiroPedidos::definir(conf, this);
+    instalados().insert(conf, this);
+}
+
+limiteSemJanela::~limiteSemJanela()
+{
+    if (porteiroPedidos::de(m_chave) == this)
+        porteiroPedidos::definir(m_chave, m_internoVivo ? m_interno : nullptr);
+    if (instalados().value(m_chave) == this)
+        instalados().remove(m_chave);
+}
+
+limiteSemJanela* limiteSemJanela::de(const cliConf* conf)
+{
+    return instalados().value(conf);
+}
+
+porteiroPedidos* limiteSemJanela::interno() const
+{
+    return m_internoVivo ? m_interno : nullptr;
+}
+
+bool limiteSemJanela::admitir(QObject* solicitante, int codigo)
+{
+    porteiroPedidos* p = interno();
+    return !p || p->admitir(solicitante, codigo);
+}
+
+void limiteSemJanela::enviado(QObject* solicitante, uint16_t ticket, int codigo)
+{
+    if (porteiroPedidos* p = interno())
+        p->enviado(solicitante, ticket, codigo);
+    largar(ticket);  // tickets come round again
+    m_ditos.remove(ticket);
+    if (de(solicitante, codigo) != limite::aqui)
+        return;
+    QWidget* janela = esperaPedido::janelaDe(solicitante);
+    if (!janela) {
+        iniciar(ticket, codigo, QCoreApplication::translate("tabelaMonitor", "Envio de comando"));
+        return;
+    }
+    // A dialog that closes as it sends: once its turn is over, nothing of its own waits.
+    QTimer::singleShot(0, this, [this, ticket, codigo, j = QPointer<QWidget>(janela), titulo = janela->windowTitle()] {
+        if (!j || !j->isVisible())
+            iniciar(ticket, codigo, titulo);
+    });
+}
+
+void limiteSemJanela::tratando(uint16_t ticket)
+{
+    if (porteiroPedidos* p = interno())
+        p->tratando(ticket);
+}
+
+void limiteSemJanela::tratada(uint16_t ticket, bool aceita)
+{
+    if (porteiroPedidos* p = interno())
+        p->tratada(ticket, aceita);
+    if (m_esperas.contains(ticket)) {
+        largar(ticket);  // answered within the bound: the message log says how
+        return;
+    }
+    if (!m_ditos.contains(ticket))
+        return;
+    const dito d = m_ditos.take(ticket);
+    // A refusal took that box's place already (the main window's refusal box).
+    if (!aceita || !m_conf)
+        return;
+    SLOG(LOG_TESTE, " %s\n", "envio sem janela confirmado depois do limite");
+    caixasAbertas::substituir(this, m_conf->getApresentador(), d.texto, QMessageBox::Information, m_principal, d.titulo,
+                              esperaResposta::textoConfirmadoTarde());
+}
+
+bool limiteSemJanela::descartado(uint16_t ticket) const
+{
+    const porteiroPedidos* p = interno();
+    return p && p->descartado(ticket);
+}
+
+QObject* limiteSemJanela::semDestino()
+{
+    porteiroPedidos* p = interno();
+    return p ? p->semDestino() : this;
+}
+
+void limiteSemJanela::setLimiteMs(int ms)
+{
+    m_limiteMs = ms;
+    for (const espera& e : qAsConst(m_esperas))
+        e.limite->setInterval(ms);
+}
+
+void limiteSemJanela::sessaoEncerrada()
+{
+    const QList<uint16_t> tickets = m_esperas.keys();
+    for (uint16_t t : tickets)
+        largar(t);
+    m_ditos.clear();
+}
+
+QString limiteSemJanela::motivoIlegivel(int pedido, const QString& motivo)
+{
+    if (pedido <= 0 || tiposPedido::de(pedido) != tiposPedido::alteracao)
+        return motivo;
+    return tr("a resposta do servidor não pôde ser lida, e a operação pode ter sido feita. "
+              "Verifique se ela foi feita antes de repeti-la.");
+}
+
+void limiteSemJanela::iniciar(uint16_t ticket, int codigo, const QString& titulo)
+{
+    auto* limite = new limiteEspera(this, m_limiteMs);
+    connect(limite, &limiteEspera::timeout, this, [this, ticket] { esgotada(ticket); });
+    m_esperas.insert(ticket, espera{codigo, titulo, limite});
+    limite->start();
+}
+
+void limiteSemJanela::largar(uint16_t ticket)
+{
+    const espera e = m_esperas.take(ticket);
+    if (e.limite)
+        e.limite->deleteLater();
+}
+
+void limiteSemJanela::esgotada(uint16_t ticket)
+{
+    if (!m_esperas.contains(ticket))
+        return;
+    const espera e = m_esperas.value(ticket);
+    const int segundos = qMax(1, e.limite->interval() / 1000);
+    largar(ticket);
+    const bool alteracao = tiposPedido::de(e.codigo) == tiposPedido::alteracao;
+    const QString texto =
+        alteracao ? esperaResposta::textoNaoConfirmado(segundos) : esperaResposta::textoEsgotado(segundos);
+    SLOG(LOG_TESTE, " %s %d\n", "envio sem janela sem resposta no limite:", e.codigo);
+    if (alteracao)
+        m_ditos.insert(ticket, dito{e.titulo, texto});
+    emit semResposta(uint16_t(e.codigo), alteracao);
+    if (m_conf)
+        m_conf->getApresentador().aviso(m_principal, e.titulo, texto);
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The bound of what is sent outside any window's wait: the grid's commands (the function menu
+// and its dialogs), the main window's own requests, and the dialogs that close as they send
+// (the password change). No window stays under a sign for them, so this tells the operator:
+// a request the service has not answered within the bound is told once, over the main window
+// and in the message log (a change: textoNaoConfirmado, it may still be carried out); a later
+// confirmation takes the place of that box if it is still up (textoConfirmadoTarde), and so
+// does a later refusal (the main window's refusal box, through naoConfirmado). kEnvios holds
+// every such send with its bound. It stands in front of the windows' gate (porteiroPedidos),
+// whose calls it passes on unchanged.
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+
+#include "core/porteiropedidos.h"
+
+class QWidget;
+class cliConf;
+class limiteEspera;
+
+class limiteSemJanela : public QObject, public porteiroPedidos
+{
+    Q_OBJECT
+public:
+    // What bounds one send made outside a window's wait.
+    enum class limite {
+        aqui,      // this class: told once past the bound, its late answer told
+        abertura,  // the window its answer fills opens first and waits on it (its opening's bound)
+        janela,    // the window that sent it stays open, and its own wait holds it
+        lista,     // an editor that closes as it sends: the list window that opened it waits on it
+        sessao,    // the session's own (keep-alive, logout, lists the session loads): nothing to tell
+    };
+    struct envio {
+        const char* remetente;  // the requester's class (or one it inherits)
+        const char* sinal;      // its request signal, wired to the connection's slot of the same name
+        int codigo;
+        limite l;
+    };
+    static QVector<envio> envios();
+    // The bound of a request of `solicitante` under `codigo`; sessao when kEnvios has no row.
+    static limite de(const QObject* solicitante, int codigo);
+
+    // Stands in front of the gate `conf` has (esperaPedido::instalar first); its boxes go over
+    // `principal`.
+    limiteSemJanela(cliConf* conf, QWidget* principal);
+    ~limiteSemJanela() override;
+    static limiteSemJanela* de(const cliConf* conf);
+
+    int emEspera() const { return m_esperas.size(); }
+    bool aguarda(uint16_t ticket) const { return m_esperas.contains(ticket); }
+    // The ticket's request was told unanswered and nothing has come since: the box that told
+    // it (naoConfirmadoTexto) is the one its answer takes the place of.
+    bool naoConfirmado(uint16_t ticket) const { return m_ditos.contains(ticket); }
+    QString naoConfirmadoTexto(uint16_t ticket) const { return m_ditos.value(ticket).texto; }
+    // Tests shorten it: the waits under way and those to come.
+    void setLimiteMs(int ms);
+    // Logoff or lost connection: every wait ends without a word.
+    void sessaoEncerrada();
+    // What an answer to the request `pedido` that could not be read says: for a change, that it
+    // may have been carried out all the same; `motivo` for any other.
+    static QString motivoIlegivel(int pedido, const QString& motivo);
+
+    bool admitir(QObject* solicitante, int codigo) override;
+    void enviado(QObject* solicitante, uint16_t ticket, int codigo) override;
+    void tratando(uint16_t ticket) override;
+    void tratada(uint16_t ticket, bool aceita) override;
+    bool descartado(uint16_t ticket) const override;
+    QObject* semDestino() override;
+
+signals:
+    // The request of `codigo` ran out its bound (for the message log).
+    void semResposta(uint16_t codigo, bool alteracao);
+
+private:
+    struct espera {
+        int codigo = 0;
+        QString titulo;
+        limiteEspera* limite = nullptr;
+    };
+    struct dito {
+        QString titulo;
+        QString texto;
+    };
+    porteiroPedidos* interno() const;
+    void iniciar(uint16_t ticket, int codigo, const QString& titulo);
+    void esgotada(uint16_t ticket);
+    void largar(uint16_t ticket);
+
+    QPointer<cliConf> m_conf;
+    const cliConf* m_chave;
+    QPointer<QWidget> m_principal;
+    porteiroPedidos* m_interno;
+    QPointer<QObject> m_internoVivo;  // the gate, a QObject: gone with its window
+    QHash<uint16_t, espera> m_esperas;
+    QHash<uint16_t, dito> m_ditos;
+    int m_limiteMs;
+};
