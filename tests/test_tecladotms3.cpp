@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
@@ -115,6 +116,11 @@ private slots:
         QCOMPARE(linhas.mid(1, 9).join(QLatin1Char('|')), QStringLiteral("P1 |P2 |P3 |P4 |P5 |P6 |P7 |P8 |P9 "));
         QCOMPARE(linhas.value(10), QStringLiteral("P10 P11 "));
         QCOMPARE(linhas.value(11), QStringLiteral("P12 "));
+        // Past twenty, the rest counted: one more in the singular.
+        placas.clear();
+        for (int i = 1; i <= 21; ++i)
+            placas << QStringLiteral("P%1").arg(i);
+        QVERIFY(layoutTMS3::textoVeiculos(placas).endsWith(QStringLiteral("P19 \nP20 \ne mais 1 veículo")));
     }
 
     // ---- the service's answers, on a bare connection
@@ -352,6 +358,63 @@ private slots:
         m_j->sim->responderEmbutido(pedido);
         QTRY_VERIFY(carregada(f) && !f->findChild<esperaResposta*>()->ativa());
         QCOMPARE(itens(lista), QStringList{"teste: Portas"});
+    }
+
+    // A layout on a whole fleet: the save and the delete questions, real boxes, fit the screen
+    // with their buttons on it; they name the first plates and count the rest. "&Não" clicked
+    // sends nothing.
+    void perguntaDeFrotaGrandeCabeNaTela()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        f->show();
+        QTRY_VERIFY(carregada(f));
+        constexpr uint32_t kFrota = 3000;
+        m_j->sim->roteiroResponder(356, [](const simQuadro&) {
+            QList<QByteArray> linhas;
+            for (uint32_t i = 1; i <= kFrota; ++i)
+                linhas << simcodec::construtor().u32(i).texto(QStringLiteral("PLC%1").arg(i, 4, 10, QLatin1Char('0'))).bytes();
+            return simcodec::respostaArrays(linhas);
+        });
+        filho<QListWidget>(f, "ListaLayouts")->setCurrentRow(0);
+        QTRY_VERIFY(!escolhaCarregando(f));
+        m_j->caixas->deVerdade = true;
+        const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+        for (const char* acao : {"Salvar", "Excluir"}) {
+            m_j->sim->limparRecebidos();
+            QString texto, fora;
+            bool respondida = false;
+            noModal<QMessageBox>([&](QMessageBox* caixa) {
+                QTest::qWaitForWindowExposed(caixa);
+                const QRect tela = caixa->screen()->availableGeometry();
+                const QRect g = caixa->frameGeometry();
+                if (!tela.contains(g))
+                    fora = QStringLiteral("box %1,%2 %3x%4 on a %5x%6 screen")
+                               .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).arg(tela.width()).arg(tela.height());
+                QAbstractButton* nao = nullptr;
+                for (QAbstractButton* b : caixa->buttons()) {
+                    if (!tela.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                        fora += QStringLiteral(" button %1 off the screen").arg(b->text());
+                    if (b->text() == QStringLiteral("&Não"))
+                        nao = b;
+                }
+                texto = caixa->text();
+                if (nao)
+                    QTest::mouseClick(nao, Qt::LeftButton);
+                else
+                    caixa->reject();
+                respondida = true;
+            });
+            filho<QPushButton>(f, acao)->click();
+            QTRY_VERIFY_WITH_TIMEOUT(respondida, kEspera);
+            QVERIFY2(fora.isEmpty(), qPrintable(QString::fromLatin1(acao) + QLatin1Char(':') + fora));
+            QVERIFY2(texto.contains(QStringLiteral("PLC0001 \n")) && texto.contains(QStringLiteral("PLC0020 ")),
+                     qPrintable(texto));
+            QVERIFY2(!texto.contains(QStringLiteral("PLC0021")), qPrintable(texto));
+            QVERIFY2(texto.contains(QStringLiteral("PLC0020 \ne mais 2980 veículos\n")), qPrintable(texto));
+            QTRY_VERIFY(!f->findChild<esperaResposta*>()->ativa());
+            QCOMPARE(m_j->pedidos(), QList<int>{356});
+        }
     }
 
     // A save or a delete waits for the vehicles that carry the layout under a loading sign,
