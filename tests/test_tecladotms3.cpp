@@ -30,6 +30,7 @@
 #include "janelasim.h"
 #include "listaperdida.h"
 #include "net/tcpclient.h"
+#include "platform/apresentador.h"
 #include "simcodec.h"
 #include "simservidor.h"
 #include "simtms3.h"
@@ -116,11 +117,9 @@ private slots:
         QCOMPARE(linhas.mid(1, 9).join(QLatin1Char('|')), QStringLiteral("P1 |P2 |P3 |P4 |P5 |P6 |P7 |P8 |P9 "));
         QCOMPARE(linhas.value(10), QStringLiteral("P10 P11 "));
         QCOMPARE(linhas.value(11), QStringLiteral("P12 "));
-        // Past twenty, the rest counted: one more in the singular.
-        placas.clear();
-        for (int i = 1; i <= 21; ++i)
-            placas << QStringLiteral("P%1").arg(i);
-        QVERIFY(layoutTMS3::textoVeiculos(placas).endsWith(QStringLiteral("P19 \nP20 \ne mais 1 veículo")));
+        // Past twelve, the rest counted: one more in the singular.
+        placas << QStringLiteral("P13");
+        QVERIFY(layoutTMS3::textoVeiculos(placas).endsWith(QStringLiteral("P10 P11 \nP12 \ne mais 1 veículo")));
     }
 
     // ---- the service's answers, on a bare connection
@@ -378,8 +377,8 @@ private slots:
         });
         filho<QListWidget>(f, "ListaLayouts")->setCurrentRow(0);
         QTRY_VERIFY(!escolhaCarregando(f));
-        m_j->caixas->deVerdade = true;
-        const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+        // The program's own presenter: real boxes, answered with the mouse.
+        const apresentadorTrocado real(*m_j, std::make_unique<apresentador>());
         for (const char* acao : {"Salvar", "Excluir"}) {
             m_j->sim->limparRecebidos();
             QString texto, fora;
@@ -408,10 +407,9 @@ private slots:
             filho<QPushButton>(f, acao)->click();
             QTRY_VERIFY_WITH_TIMEOUT(respondida, kEspera);
             QVERIFY2(fora.isEmpty(), qPrintable(QString::fromLatin1(acao) + QLatin1Char(':') + fora));
-            QVERIFY2(texto.contains(QStringLiteral("PLC0001 \n")) && texto.contains(QStringLiteral("PLC0020 ")),
-                     qPrintable(texto));
-            QVERIFY2(!texto.contains(QStringLiteral("PLC0021")), qPrintable(texto));
-            QVERIFY2(texto.contains(QStringLiteral("PLC0020 \ne mais 2980 veículos\n")), qPrintable(texto));
+            QVERIFY2(texto.contains(QStringLiteral("PLC0001 \n")), qPrintable(texto));
+            QVERIFY2(!texto.contains(QStringLiteral("PLC0013")), qPrintable(texto));
+            QVERIFY2(texto.contains(QStringLiteral("PLC0012 \ne mais 2988 veículos\n")), qPrintable(texto));
             QTRY_VERIFY(!f->findChild<esperaResposta*>()->ativa());
             QCOMPARE(m_j->pedidos(), QList<int>{356});
         }

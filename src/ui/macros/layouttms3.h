@@ -20,6 +20,6 @@ QStringList preencher(const QStringList& teclas, const QStringList& macros, cons
 
 // The text of the layout's vehicles in a question: the first kPlacasNaPergunta plates (a new
 // line after each, but the tenth of ten joins the next), then how many more there are.
-constexpr int kPlacasNaPergunta = 20;
+constexpr int kPlacasNaPergunta = 12;
 QString textoVeiculos(const QStringList& placas);
 }  // namespace layoutTMS3
