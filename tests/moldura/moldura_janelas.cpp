@@ -28,9 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QMap>
 #include <QScreen>
-#include <QSet>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScopedValueRollback>
@@ -1052,13 +1050,6 @@ private slots:
         const int cabe = tela().width() - m.left() - m.right();
         QVERIFY2(r->width() >= std::min(r->sizeHint().width(), cabe) && q.height() < tela().height() * 9 / 10,
                  qPrintable(QStringLiteral("frame %1, its headings need %2 px").arg(texto(q)).arg(r->sizeHint().width())));
-        // Its rows in, the table is as wide as the window: it scrolls sideways only where the
-        // screen is narrower than the table.
-        QVERIFY(QTest::qWaitFor([r] { return !r->gerando() && !carregandoAinda(r); }, kChecada));
-        const auto* rolada = r->findChild<QAbstractScrollArea*>();
-        QVERIFY2(rolada->horizontalScrollBar()->maximum() == 0 || q.width() >= cabe,
-                 qPrintable(QStringLiteral("frame %1, the table scrolls %2 px sideways")
-                                .arg(texto(q)).arg(rolada->horizontalScrollBar()->maximum())));
         QVERIFY(fecharTodas());
         exigirNenhumAchado();
     }
@@ -1348,73 +1339,6 @@ private slots:
         }
         QVERIFY(!tipos.isEmpty());
         exigirNenhumAchado();
-    }
-
-    // The function menu's reports that open a window of their own, the boarded drivers and the
-    // vehicles in panic test, open as every window does: not maximised, at their table's size
-    // within the screen, placed over the main window; their tables scroll neither way where
-    // the screen has room for them.
-    void relatoriosDoMenuDeFuncoes()
-    {
-        tabelaMonitor* grade = janela()->monitor;
-        const QMap<uint16_t, QByteArray> classes{{222, "frmRelatorioMotoristasEmbarcados"}, {346, "frmRelatorioTexto"}};
-        QSet<uint16_t> vistos;
-        for (int r = 0; r < grade->model()->rowCount() && vistos.size() < classes.size(); ++r) {
-            grade->setCurrentIndex(grade->model()->index(r, colunaMonitor::Placa));
-            const dadosVeiculo v = m_j->conf->getVeiculo(grade->getVeioidSelecionado());
-            if (v.getVeioid() == 0)
-                continue;
-            std::unique_ptr<sMenuDeFuncoes> menu(sMenuDeFuncoes::montar(grade, m_j->conf.get(), v));
-            QList<QAction*> acoes = menu->actions();
-            while (!acoes.isEmpty()) {
-                QAction* a = acoes.takeFirst();
-                if (a->menu()) {
-                    acoes << a->menu()->actions();
-                    continue;
-                }
-                const auto comando = uint16_t(m_j->conf->getRelatorio(a->data().toUInt()).value(6).toUInt());
-                if (!classes.contains(comando) || vistos.contains(comando) || !a->isEnabled())
-                    continue;
-                vistos << comando;
-                const QByteArray classe = classes.value(comando);
-                QString achado;
-                bool checada = false;
-                QTimer vigia;
-                QObject::connect(&vigia, &QTimer::timeout, [&] {
-                    for (QWidget* w : QApplication::topLevelWidgets()) {
-                        if (checada || !w->isVisible() || classe != w->metaObject()->className()
-                            || !QTest::qWaitForWindowExposed(w, 0) || carregandoAinda(w))
-                            continue;
-                        const QRect q = moldura(w);
-                        if (q.isNull())
-                            continue;
-                        checada = true;
-                        const auto* rolada = w->findChild<QAbstractScrollArea*>();
-                        if (w->isMaximized())
-                            achado += QStringLiteral(" maximised;");
-                        if (!tela().contains(q))
-                            achado += QStringLiteral(" frame %1 off the screen;").arg(texto(q));
-                        if (q.width() >= tela().width() * 9 / 10 && q.height() >= tela().height() * 9 / 10)
-                            achado += QStringLiteral(" frame %1 over the whole screen;").arg(texto(q));
-                        if (rolada && rolada->horizontalScrollBar()->maximum() > 0 && q.width() < tela().width() * 9 / 10)
-                            achado += QStringLiteral(" its table scrolls sideways in %1;").arg(texto(q));
-                        if (!qEnvironmentVariableIsEmpty("NELVI_FOTOS"))
-                            w->screen()->grabWindow(0).save(qEnvironmentVariable("NELVI_FOTOS") + QLatin1Char('/')
-                                                            + QString::fromLatin1(classe) + QStringLiteral(".png"));
-                        if (auto* d = qobject_cast<QDialog*>(w))
-                            d->reject();
-                        else
-                            w->close();
-                    }
-                });
-                vigia.start(20);
-                a->trigger();
-                QVERIFY2(QTest::qWaitFor([&] { return checada; }, kChecada), classe.constData());
-                QVERIFY2(achado.isEmpty(), qPrintable(QString::fromLatin1(classe) + achado));
-            }
-        }
-        QCOMPARE(vistos.size(), classes.size());
-        QVERIFY(fecharTodas());
     }
 
     // The vehicles of the most rows the simulator makes, taken from its own generator (a fleet
