@@ -42,6 +42,7 @@
 #include "ui/admin/frameiprestricao.h"
 #include "ui/admin/frmcadlogin.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperapedido.h"
 #include "ui/common/listascompletas.h"
 #include "ui/admin/frmcadlogindetalhe.h"
 #include "ui/admin/frmconfig.h"
@@ -1000,6 +1001,58 @@ private slots:
         botao(&t.j, "btnExcluir")->click();
         QVERIFY(QTest::qWaitFor([&] { return t.linhaDoLogin(QStringLiteral("oper1")) < 0 && t.logins()->count() > 0; }, kEspera));
         QCOMPARE(t.c.caixas->caixas.value(0).texto, QStringLiteral("Tem certeza que deseja excluir este login?"));
+    }
+
+    // In the program, under its wait: a refused delete leaves the login chosen, its panes as
+    // they were and their buttons on; Excluir clicked as the operator does.
+    void exclusaoRecusadaMantemPaineis()
+    {
+        simConfig cfg;
+        cfg.mensagemLogin.clear();
+        janelaSim principal(cfg);
+        QVERIFY(principal.entrar());
+        auto* j = principal.janela->findChild<frmCadLogin*>();
+        QVERIFY(j);
+        j->show();
+        auto* logins = w<QListWidget>(j, "lstwLogins");
+        QTRY_VERIFY_WITH_TIMEOUT(logins->count() > 0 && logins->isEnabled(), kEspera);
+        QVERIFY(esperarOcioso(*principal.sim, principal.janela.get()));
+        int ana = -1;
+        for (int i = 0; i < logins->count(); ++i)
+            if (logins->item(i)->text().startsWith(QStringLiteral("ana.souza: ")))
+                ana = i;
+        QVERIFY(ana >= 0);
+        clicar(logins, ana);
+        QVERIFY(esperarOcioso(*principal.sim, principal.janela.get()));
+        QTRY_VERIFY(logins->isEnabled());
+        const auto paineis = [j] {
+            QStringList r;
+            for (const char* l : {"lstwVeicNaoPerm", "lstwVeicPerm"})
+                r << QString::number(w<QListWidget>(j, l)->count());
+            for (const char* a : {"lstGrpVeicNaoPerm", "lstGrpVeicPerm"})
+                r << QString::number(w<QTreeWidget>(j, a)->topLevelItemCount());
+            return r.join(QLatin1Char('|'));
+        };
+        const QString antes = paineis();
+        QVERIFY2(antes.section(QLatin1Char('|'), 0, 0) != QLatin1String("0"), qPrintable(antes));
+        const char* const botoes[] = {"btnSelecionar", "btnDesselecionar", "btnAtualizar", "btnExcluir"};
+        for (const char* b : botoes)
+            QVERIFY2(botao(j, b)->isEnabled(), b);
+
+        principal.sim->roteiroRecusar(61, QStringLiteral("Login em uso"));
+        principal.caixas->respostas << QMessageBox::Yes;
+        principal.sim->limparRecebidos();
+        QTest::mouseClick(botao(j, "btnExcluir"), Qt::LeftButton);
+        QVERIFY(principal.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 61; }));
+        QVERIFY(esperarOcioso(*principal.sim, principal.janela.get()));
+        QTRY_VERIFY(!esperaPedido::da(j) || !esperaPedido::da(j)->ativa());
+        QCOMPARE(logins->currentRow(), ana);
+        QCOMPARE(paineis(), antes);
+        for (const char* b : botoes)
+            QVERIFY2(botao(j, b)->isEnabled(), b);
+        QVERIFY(logins->isEnabled());
+        QCOMPARE(principal.pedidos().count(61), 1);
+        QVERIFY(!principal.pedidos().contains(62));  // the list is not asked again for a refusal
     }
 
     // The audit logs: the values each report sends, the date check, and the viewer.

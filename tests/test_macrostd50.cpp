@@ -750,6 +750,44 @@ private slots:
         QVERIFY(filho<QPushButton>(f, "btnEmbarcar")->isEnabled());
     }
 
+    // "Conteúdo macro" shows a macro only once a layout's keys are in: not before the list
+    // comes, not while another layout loads, not after that load ran out; the loaded one's
+    // root shows its own.
+    void conteudoSoDeLayoutCarregado()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadLayoutMacroTd50*>();
+        auto* layouts = filho<QListWidget>(f, "lstwLayoutMacroTd50");
+        auto* conteudo = filho<QTextEdit>(f, "txtMacroFinal");
+        m_j->sim->roteiroSilenciar(138);
+        f->show();
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 138; }));
+        QCOMPARE(conteudo->toPlainText(), QString());
+        m_j->sim->roteiroLimpar(138);
+        simQuadro lista;
+        for (const simQuadro& q : m_j->sim->recebidos())
+            if (q.codigo == 138)
+                lista = q;
+        m_j->sim->responderEmbutido(lista);
+        QTRY_COMPARE(itens(layouts), (QStringList{"Operação", "Jornada", "Rota"}));
+        QTRY_VERIFY(!escolhaCarregando(f));
+        QVERIFY(!conteudo->toPlainText().isEmpty());
+
+        m_j->sim->roteiroSilenciar(139);
+        m_j->sim->limparRecebidos();
+        layouts->setCurrentRow(1);
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 139; }));
+        QVERIFY(escolhaCarregando(f));
+        QCOMPARE(conteudo->toPlainText(), QString());
+        {
+            const limiteCurto<esperaAbertura> curto(esperaAbertura::da(f), 300, -1);
+            QTRY_VERIFY_WITH_TIMEOUT(!escolhaCarregando(f), kEspera);
+        }
+        QTRY_VERIFY(!m_j->caixas->caixas.isEmpty());
+        QCOMPARE(conteudo->toPlainText(), QString());
+        QCOMPARE(filho<QLabel>(f, "lblNomeMacroAtual")->text(), QString());
+    }
+
     // A save answered in step with a number the client cannot read: one box names the window
     // (no "unexpected answer" box besides), the list is read again (the service may have kept
     // the layout), and the message log says the answer could not be read.

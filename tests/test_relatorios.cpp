@@ -44,6 +44,7 @@
 #include "ocioso.h"
 #include "vigialaco.h"
 #include "ambienteteste.h"
+#include "ui/common/relogiooperador.h"
 #include "platform/configuracoes.h"
 #include "ui/main/frmlogin.h"
 #include "ui/main/frmmain.h"
@@ -753,16 +754,19 @@ private slots:
 
     // Dates start a month back, or in report 50 a week back and today; date-times a week back,
     // now, then a week back again; times later than now start now. Date-times go out in the
-    // service's zone.
+    // service's zone. Dates and times of day go as they show: today and now are the ones every
+    // window fills, never the machine's (whose date, here, is another).
     void datasIniciais()
     {
         sessaoJanela j;
         j.s.conf.setTimeZone(QTimeZone(QByteArrayLiteral("America/Manaus")));  // an hour behind the service
         const QDateTime agora = j.s.conf.dataHoraAtual();
+        const QDate hoje = relogioOperador::hoje();
+        QVERIFY(hoje != QDate::currentDate() || ambienteTeste::fusoEscolhido().isEmpty());
         j.definir(12, QStringLiteral("04000000,06000100,06000200,06000300,0500040023:59:59,05000500"));
         j.definir(50, QStringLiteral("04000000,04000100,06000200,06000300"));
         j.abrir(12, {[&](QDialog& d) {
-            QCOMPARE(widget<QDateEdit>(d)->date(), agora.date().addMonths(-1));
+            QCOMPARE(widget<QDateEdit>(d)->date(), hoje.addMonths(-1));
             QVERIFY(!widget<QDateEdit>(d)->calendarPopup());
             QCOMPARE(widget<QDateTimeEdit>(d, 1)->dateTime().date(), agora.date().addDays(-7));
             QCOMPARE(widget<QDateTimeEdit>(d, 2)->dateTime().date(), agora.date());
@@ -771,11 +775,12 @@ private slots:
             confirmar(d);
         }});
         QCOMPARE(j.pedido().valores.at(2), QStringLiteral("04/03/2025 11:15:00"));
-        QCOMPARE(QTime::fromString(j.pedido().valores.at(4), QStringLiteral("hh:mm:ss")).hour(), agora.time().hour());
+        QCOMPARE(QTime::fromString(j.pedido().valores.at(4), QStringLiteral("hh:mm:ss")).hour(),
+                 relogioOperador::horaAtual().hour());
         j.abrir(50, {[&](QDialog& d) {
             QVERIFY(widget<QDateEdit>(d)->calendarPopup());
-            QCOMPARE(widget<QDateEdit>(d, 0)->date(), agora.date().addDays(-7));
-            QCOMPARE(widget<QDateEdit>(d, 1)->date(), agora.date());
+            QCOMPARE(widget<QDateEdit>(d, 0)->date(), hoje.addDays(-7));
+            QCOMPARE(widget<QDateEdit>(d, 1)->date(), hoje);
             // (date fields are date-time fields too: the two after them are the date-times)
             QCOMPARE(widget<QDateTimeEdit>(d, 2)->dateTime().date(), agora.date());
             QCOMPARE(widget<QDateTimeEdit>(d, 3)->dateTime().date(), agora.date().addDays(-7));
@@ -842,6 +847,45 @@ private slots:
             confirmar(d);
         }});
         QCOMPARE(j.pedido().valores, QStringList{"1"});
+    }
+
+    // A name typed with a space and Enter, as the operator asks: the report goes for the first
+    // driver the filter shows, never for every driver through a hidden "Todos"; a filter that
+    // shows none confirms nothing.
+    void filtroDeNomesComEnter_data()
+    {
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("motorista");  // empty: no report
+        QTest::newRow("ana l") << "Ana L" << "2";
+        QTest::newRow("bruno s") << "bruno S" << "1";
+        QTest::newRow("nenhum") << "Maria S" << "";
+    }
+    void filtroDeNomesComEnter()
+    {
+        QFETCH(QString, filtro);
+        QFETCH(QString, motorista);
+        sessaoJanela j;
+        j.definir(62, QStringLiteral("12000201,080003013"));
+        bool okLigado = true;
+        j.abrir(62, {[&](QDialog& d) {
+            auto* lista = d.findChild<QListWidget*>(QStringLiteral("listaMotoristas"));
+            QLineEdit* texto = widget<QLineEdit>(d);
+            texto->setFocus();
+            QTest::keyClicks(texto, filtro);
+            okLigado = d.findChild<QPushButton*>(QStringLiteral("btnOk"))->isEnabled();
+            QVERIFY(!lista->currentItem() || !lista->currentItem()->isHidden());
+            QTest::keyClick(texto, Qt::Key_Return);
+            if (d.isVisible())
+                cancelar(d);
+        }});
+        if (motorista.isEmpty()) {
+            QVERIFY(!okLigado);
+            QCOMPARE(j.pedidos.size(), 0);
+        } else {
+            QVERIFY(okLigado);
+            QCOMPARE(j.pedidos.size(), 1);
+            QCOMPARE(j.pedido().valores, QStringList{motorista});
+        }
     }
 
     // The filter of logins, groups or vehicles asks for both lists as their requester (a refusal

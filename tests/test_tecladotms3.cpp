@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include "janelasim.h"
 #include "listaperdida.h"
 #include "net/tcpclient.h"
+#include "platform/apresentador.h"
 #include "simcodec.h"
 #include "simservidor.h"
 #include "simtms3.h"
@@ -115,6 +117,9 @@ private slots:
         QCOMPARE(linhas.mid(1, 9).join(QLatin1Char('|')), QStringLiteral("P1 |P2 |P3 |P4 |P5 |P6 |P7 |P8 |P9 "));
         QCOMPARE(linhas.value(10), QStringLiteral("P10 P11 "));
         QCOMPARE(linhas.value(11), QStringLiteral("P12 "));
+        // Past twelve, the rest counted: one more in the singular.
+        placas << QStringLiteral("P13");
+        QVERIFY(layoutTMS3::textoVeiculos(placas).endsWith(QStringLiteral("P10 P11 \nP12 \ne mais 1 veículo")));
     }
 
     // ---- the service's answers, on a bare connection
@@ -352,6 +357,62 @@ private slots:
         m_j->sim->responderEmbutido(pedido);
         QTRY_VERIFY(carregada(f) && !f->findChild<esperaResposta*>()->ativa());
         QCOMPARE(itens(lista), QStringList{"teste: Portas"});
+    }
+
+    // A layout on a whole fleet: the save and the delete questions, real boxes, fit the screen
+    // with their buttons on it; they name the first plates and count the rest. "&Não" clicked
+    // sends nothing.
+    void perguntaDeFrotaGrandeCabeNaTela()
+    {
+        QVERIFY(m_j->entrar());
+        auto* f = m_j->janela->findChild<frmCadTecladoTMS3*>();
+        f->show();
+        QTRY_VERIFY(carregada(f));
+        constexpr uint32_t kFrota = 3000;
+        m_j->sim->roteiroResponder(356, [](const simQuadro&) {
+            QList<QByteArray> linhas;
+            for (uint32_t i = 1; i <= kFrota; ++i)
+                linhas << simcodec::construtor().u32(i).texto(QStringLiteral("PLC%1").arg(i, 4, 10, QLatin1Char('0'))).bytes();
+            return simcodec::respostaArrays(linhas);
+        });
+        filho<QListWidget>(f, "ListaLayouts")->setCurrentRow(0);
+        QTRY_VERIFY(!escolhaCarregando(f));
+        // The program's own presenter: real boxes, answered with the mouse.
+        const apresentadorTrocado real(*m_j, std::make_unique<apresentador>());
+        for (const char* acao : {"Salvar", "Excluir"}) {
+            m_j->sim->limparRecebidos();
+            QString texto, fora;
+            bool respondida = false;
+            noModal<QMessageBox>([&](QMessageBox* caixa) {
+                QTest::qWaitForWindowExposed(caixa);
+                const QRect tela = caixa->screen()->availableGeometry();
+                const QRect g = caixa->frameGeometry();
+                if (!tela.contains(g))
+                    fora = QStringLiteral("box %1,%2 %3x%4 on a %5x%6 screen")
+                               .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).arg(tela.width()).arg(tela.height());
+                QAbstractButton* nao = nullptr;
+                for (QAbstractButton* b : caixa->buttons()) {
+                    if (!tela.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                        fora += QStringLiteral(" button %1 off the screen").arg(b->text());
+                    if (b->text() == QStringLiteral("&Não"))
+                        nao = b;
+                }
+                texto = caixa->text();
+                if (nao)
+                    QTest::mouseClick(nao, Qt::LeftButton);
+                else
+                    caixa->reject();
+                respondida = true;
+            });
+            filho<QPushButton>(f, acao)->click();
+            QTRY_VERIFY_WITH_TIMEOUT(respondida, kEspera);
+            QVERIFY2(fora.isEmpty(), qPrintable(QString::fromLatin1(acao) + QLatin1Char(':') + fora));
+            QVERIFY2(texto.contains(QStringLiteral("PLC0001 \n")), qPrintable(texto));
+            QVERIFY2(!texto.contains(QStringLiteral("PLC0013")), qPrintable(texto));
+            QVERIFY2(texto.contains(QStringLiteral("PLC0012 \ne mais 2988 veículos\n")), qPrintable(texto));
+            QTRY_VERIFY(!f->findChild<esperaResposta*>()->ativa());
+            QCOMPARE(m_j->pedidos(), QList<int>{356});
+        }
     }
 
     // A save or a delete waits for the vehicles that carry the layout under a loading sign,

@@ -9637,6 +9637,14 @@ The change will only apply to new embarks
         <source>*Novo</source>
         <translation>*New</translation>
     </message>
+    <message>
+        <source>e mais 1 veículo</source>
+        <translation>and 1 more vehicle</translation>
+    </message>
+    <message>
+        <source>e mais %1 veículos</source>
+        <translation>and %1 more vehicles</translation>
+    </message>
 </context>
 <context>
     <name>frmCadTipoMacroTd50</name>

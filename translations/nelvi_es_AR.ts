@@ -9637,6 +9637,14 @@ El cambio será válido solo para nuevos embarques
         <source>*Novo</source>
         <translation>*Nuevo</translation>
     </message>
+    <message>
+        <source>e mais 1 veículo</source>
+        <translation>y 1 vehículo más</translation>
+    </message>
+    <message>
+        <source>e mais %1 veículos</source>
+        <translation>y %1 vehículos más</translation>
+    </message>
 </context>
 <context>
     <name>frmCadTipoMacroTd50</name>

@@ -9637,6 +9637,14 @@ A alteração será válida apenas para novos embarques
         <source>*Novo</source>
         <translation>*Novo</translation>
     </message>
+    <message>
+        <source>e mais 1 veículo</source>
+        <translation>e mais 1 veículo</translation>
+    </message>
+    <message>
+        <source>e mais %1 veículos</source>
+        <translation>e mais %1 veículos</translation>
+    </message>
 </context>
 <context>
     <name>frmCadTipoMacroTd50</name>

@@ -502,18 +502,21 @@ void frmCadLogin::atualizarLoginEmit(uint32_t logoid, const QString& nome, const
     emit atualizarLogin(this, logoid, nome, email, senha, vis, com, esp);
 }
 
-// Logins whose text begins with "*" belong to the service: never deleted from here.
+// Logins whose text begins with "*" belong to the service: never deleted from here. A delete
+// leaves the login's panes as they are: accepted, its answer reloads the list (getLoginsOk);
+// refused, the login is still there and so are its lists and their buttons.
 void frmCadLogin::on_btnExcluir_clicked()
 {
     QListWidgetItem* item = lstwLogins->currentItem();
     if (!item)
         return;
-    if (!item->text().startsWith(QLatin1Char('*'))) {
-        if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir este login?")))
-            return;
-        emit excluirLogin(this, item->data(Qt::UserRole).toUInt());
+    if (item->text().startsWith(QLatin1Char('*'))) {
+        limpar();
+        return;
     }
-    limpar();
+    if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir este login?")))
+        return;
+    emit excluirLogin(this, item->data(Qt::UserRole).toUInt());
 }
 
 // Enabled only while the lists of the login shown are whole (listasCompletas): what goes is

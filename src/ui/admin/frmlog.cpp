@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "core/cliconf.h"
-#include "core/fusohorario.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/reports/estadorelatorios.h"
 #include "ui/reports/frmrelatorio.h"
@@ -26,6 +25,7 @@
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/main/sobrassessao.h"
+#include "ui/common/relogiooperador.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ void frmLog::mostrar(QAction* act)
     if (abrindo)
         m_acoesPedidas = false;
     spbQuantidade->setValue(10);
-    const QDateTime agora = camposAgoraNoServico();  // the period goes as the fields show it
+    const QDateTime agora = relogioOperador::agora();  // the period goes as the fields show it
     dtedtDataInicial->setDateTime(agora.addDays(-1));
     dtedtDataFinal->setDateTime(agora);
 

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/fusohorario.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "base/turnolaco.h"
@@ -29,6 +28,7 @@
 #include "ui/commands/quadrocomando.h"
 #include "ui/areas/frmpontoreferencia.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/common/relogiooperador.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void comandosGrade::relatorioPeriodo(tabelaMonitor& grade, cliConf* conf, bool m
     dialogoComando d(&grade, mensagens ? tabelaMonitor::tr("Relatório de mensagens") : tabelaMonitor::tr("Relatório de operação"));
     QSpinBox* quantidade = d.novaCaixa(1, 999, 10, tabelaMonitor::tr("Quantidade de 1 a 999"));
     QDateTimeEdit* inicio = novaData(d, QDateTime(), "inicio");
-    QDateTimeEdit* fim = novaData(d, camposAgoraNoServico(), "fim");
+    QDateTimeEdit* fim = novaData(d, relogioOperador::agora(), "fim");
     auto* coluna = new QVBoxLayout(&d);
     auto* linha = new QHBoxLayout;
     linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Quantidade")));

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
-#include "core/fusohorario.h"
+#include "ui/common/relogiooperador.h"
 
 namespace {
 enum linha { mNome = 1, mCarteira = 2, mAdmissao = 3, mTipo = 4, mFilial = 6 };
@@ -43,7 +43,7 @@ QStringList filtroMotoristas::temposContratacao()
 // cannot be read passes only "over five years".
 QList<QStringList> filtroMotoristas::aplicar(const QList<QStringList>& linhas, const QDate& dia) const
 {
-    const QDate hoje = dia.isValid() ? dia : camposAgoraNoServico().date();
+    const QDate hoje = dia.isValid() ? dia : relogioOperador::hoje();
     QDate de, ate;
     const int t = tempoContratacao;
     if (t >= 1 && t <= 8) {

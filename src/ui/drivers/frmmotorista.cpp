@@ -15,7 +15,6 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
-#include "core/fusohorario.h"
 #include "core/stmotorista.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
@@ -23,6 +22,7 @@
 #include "ui/common/arearolavel.h"
 #include "ui/common/referenciaguardada.h"
 #include "ui_frmmotorista.h"
+#include "ui/common/relogiooperador.h"
 
 namespace {
 const char kMarca[] = "border-style: outset;border-width: 1px;border-radius: 2px;border-color: red;";
@@ -149,7 +149,7 @@ void frmMotorista::carregar(stMotorista* r, bool duplicar)
 {
     preencherCombo(ui->cmbFilial, conf->getFiliais(r->motooid));
     preencherCombo(ui->cmbGrupo, conf->getGrupoMotorista());
-    const QDate hoje = camposAgoraNoServico().date();  // the dates go as the fields show them
+    const QDate hoje = relogioOperador::hoje();  // the dates go as the fields show them
     if (r->motooid == 0 && !duplicar) {
         ui->checkInativacao->setEnabled(false);
         ui->dtInativacao->setEnabled(false);
@@ -272,7 +272,7 @@ void frmMotorista::limparCamposBr()
 void frmMotorista::limparDocumentoBr()
 {
     ui->ledNumDocBr->clear();
-    ui->dedtVencCnhBr->setDate(camposAgoraNoServico().date());
+    ui->dedtVencCnhBr->setDate(relogioOperador::hoje());
     ui->cmbCatCnhBr->setCurrentIndex(0);
 }
 
@@ -280,7 +280,7 @@ void frmMotorista::limparDocumentoAr()
 {
     ui->ledNumDocAr->clear();
     ui->ledCategoriaAr->clear();
-    ui->dedtVencCnhAr->setDate(camposAgoraNoServico().date());
+    ui->dedtVencCnhAr->setDate(relogioOperador::hoje());
     ui->ledtTelefoneAr->clear();
     ui->ledtCelularAr->clear();
 }

@@ -68,5 +68,11 @@ void frmRelatorioMotoristasEmbarcados::exibirMotoristasEmbarcados(
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    showMaximized();
+    // As large as its table asks, columns and rows whole, as every window opens: the window
+    // fitting keeps it within the screen and places it over the program.
+    t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    constexpr int kLinhasMinimas = 4;  // an empty table still reads as a table
+    t->setMinimumHeight(t->horizontalHeader()->sizeHint().height() + kLinhasMinimas * t->verticalHeader()->defaultSectionSize()
+                        + 2 * t->frameWidth());
+    show();
 }

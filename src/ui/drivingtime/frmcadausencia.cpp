@@ -2,9 +2,9 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
-#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "ui_frmcadausencia.h"
+#include "ui/common/relogiooperador.h"
 
 frmCadAusencia::frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusencia, const QString& tipoAusencia,
                                int16_t modo, int64_t idMotorista, const QDate& inicio, const QDate& fim)
@@ -26,7 +26,7 @@ frmCadAusencia::frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusenci
     connect(conf, &cliConf::getJustificativasAusenciaOk, this, &frmCadAusencia::getJustificativasAusenciaOk);
     emit getJustificativasAusencia(this);
     if (modo == 1) {
-        const QDate hoje = camposAgoraNoServico().date();  // the dates go as the fields show them
+        const QDate hoje = relogioOperador::hoje();  // the dates go as the fields show them
         ui->dtInicial->setDate(hoje.addDays(-7));
         ui->dtFinal->setDate(hoje);
         ui->btnOK->setText(tr("Adicionar"));

@@ -18,11 +18,11 @@
 #include <tuple>
 
 #include "core/cliconf.h"
-#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "store/dadoscliente.h"
 #include "ui/common/arearolavel.h"
 #include "ui/common/referenciaguardada.h"
+#include "ui/common/relogiooperador.h"
 
 namespace {
 constexpr int kColTotal = stRotinaAgendada::kDias;
@@ -108,7 +108,7 @@ const char* compartilhado(const stRotinaAgendada& a, const stRotinaAgendada& b)
 }  // namespace
 
 // The routine runs on the service: its days are counted on the service's calendar.
-std::function<QDate()> frmEditarRotinaTD::hoje = [] { return camposAgoraNoServico().date(); };
+std::function<QDate()> frmEditarRotinaTD::hoje = [] { return relogioOperador::hoje(); };
 
 frmEditarRotinaTD::frmEditarRotinaTD(QWidget* parent, cliConf* conf, stRotinaAgendada* rotina,
                                      const QList<stRotinaAgendada>* rotinas)

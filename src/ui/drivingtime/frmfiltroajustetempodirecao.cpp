@@ -4,12 +4,12 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
-#include "core/fusohorario.h"
 #include "ui/common/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmmanutencaoponto.h"
 #include "ui/drivingtime/tabelaausencias.h"
 #include "ui_frmfiltroajustetempodirecao.h"
+#include "ui/common/relogiooperador.h"
 
 frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(std::make_unique<Ui::dlgFiltroAjusteTempoDirecao>()), conf(conf)
@@ -21,7 +21,7 @@ frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget* parent, cliCon
     setWindowModality(Qt::ApplicationModal);
     connect(this, &frmFiltroAjusteTempoDirecao::carregarJustificativas, conf, &cliConf::carregarJustificativas);
     connect(this, &frmFiltroAjusteTempoDirecao::getTiposTempoDirecao, conf, qOverload<QObject*>(&cliConf::getTiposTempoDirecao));
-    const QDate hoje = camposAgoraNoServico().date();  // the period goes as the fields show it
+    const QDate hoje = relogioOperador::hoje();  // the period goes as the fields show it
     ui->dtDataInicio->setDateTime(QDateTime(hoje.addDays(-7), QTime(0, 0)));
     ui->dtDataFim->setDateTime(QDateTime(hoje, QTime(23, 59, 59)));
     m_pronto = true;

@@ -4,10 +4,10 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
-#include "core/fusohorario.h"
 #include "ui/drivingtime/frmlistaausencia.h"
 #include "ui/drivingtime/tabelaausencias.h"
 #include "ui_frmfiltrocadausencia.h"
+#include "ui/common/relogiooperador.h"
 
 // Invalidated drivers are offered too: their absences stay on record.
 frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget* parent, cliConf* conf)
@@ -16,7 +16,7 @@ frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget* parent, cliConf* conf)
     SLOG(LOG_ES, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     connect(ui->btnCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
-    const QDateTime agora = camposAgoraNoServico();  // the period goes as the fields show it
+    const QDateTime agora = relogioOperador::agora();  // the period goes as the fields show it
     ui->dtInicio->setDateTime(agora.addDays(-7));
     ui->dtFinal->setDateTime(agora);
     ui->cbMotorista->addItem(tr("Selecione..."));

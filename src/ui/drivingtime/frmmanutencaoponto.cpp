@@ -7,7 +7,6 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
-#include "core/fusohorario.h"
 #include "ui/common/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
@@ -15,6 +14,7 @@
 #include "ui/drivingtime/frmupdatesponto.h"
 #include "ui/drivingtime/tabelaausencias.h"
 #include "ui_frmmanutencaoponto.h"
+#include "ui/common/relogiooperador.h"
 
 namespace {
 constexpr int kTipoInicio = 4;
@@ -213,7 +213,7 @@ void frmManutencaoPonto::on_btnAdicionar_clicked()
 {
     ui->btnAdicionar->setFocus();
     stMacroAjustes novo;
-    novo.data_macro = camposAgoraNoServico();
+    novo.data_macro = relogioOperador::agora();
     if (abrirEditorMacro(1, novo, tr("Adicionar Ponto")) == QDialog::Accepted)
         carregar();
 }

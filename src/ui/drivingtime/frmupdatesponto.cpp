@@ -6,11 +6,11 @@
 #include "base/relogioparede.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
-#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui_frmupdatesponto.h"
+#include "ui/common/relogiooperador.h"
 
 namespace {
 enum modoPonto { adicionar = 1, editar = 2, excluir = 3 };
@@ -57,7 +57,7 @@ frmUpdatesPonto::frmUpdatesPonto(QWidget* parent, int modo, int motorista, cliCo
             ui->cbTipoEvento->setCurrentIndex(i);
     }
     if (modo == adicionar) {
-        ui->dtData->setDateTime(camposAgoraNoServico());  // the time goes as the field shows it
+        ui->dtData->setDateTime(relogioOperador::agora());  // the time goes as the field shows it
     } else if (modo == editar) {
         ui->dtData->setDateTime(dataPonto);
     } else {

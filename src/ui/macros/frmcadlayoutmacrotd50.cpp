@@ -152,8 +152,9 @@ void frmCadLayoutMacroTd50::limparTela(bool frotaDeNovo)
             const uint8_t m = v.getVeiEquipModelo();
             return (m == 1 || m == 8 || m == 13 || m == 22) && !excluida(v.getVeiEquipClasseNova());
         });
+    // No layout's keys are in: no macro's text either, until a layout loads or one is added.
     ui->txtMacroFinal->setFont(QFont(QStringLiteral("Courier"), 10));
-    ui->txtMacroFinal->setPlainText(conf->getMacroTd50Inicial().getMttdmacro());
+    ui->txtMacroFinal->clear();
     ui->lblNomeMacroAtual->clear();
     {
         const QSignalBlocker b(ui->lstwRaizes);
@@ -223,7 +224,7 @@ void frmCadLayoutMacroTd50::esvaziarTeclas()
     ui->cmbProximaMacro->clear();
     ui->chkEnviarTela->setChecked(false);
     ui->lblNomeMacroAtual->clear();
-    ui->txtMacroFinal->setPlainText(conf->getMacroTd50Inicial().getMttdmacro());
+    ui->txtMacroFinal->clear();
     {
         const QSignalBlocker b(ui->lstwRaizes);
         ui->lstwRaizes->clear();
@@ -239,6 +240,8 @@ void frmCadLayoutMacroTd50::getDetalheLayoutTd50Ok(uint16_t ticket)
         return;
     SLOG(LOG_ES, " %s\n", "getDetalheLayoutTd50Ok()");
     limparTela();
+    // The layout's screen starts at the initial macro; its main root, when listed, shows its own.
+    ui->txtMacroFinal->setPlainText(conf->getMacroTd50Inicial().getMttdmacro());
     lttdoid = conf->getComando(ticket).dados.toUInt();
     const dadosLayoutTd50 layout = conf->getLayoutTd50(lttdoid);
     ui->ledtNome->setText(layout.getLttdnome());

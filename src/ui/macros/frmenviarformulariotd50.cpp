@@ -11,12 +11,12 @@
 #include <QTimeEdit>
 
 #include "core/cliconf.h"
-#include "core/fusohorario.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "store/dadosmacrotd50.h"
 #include "ui/macros/textomacrotd50.h"
 #include "ui_frmenviarformulariotd50.h"
+#include "ui/common/relogiooperador.h"
 
 namespace {
 constexpr uint8_t kModeloSemEnvio = 22;
@@ -135,13 +135,13 @@ QWidget* frmEnviarFormularioTD50::criarCampo(char letra, int tamanho, campoFormu
         return e;
     }
     case 'd': case 'D': {
-        auto* d = new QDateEdit(camposAgoraNoServico().date(), this);
+        auto* d = new QDateEdit(relogioOperador::hoje(), this);
         d->setCalendarPopup(true);
         *campo = {5, d, maiuscula};
         return d;
     }
     case 'h': case 'H': {
-        auto* h = new QTimeEdit(camposAgoraNoServico().time(), this);
+        auto* h = new QTimeEdit(relogioOperador::horaAtual(), this);
         h->setDisplayFormat(QStringLiteral("HH:mm"));
         *campo = {6, h, maiuscula};
         return h;

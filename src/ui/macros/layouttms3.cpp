@@ -32,13 +32,23 @@ QStringList layoutTMS3::preencher(const QStringList& teclas, const QStringList& 
     return mensagens;
 }
 
+// A question lists a few plates and counts the rest: a fleet's thousands of plates would make
+// a box taller than any screen, its buttons out of reach.
 QString layoutTMS3::textoVeiculos(const QStringList& placas)
 {
     QString texto = QCoreApplication::translate("frmCadTecladoTMS3", "O layout esta embarcado nos seguintes veiculos:\n");
-    for (int i = 0; i < placas.size(); ++i) {
+    const int mostradas = qMin(placas.size(), kPlacasNaPergunta);
+    for (int i = 0; i < mostradas; ++i) {
         texto += placas.at(i) + QLatin1Char(' ');
         if ((i + 1) % 10 != 0)
             texto += QLatin1Char('\n');
+    }
+    const int resto = placas.size() - mostradas;
+    if (resto > 0) {
+        if (!texto.endsWith(QLatin1Char('\n')))
+            texto += QLatin1Char('\n');
+        texto += resto == 1 ? QCoreApplication::translate("frmCadTecladoTMS3", "e mais 1 veículo")
+                            : QCoreApplication::translate("frmCadTecladoTMS3", "e mais %1 veículos").arg(resto);
     }
     return texto;
 }

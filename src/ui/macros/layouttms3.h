@@ -18,6 +18,8 @@ QString montarTexto(const QStringList& mensagens);
 // entries outside keys 1-5 or macros 1-4 are left out, a later entry wins a slot.
 QStringList preencher(const QStringList& teclas, const QStringList& macros, const QStringList& textos);
 
-// The text of the layout's vehicles in a question: the plates, ten to a line.
+// The text of the layout's vehicles in a question: the first kPlacasNaPergunta plates (a new
+// line after each, but the tenth of ten joins the next), then how many more there are.
+constexpr int kPlacasNaPergunta = 12;
 QString textoVeiculos(const QStringList& placas);
 }  // namespace layoutTMS3

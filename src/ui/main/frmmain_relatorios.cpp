@@ -115,8 +115,7 @@ void frmMain::relatorioVeiculosPanicoTeste(uint16_t ticket, const QString& lstve
     const auto texto = relatorioTexto::panicoTeste(linhas);
     apresentadorAdiado::depoisDaLeitura(this, [this, texto] {
         frmRelatorioTexto janela(this, relatorioTexto::tituloPanicoTeste(), texto);
-        janela.resize(size());
-        janela.exec();
+        janela.exec();  // at its table's size (sizeHint), placed as every window
     });
 }
 

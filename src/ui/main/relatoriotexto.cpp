@@ -5,18 +5,25 @@
 #include <QIcon>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QtMath>
 #include <QTextDocument>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <limits>
+#include <memory>
 
 #include "base/textoxml.h"
 #include "ui/reports/documentospagina.h"
 #include "ui/reports/visordocumento.h"
 
 namespace {
+
+// A long report is laid out on a worker once shown: its window asks for this much of the screen.
+constexpr int kLarguraLonga = 1000;
+constexpr int kAlturaLonga = 600;
 
 const QString kCabecalhoPanico = QStringLiteral(
     "<html>  <style type=\"text/css\">.header {  border-style: solid;  background-color: #808080;"
@@ -113,7 +120,8 @@ frmRelatorioTexto::frmRelatorioTexto(const QString& html) : QDialog(nullptr)
     connect(sair, SIGNAL(clicked()), this, SLOT(close()));
 }
 
-frmRelatorioTexto::frmRelatorioTexto(QWidget* parent, const QString& titulo, const QString& html) : QDialog(parent)
+frmRelatorioTexto::frmRelatorioTexto(QWidget* parent, const QString& titulo, const QString& html)
+    : QDialog(parent), m_titulada(true)
 {
     setWindowTitle(titulo);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -142,11 +150,37 @@ void frmRelatorioTexto::colocarTexto(const QString& html)
         visorDocumento::formato f = m_texto->formatoAtual();
         f.largura = 0;  // laid out at the width it is shown at
         m_texto->mostrar(visorDocumento::fazer(html, f));
+        m_curto = html;
         return;
     }
     m_html = html;
     m_pronto = false;
     connect(m_texto, &visorDocumento::refazer, this, &frmRelatorioTexto::pedirDocumento);
+}
+
+QSize frmRelatorioTexto::sizeHint() const
+{
+    const QSize doLayout = QDialog::sizeHint();
+    if (!m_titulada)
+        return doLayout;
+    if (!m_medida.isValid()) {
+        if (m_curto.isEmpty()) {
+            m_medida = QSize(kLarguraLonga, kAlturaLonga);
+        } else {
+            visorDocumento::formato f = m_texto->formatoAtual();
+            f.largura = f.larguraSemBarra = 0;
+            std::unique_ptr<QTextDocument> d(visorDocumento::fazer(m_curto, f));
+            d->setTextWidth(-1);  // its own width: nothing wraps
+            const QSizeF s = d->size();
+            m_medida = QSize(qCeil(s.width()), qCeil(s.height()));
+        }
+    }
+    const QMargins fora = layout()->contentsMargins();
+    const int moldura = 2 * m_texto->frameWidth();
+    const int barra = m_texto->verticalScrollBar()->sizeHint().width();
+    const int botoes = doLayout.height() - m_texto->sizeHint().height();
+    return doLayout.expandedTo(QSize(m_medida.width() + moldura + barra + fora.left() + fora.right(),
+                                     m_medida.height() + moldura + botoes));
 }
 
 // Its width is known once shown (the caller sizes the window before exec()).

@@ -39,6 +39,9 @@ public:
     ~frmRelatorioTexto() override;
     QString html() const;
     bool textoPronto() const { return m_pronto; }
+    // The titled form: as wide as its table's columns want and as tall as its rows, the button
+    // below; the window fitting keeps it within the screen. A long report asks for a screen's.
+    QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -50,6 +53,9 @@ private:
 
     class visorDocumento* m_texto = nullptr;
     QString m_html;  // a long text, kept to lay it out again on a new width or font
+    QString m_curto;  // a short one, kept to measure
+    bool m_titulada = false;
+    mutable QSize m_medida;  // the short text's own size, once measured
     bool m_pronto = true;  // its document is in
     bool m_aCaminho = false;  // a layout on the worker
 };

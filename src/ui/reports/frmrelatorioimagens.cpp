@@ -7,12 +7,12 @@
 #include "base/relogioparede.h"
 #include "core/cliconf.h"
 #include "base/sdebug.h"
-#include "core/fusohorario.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
 #include "ui/reports/frmrelatorio.h"
 #include "ui/reports/sinformacoesimagens.h"
 #include "ui_frmrelatorioimagens.h"
+#include "ui/common/relogiooperador.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void frmRelatorioImagens::show()
     liberarSoltos();
     habilitarFiltros(false);
     limparImagemEDetalhe();
-    const QDateTime agora = camposAgoraNoServico();  // the period goes as the fields show it
+    const QDateTime agora = relogioOperador::agora();  // the period goes as the fields show it
     ui->dtedtInicio->setDateTime(agora);
     ui->dtedtFim->setDateTime(agora);
     QDialog::show();

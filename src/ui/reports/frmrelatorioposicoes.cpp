@@ -110,7 +110,10 @@ frmRelatorioPosicoes::~frmRelatorioPosicoes()
 }
 
 // The headings come from the store (its header row, read alone); the rows' words wrap within
-// the columns they make. The window opens at this size before any row is in, and keeps it.
+// the columns they make, but a word is never broken: a row of the widest words each column
+// shows (coordinates, the free-text mark, a full date) is measured with the headings, so the
+// window opens as wide as its table will be, within the screen, before any row is in, and
+// keeps that size.
 QSize frmRelatorioPosicoes::sizeHint() const
 {
     const QSize doLayout = QDialog::sizeHint();
@@ -122,7 +125,7 @@ QSize frmRelatorioPosicoes::sizeHint() const
         m_medidaDe = chave;
         visorDocumento::formato f = texto->formatoAtual();
         f.largura = f.larguraSemBarra = 1;  // as narrow as its words let it be
-        QTextDocument* d = visorDocumento::fazer(htmlCabecalho(cabecalho.mid(0, cabecalho.size() - 2)), f,
+        QTextDocument* d = visorDocumento::fazer(htmlCabecalho(cabecalho.mid(0, cabecalho.size() - 2)) + linhaAmostra(), f,
                                                  &cabecalhoEmUmaLinha);
         m_larguraCabecalho = qCeil(d->documentLayout()->documentSize().width());
         delete d;
@@ -131,6 +134,16 @@ QSize frmRelatorioPosicoes::sizeHint() const
     const int largura = m_larguraCabecalho + 2 * texto->frameWidth() + texto->verticalScrollBar()->sizeHint().width()
                         + fora.left() + fora.right();
     return doLayout.expandedTo(QSize(largura, kAlturaInicial));
+}
+
+QString frmRelatorioPosicoes::linhaAmostra() const
+{
+    const QStringList amostra{QStringLiteral("2026-12-31 23:59:59"), QStringLiteral("188"), QStringLiteral("1"),
+                              QStringLiteral("1"), QStringLiteral("12.6"), QStringLiteral("-23.999999"),
+                              QStringLiteral("-46.999999"), QStringLiteral("SP"), QString(), QString(), QString(),
+                              QStringLiteral("99999"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"),
+                              QString(), QStringLiteral("-10.5"), QStringLiteral("-10.5"), QStringLiteral("-10.5")};
+    return linha(amostra);
 }
 
 void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject*, uint32_t veioid, const QString&, const QString&,

@@ -57,6 +57,8 @@ private:
     QString linha(const QStringList& valores) const;
     QString celulaData(const QString& data) const;
     void gerarFatia();
+    // A row of the widest words its columns show, to measure the table before its rows come.
+    QString linhaAmostra() const;
     void montarDocumento();
     void refazerDocumento();
     void mostrarDocumento(int geracao, int pedido, QTextDocument* documento);

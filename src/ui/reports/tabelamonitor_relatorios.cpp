@@ -165,6 +165,17 @@ void tabelaMonitor::motorista_textChanged(const QString& texto)
         return;
     for (int i = 0; i < lista->count(); ++i)
         lista->item(i)->setHidden(!lista->item(i)->text().contains(texto, Qt::CaseInsensitive));
+    // What the report goes for is the entry shown chosen: a hidden one ("Todos" under a name
+    // typed) gives way to the first the filter shows, or to none when it shows none.
+    const QListWidgetItem* atual = lista->currentItem();
+    if (atual && !atual->isHidden())
+        return;
+    for (int i = 0; i < lista->count(); ++i)
+        if (!lista->item(i)->isHidden()) {
+            lista->setCurrentRow(i);
+            return;
+        }
+    lista->setCurrentRow(-1);
 }
 
 void tabelaMonitor::on_tbJornada_itemChanged(QTableWidgetItem* item)

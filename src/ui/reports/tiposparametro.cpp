@@ -24,6 +24,7 @@
 #include "ui/reports/janelaparametros.h"
 #include "ui/routeguide/frmrelalteracoes.h"
 #include "ui/routeguide/frmrelembarquerotograma.h"
+#include "ui/common/relogiooperador.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ QWidget* criarData(janelaParametros& j, const itemParametro&)
 {
     auto* d = new QDateEdit(j.dialogo());
     d->setDisplayFormat(QStringLiteral("dd/MM/yy"));
-    const QDate hoje = j.conf()->dataHoraAtual().date();
+    const QDate hoje = relogioOperador::hoje();  // the date goes as the field shows it
     if (j.reloid() == kRelatorioTempoDirecao) {
         d->setCalendarPopup(true);
         if (j.contadorDatas == 0) {
@@ -118,7 +119,7 @@ void lerData(janelaParametros&, QWidget* w, QStringList& v) { v << static_cast<Q
 QWidget* criarHora(janelaParametros& j, const itemParametro& i)
 {
     auto* t = new QTimeEdit(j.dialogo());
-    const QTime agora = j.conf()->dataHoraAtual().time();
+    const QTime agora = relogioOperador::horaAtual();  // so does the time
     const QTime dada = QTime::fromString(i.t1, kFormatoHora);
     t->setTime(i.t1.simplified().isEmpty() || dada > agora ? agora : dada);
     return t;
@@ -237,6 +238,12 @@ QWidget* criarFiltroMotorista(janelaParametros& j, const itemParametro&)
 {
     QLineEdit* e = novoLine(j.dialogo());
     QObject::connect(e, &QLineEdit::textChanged, j.grade(), &tabelaMonitor::motorista_textChanged);
+    // A filter that leaves no driver to choose confirms nothing (Enter included): no current
+    // entry would ask for every driver.
+    QObject::connect(e, &QLineEdit::textChanged, j.dialogo(), [&j, e] {
+        const QListWidget* l = j.grade()->getEstadoRelatorios().listaMotoristas;
+        j.ocupado(e, l && !l->currentItem());
+    });
     return e;
 }
 
