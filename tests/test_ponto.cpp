@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QDeadlineTimer>
 #include <QTimer>
@@ -333,6 +335,37 @@ private slots:
             QVERIFY(!janela->isVisible());
             QCOMPARE(ausencias->rowCount(), 0);
             QVERIFY(s.c.caixas->caixas.isEmpty());
+        }
+    }
+
+    // The period in the absences' and the maintenance's titles is written in the operator's
+    // language (the program's default locale), whatever the machine's: no English month names
+    // in Portuguese or Spanish.
+    void periodoNoIdiomaDoOperador_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char* l : {"pt_BR", "es_AR", "en_GB"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void periodoNoIdiomaDoOperador()
+    {
+        QFETCH(QString, idioma);
+        const QLocale antes;
+        const auto restaurar = qScopeGuard([antes] { QLocale::setDefault(antes); });
+        QLocale::setDefault(QLocale(idioma));
+        const QLocale l(idioma);
+        pontoSim s;
+        s.carregarListas();
+        const QDate inicio(2026, 12, 1), fim(2026, 12, 17);
+        const QString periodo = l.toString(inicio, QLocale::ShortFormat) + QStringLiteral(" até ")
+                                + l.toString(fim, QLocale::ShortFormat);
+        frmListaAusencia lista(nullptr, int32_t(kMotorista), inicio, fim, QStringLiteral("Silvio Prado"), &s.conf);
+        frmManutencaoPonto manutencao(nullptr, int32_t(kMotorista), QDateTime(inicio, QTime()), QDateTime(fim, QTime(23, 59)),
+                                      QStringLiteral("Silvio Prado"), &s.conf);
+        for (QDialog* j : {static_cast<QDialog*>(&lista), static_cast<QDialog*>(&manutencao)}) {
+            const QString titulo = filho<QLabel>(j, "lbTitulo")->text();
+            QCOMPARE(titulo, QStringLiteral("Silvio Prado de ") + periodo);
+            QVERIFY2(!titulo.contains(QStringLiteral("Dec")), qPrintable(titulo));
         }
     }
 

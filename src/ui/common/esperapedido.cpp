@@ -352,6 +352,11 @@ void esperaPedido::esgotada()
             m_naoConfirmados.insert(i.key());
             alteracao = true;
         }
+    // A load's answer after "Tente novamente" fills nothing behind the box: the operator asks
+    // again.
+    if (!alteracao && porteiroJanelas::atual)
+        for (auto i = m_bilhetes.cbegin(); i != m_bilhetes.cend(); ++i)
+            porteiroJanelas::atual->descartar(i.key());
     SLOG(LOG_TESTE, " %s\n", "espera do pedido esgotada");
     const int segundos = m_limite->interval() / 1000;
     encerrar();

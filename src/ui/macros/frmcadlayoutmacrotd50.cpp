@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/common/linhaescolhida.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
 #include "ui/common/referenciaguardada.h"
@@ -184,8 +185,7 @@ void frmCadLayoutMacroTd50::getLayoutTd50Ok(uint16_t ticket)
     ui->btnbloquearedicao->setEnabled(true);
     ui->groupBox_2->setEnabled(!travado);
     preencherLstwRaizes(conf->getLayoutTd50(lttdoid).getMenus());
-    if (ui->lstwLayoutMacroTd50->count() > 0)
-        ui->lstwLayoutMacroTd50->setCurrentRow(0);
+    linhaEscolhida::escolher(ui->lstwLayoutMacroTd50);  // the layout worked on, or the first
 }
 
 void frmCadLayoutMacroTd50::on_lstwLayoutMacroTd50_currentItemChanged(QListWidgetItem* atual, QListWidgetItem*)
@@ -327,11 +327,12 @@ bool frmCadLayoutMacroTd50::guardaPropriedadesMacroAtual()
     return true;
 }
 
-void frmCadLayoutMacroTd50::insLayoutTd50Ok(uint16_t ticket, uint32_t)
+void frmCadLayoutMacroTd50::insLayoutTd50Ok(uint16_t ticket, uint32_t id)
 {
     if (!meu(ticket) || !isVisible())
         return;  // closed meanwhile: a late answer changes nothing
     SLOG(LOG_ES, " %s\n", "insLayoutTd50Ok()");
+    linhaEscolhida::guardar(ui->lstwLayoutMacroTd50, id != 0 ? QVariant(id) : QVariant());
     limparTela();
     emit getLayoutTd50(this);
 }
@@ -341,6 +342,7 @@ void frmCadLayoutMacroTd50::respostaNaoLida(uint16_t comando)
 {
     if (comando != kSalvar || !isVisible())
         return;
+    linhaEscolhida::guardar(ui->lstwLayoutMacroTd50);
     limparTela();
     emit getLayoutTd50(this);
 }
