@@ -2162,8 +2162,10 @@ private slots:
         QVERIFY(carregando(&janela));
         QTRY_VERIFY(carregada(&janela));
         QCOMPARE(lista->count(), 2);
-        botao("btnSalvar");
-        QCOMPARE(b.caixas->caixas.value(0).texto, QStringLiteral("é necessario selecionar um grupo de comandos!"));
+        // Nothing chosen: Salvar and Excluir are off.
+        auto* salvar = janela.findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+        auto* excluir = janela.findChild<QPushButton*>(QStringLiteral("btnExcluir"));
+        QVERIFY(!lista->currentItem() && !salvar->isEnabled() && !excluir->isEnabled());
 
         // "*novo" loads the configuration of a new group: its first row is "Desembarcar".
         for (const bool desembarcar : {true, false}) {
@@ -2185,12 +2187,11 @@ private slots:
             QCOMPARE(elementoTexto(f[0], 2), desembarcar ? QStringLiteral("533 y 1 536 84 0") : QStringLiteral("533 y 1 "));
         }
 
-        // No current group: saving asks for one.
+        // No current group: nothing to save or delete.
         lista->setCurrentRow(0);
+        QVERIFY(salvar->isEnabled() && excluir->isEnabled());
         lista->setCurrentItem(nullptr);
-        b.caixas->caixas.clear();
-        botao("btnSalvar");
-        QCOMPARE(b.caixas->caixas.value(0).texto, QStringLiteral("é necessario selecionar um grupo de comandos!"));
+        QVERIFY(!salvar->isEnabled() && !excluir->isEnabled());
 
         botao("btnAdicionar");
         botao("btnExcluir");

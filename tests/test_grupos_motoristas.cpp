@@ -233,7 +233,11 @@ private slots:
             auto* nome = e->findChild<QLineEdit*>(QStringLiteral("ledGrupo"));
             if (nome->isEnabled())
                 nome->setText(QStringLiteral("Outro"));
+            if (auto* cliente = e->findChild<QComboBox*>(QStringLiteral("cbClientes")); cliente->isVisibleTo(e))
+                cliente->setCurrentIndex(1);
             e->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+            if (e->isVisible())
+                e->reject();
         });
         g->findChild<QPushButton*>(botao)->click();
         const auto recusa = [&] {

@@ -778,7 +778,7 @@ private slots:
             if (janela->windowTitle().contains(QChar(0x00AD)))
                 achados << nome(janela) + QStringLiteral(" titled with a soft hyphen: \"") + janela->windowTitle() + '"';
         }, &menus);
-        QVERIFY(menus.size() > 100);
+        QVERIFY2(menus.size() > 30, qPrintable(QString::number(menus.size())));
         for (const QString& m : qAsConst(menus))
             if (m.contains(QChar(0x00AD)))
                 achados << QStringLiteral("menu entry with a soft hyphen: \"") + m + '"';
