@@ -357,16 +357,17 @@ private slots:
         pontoSim s;
         s.carregarListas();
         const QDate inicio(2026, 12, 1), fim(2026, 12, 17);
-        const QString periodo = l.toString(inicio, QLocale::ShortFormat) + QStringLiteral(" até ")
-                                + l.toString(fim, QLocale::ShortFormat);
+        const QDateTime de(inicio, QTime()), ate(fim, QTime(23, 59));
         frmListaAusencia lista(nullptr, int32_t(kMotorista), inicio, fim, QStringLiteral("Silvio Prado"), &s.conf);
-        frmManutencaoPonto manutencao(nullptr, int32_t(kMotorista), QDateTime(inicio, QTime()), QDateTime(fim, QTime(23, 59)),
-                                      QStringLiteral("Silvio Prado"), &s.conf);
-        for (QDialog* j : {static_cast<QDialog*>(&lista), static_cast<QDialog*>(&manutencao)}) {
-            const QString titulo = filho<QLabel>(j, "lbTitulo")->text();
-            QCOMPARE(titulo, QStringLiteral("Silvio Prado de ") + periodo);
-            QVERIFY2(!titulo.contains(QStringLiteral("Dec")), qPrintable(titulo));
-        }
+        frmManutencaoPonto manutencao(nullptr, int32_t(kMotorista), de, ate, QStringLiteral("Silvio Prado"), &s.conf);
+        const QString ausencias = filho<QLabel>(&lista, "lbTitulo")->text();
+        QCOMPARE(ausencias, QStringLiteral("Silvio Prado de ") + l.toString(inicio, QLocale::ShortFormat)
+                                + QStringLiteral(" até ") + l.toString(fim, QLocale::ShortFormat));
+        const QString ponto = filho<QLabel>(&manutencao, "lbTitulo")->text();
+        QCOMPARE(ponto, QStringLiteral("Silvio Prado de ") + l.toString(de, QLocale::ShortFormat) + QStringLiteral(" até ")
+                            + l.toString(ate, QLocale::ShortFormat));
+        for (const QString& t : {ausencias, ponto})
+            QVERIFY2(!t.contains(QStringLiteral("Dec")), qPrintable(t));
     }
 
     // The absence editor: the types, a day outside the search interval asked about, request
