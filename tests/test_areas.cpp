@@ -1492,8 +1492,8 @@ private slots:
         const auto restaurar = qScopeGuard([antes] { QLocale::setDefault(antes); });
         QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
         QDateTime quando;
-        QCOMPARE(modeloAreasOnline::textoData(QStringLiteral("2026-12-17 07:45:00"), &quando),
-                 QLocale(QStringLiteral("es_AR")).toString(quando, QLocale::ShortFormat));
+        const QString texto = modeloAreasOnline::textoData(QStringLiteral("2026-12-17 07:45:00"), &quando);
+        QCOMPARE(texto, QLocale(QStringLiteral("es_AR")).toString(quando, QLocale::ShortFormat));
     }
 
     // Places worked out ahead (as a worker does while rows are made) sort an append as the
