@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
-#include "ui/common/linhaescolhida.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
 #include "ui/common/referenciaguardada.h"
@@ -153,8 +152,9 @@ void frmCadLayoutMacroTd50::limparTela(bool frotaDeNovo)
             const uint8_t m = v.getVeiEquipModelo();
             return (m == 1 || m == 8 || m == 13 || m == 22) && !excluida(v.getVeiEquipClasseNova());
         });
+    // No layout's keys are in: no macro's text either, until a layout loads or one is added.
     ui->txtMacroFinal->setFont(QFont(QStringLiteral("Courier"), 10));
-    ui->txtMacroFinal->setPlainText(conf->getMacroTd50Inicial().getMttdmacro());
+    ui->txtMacroFinal->clear();
     ui->lblNomeMacroAtual->clear();
     {
         const QSignalBlocker b(ui->lstwRaizes);
@@ -185,7 +185,8 @@ void frmCadLayoutMacroTd50::getLayoutTd50Ok(uint16_t ticket)
     ui->btnbloquearedicao->setEnabled(true);
     ui->groupBox_2->setEnabled(!travado);
     preencherLstwRaizes(conf->getLayoutTd50(lttdoid).getMenus());
-    linhaEscolhida::escolher(ui->lstwLayoutMacroTd50);  // the layout worked on, or the first
+    if (ui->lstwLayoutMacroTd50->count() > 0)
+        ui->lstwLayoutMacroTd50->setCurrentRow(0);
 }
 
 void frmCadLayoutMacroTd50::on_lstwLayoutMacroTd50_currentItemChanged(QListWidgetItem* atual, QListWidgetItem*)
@@ -223,7 +224,7 @@ void frmCadLayoutMacroTd50::esvaziarTeclas()
     ui->cmbProximaMacro->clear();
     ui->chkEnviarTela->setChecked(false);
     ui->lblNomeMacroAtual->clear();
-    ui->txtMacroFinal->setPlainText(conf->getMacroTd50Inicial().getMttdmacro());
+    ui->txtMacroFinal->clear();
     {
         const QSignalBlocker b(ui->lstwRaizes);
         ui->lstwRaizes->clear();
@@ -239,6 +240,8 @@ void frmCadLayoutMacroTd50::getDetalheLayoutTd50Ok(uint16_t ticket)
         return;
     SLOG(LOG_ES, " %s\n", "getDetalheLayoutTd50Ok()");
     limparTela();
+    // The layout's screen starts at the initial macro; its main root, when listed, shows its own.
+    ui->txtMacroFinal->setPlainText(conf->getMacroTd50Inicial().getMttdmacro());
     lttdoid = conf->getComando(ticket).dados.toUInt();
     const dadosLayoutTd50 layout = conf->getLayoutTd50(lttdoid);
     ui->ledtNome->setText(layout.getLttdnome());
@@ -327,12 +330,11 @@ bool frmCadLayoutMacroTd50::guardaPropriedadesMacroAtual()
     return true;
 }
 
-void frmCadLayoutMacroTd50::insLayoutTd50Ok(uint16_t ticket, uint32_t id)
+void frmCadLayoutMacroTd50::insLayoutTd50Ok(uint16_t ticket, uint32_t)
 {
     if (!meu(ticket) || !isVisible())
         return;  // closed meanwhile: a late answer changes nothing
     SLOG(LOG_ES, " %s\n", "insLayoutTd50Ok()");
-    linhaEscolhida::guardar(ui->lstwLayoutMacroTd50, id != 0 ? QVariant(id) : QVariant());
     limparTela();
     emit getLayoutTd50(this);
 }
@@ -342,7 +344,6 @@ void frmCadLayoutMacroTd50::respostaNaoLida(uint16_t comando)
 {
     if (comando != kSalvar || !isVisible())
         return;
-    linhaEscolhida::guardar(ui->lstwLayoutMacroTd50);
     limparTela();
     emit getLayoutTd50(this);
 }
