@@ -82,7 +82,7 @@ const int LOGINS = tamanho("LOGINS", 1000);
 // in a walk of every window, by the label of their menu entry.
 const char* const kFatias[] = {
     "Cadastro > Layout de Ação Embarcada AVD", "Cadastro > Embarque de Motoristas", "Cadastro > Alertas",
-    "Logs > De associação de veí­culos", "Cadastro > Grupos de Veículos", "Cadastro > Logins",
+    "Logs > De associação de veículos", "Cadastro > Grupos de Veículos", "Cadastro > Logins",
     "Cadastro > Layout Macro TD50", "Cadastro > Grupo de pontos embarcados",
     "Cadastro > Sequência de macro TD50/TavMDT", "Cadastro > Vínculo Motoristas Grupo", "Cadastro > Alertas AVD",
     "Cadastro > Motoristas x regras",

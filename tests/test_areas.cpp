@@ -1486,8 +1486,15 @@ private slots:
             QCOMPARE(quando.isValid(), esperado.isValid());
             QCOMPARE(quando.date(), esperado.date());
             QCOMPARE(quando.time(), esperado.time());
-            QCOMPARE(texto, esperado.isValid() ? QLocale::system().toString(esperado, QLocale::ShortFormat) : QString());
+            QCOMPARE(texto, esperado.isValid() ? QLocale().toString(esperado, QLocale::ShortFormat) : QString());
         }
+        // In the operator's language, not the machine's: no English month name in Spanish.
+        const QLocale antes;
+        const auto restaurar = qScopeGuard([antes] { QLocale::setDefault(antes); });
+        QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
+        QDateTime quando;
+        const QString texto = modeloAreasOnline::textoData(QStringLiteral("2026-12-17 07:45:00"), &quando);
+        QCOMPARE(texto, QLocale(QStringLiteral("es_AR")).toString(quando, QLocale::ShortFormat));
     }
 
     // Places worked out ahead (as a worker does while rows are made) sort an append as the

@@ -58,7 +58,6 @@
 
 namespace {
 
-const QString SH(QChar(0x00AD));
 const char* const kFormato = "yyyy-MM-dd HH:mm:ss";
 constexpr uint32_t kVeiculo = 815;  // 2F 03 00 00 on the wire
 
@@ -419,7 +418,7 @@ private slots:
                  (QStringList{"Teste Pânico", "Atuação", "Inibição", "Pausa automática", "Modo Seguro Atuadores",
                               "Modo Seguro Sensores", "Tempo de envio de posições",
                               "Tempo de envio de posições ign desligada", "Requisitar posição",
-                              "Velocidade mí" + SH + "nima", "Tempo de análise de velocidade mí" + SH + "nima",
+                              "Velocidade mínima", "Tempo de análise de velocidade mínima",
                               "Velocidade máxima", "Tempo de análise de velocidade máxima", "Ajuste de Fuso Horário",
                               "Disparo de áudio AVD", "Ajuste de Horímetro", "Ajuste de Odômetro",
                               "Setar Senha de Coação", "Reset Alarme Limpando o Perfil de Segurança",
@@ -482,7 +481,7 @@ private slots:
             << QStringList{"Teste Pânico", "Atuação", "Inibição", "Pausa automática", "Ativar bloqueio de freio da carreta",
                            "Desativar bloqueio de freio da carreta", "Modo Seguro Atuadores",
                            "Modo Seguro Sensores", "Tempo de envio de posições", "Tempo de envio de posições ign desligada",
-                           "Requisitar posição", "Velocidade mí" + SH + "nima", "Tempo de análise de velocidade mí" + SH + "nima",
+                           "Requisitar posição", "Velocidade mínima", "Tempo de análise de velocidade mínima",
                            "Velocidade máxima", "Tempo de análise de velocidade máxima", "Ajuste de Fuso Horário",
                            "Disparo de áudio AVD", "Ajuste de Horímetro", "Ajuste de Odômetro", "Setar Senha de Coação",
                            "Reset Alarme Limpando o Perfil de Segurança", "Reset Alarme Mantendo Perfil de Segurança"};
@@ -520,8 +519,8 @@ private slots:
                                                              "Texto Livre TD50", "Texto Livre TAVMDT",
                                                              "Tempo de envio de posições",
                                                              "Tempo de envio de posições ign desligada",
-                                                             "Requisitar posição", "Velocidade mí" + SH + "nima",
-                                                             "Tempo de análise de velocidade mí" + SH + "nima",
+                                                             "Requisitar posição", "Velocidade mínima",
+                                                             "Tempo de análise de velocidade mínima",
                                                              "Velocidade máxima", "Tempo de análise de velocidade máxima",
                                                              "Ajuste de Fuso Horário", "Disparo de áudio AVD",
                                                              "Ajuste de Horímetro", "Ajuste de Odômetro",
@@ -760,7 +759,7 @@ private slots:
             QCOMPARE(b.unico(l.slot), quadroInibicao(l.sensor, l.inibir));
         QCOMPARE(b.caixas->caixas[0].texto, QStringLiteral("Tem certeza que deseja inibir todos os sensores?"));
         QCOMPARE(b.caixas->caixas[26].texto, QStringLiteral("Tem certeza que deseja inibir sensor bau traseiro?"));
-        QCOMPARE(b.caixas->caixas[31].texto, "Tem certeza que deseja desinibir tampa combustí" + SH + "vel?");
+        QCOMPARE(b.caixas->caixas[31].texto, "Tem certeza que deseja desinibir tampa combustível?");
         QCOMPARE(b.unico("cmdInibirTodosSensores"),
                  QStringLiteral("43 6b 00 tt tt 04 00 04 00 2f 03 00 00 01 01 00 00 02 01 00 01 03 02 00 00 00"));
     }
@@ -1155,8 +1154,7 @@ private slots:
         const QString parado = "ABC1D23 - Envio de comando|Não foi detectado o veículo em movimento. Deseja realmente "
                                "enviar o comando de bloqueio para o equipamento?";
         QTest::newRow("seco em movimento") << 6 << 60 << 0
-                                           << "Envio de Comando|Não é possí" + SH + "vel enviar um comando de bloqueio para um veí" + SH
-                                                  + "culo em movimento com bloqueio do tipo seco (haltvolter)!"
+                                           << "Envio de Comando|Não é possível enviar um comando de bloqueio para um veículo em movimento com bloqueio do tipo seco (haltvolter)!"
                                            << false;
         QTest::newRow("progressivo em movimento") << 6 << 60 << 1 << movendo << true;
         QTest::newRow("5 km/h") << 5 << 60 << 0 << QString() << true;
@@ -1248,10 +1246,9 @@ private slots:
         b.executar("cmdBloqueioOff");
         b.executar("cmdBloqueioGradualOn");
         QCOMPARE(b.caixas->caixas[0].titulo, QStringLiteral("Envio de comando"));
-        QCOMPARE(b.caixas->caixas[0].texto, "Tem certeza que deseja desbloquear este veí" + SH + "culo?");
+        QCOMPARE(b.caixas->caixas[0].texto, "Tem certeza que deseja desbloquear este veículo?");
         QCOMPARE(b.caixas->caixas[1].titulo, QStringLiteral("ABC1D23 - Envio de comando"));
-        QCOMPARE(b.caixas->caixas[1].texto, "Tem certeza que deseja bloquear este veí" + SH
-                                                + "culo?\n\nVelocidade: 70km/h\nIgnição: Desligada\nData da última posição: "
+        QCOMPARE(b.caixas->caixas[1].texto, "Tem certeza que deseja bloquear este veículo?\n\nVelocidade: 70km/h\nIgnição: Desligada\nData da última posição: "
                                                 + p.getVeipdata());
         const QList<simQuadro> f = b.enviados();
         QCOMPARE(f.size(), 2);
@@ -1297,15 +1294,15 @@ private slots:
         QTest::newRow("máxima AVD desativada") << QByteArray("cmdVelMaxAvd") << 1 << "Velocidade máxima|1-254 de 10|"
                                                << "tipo 2 desativar"
                                                << QStringLiteral("43 d0 00 tt tt 03 00 04 00 2f 03 00 00 01 01 00 ff 02 01 00 02");
-        QTest::newRow("mínima AVD") << QByteArray("cmdVelMinAvd") << 1 << "Velocidade mí" + SH + "nima|1-254 de 10|" << ""
+        QTest::newRow("mínima AVD") << QByteArray("cmdVelMinAvd") << 1 << "Velocidade mínima|1-254 de 10|" << ""
                                     << v.arg("d3 00", "01 00 0a");
-        QTest::newRow("mínima AVD desativada") << QByteArray("cmdVelMinAvd") << 1 << "Velocidade mí" + SH + "nima|1-254 de 10|"
+        QTest::newRow("mínima AVD desativada") << QByteArray("cmdVelMinAvd") << 1 << "Velocidade mínima|1-254 de 10|"
                                                << "desativar" << v.arg("d3 00", "01 00 ff");
         QTest::newRow("tempo máxima AVD") << QByteArray("cmdTempoVelMaxAvd") << 1
                                           << "Tempo de análise de velocidade máxima|0-65535 de 0|" << ""
                                           << v.arg("d1 00", "04 00 00 00 00 00");
         QTest::newRow("tempo mínima AVD") << QByteArray("cmdTempoVelMinAvd") << 1
-                                          << "Tempo de análise de velocidade mí" + SH + "nima|0-65535 de 0|" << "valor 65535"
+                                          << "Tempo de análise de velocidade mínima|0-65535 de 0|" << "valor 65535"
                                           << v.arg("d4 00", "04 00 ff ff 00 00");
         QTest::newRow("tempo parado") << QByteArray("cmdTempoParado") << 1
                                       << "Tempo parado|1-65535 de 10|Tempo em segundos de 1 a 65.535" << ""
@@ -1431,7 +1428,7 @@ private slots:
         const QStringList dentro = entradas(m->getMenuComandos()) + entradas(m->getMenuAtuacao());
         const struct { const char* texto; int codigo; } fora[] = {
             {"Pausar conexão GPRS", 10}, {"Desativar Pânico", -1}, {"Mascaramento de entradas", -1},
-            {"Mascaramento de saí\u00addas", -1}, {"Tempo parado", 72}, {"Velocidade máxima", 74},
+            {"Mascaramento de saídas", -1}, {"Tempo parado", 72}, {"Velocidade máxima", 74},
             {"Tempo de envio de posições em pânico", 155}, {"Ativar Bloqueio Gradual", 158},
         };
         for (const auto& f : fora) {
@@ -2165,8 +2162,10 @@ private slots:
         QVERIFY(carregando(&janela));
         QTRY_VERIFY(carregada(&janela));
         QCOMPARE(lista->count(), 2);
-        botao("btnSalvar");
-        QCOMPARE(b.caixas->caixas.value(0).texto, QStringLiteral("é necessario selecionar um grupo de comandos!"));
+        // Nothing chosen: Salvar and Excluir are off.
+        auto* salvar = janela.findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+        auto* excluir = janela.findChild<QPushButton*>(QStringLiteral("btnExcluir"));
+        QVERIFY(!lista->currentItem() && !salvar->isEnabled() && !excluir->isEnabled());
 
         // "*novo" loads the configuration of a new group: its first row is "Desembarcar".
         for (const bool desembarcar : {true, false}) {
@@ -2188,12 +2187,11 @@ private slots:
             QCOMPARE(elementoTexto(f[0], 2), desembarcar ? QStringLiteral("533 y 1 536 84 0") : QStringLiteral("533 y 1 "));
         }
 
-        // No current group: saving asks for one.
+        // No current group: nothing to save or delete.
         lista->setCurrentRow(0);
+        QVERIFY(salvar->isEnabled() && excluir->isEnabled());
         lista->setCurrentItem(nullptr);
-        b.caixas->caixas.clear();
-        botao("btnSalvar");
-        QCOMPARE(b.caixas->caixas.value(0).texto, QStringLiteral("é necessario selecionar um grupo de comandos!"));
+        QVERIFY(!salvar->isEnabled() && !excluir->isEnabled());
 
         botao("btnAdicionar");
         botao("btnExcluir");

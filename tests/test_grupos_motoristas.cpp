@@ -13,6 +13,10 @@
 #include <functional>
 
 #include "base/relogioparede.h"
+#include "apresentadorgravador.h"
+#include "carregamento.h"
+#include "janelasim.h"
+#include "ui/main/frmmain.h"
 #include "ambienteteste.h"
 #include "conexaosim.h"
 #include "base/sdebug.h"
@@ -198,6 +202,55 @@ private slots:
                  QStringLiteral("Excluir Grupo de MotoristaTem certeza que deseja excluir o grupo de motorista?"));
         QCOMPARE(c->pedido(207).codigo, uint16_t(207));  // the list reloads
         QVERIFY(c->pedidos(438).isEmpty());  // recorded in order: not before the reload
+    }
+
+    // A change the editor sends is refused: the box is the list window's, titled and worded as
+    // every window's refusal (the editor that sent it is gone by then), and the list stays.
+    void recusaNomeiaAJanela_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("delete") << "btnExcluir" << 438;
+        QTest::newRow("add") << "btnAdicionar" << 437;
+        QTest::newRow("rename") << "btnEditar" << 437;
+    }
+    void recusaNomeiaAJanela()
+    {
+        QFETCH(QString, botao);
+        QFETCH(int, codigo);
+        janelaSim j{simConfig()};
+        QVERIFY(j.entrar());
+        auto* g = j.janela->findChild<frmCadGrpMotorista*>();
+        g->show();
+        auto* lista = g->findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
+        QTRY_VERIFY(carregada(g) && lista->count() > 1);
+        lista->setCurrentRow(1);
+        const int linhas = lista->count();
+        j.sim->roteiroRecusar(uint16_t(codigo), QStringLiteral("Grupo em uso"));
+        j.caixas->caixas.clear();
+        j.caixas->respostas << QMessageBox::Yes;
+        noEditor([](frmCadGrupoEdit* e) {
+            auto* nome = e->findChild<QLineEdit*>(QStringLiteral("ledGrupo"));
+            if (nome->isEnabled())
+                nome->setText(QStringLiteral("Outro"));
+            if (auto* cliente = e->findChild<QComboBox*>(QStringLiteral("cbClientes")); cliente->isVisibleTo(e))
+                cliente->setCurrentIndex(1);
+            e->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+            if (e->isVisible())
+                e->reject();
+        });
+        g->findChild<QPushButton*>(botao)->click();
+        const auto recusa = [&] {
+            for (const caixaGravada& c : j.caixas->caixas)
+                if (c.texto.contains(QStringLiteral("Grupo em uso")))
+                    return c;
+            return caixaGravada();
+        };
+        QTRY_VERIFY(!recusa().texto.isEmpty());
+        QCOMPARE(recusa().titulo, g->windowTitle());
+        QCOMPARE(recusa().texto, QStringLiteral("\"%1\": o servidor recusou o pedido.\nGrupo em uso").arg(g->windowTitle()));
+        QTRY_VERIFY(carregada(g));
+        QCOMPARE(lista->count(), linhas);
     }
 
     // The panes and the moves wait for the drivers' groups: a move names the group a driver

@@ -30,6 +30,8 @@
 
 #include "esperas.h"
 #include "carregamento.h"
+#include "limitecurto.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/veucarregamento.h"
 #include "vigialaco.h"
@@ -67,7 +69,6 @@ using simcodec::construtor;
 
 namespace {
 
-const QString SH = QString(QChar(0x00AD));
 
 // A vehicle's equipment; the rest of the record is fixed.
 struct equipamento {
@@ -735,7 +736,7 @@ private slots:
         QCOMPARE(w<QLineEdit>("ledtHorimetro")->text(), QStringLiteral("2 h 30 m"));
         QCOMPARE(w<QLineEdit>("ledtMotorista")->text(), QStringLiteral("Não logado"));
         QCOMPARE(w<QLineEdit>("ledtReferencia")->text(), QStringLiteral("1.50 km NE de Garagem"));
-        QCOMPARE(w<QGroupBox>("groupBox")->title(), "Dados do veí" + SH + "culo");
+        QCOMPARE(w<QGroupBox>("groupBox")->title(), "Dados do veículo");
 
         leitura reduzida;
         reduzida.satelite = 2;
@@ -907,7 +908,7 @@ private slots:
         QVERIFY(abrir(novo(e)));
         w<QLineEdit>("ledtSenha")->setText(QStringLiteral("12"));
         w<QPushButton>("btnGerarSenha")->click();
-        QCOMPARE(textos(), QStringList{"Não é possí" + SH + "vel calcular contra-senha para este teclado!"});
+        QCOMPARE(textos(), QStringList{"Não é possível calcular contra-senha para este teclado!"});
         QCOMPARE(caixas->caixas.first().titulo, vei->windowTitle());
         e.serial0 = 235;
         const uint32_t id = novo(e);
@@ -1466,6 +1467,41 @@ private slots:
         sim->responderEmbutido(pedidos(201).last());
         QVERIFY(QTest::qWaitFor([&] { return !espera(); }, kEspera));
         QVERIFY(w<QPushButton>("btnValidarSenha600")->isEnabled());
+    }
+
+    // A decode answered after its bound's "Tente novamente" fills nothing behind the box: the
+    // page stays as the box left it, and the operator asks again.
+    void decodificacaoTardia()
+    {
+        equipamento e;
+        e.serial1 = 224;
+        const uint32_t id = novo(e);
+        QVERIFY(abrir(id));
+        sim->roteiroSilenciar(201);
+        const auto limpar = qScopeGuard([this] { sim->roteiroLimpar(201); });
+        QTest::keyClicks(w<QLineEdit>("ledtSenha600"), QStringLiteral("abcdefghij12345"));
+        w<QPushButton>("btnValidarSenha600")->click();
+        QVERIFY(esperarPedido(201));
+        esperaPedido* espera = esperaPedido::da(vei);
+        QVERIFY(espera && espera->ativa());
+        {
+            const limiteCurto<esperaPedido> curto(espera, 40, esperaPedido::limitePadraoMs());
+            QTRY_VERIFY(!espera->ativa());
+        }
+        QTRY_COMPARE(textos(), QStringList{esperaResposta::textoEsgotado(0)});
+        QSignalSpy respostas(janela->findChild<comandos*>(), &comandos::decodificaSenhaOk);
+        sim->responderEmbutido(pedidos(201).last());
+        QTRY_COMPARE(respostas.size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(w<QLineEdit>("edtDataPosicao")->text(), QString());
+        QCOMPARE(w<QLineEdit>("edtLatitudePosicao")->text(), QString());
+        QVERIFY(!visivel("grpGeraContraSenhaMTC600"));
+        QCOMPARE(textos().size(), 1);  // and its late answer says nothing more
+
+        // Asked again, its answer fills the page.
+        sim->roteiroLimpar(201);
+        w<QPushButton>("btnValidarSenha600")->click();
+        QTRY_VERIFY(!w<QLineEdit>("edtLatitudePosicao")->text().isEmpty());
     }
 
     // Opened, a free text is marked seen by itself; "Concluir" in the box that follows is the

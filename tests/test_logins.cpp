@@ -987,7 +987,7 @@ private slots:
         QCOMPARE(q.elementos[4], simcodec::u64(1ull << 32));
         QCOMPARE(q.elementos[5], simcodec::u64(1));
         QCOMPARE(q.elementos[6], simcodec::u64(0));
-        QCOMPARE(t.logins()->currentRow(), 0);
+        QCOMPARE(t.logins()->currentRow(), t.linhaDoLogin(QStringLiteral("oper1")));  // the login added stays chosen
 
         t.logins()->setCurrentRow(t.linhaDoLogin(QStringLiteral("*suporte")));
         QVERIFY(t.carregado());

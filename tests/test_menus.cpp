@@ -396,11 +396,11 @@ private slots:
                                              "&Notificações Tavrin", "&Resumo de Alertas", "&Resumo de Macros",
                                              "&Resumo de Mensagens"};
         QTest::newRow("tools") << "&Ferramentas"
-                               << QStringList{"&Configurar í" + SH + "cone veí" + SH + "culo", "&Configurar sistema",
-                                              "&Janela de mapa", "&Ver veí" + SH + "culos no Google Earth"};
+                               << QStringList{"&Configurar ícone veículo", "&Configurar sistema",
+                                              "&Janela de mapa", "&Ver veículos no Google Earth"};
         QTest::newRow("logs") << "&Logs"
-                              << QStringList{"De associação de Grupos de veí" + SH + "culos",
-                                             "De associação de veí" + SH + "culos",
+                              << QStringList{"De associação de Grupos de veículos",
+                                             "De associação de veículos",
                                              "De configuração de restrição de condição e ação de alerta e ação embarcada",
                                              "De erro ao embarcar ação embarcada AVD",
                                              "De tempo de expiração de comando GPRS e satelital"};
@@ -438,8 +438,7 @@ private slots:
         QCOMPARE(barras.mid(0, 4),
                  (QStringList{"Arquivo: &Login", "Exibir: &Mensagens|&Colunas|&Mapa do monitor",
                               "Resumos: &Resumo de Alertas|&Resumo de Mensagens|&Resumo de Macros|&Notificações Tavrin",
-                              "Ferramentas: &Janela de mapa|&Configurar sistema|&Ver veí" + SH
-                                  + "culos no Google Earth"}));
+                              "Ferramentas: &Janela de mapa|&Configurar sistema|&Ver veículos no Google Earth"}));
         QCOMPARE(barras.at(4).left(8), QStringLiteral("Filtro: "));
         QCOMPARE(j->toolBarResumos->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     }
@@ -816,7 +815,7 @@ private slots:
         QTRY_VERIFY(linhas(*j).size() > 1 && linhas(*j).at(1).startsWith(QStringLiteral("Atualização de Ocorrência")));
         QCOMPARE(linhas(*j).mid(0, 2), (QStringList{"Novo Alerta:", "Atualização de Ocorrência: " + placa + " Visualizado"}));
         atualizacao('C', 80);
-        QTRY_VERIFY(linhas(*j).at(1).endsWith(QStringLiteral("Concluí\u00ADdo")));
+        QTRY_VERIFY(linhas(*j).at(1).endsWith(QStringLiteral("Concluído")));
     }
 
     void jornadaDeGerenciadora()
@@ -943,7 +942,7 @@ private slots:
         QTest::newRow("vehicle") << 2 << QVariantList{} << "";
         QTest::newRow("customer removed") << 3 << QVariantList{} << "Alerta de remoção de cadastro de clientes";
         QTest::newRow("vehicle removed") << 4 << QVariantList{}
-                                         << "Alerta de remoção de cadastro de veí" + SH + "culos";
+                                         << "Alerta de remoção de cadastro de veículos";
         QTest::newRow("position") << 5 << QVariantList{} << "";
         QTest::newRow("seen") << 7 << QVariantList{qulonglong(77), "V"} << "Atualização de Ocorrência: ABC1234 Visualizado";
         // The letter as the integer the event carries.
@@ -951,9 +950,9 @@ private slots:
         QTest::newRow("seen, byte 86") << 7 << QVariantList{qulonglong(77), QVariant::fromValue(uchar(86))}
                                        << "Atualização de Ocorrência: ABC1234 Visualizado";
         QTest::newRow("concluded, 67") << 7 << QVariantList{qulonglong(77), int('C')}
-                                       << "Atualização de Ocorrência: ABC1234 Concluí" + SH + "do";
+                                       << "Atualização de Ocorrência: ABC1234 Concluído";
         QTest::newRow("concluded, unknown") << 7 << QVariantList{qulonglong(78), "C"}
-                                            << "Atualização de Ocorrência:  Concluí" + SH + "do";
+                                            << "Atualização de Ocorrência:  Concluído";
         QTest::newRow("unknown code") << 9 << QVariantList{} << "Alerta desconhecido";
     }
 

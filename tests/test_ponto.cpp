@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QDeadlineTimer>
 #include <QTimer>
@@ -334,6 +336,38 @@ private slots:
             QCOMPARE(ausencias->rowCount(), 0);
             QVERIFY(s.c.caixas->caixas.isEmpty());
         }
+    }
+
+    // The period in the absences' and the maintenance's titles is written in the operator's
+    // language (the program's default locale), whatever the machine's: no English month names
+    // in Portuguese or Spanish.
+    void periodoNoIdiomaDoOperador_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char* l : {"pt_BR", "es_AR", "en_GB"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void periodoNoIdiomaDoOperador()
+    {
+        QFETCH(QString, idioma);
+        const QLocale antes;
+        const auto restaurar = qScopeGuard([antes] { QLocale::setDefault(antes); });
+        QLocale::setDefault(QLocale(idioma));
+        const QLocale l(idioma);
+        pontoSim s;
+        s.carregarListas();
+        const QDate inicio(2026, 12, 1), fim(2026, 12, 17);
+        const QDateTime de(inicio, QTime()), ate(fim, QTime(23, 59));
+        frmListaAusencia lista(nullptr, int32_t(kMotorista), inicio, fim, QStringLiteral("Silvio Prado"), &s.conf);
+        frmManutencaoPonto manutencao(nullptr, int32_t(kMotorista), de, ate, QStringLiteral("Silvio Prado"), &s.conf);
+        const QString ausencias = filho<QLabel>(&lista, "lbTitulo")->text();
+        QCOMPARE(ausencias, QStringLiteral("Silvio Prado de ") + l.toString(inicio, QLocale::ShortFormat)
+                                + QStringLiteral(" até ") + l.toString(fim, QLocale::ShortFormat));
+        const QString ponto = filho<QLabel>(&manutencao, "lbTitulo")->text();
+        QCOMPARE(ponto, QStringLiteral("Silvio Prado de ") + l.toString(de, QLocale::ShortFormat) + QStringLiteral(" até ")
+                            + l.toString(ate, QLocale::ShortFormat));
+        for (const QString& t : {ausencias, ponto})
+            QVERIFY2(!t.contains(QStringLiteral("Dec")), qPrintable(t));
     }
 
     // The absence editor: the types, a day outside the search interval asked about, request

@@ -752,7 +752,8 @@ private slots:
         QCOMPARE(sonda.pedidosDepois, 0);
     }
 
-    // Every window the walk opens has a title that names it. Every question the program asks
+    // Every window the walk opens has a title that names it, and no title or menu entry carries a
+    // soft hyphen (a stray mark in a title bar or menu). Every question the program asks
     // (the walk's, and the one a login asks when the user's language or zone differs) answers
     // "&Não" to Escape and to the title bar's close: each recorded question is asked again of
     // the program's own presenter in a real box. No box is raised past the presenter.
@@ -765,9 +766,6 @@ private slots:
         QVERIFY(j.entrar());
         const QStringList semNome{QString(), QStringLiteral("Dialog"), QStringLiteral("Diálogo"),
                                   QStringLiteral("Form"), QStringLiteral("MainWindow")};
-        // The titles written with a soft hyphen after the "í" (the vehicle commands' dialogs).
-        const QStringList comHifen{QStringLiteral("Ajuste do Horí\u00admetro"), QStringLiteral("Velocidade mí\u00adnima"),
-                                   QStringLiteral("Tempo de análise de velocidade mí\u00adnima")};
         QStringList achados, menus;
         int janelas = 0;
         percorrer(j, [&](QWidget* janela, bool) {
@@ -776,10 +774,14 @@ private slots:
                 achados << QStringLiteral("box past the presenter: ") + caixa->text();
             else if (semNome.contains(janela->windowTitle().trimmed()))
                 achados << nome(janela) + QStringLiteral(" titled \"") + janela->windowTitle() + '"';
-            // A soft hyphen only where the title is written with one.
-            if (janela->windowTitle().contains(QChar(0x00AD)) && !comHifen.contains(janela->windowTitle()))
+            // A soft hyphen shows as a stray mark in a title bar.
+            if (janela->windowTitle().contains(QChar(0x00AD)))
                 achados << nome(janela) + QStringLiteral(" titled with a soft hyphen: \"") + janela->windowTitle() + '"';
         }, &menus);
+        QVERIFY2(menus.size() > 30, qPrintable(QString::number(menus.size())));
+        for (const QString& m : qAsConst(menus))
+            if (m.contains(QChar(0x00AD)))
+                achados << QStringLiteral("menu entry with a soft hyphen: \"") + m + '"';
         QVERIFY2(janelas >= 50, qPrintable(QString::number(janelas)));
         j.caixas->respostas << QMessageBox::No;  // no restart
         j.janela->tratarConfiguracoesLogin(1, QStringLiteral("Europe/London"));

@@ -1107,7 +1107,7 @@ private slots:
         QCOMPARE(simcodec::numero(q.elementos[1]), 1ull);
         QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 7; }, kEspera));
         QCOMPARE(grupos->item(6)->text(), enviado);
-        QCOMPARE(grupos->currentRow(), 0);
+        QCOMPARE(grupos->currentRow(), 6);  // the group added is the one chosen
     }
 
     // Renaming keeps what the user typed in upper case, hyphen included; an empty name is refused.

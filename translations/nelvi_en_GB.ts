@@ -72,7 +72,7 @@
         <translation>Concluded by</translation>
     </message>
     <message>
-        <source>Concluí­do em</source>
+        <source>Concluído em</source>
         <translation>Concluded at</translation>
     </message>
     <message>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Inicia debug:
-	(1): Entrada e saí­da dos métodos e funções
+	(1): Entrada e saída dos métodos e funções
 	(2): Erros encontrados
 	(4): Manipulação de Bancos de Dados
 	(8): Testes
@@ -1170,7 +1170,7 @@ Details: </translation>
         <translation>Customers command</translation>
     </message>
     <message>
-        <source>Comando de veí­culos</source>
+        <source>Comando de veículos</source>
         <translation>Vehicles command</translation>
     </message>
     <message>
@@ -3446,7 +3446,7 @@ Details: </translation>
         <translation>State</translation>
     </message>
     <message>
-        <source>Municí­pio</source>
+        <source>Município</source>
         <translation>Town</translation>
     </message>
     <message>
@@ -5855,7 +5855,7 @@ Details: </translation>
 <context>
     <name>dlgVeiculo</name>
     <message>
-        <source>Dados do veí­culo</source>
+        <source>Dados do veículo</source>
         <translation>Vehicle data</translation>
     </message>
     <message>
@@ -6964,7 +6964,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>The minimum value is 5 minutes for the action Satellite Position Interval</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
+        <source>Veículos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
 </context>
@@ -6995,7 +6995,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <source>Veí­culos sem o alerta:</source>
+        <source>Veículos sem o alerta:</source>
         <translation>Vehicles without the alert:</translation>
     </message>
     <message>
@@ -7110,7 +7110,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Alert Register - AVD</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
+        <source>Veículos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
 </context>
@@ -7121,7 +7121,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Mirabeck Light Alert Register</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
+        <source>Veículos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
 </context>
@@ -7132,7 +7132,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Motorcycle Alert Register</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
+        <source>Veículos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
 </context>
@@ -7143,7 +7143,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Rondavelia Alert Register</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
+        <source>Veículos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
 </context>
@@ -7165,7 +7165,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Tavrin Truck Driver Alert Register</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
+        <source>Veículos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
 </context>
@@ -7188,7 +7188,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>The Holiday column cannot hold more than 50 characters.</translation>
     </message>
     <message>
-        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <source>Os caracteres excedentes serão excluídos.</source>
         <translation>The extra characters will be removed.</translation>
     </message>
     <message>
@@ -7583,7 +7583,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Remove some AVD areas.</translation>
     </message>
     <message>
-        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <source>Veículo deve ser selecionado para a embarcação</source>
         <translation>A vehicle must be selected for embarking</translation>
     </message>
     <message>
@@ -7599,7 +7599,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>on vehicle</translation>
     </message>
     <message>
-        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <source>Veículo deve ser selecionado para a desembarcação</source>
         <translation>A vehicle must be selected for the removal</translation>
     </message>
     <message>
@@ -7776,7 +7776,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Delete the holiday table "%1"?</translation>
     </message>
     <message>
-        <source>Excluí­da</source>
+        <source>Excluída</source>
         <translation>Deleted</translation>
     </message>
     <message>
@@ -7990,7 +7990,7 @@ Mirabeck classes.</translation>
         <translation>Are you sure you want to delete the embedded action layout "%1"?</translation>
     </message>
     <message>
-        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
         <translation>You must select a layout and a vehicle to embark!</translation>
     </message>
     <message>
@@ -8006,11 +8006,11 @@ Mirabeck classes.</translation>
         <translation>Embarking an embedded action layout requires a boarded driver.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</source>
+        <source>Tem certeza que deseja embarcar "%1" no veículo "%2"?</source>
         <translation>Are you sure you want to embark "%1" on vehicle "%2"?</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
         <translation>You must select a vehicle to unembark!</translation>
     </message>
     <message>
@@ -9456,17 +9456,17 @@ add a new route with the settings you want.</translation>
         <translation>The selected file exceeds the maximum size of "</translation>
     </message>
     <message>
-        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <source>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</source>
         <translation>You must select a file and a vehicle to embark the point sequence!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
-ATENÇÃO: Para o veí­culo </source>
+ATENÇÃO: Para o veículo </source>
         <translation>Are you sure you want to upload these reference points from the file.
 ATTENTION: For vehicle </translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </source>
         <translation>Are you sure you want to embark the file's reference points on vehicle  </translation>
     </message>
     <message>
@@ -10356,15 +10356,15 @@ The change will only apply to new embarks
         <translation>First day of the period</translation>
     </message>
     <message>
-        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <source>Selecione o Dia Inicial do Período.</source>
         <translation>Choose the first day of the period.</translation>
     </message>
     <message>
-        <source>Dia Final do Perí­odo</source>
+        <source>Dia Final do Período</source>
         <translation>Last day of the period</translation>
     </message>
     <message>
-        <source>Selecione o Dia Final do Perí­odo.</source>
+        <source>Selecione o Dia Final do Período.</source>
         <translation>Choose the last day of the period.</translation>
     </message>
     <message>
@@ -11110,19 +11110,19 @@ Please change the parameters of schedule %4 to avoid duplicate data; if no chang
         <translation>Please select at least one AVD area before saving!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</source>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veículo %2?</source>
         <translation>Are you sure you want to embark the AVD area group layout "%1" on vehicle %2?</translation>
     </message>
     <message>
         <source>
 
-Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
+Obs. Para este veículo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
         <translation>
 
 Note: only the groups "RISK AREA" and "CONTROL AND DISTRIBUTION CENTRE (CCD)" will be embarked on this vehicle</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veículo %1?</source>
         <translation>Are you sure you want to remove the AVD area group layout from vehicle %1?</translation>
     </message>
     <message>
@@ -11225,13 +11225,13 @@ Note: only the groups "RISK AREA" and "CONTROL AND DISTRIBUTION CENTRE (CCD)" wi
         <translation>Please select at least one point before saving!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</source>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veículo %2?</source>
         <translation>Are you sure you want to embark the point group layout "%1" on vehicle %2?</translation>
     </message>
     <message>
         <source>
 
-Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Obs. Para este veículo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
 Não serão embarcados os demais pontos.</source>
         <translation>
 
@@ -11239,7 +11239,7 @@ Note: only the groups "CUSTOMER STOP POINT" and "CHECKPOINT" will be embarked on
 The other points will not be embarked.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
         <translation>Are you sure you want to remove the point group layout from vehicle %1?</translation>
     </message>
     <message>
@@ -11585,7 +11585,7 @@ The macro now has %2 lines</translation>
         <translation>System settings</translation>
     </message>
     <message>
-        <source>&amp;Configurar í­cone veí­culo</source>
+        <source>&amp;Configurar ícone veículo</source>
         <translation>&amp;Configure vehicle icon</translation>
     </message>
     <message>
@@ -11593,7 +11593,7 @@ The macro now has %2 lines</translation>
         <translation>Vehicle icon settings</translation>
     </message>
     <message>
-        <source>&amp;Ver veí­culos no Google Earth</source>
+        <source>&amp;Ver veículos no Google Earth</source>
         <translation>&amp;View vehicles in Google Earth</translation>
     </message>
     <message>
@@ -12349,7 +12349,7 @@ The macro now has %2 lines</translation>
         <translation>Timekeeping Maintenance</translation>
     </message>
     <message>
-        <source>De associação de Grupos de veí­culos</source>
+        <source>De associação de Grupos de veículos</source>
         <translation>Of vehicle group association</translation>
     </message>
     <message>
@@ -12357,7 +12357,7 @@ The macro now has %2 lines</translation>
         <translation>Window for the vehicle group association log</translation>
     </message>
     <message>
-        <source>De associação de veí­culos</source>
+        <source>De associação de veículos</source>
         <translation>Of vehicle association</translation>
     </message>
     <message>
@@ -12509,7 +12509,7 @@ The macro now has %2 lines</translation>
         <translation>Customer record removed</translation>
     </message>
     <message>
-        <source>Alerta de remoção de cadastro de veí­culos</source>
+        <source>Alerta de remoção de cadastro de veículos</source>
         <translation>Vehicle record removed</translation>
     </message>
     <message>
@@ -12529,7 +12529,7 @@ The macro now has %2 lines</translation>
         <translation>Seen</translation>
     </message>
     <message>
-        <source>Concluí­do</source>
+        <source>Concluído</source>
         <translation>Concluded</translation>
     </message>
     <message>
@@ -12704,7 +12704,7 @@ The macro now has %2 lines</translation>
         <translation>Start of Trip</translation>
     </message>
     <message>
-        <source>Perí­odo: </source>
+        <source>Período: </source>
         <translation>Period: </translation>
     </message>
     <message>
@@ -13498,7 +13498,7 @@ Please try again!</translation>
         <translation>Boarded by</translation>
     </message>
     <message>
-        <source>Motoristas embarcados no veí­culo</source>
+        <source>Motoristas embarcados no veículo</source>
         <translation>Drivers boarded on the vehicle</translation>
     </message>
     <message>
@@ -13611,7 +13611,7 @@ Please try again!</translation>
         <translation>Driver group</translation>
     </message>
     <message>
-        <source>Perí­odo</source>
+        <source>Período</source>
         <translation>Period</translation>
     </message>
     <message>
@@ -13643,7 +13643,7 @@ Please try again!</translation>
         <translation>Updated</translation>
     </message>
     <message>
-        <source>Excluí­do</source>
+        <source>Excluído</source>
         <translation>Deleted</translation>
     </message>
     <message>
@@ -14347,7 +14347,7 @@ Please try again!</translation>
         <translation>Macros</translation>
     </message>
     <message>
-        <source>Não é possí­vel calcular contra-senha para este teclado!</source>
+        <source>Não é possível calcular contra-senha para este teclado!</source>
         <translation>The counter-password cannot be computed for this keyboard!</translation>
     </message>
     <message>
@@ -14461,7 +14461,7 @@ Open the window again to try once more.</translation>
     <message>
         <source>
 
-Veí­culos Próximos:
+Veículos Próximos:
 </source>
         <translation>
 
@@ -14725,11 +14725,11 @@ Nearby vehicles:
         <translation>Move</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <source>Você deve selecionar um veículo para embarcar!</source>
         <translation>You must select a vehicle to embark on!</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
         <translation>You must select a vehicle to remove from!</translation>
     </message>
 </context>
@@ -14770,7 +14770,7 @@ Nearby vehicles:
         <translation>Client not connected</translation>
     </message>
     <message>
-        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <source>Não foi possível escrever resposta exata para o Google Earth</source>
         <translation>Could not write the exact answer to Google Earth</translation>
     </message>
 </context>
@@ -15036,11 +15036,11 @@ Nearby vehicles:
         <translation>Plate</translation>
     </message>
     <message>
-        <source>Login iní­cio</source>
+        <source>Login início</source>
         <translation>Start login</translation>
     </message>
     <message>
-        <source>Data iní­cio</source>
+        <source>Data início</source>
         <translation>Start date</translation>
     </message>
     <message>
@@ -15100,7 +15100,7 @@ Nearby vehicles:
         <translation>Online logins report</translation>
     </message>
     <message>
-        <source>Relatório De Veí­culos em Teste de Pânico</source>
+        <source>Relatório De Veículos em Teste de Pânico</source>
         <translation>Report of Vehicles in Panic Test</translation>
     </message>
     <message>
@@ -15403,11 +15403,11 @@ Details: </translation>
         <translation>Disconnected</translation>
     </message>
     <message>
-        <source>Abaixo da temp. mí­nima</source>
+        <source>Abaixo da temp. mínima</source>
         <translation>Below the min. temp.</translation>
     </message>
     <message>
-        <source>Entre o mí­nimo e o máximo</source>
+        <source>Entre o mínimo e o máximo</source>
         <translation>Between the minimum and the maximum</translation>
     </message>
     <message>
@@ -15497,7 +15497,7 @@ Details: </translation>
         <translation>Out of operation</translation>
     </message>
     <message>
-        <source>Hí­brido</source>
+        <source>Híbrido</source>
         <translation>Hybrid</translation>
     </message>
     <message>
@@ -15749,7 +15749,7 @@ Details: </translation>
         <translation>Invalid name!</translation>
     </message>
     <message>
-        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <source>A rota deve possuir no mínimo dois pontos!</source>
         <translation>The route must have at least two points!</translation>
     </message>
     <message>
@@ -15874,7 +15874,7 @@ The drawn area has %2 m²</translation>
         <translation>Input masking</translation>
     </message>
     <message>
-        <source>Mascaramento de saí­das</source>
+        <source>Mascaramento de saídas</source>
         <translation>Output masking</translation>
     </message>
     <message>
@@ -15922,11 +15922,11 @@ The drawn area has %2 m²</translation>
         <translation>Maximum speed analysis time</translation>
     </message>
     <message>
-        <source>Velocidade mí­nima</source>
+        <source>Velocidade mínima</source>
         <translation>Minimum speed</translation>
     </message>
     <message>
-        <source>Tempo de análise de velocidade mí­nima</source>
+        <source>Tempo de análise de velocidade mínima</source>
         <translation>Minimum speed analysis time</translation>
     </message>
     <message>
@@ -16258,11 +16258,11 @@ The drawn area has %2 m²</translation>
         <translation>Uninhibit windows sensor</translation>
     </message>
     <message>
-        <source>Inibir sensor tampa combustí­vel</source>
+        <source>Inibir sensor tampa combustível</source>
         <translation>Inhibit fuel cap sensor</translation>
     </message>
     <message>
-        <source>Desinibir sensor tampa combustí­vel</source>
+        <source>Desinibir sensor tampa combustível</source>
         <translation>Uninhibit fuel cap sensor</translation>
     </message>
     <message>
@@ -16710,7 +16710,7 @@ The drawn area has %2 m²</translation>
         <translation>Command Sending</translation>
     </message>
     <message>
-        <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</source>
+        <source>Não é possível enviar um comando de bloqueio para um veículo em movimento com bloqueio do tipo seco (haltvolter)!</source>
         <translation>A block command cannot be sent to a moving vehicle with a dry-contact (haltvolter) block!</translation>
     </message>
     <message>
@@ -16732,16 +16732,8 @@ The drawn area has %2 m²</translation>
 </translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desbloquear este veí­culo?</source>
+        <source>Tem certeza que deseja desbloquear este veículo?</source>
         <translation>Are you sure you want to unblock this vehicle?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja bloquear este veí­culo?
-
-</source>
-        <translation>Are you sure you want to block this vehicle?
-
-</translation>
     </message>
     <message>
         <source>Tempo em segundos de 10 a 3600</source>
@@ -16820,7 +16812,7 @@ The drawn area has %2 m²</translation>
         <translation>Urban in the rain</translation>
     </message>
     <message>
-        <source>Velocidade mí­nima</source>
+        <source>Velocidade mínima</source>
         <translation>Minimum speed</translation>
     </message>
     <message>
@@ -16828,7 +16820,7 @@ The drawn area has %2 m²</translation>
         <translation>Maximum speed analysis time</translation>
     </message>
     <message>
-        <source>Tempo de análise de velocidade mí­nima</source>
+        <source>Tempo de análise de velocidade mínima</source>
         <translation>Minimum speed analysis time</translation>
     </message>
     <message>
@@ -17072,11 +17064,11 @@ The drawn area has %2 m²</translation>
         <translation>Are you sure you want to uninhibit the windows sensor?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
+        <source>Tem certeza que deseja inibir sensor tampa combustível?</source>
         <translation>Are you sure you want to inhibit the fuel cap sensor?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
+        <source>Tem certeza que deseja desinibir tampa combustível?</source>
         <translation>Are you sure you want to uninhibit the fuel cap?</translation>
     </message>
     <message>
@@ -17326,14 +17318,6 @@ The drawn area has %2 m²</translation>
     <message>
         <source>Texto livre</source>
         <translation>Free text</translation>
-    </message>
-    <message>
-        <source>Velocidade mínima</source>
-        <translation>Minimum speed</translation>
-    </message>
-    <message>
-        <source>Tempo de análise de velocidade mínima</source>
-        <translation>Minimum speed analysis time</translation>
     </message>
     <message>
         <source>Ativar análise de referência</source>
@@ -17614,7 +17598,7 @@ The limit of layouts is 15.</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
+        <source>Tem certeza que deseja atribuir pânico teste para este veículo(Placa: </source>
         <translation>Are you sure you want to put this vehicle under panic test (Plate: </translation>
     </message>
     <message>
@@ -17656,10 +17640,6 @@ The limit of layouts is 15.</translation>
     <message>
         <source>Relatório de operação</source>
         <translation>Operation report</translation>
-    </message>
-    <message>
-        <source>Iní­cio</source>
-        <translation>Start</translation>
     </message>
     <message>
         <source>Gravar Imagem (Módulo)</source>
@@ -17710,15 +17690,15 @@ The limit of layouts is 15.</translation>
         <translation>Time zone:</translation>
     </message>
     <message>
-        <source>Ajuste do Horí­metro</source>
+        <source>Ajuste do Horímetro</source>
         <translation>Hour Meter Setting</translation>
     </message>
     <message>
-        <source>Selecione o valor do horí­metro desejado!</source>
+        <source>Selecione o valor do horímetro desejado!</source>
         <translation>Select the hour meter value you want!</translation>
     </message>
     <message>
-        <source>Horí­metro (minutos):</source>
+        <source>Horímetro (minutos):</source>
         <translation>Hour meter (minutes):</translation>
     </message>
     <message>
@@ -17746,11 +17726,11 @@ The limit of layouts is 15.</translation>
         <translation>Invalid odometer value.</translation>
     </message>
     <message>
-        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo </source>
         <translation>Do you really want to reset the alarm clearing the security profile for vehicle </translation>
     </message>
     <message>
-        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo </source>
         <translation>Do you really want to reset the alarm keeping the security profile for vehicle </translation>
     </message>
     <message>

@@ -72,7 +72,7 @@
         <translation>Concluido por</translation>
     </message>
     <message>
-        <source>Concluí­do em</source>
+        <source>Concluído em</source>
         <translation>Concluido el</translation>
     </message>
     <message>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Inicia debug:
-	(1): Entrada e saí­da dos métodos e funções
+	(1): Entrada e saída dos métodos e funções
 	(2): Erros encontrados
 	(4): Manipulação de Bancos de Dados
 	(8): Testes
@@ -1170,7 +1170,7 @@ Detalles: </translation>
         <translation>Comando de clientes</translation>
     </message>
     <message>
-        <source>Comando de veí­culos</source>
+        <source>Comando de veículos</source>
         <translation>Comando de vehículos</translation>
     </message>
     <message>
@@ -3446,7 +3446,7 @@ Detalles: </translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Municí­pio</source>
+        <source>Município</source>
         <translation>Municipio</translation>
     </message>
     <message>
@@ -5855,7 +5855,7 @@ Detalles: </translation>
 <context>
     <name>dlgVeiculo</name>
     <message>
-        <source>Dados do veí­culo</source>
+        <source>Dados do veículo</source>
         <translation>Datos del vehículo</translation>
     </message>
     <message>
@@ -6964,7 +6964,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>El valor mínimo es de 5 minutos para la acción Intervalo de Posiciones Satelital</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
+        <source>Veículos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
@@ -6995,7 +6995,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Veí­culos sem o alerta:</source>
+        <source>Veículos sem o alerta:</source>
         <translation>Vehículos sin la alerta:</translation>
     </message>
     <message>
@@ -7110,7 +7110,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Registro de Alertas - AVD</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
+        <source>Veículos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
@@ -7121,7 +7121,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Registro de Alertas Mirabeck Light</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
+        <source>Veículos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
@@ -7132,7 +7132,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Registro de Alertas Motos</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
+        <source>Veículos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
@@ -7143,7 +7143,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Registro de Alertas Rondavelia</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
+        <source>Veículos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
@@ -7165,7 +7165,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Registro de Alertas Tavrin Camionero</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
+        <source>Veículos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
@@ -7188,7 +7188,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>La columna Feriado no puede contener más de 50 caracteres.</translation>
     </message>
     <message>
-        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <source>Os caracteres excedentes serão excluídos.</source>
         <translation>Los caracteres excedentes serán eliminados.</translation>
     </message>
     <message>
@@ -7583,7 +7583,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Quite algunas áreas AVD.</translation>
     </message>
     <message>
-        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <source>Veículo deve ser selecionado para a embarcação</source>
         <translation>Debe seleccionarse un vehículo para el embarque</translation>
     </message>
     <message>
@@ -7599,7 +7599,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>en el vehículo</translation>
     </message>
     <message>
-        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <source>Veículo deve ser selecionado para a desembarcação</source>
         <translation>Debe seleccionarse un vehículo para el desembarque</translation>
     </message>
     <message>
@@ -7776,7 +7776,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>¿Desea eliminar la tabla de feriados "%1"?</translation>
     </message>
     <message>
-        <source>Excluí­da</source>
+        <source>Excluída</source>
         <translation>Eliminada</translation>
     </message>
     <message>
@@ -7990,7 +7990,7 @@ clases Mirabeck.</translation>
         <translation>¿Está seguro de que desea eliminar el layout de acción embarcada "%1"?</translation>
     </message>
     <message>
-        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
         <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
     </message>
     <message>
@@ -8006,11 +8006,11 @@ clases Mirabeck.</translation>
         <translation>Para embarcar un layout de acciones embarcadas es necesario embarcar un conductor.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</source>
+        <source>Tem certeza que deseja embarcar "%1" no veículo "%2"?</source>
         <translation>¿Está seguro de que desea embarcar "%1" en el vehículo "%2"?</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
     </message>
     <message>
@@ -9456,17 +9456,17 @@ efectúe un nuevo registro con las configuraciones deseadas.</translation>
         <translation>El archivo seleccionado excede el tamaño máximo de "</translation>
     </message>
     <message>
-        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <source>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</source>
         <translation>¡Debe seleccionar un archivo y un vehículo para embarcar la secuencia de puntos!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
-ATENÇÃO: Para o veí­culo </source>
+ATENÇÃO: Para o veículo </source>
         <translation>¿Está seguro de que desea subir estos puntos de referencia del archivo?
 ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </source>
         <translation>¿Está seguro de que desea embarcar los puntos de referencia del archivo en el vehículo  </translation>
     </message>
     <message>
@@ -10356,15 +10356,15 @@ El cambio será válido solo para nuevos embarques
         <translation>Día inicial del período</translation>
     </message>
     <message>
-        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <source>Selecione o Dia Inicial do Período.</source>
         <translation>Seleccione el día inicial del período.</translation>
     </message>
     <message>
-        <source>Dia Final do Perí­odo</source>
+        <source>Dia Final do Período</source>
         <translation>Día final del período</translation>
     </message>
     <message>
-        <source>Selecione o Dia Final do Perí­odo.</source>
+        <source>Selecione o Dia Final do Período.</source>
         <translation>Seleccione el día final del período.</translation>
     </message>
     <message>
@@ -11110,19 +11110,19 @@ Cambie los parámetros de la programación %4 para evitar datos duplicados; si n
         <translation>¡Por favor, seleccione al menos un área AVD antes de guardar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</source>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veículo %2?</source>
         <translation>¿Está seguro de que desea embarcar el layout de grupos de áreas AVD "%1" en el vehículo %2?</translation>
     </message>
     <message>
         <source>
 
-Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
+Obs. Para este veículo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
         <translation>
 
 Obs. Para este vehículo solo se embarcarán los grupos "ÁREA DE RIESGO" y "CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)"</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veículo %1?</source>
         <translation>¿Está seguro de que desea desembarcar el layout de grupos de áreas AVD del vehículo %1?</translation>
     </message>
     <message>
@@ -11225,13 +11225,13 @@ Obs. Para este vehículo solo se embarcarán los grupos "ÁREA DE RIESGO" y "CEN
         <translation>¡Por favor, seleccione al menos un punto antes de guardar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</source>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veículo %2?</source>
         <translation>¿Está seguro de que desea embarcar el layout de grupos de puntos "%1" en el vehículo %2?</translation>
     </message>
     <message>
         <source>
 
-Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Obs. Para este veículo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
 Não serão embarcados os demais pontos.</source>
         <translation>
 
@@ -11239,7 +11239,7 @@ Obs. Para este vehículo solo se embarcarán los grupos "PUNTO DE PARADA EN EL C
 No se embarcarán los demás puntos.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
         <translation>¿Está seguro de que desea desembarcar el layout de grupos de puntos del vehículo %1?</translation>
     </message>
     <message>
@@ -11585,7 +11585,7 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Configuración del sistema</translation>
     </message>
     <message>
-        <source>&amp;Configurar í­cone veí­culo</source>
+        <source>&amp;Configurar ícone veículo</source>
         <translation>&amp;Configurar ícono del vehículo</translation>
     </message>
     <message>
@@ -11593,7 +11593,7 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Configuración del ícono del vehículo</translation>
     </message>
     <message>
-        <source>&amp;Ver veí­culos no Google Earth</source>
+        <source>&amp;Ver veículos no Google Earth</source>
         <translation>&amp;Ver vehículos en Google Earth</translation>
     </message>
     <message>
@@ -12349,7 +12349,7 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Mantenimiento de fichaje</translation>
     </message>
     <message>
-        <source>De associação de Grupos de veí­culos</source>
+        <source>De associação de Grupos de veículos</source>
         <translation>De asociación de grupos de vehículos</translation>
     </message>
     <message>
@@ -12357,7 +12357,7 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Ventana para log de asociación de grupos de vehículos</translation>
     </message>
     <message>
-        <source>De associação de veí­culos</source>
+        <source>De associação de veículos</source>
         <translation>De asociación de vehículos</translation>
     </message>
     <message>
@@ -12509,7 +12509,7 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Alerta de eliminación de registro de clientes</translation>
     </message>
     <message>
-        <source>Alerta de remoção de cadastro de veí­culos</source>
+        <source>Alerta de remoção de cadastro de veículos</source>
         <translation>Alerta de eliminación de registro de vehículos</translation>
     </message>
     <message>
@@ -12529,7 +12529,7 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Visualizado</translation>
     </message>
     <message>
-        <source>Concluí­do</source>
+        <source>Concluído</source>
         <translation>Concluido</translation>
     </message>
     <message>
@@ -12704,7 +12704,7 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Inicio de Viaje</translation>
     </message>
     <message>
-        <source>Perí­odo: </source>
+        <source>Período: </source>
         <translation>Período: </translation>
     </message>
     <message>
@@ -13498,7 +13498,7 @@ Tente novamente!</source>
         <translation>Embarcado por</translation>
     </message>
     <message>
-        <source>Motoristas embarcados no veí­culo</source>
+        <source>Motoristas embarcados no veículo</source>
         <translation>Conductores embarcados en el vehículo</translation>
     </message>
     <message>
@@ -13611,7 +13611,7 @@ Tente novamente!</source>
         <translation>Grupo de conductores</translation>
     </message>
     <message>
-        <source>Perí­odo</source>
+        <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
@@ -13643,7 +13643,7 @@ Tente novamente!</source>
         <translation>Actualizada</translation>
     </message>
     <message>
-        <source>Excluí­do</source>
+        <source>Excluído</source>
         <translation>Eliminada</translation>
     </message>
     <message>
@@ -14347,7 +14347,7 @@ Actualmente tiene %2.
         <translation>Macros</translation>
     </message>
     <message>
-        <source>Não é possí­vel calcular contra-senha para este teclado!</source>
+        <source>Não é possível calcular contra-senha para este teclado!</source>
         <translation>¡No es posible calcular la contraseña de respuesta para este teclado!</translation>
     </message>
     <message>
@@ -14461,7 +14461,7 @@ Abra la ventana de nuevo para intentar otra vez.</translation>
     <message>
         <source>
 
-Veí­culos Próximos:
+Veículos Próximos:
 </source>
         <translation>
 
@@ -14725,11 +14725,11 @@ Vehículos cercanos:
         <translation>Mover</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <source>Você deve selecionar um veículo para embarcar!</source>
         <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
     </message>
 </context>
@@ -14770,7 +14770,7 @@ Vehículos cercanos:
         <translation>Cliente no conectado</translation>
     </message>
     <message>
-        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <source>Não foi possível escrever resposta exata para o Google Earth</source>
         <translation>No se pudo escribir la respuesta exacta para Google Earth</translation>
     </message>
 </context>
@@ -15036,11 +15036,11 @@ Vehículos cercanos:
         <translation>Patente</translation>
     </message>
     <message>
-        <source>Login iní­cio</source>
+        <source>Login início</source>
         <translation>Login de inicio</translation>
     </message>
     <message>
-        <source>Data iní­cio</source>
+        <source>Data início</source>
         <translation>Fecha de inicio</translation>
     </message>
     <message>
@@ -15100,7 +15100,7 @@ Vehículos cercanos:
         <translation>Informe de logins online</translation>
     </message>
     <message>
-        <source>Relatório De Veí­culos em Teste de Pânico</source>
+        <source>Relatório De Veículos em Teste de Pânico</source>
         <translation>Informe de vehículos en prueba de pánico</translation>
     </message>
     <message>
@@ -15403,11 +15403,11 @@ Detalles: </translation>
         <translation>Desconectó</translation>
     </message>
     <message>
-        <source>Abaixo da temp. mí­nima</source>
+        <source>Abaixo da temp. mínima</source>
         <translation>Debajo de la temp. mínima</translation>
     </message>
     <message>
-        <source>Entre o mí­nimo e o máximo</source>
+        <source>Entre o mínimo e o máximo</source>
         <translation>Entre el mínimo y el máximo</translation>
     </message>
     <message>
@@ -15497,7 +15497,7 @@ Detalles: </translation>
         <translation>Fuera de operación</translation>
     </message>
     <message>
-        <source>Hí­brido</source>
+        <source>Híbrido</source>
         <translation>Híbrido</translation>
     </message>
     <message>
@@ -15749,7 +15749,7 @@ Detalles: </translation>
         <translation>¡Nombre inválido!</translation>
     </message>
     <message>
-        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <source>A rota deve possuir no mínimo dois pontos!</source>
         <translation>¡La ruta debe tener al menos dos puntos!</translation>
     </message>
     <message>
@@ -15874,7 +15874,7 @@ El área dibujada tiene %2 m²</translation>
         <translation>Enmascaramiento de entradas</translation>
     </message>
     <message>
-        <source>Mascaramento de saí­das</source>
+        <source>Mascaramento de saídas</source>
         <translation>Enmascaramiento de salidas</translation>
     </message>
     <message>
@@ -15922,11 +15922,11 @@ El área dibujada tiene %2 m²</translation>
         <translation>Tiempo de análisis de velocidad máxima</translation>
     </message>
     <message>
-        <source>Velocidade mí­nima</source>
+        <source>Velocidade mínima</source>
         <translation>Velocidad mínima</translation>
     </message>
     <message>
-        <source>Tempo de análise de velocidade mí­nima</source>
+        <source>Tempo de análise de velocidade mínima</source>
         <translation>Tiempo de análisis de velocidad mínima</translation>
     </message>
     <message>
@@ -16258,11 +16258,11 @@ El área dibujada tiene %2 m²</translation>
         <translation>Desinhibir sensor de ventanas</translation>
     </message>
     <message>
-        <source>Inibir sensor tampa combustí­vel</source>
+        <source>Inibir sensor tampa combustível</source>
         <translation>Inhibir sensor de tapa de combustible</translation>
     </message>
     <message>
-        <source>Desinibir sensor tampa combustí­vel</source>
+        <source>Desinibir sensor tampa combustível</source>
         <translation>Desinhibir sensor de tapa de combustible</translation>
     </message>
     <message>
@@ -16710,7 +16710,7 @@ El área dibujada tiene %2 m²</translation>
         <translation>Envío de Comando</translation>
     </message>
     <message>
-        <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</source>
+        <source>Não é possível enviar um comando de bloqueio para um veículo em movimento com bloqueio do tipo seco (haltvolter)!</source>
         <translation>¡No es posible enviar un comando de bloqueo a un vehículo en movimiento con bloqueo de tipo seco (haltvolter)!</translation>
     </message>
     <message>
@@ -16732,16 +16732,8 @@ El área dibujada tiene %2 m²</translation>
 </translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desbloquear este veí­culo?</source>
+        <source>Tem certeza que deseja desbloquear este veículo?</source>
         <translation>¿Está seguro de que desea desbloquear este vehículo?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja bloquear este veí­culo?
-
-</source>
-        <translation>¿Está seguro de que desea bloquear este vehículo?
-
-</translation>
     </message>
     <message>
         <source>Tempo em segundos de 10 a 3600</source>
@@ -16820,7 +16812,7 @@ El área dibujada tiene %2 m²</translation>
         <translation>Urbana con lluvia</translation>
     </message>
     <message>
-        <source>Velocidade mí­nima</source>
+        <source>Velocidade mínima</source>
         <translation>Velocidad mínima</translation>
     </message>
     <message>
@@ -16828,7 +16820,7 @@ El área dibujada tiene %2 m²</translation>
         <translation>Tiempo de análisis de velocidad máxima</translation>
     </message>
     <message>
-        <source>Tempo de análise de velocidade mí­nima</source>
+        <source>Tempo de análise de velocidade mínima</source>
         <translation>Tiempo de análisis de velocidad mínima</translation>
     </message>
     <message>
@@ -17072,11 +17064,11 @@ El área dibujada tiene %2 m²</translation>
         <translation>¿Está seguro de que desea desinhibir sensor de ventanas?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
+        <source>Tem certeza que deseja inibir sensor tampa combustível?</source>
         <translation>¿Está seguro de que desea inhibir sensor de tapa de combustible?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
+        <source>Tem certeza que deseja desinibir tampa combustível?</source>
         <translation>¿Está seguro de que desea desinhibir tapa de combustible?</translation>
     </message>
     <message>
@@ -17326,14 +17318,6 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Texto livre</source>
         <translation>Texto libre</translation>
-    </message>
-    <message>
-        <source>Velocidade mínima</source>
-        <translation>Velocidad mínima</translation>
-    </message>
-    <message>
-        <source>Tempo de análise de velocidade mínima</source>
-        <translation>Tiempo de análisis de velocidad mínima</translation>
     </message>
     <message>
         <source>Ativar análise de referência</source>
@@ -17614,7 +17598,7 @@ El límite de layouts es 15.</translation>
         <translation>Eliminados</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
+        <source>Tem certeza que deseja atribuir pânico teste para este veículo(Placa: </source>
         <translation>¿Está seguro de que desea asignar prueba de pánico a este vehículo (Patente: </translation>
     </message>
     <message>
@@ -17656,10 +17640,6 @@ El límite de layouts es 15.</translation>
     <message>
         <source>Relatório de operação</source>
         <translation>Informe de operación</translation>
-    </message>
-    <message>
-        <source>Iní­cio</source>
-        <translation>Inicio</translation>
     </message>
     <message>
         <source>Gravar Imagem (Módulo)</source>
@@ -17710,15 +17690,15 @@ El límite de layouts es 15.</translation>
         <translation>Huso horario:</translation>
     </message>
     <message>
-        <source>Ajuste do Horí­metro</source>
+        <source>Ajuste do Horímetro</source>
         <translation>Ajuste del Horómetro</translation>
     </message>
     <message>
-        <source>Selecione o valor do horí­metro desejado!</source>
+        <source>Selecione o valor do horímetro desejado!</source>
         <translation>¡Seleccione el valor del horómetro deseado!</translation>
     </message>
     <message>
-        <source>Horí­metro (minutos):</source>
+        <source>Horímetro (minutos):</source>
         <translation>Horómetro (minutos):</translation>
     </message>
     <message>
@@ -17746,11 +17726,11 @@ El límite de layouts es 15.</translation>
         <translation>Valor de odómetro inválido.</translation>
     </message>
     <message>
-        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo </source>
         <translation>¿Desea realmente reiniciar la alarma borrando el perfil de seguridad del vehículo </translation>
     </message>
     <message>
-        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo </source>
         <translation>¿Desea realmente reiniciar la alarma manteniendo el perfil de seguridad del vehículo </translation>
     </message>
     <message>

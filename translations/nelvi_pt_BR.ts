@@ -72,8 +72,8 @@
         <translation>Concluído por</translation>
     </message>
     <message>
-        <source>Concluí­do em</source>
-        <translation>Concluí­do em</translation>
+        <source>Concluído em</source>
+        <translation>Concluído em</translation>
     </message>
     <message>
         <source>Data início</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Inicia debug:
-	(1): Entrada e saí­da dos métodos e funções
+	(1): Entrada e saída dos métodos e funções
 	(2): Erros encontrados
 	(4): Manipulação de Bancos de Dados
 	(8): Testes
@@ -352,7 +352,7 @@
 	(64): Escrever na tela
 </source>
         <translation>Inicia debug:
-	(1): Entrada e saí­da dos métodos e funções
+	(1): Entrada e saída dos métodos e funções
 	(2): Erros encontrados
 	(4): Manipulação de Bancos de Dados
 	(8): Testes
@@ -1170,8 +1170,8 @@ Detalhes: </translation>
         <translation>Comando de clientes</translation>
     </message>
     <message>
-        <source>Comando de veí­culos</source>
-        <translation>Comando de veí­culos</translation>
+        <source>Comando de veículos</source>
+        <translation>Comando de veículos</translation>
     </message>
     <message>
         <source>Comando last veículos</source>
@@ -3446,8 +3446,8 @@ Detalhes: </translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Municí­pio</source>
-        <translation>Municí­pio</translation>
+        <source>Município</source>
+        <translation>Município</translation>
     </message>
     <message>
         <source>Rua</source>
@@ -5855,8 +5855,8 @@ Detalhes: </translation>
 <context>
     <name>dlgVeiculo</name>
     <message>
-        <source>Dados do veí­culo</source>
-        <translation>Dados do veí­culo</translation>
+        <source>Dados do veículo</source>
+        <translation>Dados do veículo</translation>
     </message>
     <message>
         <source>Cliente:</source>
@@ -6964,8 +6964,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Veí­culos com o alerta:</translation>
+        <source>Veículos com o alerta:</source>
+        <translation>Veículos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -6995,8 +6995,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Veí­culos sem o alerta:</translation>
+        <source>Veículos sem o alerta:</source>
+        <translation>Veículos sem o alerta:</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
@@ -7110,8 +7110,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Cadastro de Alertas - AVD</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Veí­culos com o alerta:</translation>
+        <source>Veículos com o alerta:</source>
+        <translation>Veículos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -7121,8 +7121,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Cadastro de Alertas Mirabeck Light</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Veí­culos com o alerta:</translation>
+        <source>Veículos com o alerta:</source>
+        <translation>Veículos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -7132,8 +7132,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Cadastro de Alertas Motos</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Veí­culos com o alerta:</translation>
+        <source>Veículos com o alerta:</source>
+        <translation>Veículos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -7143,8 +7143,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Cadastro de Alertas Rondavelia</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Veí­culos com o alerta:</translation>
+        <source>Veículos com o alerta:</source>
+        <translation>Veículos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -7165,8 +7165,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Cadastro de Alertas Tavrin Caminhoneiro</translation>
     </message>
     <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Veí­culos com o alerta:</translation>
+        <source>Veículos com o alerta:</source>
+        <translation>Veículos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -7188,8 +7188,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>A Coluna Feriado não pode conter mais que 50 caracteres.</translation>
     </message>
     <message>
-        <source>Os caracteres excedentes serão excluí­dos.</source>
-        <translation>Os caracteres excedentes serão excluí­dos.</translation>
+        <source>Os caracteres excedentes serão excluídos.</source>
+        <translation>Os caracteres excedentes serão excluídos.</translation>
     </message>
     <message>
         <source>Nome Inválido</source>
@@ -7583,8 +7583,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Remova algumas áreas AVD.</translation>
     </message>
     <message>
-        <source>Veí­culo deve ser selecionado para a embarcação</source>
-        <translation>Veí­culo deve ser selecionado para a embarcação</translation>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation>Veículo deve ser selecionado para a embarcação</translation>
     </message>
     <message>
         <source>É necessario selecionar um grupo de áreas AVD!</source>
@@ -7599,8 +7599,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>no veículo</translation>
     </message>
     <message>
-        <source>Veí­culo deve ser selecionado para a desembarcação</source>
-        <translation>Veí­culo deve ser selecionado para a desembarcação</translation>
+        <source>Veículo deve ser selecionado para a desembarcação</source>
+        <translation>Veículo deve ser selecionado para a desembarcação</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar as áreas AVD do veículo</source>
@@ -7776,8 +7776,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Deseja excluir a Tabela de Feriados "%1"?</translation>
     </message>
     <message>
-        <source>Excluí­da</source>
-        <translation>Excluí­da</translation>
+        <source>Excluída</source>
+        <translation>Excluída</translation>
     </message>
     <message>
         <source>Salva</source>
@@ -7990,8 +7990,8 @@ classes Mirabeck.</translation>
         <translation>Tem certeza que deseja excluir o layout de ação embarcada "%1"?</translation>
     </message>
     <message>
-        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
-        <translation>Você deve selecionar um layout e um veí­culo para embarcar!</translation>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veículo para embarcar!</translation>
     </message>
     <message>
         <source>O layout deve conter pelo menos uma ação embarcada!</source>
@@ -8006,12 +8006,12 @@ classes Mirabeck.</translation>
         <translation>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</source>
-        <translation>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</translation>
+        <source>Tem certeza que deseja embarcar "%1" no veículo "%2"?</source>
+        <translation>Tem certeza que deseja embarcar "%1" no veículo "%2"?</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>Você deve selecionar um veículo para desembarcar!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja remover esta ação embarcada?</source>
@@ -9456,18 +9456,18 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
         <translation>O arquivo selecionado excede o tamanho máximo de "</translation>
     </message>
     <message>
-        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
-        <translation>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</translation>
+        <source>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</source>
+        <translation>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
-ATENÇÃO: Para o veí­culo </source>
+ATENÇÃO: Para o veículo </source>
         <translation>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
-ATENÇÃO: Para o veí­culo </translation>
+ATENÇÃO: Para o veículo </translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
-        <translation>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </translation>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </source>
+        <translation>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </translation>
     </message>
     <message>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
@@ -10356,16 +10356,16 @@ A alteração será válida apenas para novos embarques
         <translation>Dia Inicial do Período</translation>
     </message>
     <message>
-        <source>Selecione o Dia Inicial do Perí­odo.</source>
-        <translation>Selecione o Dia Inicial do Perí­odo.</translation>
+        <source>Selecione o Dia Inicial do Período.</source>
+        <translation>Selecione o Dia Inicial do Período.</translation>
     </message>
     <message>
-        <source>Dia Final do Perí­odo</source>
-        <translation>Dia Final do Perí­odo</translation>
+        <source>Dia Final do Período</source>
+        <translation>Dia Final do Período</translation>
     </message>
     <message>
-        <source>Selecione o Dia Final do Perí­odo.</source>
-        <translation>Selecione o Dia Final do Perí­odo.</translation>
+        <source>Selecione o Dia Final do Período.</source>
+        <translation>Selecione o Dia Final do Período.</translation>
     </message>
     <message>
         <source>Selecione o Dia do Processamento do Relatório.</source>
@@ -11110,20 +11110,20 @@ Favor alterar os parametros do agendamento %4 para evitar duplicidade de informa
         <translation>Por favor, selecione pelo menos uma área AVD antes de salvar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</source>
-        <translation>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</translation>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veículo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veículo %2?</translation>
     </message>
     <message>
         <source>
 
-Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
+Obs. Para este veículo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
         <translation>
 
-Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</translation>
+Obs. Para este veículo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
-        <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</translation>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veículo %1?</source>
+        <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veículo %1?</translation>
     </message>
     <message>
         <source>A área avd %1 já foi encontrada na lista %2!
@@ -11225,22 +11225,22 @@ Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e 
         <translation>Por favor, selecione pelo menos um ponto antes de salvar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</source>
-        <translation>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</translation>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veículo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veículo %2?</translation>
     </message>
     <message>
         <source>
 
-Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Obs. Para este veículo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
 Não serão embarcados os demais pontos.</source>
         <translation>
 
-Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Obs. Para este veículo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
 Não serão embarcados os demais pontos.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
-        <translation>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</translation>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
+        <translation>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</translation>
     </message>
     <message>
         <source>O ponto %1 já foi encontrado na lista %2!
@@ -11585,16 +11585,16 @@ Agora a macro está com %2 linhas</translation>
         <translation>Configurações do sistema</translation>
     </message>
     <message>
-        <source>&amp;Configurar í­cone veí­culo</source>
-        <translation>&amp;Configurar í­cone veí­culo</translation>
+        <source>&amp;Configurar ícone veículo</source>
+        <translation>&amp;Configurar ícone veículo</translation>
     </message>
     <message>
         <source>Configurações do ícone do veículo</source>
         <translation>Configurações do ícone do veículo</translation>
     </message>
     <message>
-        <source>&amp;Ver veí­culos no Google Earth</source>
-        <translation>&amp;Ver veí­culos no Google Earth</translation>
+        <source>&amp;Ver veículos no Google Earth</source>
+        <translation>&amp;Ver veículos no Google Earth</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
@@ -12349,16 +12349,16 @@ Agora a macro está com %2 linhas</translation>
         <translation>Manutenção de Ponto</translation>
     </message>
     <message>
-        <source>De associação de Grupos de veí­culos</source>
-        <translation>De associação de Grupos de veí­culos</translation>
+        <source>De associação de Grupos de veículos</source>
+        <translation>De associação de Grupos de veículos</translation>
     </message>
     <message>
         <source>Janela para log de associação de Grupos de veículos</source>
         <translation>Janela para log de associação de Grupos de veículos</translation>
     </message>
     <message>
-        <source>De associação de veí­culos</source>
-        <translation>De associação de veí­culos</translation>
+        <source>De associação de veículos</source>
+        <translation>De associação de veículos</translation>
     </message>
     <message>
         <source>Janela para log de associação de veículos</source>
@@ -12509,8 +12509,8 @@ Agora a macro está com %2 linhas</translation>
         <translation>Alerta de remoção de cadastro de clientes</translation>
     </message>
     <message>
-        <source>Alerta de remoção de cadastro de veí­culos</source>
-        <translation>Alerta de remoção de cadastro de veí­culos</translation>
+        <source>Alerta de remoção de cadastro de veículos</source>
+        <translation>Alerta de remoção de cadastro de veículos</translation>
     </message>
     <message>
         <source>Nova Ocorrência</source>
@@ -12529,8 +12529,8 @@ Agora a macro está com %2 linhas</translation>
         <translation>Visualizado</translation>
     </message>
     <message>
-        <source>Concluí­do</source>
-        <translation>Concluí­do</translation>
+        <source>Concluído</source>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Alerta desconhecido</source>
@@ -12704,8 +12704,8 @@ Agora a macro está com %2 linhas</translation>
         <translation>Inicio de Viagem</translation>
     </message>
     <message>
-        <source>Perí­odo: </source>
-        <translation>Perí­odo: </translation>
+        <source>Período: </source>
+        <translation>Período: </translation>
     </message>
     <message>
         <source>O motorista "%1" não possui macros no período informado</source>
@@ -13498,8 +13498,8 @@ Tente novamente!</translation>
         <translation>Embarcado por</translation>
     </message>
     <message>
-        <source>Motoristas embarcados no veí­culo</source>
-        <translation>Motoristas embarcados no veí­culo</translation>
+        <source>Motoristas embarcados no veículo</source>
+        <translation>Motoristas embarcados no veículo</translation>
     </message>
     <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
@@ -13611,8 +13611,8 @@ Tente novamente!</translation>
         <translation>Grupo de Motoristas</translation>
     </message>
     <message>
-        <source>Perí­odo</source>
-        <translation>Perí­odo</translation>
+        <source>Período</source>
+        <translation>Período</translation>
     </message>
     <message>
         <source>Nome Agendamento</source>
@@ -13643,8 +13643,8 @@ Tente novamente!</translation>
         <translation>Atualizado</translation>
     </message>
     <message>
-        <source>Excluí­do</source>
-        <translation>Excluí­do</translation>
+        <source>Excluído</source>
+        <translation>Excluído</translation>
     </message>
     <message>
         <source>OK</source>
@@ -14346,8 +14346,8 @@ Tente novamente!</translation>
         <translation>Macros</translation>
     </message>
     <message>
-        <source>Não é possí­vel calcular contra-senha para este teclado!</source>
-        <translation>Não é possí­vel calcular contra-senha para este teclado!</translation>
+        <source>Não é possível calcular contra-senha para este teclado!</source>
+        <translation>Não é possível calcular contra-senha para este teclado!</translation>
     </message>
     <message>
         <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
@@ -14460,11 +14460,11 @@ Abra a janela de novo para tentar outra vez.</translation>
     <message>
         <source>
 
-Veí­culos Próximos:
+Veículos Próximos:
 </source>
         <translation>
 
-Veí­culos Próximos:
+Veículos Próximos:
 </translation>
     </message>
     <message>
@@ -14724,12 +14724,12 @@ Veí­culos Próximos:
         <translation>Mover</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation>Você deve selecionar um veí­culo para embarcar!</translation>
+        <source>Você deve selecionar um veículo para embarcar!</source>
+        <translation>Você deve selecionar um veículo para embarcar!</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>Você deve selecionar um veículo para desembarcar!</translation>
     </message>
 </context>
 <context>
@@ -14769,8 +14769,8 @@ Veí­culos Próximos:
         <translation>Cliente não conectado</translation>
     </message>
     <message>
-        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
-        <translation>Não foi possí­vel escrever resposta exata para o Google Earth</translation>
+        <source>Não foi possível escrever resposta exata para o Google Earth</source>
+        <translation>Não foi possível escrever resposta exata para o Google Earth</translation>
     </message>
 </context>
 <context>
@@ -15035,12 +15035,12 @@ Veí­culos Próximos:
         <translation>Placa</translation>
     </message>
     <message>
-        <source>Login iní­cio</source>
-        <translation>Login iní­cio</translation>
+        <source>Login início</source>
+        <translation>Login início</translation>
     </message>
     <message>
-        <source>Data iní­cio</source>
-        <translation>Data iní­cio</translation>
+        <source>Data início</source>
+        <translation>Data início</translation>
     </message>
     <message>
         <source>Login fim</source>
@@ -15099,8 +15099,8 @@ Veí­culos Próximos:
         <translation>Relatório de login online</translation>
     </message>
     <message>
-        <source>Relatório De Veí­culos em Teste de Pânico</source>
-        <translation>Relatório De Veí­culos em Teste de Pânico</translation>
+        <source>Relatório De Veículos em Teste de Pânico</source>
+        <translation>Relatório De Veículos em Teste de Pânico</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
@@ -15402,12 +15402,12 @@ Detalhes: </translation>
         <translation>Desconectou</translation>
     </message>
     <message>
-        <source>Abaixo da temp. mí­nima</source>
-        <translation>Abaixo da temp. mí­nima</translation>
+        <source>Abaixo da temp. mínima</source>
+        <translation>Abaixo da temp. mínima</translation>
     </message>
     <message>
-        <source>Entre o mí­nimo e o máximo</source>
-        <translation>Entre o mí­nimo e o máximo</translation>
+        <source>Entre o mínimo e o máximo</source>
+        <translation>Entre o mínimo e o máximo</translation>
     </message>
     <message>
         <source>Acima da temp. máxima</source>
@@ -15496,8 +15496,8 @@ Detalhes: </translation>
         <translation>Fora de operação</translation>
     </message>
     <message>
-        <source>Hí­brido</source>
-        <translation>Hí­brido</translation>
+        <source>Híbrido</source>
+        <translation>Híbrido</translation>
     </message>
     <message>
         <source> km/h</source>
@@ -15748,8 +15748,8 @@ Detalhes: </translation>
         <translation>Nome inválido!</translation>
     </message>
     <message>
-        <source>A rota deve possuir no mí­nimo dois pontos!</source>
-        <translation>A rota deve possuir no mí­nimo dois pontos!</translation>
+        <source>A rota deve possuir no mínimo dois pontos!</source>
+        <translation>A rota deve possuir no mínimo dois pontos!</translation>
     </message>
     <message>
         <source>Uma área deve ter ao menos três pontos!</source>
@@ -15873,8 +15873,8 @@ A área desenhada possui %2 m²</translation>
         <translation>Mascaramento de entradas</translation>
     </message>
     <message>
-        <source>Mascaramento de saí­das</source>
-        <translation>Mascaramento de saí­das</translation>
+        <source>Mascaramento de saídas</source>
+        <translation>Mascaramento de saídas</translation>
     </message>
     <message>
         <source>Ver posição no mapa</source>
@@ -15921,12 +15921,12 @@ A área desenhada possui %2 m²</translation>
         <translation>Tempo de análise de velocidade máxima</translation>
     </message>
     <message>
-        <source>Velocidade mí­nima</source>
-        <translation>Velocidade mí­nima</translation>
+        <source>Velocidade mínima</source>
+        <translation>Velocidade mínima</translation>
     </message>
     <message>
-        <source>Tempo de análise de velocidade mí­nima</source>
-        <translation>Tempo de análise de velocidade mí­nima</translation>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Tempo de análise de velocidade mínima</translation>
     </message>
     <message>
         <source>Ativar análise de referência</source>
@@ -16257,12 +16257,12 @@ A área desenhada possui %2 m²</translation>
         <translation>Desinibir sensor janelas</translation>
     </message>
     <message>
-        <source>Inibir sensor tampa combustí­vel</source>
-        <translation>Inibir sensor tampa combustí­vel</translation>
+        <source>Inibir sensor tampa combustível</source>
+        <translation>Inibir sensor tampa combustível</translation>
     </message>
     <message>
-        <source>Desinibir sensor tampa combustí­vel</source>
-        <translation>Desinibir sensor tampa combustí­vel</translation>
+        <source>Desinibir sensor tampa combustível</source>
+        <translation>Desinibir sensor tampa combustível</translation>
     </message>
     <message>
         <source>Ativar trava de quinta roda</source>
@@ -16709,8 +16709,8 @@ A área desenhada possui %2 m²</translation>
         <translation>Envio de Comando</translation>
     </message>
     <message>
-        <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</source>
-        <translation>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</translation>
+        <source>Não é possível enviar um comando de bloqueio para um veículo em movimento com bloqueio do tipo seco (haltvolter)!</source>
+        <translation>Não é possível enviar um comando de bloqueio para um veículo em movimento com bloqueio do tipo seco (haltvolter)!</translation>
     </message>
     <message>
         <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
@@ -16731,16 +16731,8 @@ A área desenhada possui %2 m²</translation>
 </translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desbloquear este veí­culo?</source>
-        <translation>Tem certeza que deseja desbloquear este veí­culo?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja bloquear este veí­culo?
-
-</source>
-        <translation>Tem certeza que deseja bloquear este veí­culo?
-
-</translation>
+        <source>Tem certeza que deseja desbloquear este veículo?</source>
+        <translation>Tem certeza que deseja desbloquear este veículo?</translation>
     </message>
     <message>
         <source>Tempo em segundos de 10 a 3600</source>
@@ -16819,16 +16811,16 @@ A área desenhada possui %2 m²</translation>
         <translation>Urbana na chuva</translation>
     </message>
     <message>
-        <source>Velocidade mí­nima</source>
-        <translation>Velocidade mí­nima</translation>
+        <source>Velocidade mínima</source>
+        <translation>Velocidade mínima</translation>
     </message>
     <message>
         <source>Tempo de análise de velocidade máxima</source>
         <translation>Tempo de análise de velocidade máxima</translation>
     </message>
     <message>
-        <source>Tempo de análise de velocidade mí­nima</source>
-        <translation>Tempo de análise de velocidade mí­nima</translation>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Tempo de análise de velocidade mínima</translation>
     </message>
     <message>
         <source>Tempo parado</source>
@@ -17071,12 +17063,12 @@ A área desenhada possui %2 m²</translation>
         <translation>Tem certeza que deseja desinibir sensor janelas?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
-        <translation>Tem certeza que deseja inibir sensor tampa combustí­vel?</translation>
+        <source>Tem certeza que deseja inibir sensor tampa combustível?</source>
+        <translation>Tem certeza que deseja inibir sensor tampa combustível?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
-        <translation>Tem certeza que deseja desinibir tampa combustí­vel?</translation>
+        <source>Tem certeza que deseja desinibir tampa combustível?</source>
+        <translation>Tem certeza que deseja desinibir tampa combustível?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
@@ -17325,14 +17317,6 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>Texto livre</source>
         <translation>Texto livre</translation>
-    </message>
-    <message>
-        <source>Velocidade mínima</source>
-        <translation>Velocidade mínima</translation>
-    </message>
-    <message>
-        <source>Tempo de análise de velocidade mínima</source>
-        <translation>Tempo de análise de velocidade mínima</translation>
     </message>
     <message>
         <source>Ativar análise de referência</source>
@@ -17613,8 +17597,8 @@ Limite de layouts é 15.</translation>
         <translation>Excluídos</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
-        <translation>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </translation>
+        <source>Tem certeza que deseja atribuir pânico teste para este veículo(Placa: </source>
+        <translation>Tem certeza que deseja atribuir pânico teste para este veículo(Placa: </translation>
     </message>
     <message>
         <source>Pânico teste</source>
@@ -17655,10 +17639,6 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Relatório de operação</source>
         <translation>Relatório de operação</translation>
-    </message>
-    <message>
-        <source>Iní­cio</source>
-        <translation>Iní­cio</translation>
     </message>
     <message>
         <source>Gravar Imagem (Módulo)</source>
@@ -17709,16 +17689,16 @@ Limite de layouts é 15.</translation>
         <translation>Fuso Horário:</translation>
     </message>
     <message>
-        <source>Ajuste do Horí­metro</source>
-        <translation>Ajuste do Horí­metro</translation>
+        <source>Ajuste do Horímetro</source>
+        <translation>Ajuste do Horímetro</translation>
     </message>
     <message>
-        <source>Selecione o valor do horí­metro desejado!</source>
-        <translation>Selecione o valor do horí­metro desejado!</translation>
+        <source>Selecione o valor do horímetro desejado!</source>
+        <translation>Selecione o valor do horímetro desejado!</translation>
     </message>
     <message>
-        <source>Horí­metro (minutos):</source>
-        <translation>Horí­metro (minutos):</translation>
+        <source>Horímetro (minutos):</source>
+        <translation>Horímetro (minutos):</translation>
     </message>
     <message>
         <source>Permissão negada para determinar valor de Odômetro!</source>
@@ -17745,12 +17725,12 @@ Limite de layouts é 15.</translation>
         <translation>Valor de odômetro inválido.</translation>
     </message>
     <message>
-        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
-        <translation>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </translation>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo </source>
+        <translation>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo </translation>
     </message>
     <message>
-        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
-        <translation>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </translation>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo </source>
+        <translation>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo </translation>
     </message>
     <message>
         <source>Máximo de 500 caracteres</source>

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/common/acoesdoescolhido.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
 #include "ui/drivers/comboveiculos.h"
@@ -72,6 +73,7 @@ frmCadAcaoEmbarcada::frmCadAcaoEmbarcada(QWidget* parent, cliConf* conf) : QDial
     m_espera = esperaAbertura::de(this, conf);
     m_escolha = m_espera->escolha(lstwAcaoEmbarcada, {tbwMacros->parentWidget()}, {btnSalvar, btnExcluir, btnEmbarcar});
     m_espera->registro({lstwAcaoEmbarcada});
+    acoesDoEscolhido::ligar(lstwAcaoEmbarcada, {btnSalvar, btnExcluir});
 }
 
 frmCadAcaoEmbarcada::~frmCadAcaoEmbarcada() = default;

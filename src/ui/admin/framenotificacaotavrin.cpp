@@ -77,7 +77,7 @@ void FrameNotificacaoTavrin::montarPendentes()
 void FrameNotificacaoTavrin::montarHistorico()
 {
     treeNotificacao->setHeaderLabels({tr("Tipo"), tr("Placa"), tr("Data"), tr("Concluído por"),
-                                      tr("Concluí\xC2\xAD" "do em")});
+                                      tr("Concluído em")});
     dtInicio = new QDateTimeEdit(this);
     dtFim = new QDateTimeEdit(this);
     ledtPlaca = new QLineEdit(this);

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "ui/common/linhaescolhida.h"
 #include "ui/common/esperaabertura.h"
 #include "core/leitorlistacentral.h"
 #include "store/listacentral.h"
@@ -436,7 +437,7 @@ void frmCadLogin::carregarLogins()
         esvaziarEscolha();
         m_espera->livre(m_escolha);
     }
-    lstwLogins->setCurrentRow(0);
+    linhaEscolhida::escolher(lstwLogins);  // the login worked on, or the first
 }
 
 // The login's lists are asked for anew; until they are whole the panes are empty under their
@@ -493,12 +494,14 @@ void frmCadLogin::on_btnEditar_clicked()
 void frmCadLogin::inserirLoginEmit(const QString& login, const QString& nome, const QString& email,
                                    const QString& senha, uint64_t vis, uint64_t com, uint64_t esp)
 {
+    linhaEscolhida::guardar(lstwLogins, QVariant(), login + QStringLiteral(": ") + nome + QStringLiteral(", ") + email);
     emit inserirLogin(this, login, nome, email, senha, vis, com, esp);
 }
 
 void frmCadLogin::atualizarLoginEmit(uint32_t logoid, const QString& nome, const QString& email,
                                      const QString& senha, uint64_t vis, uint64_t com, uint64_t esp)
 {
+    linhaEscolhida::guardar(lstwLogins, logoid);
     emit atualizarLogin(this, logoid, nome, email, senha, vis, com, esp);
 }
 
@@ -516,6 +519,7 @@ void frmCadLogin::on_btnExcluir_clicked()
     }
     if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir este login?")))
         return;
+    linhaEscolhida::guardar(lstwLogins, item->data(Qt::UserRole));  // refused, it is still there
     emit excluirLogin(this, item->data(Qt::UserRole).toUInt());
 }
 

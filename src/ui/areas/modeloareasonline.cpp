@@ -37,8 +37,8 @@ QString modeloAreasOnline::textoData(const QString& valor, QDateTime* quando)
     // Kept as the wall-clock value it is: a local-time QDateTime asks the zone of every row
     // (most of the load when TZ is unset), and local times compare by these fields anyway.
     *quando = QDateTime(dia, hora, Qt::UTC);
-    static thread_local const QLocale sistema = QLocale::system();
-    return sistema.toString(*quando, QLocale::ShortFormat);
+    // In the operator's language (the default locale), which a restart may change.
+    return QLocale().toString(*quando, QLocale::ShortFormat);
 }
 
 modeloAreasOnline::modeloAreasOnline(QObject* parent) : QAbstractTableModel(parent) {}

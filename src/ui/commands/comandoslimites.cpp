@@ -85,7 +85,7 @@ void comandosGrade::velocidadeMinimaAvd(tabelaMonitor& grade, cliConf* conf)
     const quadroComando q(grade, conf);
     if (!q.autorizado(kDireitoVelMinAvd))
         return;
-    dialogoComando d(&grade, tabelaMonitor::tr("Velocidade mí\xC2\xAD" "nima"));
+    dialogoComando d(&grade, tabelaMonitor::tr("Velocidade mínima"));
     const int velocidade = dialogoVelocidadeAvd(d, nullptr);
     if (velocidade >= 0 && q.enviavel())
         emit grade.setVelocidadeMinimaAvd(&grade, q.veioid(), uint8_t(velocidade), 0);
@@ -97,7 +97,7 @@ void comandosGrade::tempoVelocidadeAvd(tabelaMonitor& grade, cliConf* conf, bool
     if (!q.autorizado(maxima ? kDireitoTempoVelMaxAvd : kDireitoTempoVelMinAvd))
         return;
     dialogoComando d(&grade, maxima ? tabelaMonitor::tr("Tempo de análise de velocidade máxima")
-                                    : tabelaMonitor::tr("Tempo de análise de velocidade mí\xC2\xAD" "nima"));
+                                    : tabelaMonitor::tr("Tempo de análise de velocidade mínima"));
     QSpinBox* caixa = d.novaCaixa(0, 65535, 0);
     auto* coluna = new QVBoxLayout(&d);
     auto* linha = new QHBoxLayout;

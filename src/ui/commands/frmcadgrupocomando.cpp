@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/common/acoesdoescolhido.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
@@ -120,6 +121,7 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     m_listas->declarar(kGrupos);
     m_listas->declarar(kAcoes);
     m_listas->proteger({lstwGrupoComando, btnAdicionar, btnSalvar});
+    acoesDoEscolhido::ligar(lstwGrupoComando, {btnSalvar, btnExcluir});
     // Each load of the groups starts from an empty window: none of the list loaded before, nor
     // of the group chosen in it (its name, its start-of-operation tick), shows under the sign or
     // after a failed load.

@@ -449,11 +449,20 @@ void esperaPedido::esgotada()
     }
     // A change may still be carried out: its ticket keeps leading here, for its late answer,
     // which sends the lists held behind it.
+    bool mudanca = false;
     for (auto i = m_bilhetes.cbegin(); i != m_bilhetes.cend(); ++i)
-        if (tiposPedido::de(i.value()) == tiposPedido::alteracao)
+        if (tiposPedido::de(i.value()) == tiposPedido::alteracao) {
             m_naoConfirmados.insert(i.key());
-    if (m_naoConfirmados.isEmpty())
+            mudanca = true;
+        }
+    if (!mudanca) {
         m_retidos.clear();
+        // A load's answer after "Tente novamente" fills nothing behind the box: the operator
+        // asks again.
+        if (porteiroJanelas::atual)
+            for (auto i = m_bilhetes.cbegin(); i != m_bilhetes.cend(); ++i)
+                porteiroJanelas::atual->descartar(i.key());
+    }
     SLOG(LOG_TESTE, " %s\n", "espera do pedido esgotada");
     const int segundos = m_limite->interval() / 1000;
     encerrar();

@@ -80,13 +80,16 @@ void frmCadGrupoEdit::on_btnSalvar_clicked()
         ui->ledGrupo->setFocus();
         return;
     }
+    // The change is the list window's: this editor closes as it sends and is gone by the
+    // answer, so a refusal or a late answer would name no window.
+    QObject* solicitante = parentWidget() ? static_cast<QObject*>(parentWidget()) : this;
     if (m_tipo == QLatin1String("excluir")) {
         if (caixas.perguntar(this, tr("Excluir Grupo de Motorista"), tr("Tem certeza que deseja excluir o grupo de motorista?")))
-            emit excluirGrupoMotorista(this, m_cliente, m_grupo, m_abertura);
+            emit excluirGrupoMotorista(solicitante, m_cliente, m_grupo, m_abertura);
     } else {
         m_cliente = m_tipo == QLatin1String("editar") ? clienteDoGrupo() : ui->cbClientes->currentData().toInt();
         m_nome = ui->ledGrupo->text();
-        emit salvarEditarGrupoMotorista(this, m_cliente, m_tipo == QLatin1String("editar") ? m_grupo : 0, m_nome,
+        emit salvarEditarGrupoMotorista(solicitante, m_cliente, m_tipo == QLatin1String("editar") ? m_grupo : 0, m_nome,
                                         m_abertura);
     }
     accept();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "ui/common/linhaescolhida.h"
 #include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -110,7 +111,8 @@ void frmCadGrupoVeiculos::limpar()
     m_grupoVerificado.reset();
 }
 
-// Emptying the list leaves no group current; the first group of the answer becomes current.
+// Emptying the list leaves no group current; the group the operator worked on (or the first
+// of the answer) becomes current.
 void frmCadGrupoVeiculos::recarregarGrupos()
 {
     ui->tabListaGrupos->clear();
@@ -130,7 +132,7 @@ void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, const QList<Q
         item->setData(Qt::UserRole, l.value(0));
         ui->tabListaGrupos->addItem(item);
     }
-    ui->tabListaGrupos->setCurrentRow(0);
+    linhaEscolhida::escolher(ui->tabListaGrupos);  // the group worked on, or the first
     const bool vazia = ui->tabListaGrupos->count() == 0;
     if (vazia) {
         for (QPushButton* b : {ui->btnExcluirGrupo, ui->btnEditarGrupo, ui->btnAddVeiculoGrupo,
@@ -338,6 +340,7 @@ void frmCadGrupoVeiculos::on_btnAdicionarGrupo_clicked()
         return;
     }
     emit inserirGrupoVeiculos(this, nome, kValorCliente);
+    linhaEscolhida::guardar(ui->tabListaGrupos, QVariant(), nome);
     recarregarGrupos();
 }
 
@@ -357,6 +360,7 @@ void frmCadGrupoVeiculos::on_btnEditarGrupo_clicked()
         return;
     }
     emit atualizarGrupoVeiculos(this, nome, id);
+    linhaEscolhida::guardar(ui->tabListaGrupos);
     recarregarGrupos();
 }
 
@@ -389,6 +393,7 @@ void frmCadGrupoVeiculos::checkloginsOk(uint32_t valor)
     if (!conf->getApresentador().perguntar(this, windowTitle(), pergunta))
         return;
     emit excluirGrupoVeiculos(this, id);
+    linhaEscolhida::guardar(ui->tabListaGrupos, id);  // refused, it is still there
     recarregarGrupos();
 }
 

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
+#include "ui/common/acoesdoescolhido.h"
 #include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -29,6 +30,7 @@ frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget* parent, cliConf* conf)
     m_listas->declarar(kGrupos);
     m_listas->declarar(kFeriados);
     m_listas->proteger({ui->btnEditar, ui->twGrupos});
+    acoesDoEscolhido::ligar(ui->twGrupos, {ui->btnEditar, ui->btnExcluir});
     connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -115,7 +117,7 @@ void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
     const stComando c = conf->getComando(nrTicket);
     if (c.solicitante != this)
         return;
-    const QString feito = c.dados.toInt() == excluir ? tr("Excluí­da") : tr("Salva");
+    const QString feito = c.dados.toInt() == excluir ? tr("Excluída") : tr("Salva");
     conf->getApresentador().informacao(this, tr("OK"), tr("Tabela de Feriados \"%1\" com Sucesso!").arg(feito));
     esperaAbertura::de(this, conf)->recarregar();
     pedirListas();  // also when closed meanwhile: other windows read the tables from the store

@@ -22,7 +22,7 @@ frmListaAusencia::frmListaAusencia(QWidget* parent, int32_t idMotorista, const Q
     ui->setupUi(this);
     connect(ui->btnFechar, &QAbstractButton::clicked, this, &QDialog::reject);
     tabelaAusencias::preparar(ui->lstAusencia);
-    const QLocale local = QLocale::system();
+    const QLocale local;  // the operator's language, not the machine's
     ui->lbTitulo->setText(nomeMotorista + tr(" de ") + local.toString(inicio, QLocale::ShortFormat) + tr(" até ") +
                           local.toString(fim, QLocale::ShortFormat));
     connect(conf, &cliConf::getAusenciaOk, this, &frmListaAusencia::getAusenciaOk);

@@ -87,7 +87,7 @@ frmManutencaoPonto::~frmManutencaoPonto() = default;
 
 QString frmManutencaoPonto::periodo() const
 {
-    const QLocale local = QLocale::system();
+    const QLocale local;  // the operator's language, not the machine's
     return local.toString(inicio, QLocale::ShortFormat) + tr(" até ") + local.toString(fim, QLocale::ShortFormat);
 }
 
@@ -149,7 +149,7 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
     ui->lstMascros->setRowCount(0);
     if (lista.isEmpty()) {
         macros.clear();
-        conf->getApresentador().critico(nullptr, tr("Perí­odo: ") + periodo(),
+        conf->getApresentador().critico(nullptr, tr("Período: ") + periodo(),
                                         tr("O motorista \"%1\" não possui macros no período informado")
                                             .arg(conf->getNomeMotorista(uint32_t(idMotorista))));
         ui->btnAdicionar->setEnabled(true);

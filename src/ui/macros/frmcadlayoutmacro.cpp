@@ -16,6 +16,7 @@
 #include "core/leitorfrota.h"
 #include "store/dadosveiculo.h"
 #include "ui/drivers/comboveiculos.h"
+#include "ui/common/acoesdoescolhido.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
@@ -101,6 +102,7 @@ frmCadLayoutMacro::frmCadLayoutMacro(QWidget* parent, cliConf* conf) : QDialog(p
     // The chosen layout's name and macros (the frame that holds both) load with each choice;
     // meanwhile it is not saved, deleted or embarked.
     m_escolha = m_abertura->escolha(lstwLayoutMacro, {tabMacros->parentWidget()}, {btnSalvar, btnExcluir, btnEmbarcar});
+    acoesDoEscolhido::ligar(lstwLayoutMacro, {btnSalvar, btnExcluir});
     limpar();
 }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/common/acoesdoescolhido.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
@@ -84,6 +85,7 @@ janelaLayoutTerminal::janelaLayoutTerminal(QWidget* parent, cliConf* conf, const
     m_detalhe = new listasCompletas(this, conf);
     m_detalhe->declarar(0, listasCompletas::daEscolha);
     m_detalhe->proteger({btnSalvar});
+    acoesDoEscolhido::ligar(lista, {btnSalvar, btnExcluir});
 }
 
 // Nothing is saved, deleted or embarked of the chosen layout while its detail loads.

@@ -330,9 +330,9 @@ void frmMain::criarActions()
     connect(actJanelaMapa, SIGNAL(triggered()), this, SLOT(novaJanelaMapa()));
     actConfigurarSistema = novaAcao(tr("&Configurar sistema"), QStringLiteral("configurar.png"), tr("Ctrl+O"),
                                     tr("Configurações do sistema"));
-    actConfigurarIconeVeiculo = novaAcao(tr("&Configurar í­cone veí­culo"), QStringLiteral("veiculo_0.png"),
+    actConfigurarIconeVeiculo = novaAcao(tr("&Configurar ícone veículo"), QStringLiteral("veiculo_0.png"),
                                          QString(), tr("Configurações do ícone do veículo"));
-    actGoogleEarth = novaAcao(tr("&Ver veí­culos no Google Earth"), QStringLiteral("earth.png"), tr("Ctrl+P"),
+    actGoogleEarth = novaAcao(tr("&Ver veículos no Google Earth"), QStringLiteral("earth.png"), tr("Ctrl+P"),
                               tr("Visualizar veículos no Google Earth"));
     actManual = novaAcao(tr("&Manual"), QStringLiteral("manual.png"), QString(), tr("Manual do usuário NELVI"));
     actSobre = novaAcao(tr("&Sobre"), QStringLiteral("sobre.png"), QString(), tr("Sobre o NELVI"));

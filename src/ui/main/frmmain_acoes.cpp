@@ -80,8 +80,8 @@ struct linhaLog {
 };
 
 const linhaLog kAcoesLog[] = {
-    {ACAO(actLogAssociacaoGruposVeiculos), QT_TRANSLATE_NOOP("frmMain", "De associação de Grupos de veí­culos"), QT_TRANSLATE_NOOP("frmMain", "Janela para log de associação de Grupos de veículos"), 46},
-    {ACAO(actLogAssociacaoVeiculos), QT_TRANSLATE_NOOP("frmMain", "De associação de veí­culos"), QT_TRANSLATE_NOOP("frmMain", "Janela para log de associação de veículos"), 27},
+    {ACAO(actLogAssociacaoGruposVeiculos), QT_TRANSLATE_NOOP("frmMain", "De associação de Grupos de veículos"), QT_TRANSLATE_NOOP("frmMain", "Janela para log de associação de Grupos de veículos"), 46},
+    {ACAO(actLogAssociacaoVeiculos), QT_TRANSLATE_NOOP("frmMain", "De associação de veículos"), QT_TRANSLATE_NOOP("frmMain", "Janela para log de associação de veículos"), 27},
     {ACAO(actLogErroEmbarqueAcaoAvd), QT_TRANSLATE_NOOP("frmMain", "De erro ao embarcar ação embarcada AVD"), QT_TRANSLATE_NOOP("frmMain", "Janela para log de erro ao embarcar ação embarcada AVD"), 28},
     {ACAO(actLogExpiracaoComando), QT_TRANSLATE_NOOP("frmMain", "De tempo de expiração de comando GPRS e satelital"), QT_TRANSLATE_NOOP("frmMain", "Janela para log de tempo de expiração de comando GPRS e satelital"), 29},
     {ACAO(actLogRestricaoAlertaAcao), QT_TRANSLATE_NOOP("frmMain", "De configuração de restrição de condição e ação de alerta e ação embarcada"), QT_TRANSLATE_NOOP("frmMain", "Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada"), 30},

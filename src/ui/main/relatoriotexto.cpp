@@ -72,7 +72,7 @@ QString relatorioTexto::mensagens(const QStringList& datas, const QStringList& m
 QString relatorioTexto::operacao(const QStringList& placas, const QStringList& loginIni, const QStringList& dataIni,
                                  const QStringList& loginFim, const QStringList& dataFim, const QStringList& rotas)
 {
-    return tabela({tr("Placa"), tr("Login iní­cio"), tr("Data iní­cio"), tr("Login fim"), tr("Data fim"),
+    return tabela({tr("Placa"), tr("Login início"), tr("Data início"), tr("Login fim"), tr("Data fim"),
                    tr("Rota")},
                   {&placas, &loginIni, &dataIni, &loginFim, &dataFim, &rotas}, placas.size(), true);
 }
@@ -107,7 +107,7 @@ QString relatorioTexto::panicoTeste(const QList<QStringList>& linhas)
 }
 
 QString relatorioTexto::tituloLoginOnline() { return tr("Relatório de login online"); }
-QString relatorioTexto::tituloPanicoTeste() { return tr("Relatório De Veí­culos em Teste de Pânico"); }
+QString relatorioTexto::tituloPanicoTeste() { return tr("Relatório De Veículos em Teste de Pânico"); }
 
 frmRelatorioTexto::frmRelatorioTexto(const QString& html) : QDialog(nullptr)
 {

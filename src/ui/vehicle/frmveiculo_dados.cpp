@@ -29,7 +29,7 @@ const QString kSemLeitura = QStringLiteral(":/main/imagens/0.png");
 const QString kAtivado = QStringLiteral(":/main/imagens/ativado.png");
 const QString kDesativado = QStringLiteral(":/main/imagens/desativado.png");
 // The form's own title, as its catalogue translates it.
-const char* const kTituloDados = "Dados do ve\u00ed\u00adculo";
+const char* const kTituloDados = "Dados do ve\u00edculo";
 
 // A field shows the beginning of a long text.
 void escrever(QLineEdit* campo, const QString& texto)
