@@ -460,8 +460,8 @@ private slots:
         QTest::addColumn<QString>("escolhido");
         QTest::addColumn<int>("obrigatorio");
         QTest::newRow("G inválido obrigatório") << 2 << "80 G 2 1" << QStringList{"Válido", "Inválido", "Violação"} << "Inválido" << 1;
-        QTest::newRow("R acima") << 0 << "81 R 3 0" << QStringList{"Abaixo da temp. mínima", "Entre o mínimo e o máximo", "Acima da temp. máxima"} << "Acima da temp. máxima" << 0;
-        QTest::newRow("R zero") << 0 << "81 R 0 1" << QStringList{"Abaixo da temp. mínima", "Entre o mínimo e o máximo", "Acima da temp. máxima"} << "Abaixo da temp. mínima" << 1;
+        QTest::newRow("R acima") << 0 << "81 R 3 0" << QStringList{"Abaixo da temp. mí\u00adnima", "Entre o mí\u00adnimo e o máximo", "Acima da temp. máxima"} << "Acima da temp. máxima" << 0;
+        QTest::newRow("R zero") << 0 << "81 R 0 1" << QStringList{"Abaixo da temp. mí\u00adnima", "Entre o mí\u00adnimo e o máximo", "Acima da temp. máxima"} << "Abaixo da temp. mí\u00adnima" << 1;
         QTest::newRow("E inverte") << 0 << "100 E 2 1" << QStringList{"Desativar", "Ativar", "Inverter estado"} << "Inverter estado" << 1;
         QTest::newRow("S no módulo") << 0 << "101 S 1 1" << QStringList{"Desativar", "Ativar", "Inverter estado"} << "Ativar" << 1;
         QTest::newRow("S na atuação") << 8 << "101 S 0 1" << QStringList{"Desligado", "Ligado"} << "Desligado" << 1;

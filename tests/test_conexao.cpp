@@ -775,7 +775,7 @@ private slots:
     void aceitoERecusadoComDescricao()
     {
         QCOMPARE(comandos::descricaoComando(2), QStringLiteral("Comando de bloqueio"));
-        QCOMPARE(comandos::descricaoComando(5), QString::fromUtf8("Comando de ve\u00edculos"));
+        QCOMPARE(comandos::descricaoComando(5), QString::fromUtf8("Comando de ve\u00ed\u00adculos"));
         QCOMPARE(comandos::descricaoComando(35), QStringLiteral("Resposta de comando não definida"));
         QCOMPARE(comandos::descricaoComando(600), QStringLiteral("Resposta de comando não definida"));
 

@@ -44,11 +44,11 @@ private slots:
         const QString nome = m_tmp.filePath("nivel33.log");
         SDebug d;
         d.iniciaDebug(33, QStringLiteral("  ") + nome + QStringLiteral(" "));
-        const QString esperado = QString::fromUtf8("In\u00edcio do debug.\n")
+        const QString esperado = QString::fromUtf8("In\u00ed\u00adcio do debug.\n")
             + "\nsrc/base/sdebug\n"
               "(0114) SDebug::operator <<                 |  iniciaDebug( )\n"
               "(0114) SDebug::operator <<                 |  Debug bit  0(1)  ativo: Entrada e sa"
-            + QString::fromUtf8("\u00edda dos m\u00e9todos e fun\u00e7\u00f5es\n")
+            + QString::fromUtf8("\u00ed\u00adda dos m\u00e9todos e fun\u00e7\u00f5es\n")
             + "(0114) SDebug::operator <<                 |  Debug bit 5(32)  ativo: Escrever em arquivo\n";
         QCOMPARE(lerArquivo(nome), esperado);
     }

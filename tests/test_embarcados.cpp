@@ -463,7 +463,7 @@ private slots:
         Q_UNUSED(fora)
         auto* combo = filho<QComboBox>(&j, "cbmVeiculos");
         clicar(&j, "btnEmbarcar");
-        QCOMPARE(ultimaCaixa(), QString::fromUtf8("Veículo deve ser selecionado para a embarcação"));
+        QCOMPARE(ultimaCaixa(), QString::fromUtf8("Veí\u00adculo deve ser selecionado para a embarcação"));
         escolherVeiculo(combo, veiculoDeModelo({1, 8, 13, 22}));
         clicar(&j, "btnEmbarcar");
         const simQuadro e = pedido(197);
@@ -559,7 +559,7 @@ private slots:
 
         // Disembarking without a vehicle sends nothing; embarking sends layout, vehicle.
         clicar(&j, "btnDesembarcar");
-        QCOMPARE(ultimaCaixa(), QString::fromUtf8("Você deve selecionar um veículo para desembarcar!"));
+        QCOMPARE(ultimaCaixa(), QString::fromUtf8("Você deve selecionar um veí\u00adculo para desembarcar!"));
         QVERIFY(nada(233));
         QTRY_VERIFY(filho<QListWidget>(&j, "lstwLayoutsAreasAvd")->count() > 0);
         filho<QListWidget>(&j, "lstwLayoutsAreasAvd")->setCurrentRow(0);
@@ -915,7 +915,7 @@ private slots:
         // No file: the validation message, nothing sent.
         s->sim.limparRecebidos();
         clicar(&j, "btnEmbarcar");
-        QCOMPARE(ultimaCaixa(), QString::fromUtf8("Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!"));
+        QCOMPARE(ultimaCaixa(), QString::fromUtf8("Você deve selecionar um arquivo e um veí\u00adculo para embarcar a sequência de pontos!"));
         QVERIFY(nada(221));
     }
 

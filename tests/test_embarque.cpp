@@ -480,7 +480,7 @@ private slots:
                                       QStringLiteral("2024-05-20 14:32:10"));
         QCOMPARE(r->findChild<QLabel*>(QStringLiteral("lblStatusEmbarque"))->text(), linha);
         QCOMPARE(r->findChild<QLabel*>(QStringLiteral("lblMotoristas"))->text(),
-                 QStringLiteral("Motoristas embarcados no ve\u00edculo ABC1D23:"));
+                 QStringLiteral("Motoristas embarcados no ve\u00ed\u00adculo ABC1D23:"));
         auto* tabela = r->findChild<QTableWidget*>(QStringLiteral("tblwMotoristas"));
         QCOMPARE(tabela->rowCount(), 3);
         QVERIFY(tabela->isColumnHidden(0));

@@ -97,7 +97,7 @@ private slots:
         posicaoTeste p;
         p.horimetro = 125;
         QTest::newRow("horimetro") << placa << p.registro()
-                                   << QStringList{QStringLiteral("<br/>Horímetro: 2 h 5 m<br/>RPM: 1500")}
+                                   << QStringList{QStringLiteral("<br/>Horí\u00ADmetro: 2 h 5 m<br/>RPM: 1500")}
                                    << QStringList();
         p.horimetro = 59;
         QTest::newRow("horimetro abaixo de uma hora") << placa << p.registro()
@@ -125,7 +125,7 @@ private slots:
         QTest::newRow("texto livre") << placa << p.registro()
             << QStringList{QStringLiteral("Velocidade: - -<br/>Ignição: - -<br/>Bloqueio: - -<br/>Bateria: - -<br/>"),
                            QStringLiteral("Satélite: Sim - TEXTOLIVRE<br/>Memória: - -<br/>Operação: - -<br/>"),
-                           QStringLiteral("Odômetro: - -<br/>Horímetro: - -<br/>"),
+                           QStringLiteral("Odômetro: - -<br/>Horí\u00ADmetro: - -<br/>"),
                            QStringLiteral("Temperatura1: - -<br/>Temperatura2: - -<br/>Temperatura3: - -")}
             << QStringList();
         p.bateria = QStringLiteral("n/d");
@@ -147,7 +147,7 @@ private slots:
         p.municipio = QStringLiteral("São <i>&");
         QTest::newRow("textos do servico escapados") << QStringLiteral("<b>]]>") << p.registro()
             << QStringList{QStringLiteral("<body><b>Equipamento: &lt;b&gt;]]&gt;</b><br/><br/>Cliente: O'Neil<br/>"),
-                           QStringLiteral("<br/>Município: São &lt;i&gt;&amp;<br/>")}
+                           QStringLiteral("<br/>Municí\u00ADpio: São &lt;i&gt;&amp;<br/>")}
             << QStringList{QStringLiteral("]]>")};
     }
 
@@ -219,7 +219,7 @@ private slots:
         const QString kml = documentoKml::montar(&s.conf, textoHostil(QStringLiteral("/pasta")));
         QVERIFY2(erroXml(kml).isEmpty(), qPrintable(erroXml(kml)));
         QVERIFY(kml.contains(QStringLiteral("Equipamento: ABC&lt;b&gt;&amp;]]&gt;")));
-        QVERIFY(kml.contains(QStringLiteral("Município: Campinas&lt;b&gt;")));
+        QVERIFY(kml.contains(QStringLiteral("Municí\u00ADpio: Campinas&lt;b&gt;")));
         for (QChar c : {QChar(0x01), QChar(0x1F), QChar(0xFFFF)})
             QVERIFY(!kml.contains(c));
         QVERIFY(kml.contains(QStringLiteral("km ao N de Base&lt;b&gt;")));
@@ -519,7 +519,7 @@ private slots:
                  QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                 "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
                                 "<NetworkLink>\n"
-                                "<name>Posição dos veículos</name>\n"
+                                "<name>Posição dos veí\u00ADculos</name>\n"
                                 "<refreshVisibility>0</refreshVisibility>\n"
                                 "<flyToView>0</flyToView>\n"
                                 "<Link>\n"

@@ -815,7 +815,7 @@ private slots:
         QTRY_VERIFY(linhas(*j).size() > 1 && linhas(*j).at(1).startsWith(QStringLiteral("Atualização de Ocorrência")));
         QCOMPARE(linhas(*j).mid(0, 2), (QStringList{"Novo Alerta:", "Atualização de Ocorrência: " + placa + " Visualizado"}));
         atualizacao('C', 80);
-        QTRY_VERIFY(linhas(*j).at(1).endsWith(QStringLiteral("Concluído")));
+        QTRY_VERIFY(linhas(*j).at(1).endsWith(QStringLiteral("Concluí\u00ADdo")));
     }
 
     void jornadaDeGerenciadora()

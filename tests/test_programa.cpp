@@ -244,7 +244,7 @@ private slots:
         p.start(ambienteTeste::executavel(), {"-d", "289", "-a", log});  // 289 % 256 = 33
         QVERIFY(p.waitForStarted(kEspera));
         const QByteArray inicio = QString::fromUtf8(
-            "In\u00edcio do debug.\n\nsrc/base/sdebug\n"
+            "In\u00ed\u00adcio do debug.\n\nsrc/base/sdebug\n"
             "(0114) SDebug::operator <<                 |  iniciaDebug( )\n").toUtf8();
         // The lines reach the file one write at a time: wait for all of them, not the first.
         QTRY_VERIFY_WITH_TIMEOUT(QFile(log).size() >= inicio.size(), kEspera);

@@ -900,7 +900,7 @@ private slots:
                            "<tr><td width='9%'>Data</td><td width='4%'>Velocidade</td><td width='4%'>Ignição</td>"
                            "<td width='4%'>Bloqueio</td><td width='4%'>Bateria</td><td width='4%'>Latitude</td>"
                            "<td width='4%'>Longitude</td><td width='4%' align='center'>Estado</td>"
-                           "<td width='12%' align='center'>Município</td><td width='12%' align='center'>Rua</td>"
+                           "<td width='12%' align='center'>Municí\u00ADpio</td><td width='12%' align='center'>Rua</td>"
                            "<td width='2%' align='center'>Bairro</td><td width='5%' align='center'>Número</td>"
                            "<td width='4%' align='center'>Satélite</td><td width='4%' align='center'>Memória</td>"
                            "<td width='4%' align='center'>GPS</td><td width='8%' align='center'>Ponto Ref. Emb.</td>"

@@ -45,7 +45,7 @@ const linhaCatalogo kCatalogo[] = {
     {2, "bloquear", "Comando de bloqueio", "ack_generico", "nack_generico"},
     {3, "desbloquear", "Comando de desbloqueio", "ack_generico", "nack_generico"},
     {4, "", "Comando de clientes", "ack_getClientes", "nack_processaLogin"},
-    {5, "getVeiculos", "Comando de veículos", "ack_getVeiculos", "nack_processaLogin"},
+    {5, "getVeiculos", "Comando de veí\xC2\xAD" "culos", "ack_getVeiculos", "nack_processaLogin"},
     {6, "getLastVeiculos", "Comando last veículos", "ack_getLastVeiculos", "nack_processaLogin"},
     {7, "last", "Comando de requisitar posição", "ack_generico", "nack_generico"},
     {8, "getAtuadores", "Comando de atuadores", "ack_getAtuadores", "nack_processaLogin"},

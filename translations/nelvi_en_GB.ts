@@ -72,10 +72,6 @@
         <translation>Concluded by</translation>
     </message>
     <message>
-        <source>Concluído em</source>
-        <translation>Concluded at</translation>
-    </message>
-    <message>
         <source>Data início</source>
         <translation>Start date</translation>
     </message>
@@ -102,6 +98,10 @@
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Concluí­do em</source>
+        <translation>Concluded at</translation>
     </message>
 </context>
 <context>
@@ -342,26 +342,6 @@
         <translation>Server connection port</translation>
     </message>
     <message>
-        <source>Inicia debug:
-	(1): Entrada e saída dos métodos e funções
-	(2): Erros encontrados
-	(4): Manipulação de Bancos de Dados
-	(8): Testes
-	(16): Comunicação de rede
-	(32): Escrever em arquivo
-	(64): Escrever na tela
-</source>
-        <translation>Starts debug:
-	(1): Entry and exit of methods and functions
-	(2): Errors found
-	(4): Database handling
-	(8): Tests
-	(16): Network communication
-	(32): Write to file
-	(64): Write to screen
-</translation>
-    </message>
-    <message>
         <source>Erro de sintaxe.</source>
         <translation>Syntax error.</translation>
     </message>
@@ -384,6 +364,26 @@
     <message>
         <source>Erro %1 ao abrir "%2": %3</source>
         <translation>Error %1 opening "%2": %3</translation>
+    </message>
+    <message>
+        <source>Inicia debug:
+	(1): Entrada e saí­da dos métodos e funções
+	(2): Erros encontrados
+	(4): Manipulação de Bancos de Dados
+	(8): Testes
+	(16): Comunicação de rede
+	(32): Escrever em arquivo
+	(64): Escrever na tela
+</source>
+        <translation>Starts debug:
+	(1): Entry and exit of methods and functions
+	(2): Errors found
+	(4): Database handling
+	(8): Tests
+	(16): Network communication
+	(32): Write to file
+	(64): Write to screen
+</translation>
     </message>
 </context>
 <context>
@@ -1168,10 +1168,6 @@ Details: </translation>
     <message>
         <source>Comando de clientes</source>
         <translation>Customers command</translation>
-    </message>
-    <message>
-        <source>Comando de veículos</source>
-        <translation>Vehicles command</translation>
     </message>
     <message>
         <source>Comando last veículos</source>
@@ -2869,6 +2865,10 @@ Details: </translation>
         <source>Comando de solicitação de pontos e áreas dos grupos do rotograma falado</source>
         <translation>Spoken route guide group points and areas request command</translation>
     </message>
+    <message>
+        <source>Comando de veí­culos</source>
+        <translation>Vehicles command</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -3446,10 +3446,6 @@ Details: </translation>
         <translation>State</translation>
     </message>
     <message>
-        <source>Município</source>
-        <translation>Town</translation>
-    </message>
-    <message>
         <source>Rua</source>
         <translation>Street</translation>
     </message>
@@ -3796,6 +3792,10 @@ Details: </translation>
     <message>
         <source>[não carregado]</source>
         <translation>[not loaded]</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Town</translation>
     </message>
 </context>
 <context>
@@ -6964,7 +6964,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>The minimum value is 5 minutes for the action Satellite Position Interval</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
+        <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
 </context>
@@ -6993,10 +6993,6 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Veículos sem o alerta:</source>
-        <translation>Vehicles without the alert:</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
@@ -7102,6 +7098,10 @@ Once it is added, search again with the interval you want to see it!</translatio
         <source>Todos os Sensores</source>
         <translation>All Sensors</translation>
     </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Vehicles without the alert:</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoMTC600</name>
@@ -7110,7 +7110,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Alert Register - AVD</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
+        <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
 </context>
@@ -7121,7 +7121,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Mirabeck Light Alert Register</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
+        <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
 </context>
@@ -7132,7 +7132,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Motorcycle Alert Register</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
+        <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
 </context>
@@ -7143,7 +7143,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Rondavelia Alert Register</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
+        <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
 </context>
@@ -7165,7 +7165,7 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Tavrin Truck Driver Alert Register</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
+        <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
 </context>
@@ -7186,10 +7186,6 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
         <translation>The Holiday column cannot hold more than 50 characters.</translation>
-    </message>
-    <message>
-        <source>Os caracteres excedentes serão excluídos.</source>
-        <translation>The extra characters will be removed.</translation>
     </message>
     <message>
         <source>Nome Inválido</source>
@@ -7214,6 +7210,10 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
         <translation>The date of holiday %1 - %2 is invalid; correct it before continuing.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <translation>The extra characters will be removed.</translation>
     </message>
 </context>
 <context>
@@ -7583,10 +7583,6 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Remove some AVD areas.</translation>
     </message>
     <message>
-        <source>Veículo deve ser selecionado para a embarcação</source>
-        <translation>A vehicle must be selected for embarking</translation>
-    </message>
-    <message>
         <source>É necessario selecionar um grupo de áreas AVD!</source>
         <translation>An AVD area group must be selected!</translation>
     </message>
@@ -7599,12 +7595,16 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>on vehicle</translation>
     </message>
     <message>
-        <source>Veículo deve ser selecionado para a desembarcação</source>
-        <translation>A vehicle must be selected for the removal</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja desembarcar as áreas AVD do veículo</source>
         <translation>Are you sure you want to remove the AVD areas from vehicle</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>A vehicle must be selected for embarking</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>A vehicle must be selected for the removal</translation>
     </message>
 </context>
 <context>
@@ -7776,10 +7776,6 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Delete the holiday table "%1"?</translation>
     </message>
     <message>
-        <source>Excluída</source>
-        <translation>Deleted</translation>
-    </message>
-    <message>
         <source>Salva</source>
         <translation>Saved</translation>
     </message>
@@ -7790,6 +7786,10 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Tabela de Feriados "%1" com Sucesso!</source>
         <translation>Holiday table "%1" successfully!</translation>
+    </message>
+    <message>
+        <source>Excluí­da</source>
+        <translation>Deleted</translation>
     </message>
 </context>
 <context>
@@ -7990,10 +7990,6 @@ Mirabeck classes.</translation>
         <translation>Are you sure you want to delete the embedded action layout "%1"?</translation>
     </message>
     <message>
-        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
-        <translation>You must select a layout and a vehicle to embark!</translation>
-    </message>
-    <message>
         <source>O layout deve conter pelo menos uma ação embarcada!</source>
         <translation>The layout must hold at least one embedded action!</translation>
     </message>
@@ -8006,20 +8002,24 @@ Mirabeck classes.</translation>
         <translation>Embarking an embedded action layout requires a boarded driver.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar "%1" no veículo "%2"?</source>
-        <translation>Are you sure you want to embark "%1" on vehicle "%2"?</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veículo para desembarcar!</source>
-        <translation>You must select a vehicle to unembark!</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja remover esta ação embarcada?</source>
         <translation>Are you sure you want to remove this embedded action?</translation>
     </message>
     <message>
         <source>Atenção</source>
         <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to embark!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</source>
+        <translation>Are you sure you want to embark "%1" on vehicle "%2"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>You must select a vehicle to unembark!</translation>
     </message>
 </context>
 <context>
@@ -9456,26 +9456,26 @@ add a new route with the settings you want.</translation>
         <translation>The selected file exceeds the maximum size of "</translation>
     </message>
     <message>
-        <source>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</source>
-        <translation>You must select a file and a vehicle to embark the point sequence!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
-ATENÇÃO: Para o veículo </source>
-        <translation>Are you sure you want to upload these reference points from the file.
-ATTENTION: For vehicle </translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </source>
-        <translation>Are you sure you want to embark the file's reference points on vehicle  </translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
         <translation>Are you sure you want to upload the file's reference points?</translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
         <translation>&amp;Embark</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>You must select a file and a vehicle to embark the point sequence!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>Are you sure you want to upload these reference points from the file.
+ATTENTION: For vehicle </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>Are you sure you want to embark the file's reference points on vehicle  </translation>
     </message>
 </context>
 <context>
@@ -10356,18 +10356,6 @@ The change will only apply to new embarks
         <translation>First day of the period</translation>
     </message>
     <message>
-        <source>Selecione o Dia Inicial do Período.</source>
-        <translation>Choose the first day of the period.</translation>
-    </message>
-    <message>
-        <source>Dia Final do Período</source>
-        <translation>Last day of the period</translation>
-    </message>
-    <message>
-        <source>Selecione o Dia Final do Período.</source>
-        <translation>Choose the last day of the period.</translation>
-    </message>
-    <message>
         <source>Selecione o Dia do Processamento do Relatório.</source>
         <translation>Choose the report processing day.</translation>
     </message>
@@ -10396,6 +10384,18 @@ The change will only apply to new embarks
 Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
         <translation>The parameters of schedule %1 are the same as those of schedule %2 for report %3.
 Please change the parameters of schedule %4 to avoid duplicate data; if no change is needed, wait for the data of schedule %5 to be generated.</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <translation>Choose the first day of the period.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Perí­odo</source>
+        <translation>Last day of the period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Perí­odo.</source>
+        <translation>Choose the last day of the period.</translation>
     </message>
 </context>
 <context>
@@ -11110,26 +11110,26 @@ Please change the parameters of schedule %4 to avoid duplicate data; if no chang
         <translation>Please select at least one AVD area before saving!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veículo %2?</source>
+        <source>A área avd %1 já foi encontrada na lista %2!
+ Você deseja manter a área avd no grupo ou mover para um novo grupo?</source>
+        <translation>The AVD area %1 was already found in list %2!
+ Do you want to keep the AVD area in that group or move it to the new group?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</source>
         <translation>Are you sure you want to embark the AVD area group layout "%1" on vehicle %2?</translation>
     </message>
     <message>
         <source>
 
-Obs. Para este veículo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
+Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
         <translation>
 
 Note: only the groups "RISK AREA" and "CONTROL AND DISTRIBUTION CENTRE (CCD)" will be embarked on this vehicle</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veículo %1?</source>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
         <translation>Are you sure you want to remove the AVD area group layout from vehicle %1?</translation>
-    </message>
-    <message>
-        <source>A área avd %1 já foi encontrada na lista %2!
- Você deseja manter a área avd no grupo ou mover para um novo grupo?</source>
-        <translation>The AVD area %1 was already found in list %2!
- Do you want to keep the AVD area in that group or move it to the new group?</translation>
     </message>
 </context>
 <context>
@@ -11225,13 +11225,19 @@ Note: only the groups "RISK AREA" and "CONTROL AND DISTRIBUTION CENTRE (CCD)" wi
         <translation>Please select at least one point before saving!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veículo %2?</source>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>Point %1 is already in list %2!
+Do you want to keep the point in that group or move it to the new group?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</source>
         <translation>Are you sure you want to embark the point group layout "%1" on vehicle %2?</translation>
     </message>
     <message>
         <source>
 
-Obs. Para este veículo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
 Não serão embarcados os demais pontos.</source>
         <translation>
 
@@ -11239,14 +11245,8 @@ Note: only the groups "CUSTOMER STOP POINT" and "CHECKPOINT" will be embarked on
 The other points will not be embarked.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
         <translation>Are you sure you want to remove the point group layout from vehicle %1?</translation>
-    </message>
-    <message>
-        <source>O ponto %1 já foi encontrado na lista %2!
-Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
-        <translation>Point %1 is already in list %2!
-Do you want to keep the point in that group or move it to the new group?</translation>
     </message>
 </context>
 <context>
@@ -12509,10 +12509,6 @@ The macro now has %2 lines</translation>
         <translation>Customer record removed</translation>
     </message>
     <message>
-        <source>Alerta de remoção de cadastro de veículos</source>
-        <translation>Vehicle record removed</translation>
-    </message>
-    <message>
         <source>Nova Ocorrência</source>
         <translation>New Occurrence</translation>
     </message>
@@ -12527,10 +12523,6 @@ The macro now has %2 lines</translation>
     <message>
         <source>Visualizado</source>
         <translation>Seen</translation>
-    </message>
-    <message>
-        <source>Concluído</source>
-        <translation>Concluded</translation>
     </message>
     <message>
         <source>Alerta desconhecido</source>
@@ -12672,6 +12664,14 @@ The macro now has %2 lines</translation>
         <source>Comando sem resposta do servidor:</source>
         <translation>Command not answered by the server:</translation>
     </message>
+    <message>
+        <source>Alerta de remoção de cadastro de veí­culos</source>
+        <translation>Vehicle record removed</translation>
+    </message>
+    <message>
+        <source>Concluí­do</source>
+        <translation>Concluded</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -12704,10 +12704,6 @@ The macro now has %2 lines</translation>
         <translation>Start of Trip</translation>
     </message>
     <message>
-        <source>Período: </source>
-        <translation>Period: </translation>
-    </message>
-    <message>
         <source>O motorista "%1" não possui macros no período informado</source>
         <translation>The driver "%1" has no macros in the given period</translation>
     </message>
@@ -12726,6 +12722,10 @@ The macro now has %2 lines</translation>
     <message>
         <source>Excluir Ponto</source>
         <translation>Delete Entry</translation>
+    </message>
+    <message>
+        <source>Perí­odo: </source>
+        <translation>Period: </translation>
     </message>
 </context>
 <context>
@@ -13498,10 +13498,6 @@ Please try again!</translation>
         <translation>Boarded by</translation>
     </message>
     <message>
-        <source>Motoristas embarcados no veículo</source>
-        <translation>Drivers boarded on the vehicle</translation>
-    </message>
-    <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
         <translation>Boarding/unboarding failed. Please carry out the operation again.</translation>
     </message>
@@ -13528,6 +13524,10 @@ Please try again!</translation>
     <message>
         <source>Motoristas embarcados</source>
         <translation>Drivers on board</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo</source>
+        <translation>Drivers boarded on the vehicle</translation>
     </message>
 </context>
 <context>
@@ -13611,10 +13611,6 @@ Please try again!</translation>
         <translation>Driver group</translation>
     </message>
     <message>
-        <source>Período</source>
-        <translation>Period</translation>
-    </message>
-    <message>
         <source>Nome Agendamento</source>
         <translation>Schedule name</translation>
     </message>
@@ -13643,16 +13639,20 @@ Please try again!</translation>
         <translation>Updated</translation>
     </message>
     <message>
-        <source>Excluído</source>
-        <translation>Deleted</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>Schedule %1 successfully!</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Deleted</translation>
     </message>
 </context>
 <context>
@@ -14347,10 +14347,6 @@ Please try again!</translation>
         <translation>Macros</translation>
     </message>
     <message>
-        <source>Não é possível calcular contra-senha para este teclado!</source>
-        <translation>The counter-password cannot be computed for this keyboard!</translation>
-    </message>
-    <message>
         <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
         <translation>The password for this keyboard must be greater than 0 and less than 256!</translation>
     </message>
@@ -14416,6 +14412,10 @@ Open the window again to try once more.</translation>
         <source>Dia: %1, Hora: %2</source>
         <translation>Day: %1, Time: %2</translation>
     </message>
+    <message>
+        <source>Não é possí­vel calcular contra-senha para este teclado!</source>
+        <translation>The counter-password cannot be computed for this keyboard!</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -14459,16 +14459,6 @@ Open the window again to try once more.</translation>
         <translation>Distance = </translation>
     </message>
     <message>
-        <source>
-
-Veículos Próximos:
-</source>
-        <translation>
-
-Nearby vehicles:
-</translation>
-    </message>
-    <message>
         <source>Menu do mapa</source>
         <translation>Map menu</translation>
     </message>
@@ -14483,6 +14473,16 @@ Nearby vehicles:
     <message>
         <source>Menu da área AVD</source>
         <translation>AVD area menu</translation>
+    </message>
+    <message>
+        <source>
+
+Veí­culos Próximos:
+</source>
+        <translation>
+
+Nearby vehicles:
+</translation>
     </message>
 </context>
 <context>
@@ -14725,11 +14725,11 @@ Nearby vehicles:
         <translation>Move</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veículo para embarcar!</source>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
         <translation>You must select a vehicle to embark on!</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>You must select a vehicle to remove from!</translation>
     </message>
 </context>
@@ -14770,7 +14770,7 @@ Nearby vehicles:
         <translation>Client not connected</translation>
     </message>
     <message>
-        <source>Não foi possível escrever resposta exata para o Google Earth</source>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
         <translation>Could not write the exact answer to Google Earth</translation>
     </message>
 </context>
@@ -15036,14 +15036,6 @@ Nearby vehicles:
         <translation>Plate</translation>
     </message>
     <message>
-        <source>Login início</source>
-        <translation>Start login</translation>
-    </message>
-    <message>
-        <source>Data início</source>
-        <translation>Start date</translation>
-    </message>
-    <message>
         <source>Login fim</source>
         <translation>End login</translation>
     </message>
@@ -15114,6 +15106,14 @@ Nearby vehicles:
     <message>
         <source>Município</source>
         <translation>Town</translation>
+    </message>
+    <message>
+        <source>Login iní­cio</source>
+        <translation>Start login</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Start date</translation>
     </message>
 </context>
 <context>
@@ -15403,20 +15403,20 @@ Details: </translation>
         <translation>Disconnected</translation>
     </message>
     <message>
-        <source>Abaixo da temp. mínima</source>
-        <translation>Below the min. temp.</translation>
-    </message>
-    <message>
-        <source>Entre o mínimo e o máximo</source>
-        <translation>Between the minimum and the maximum</translation>
-    </message>
-    <message>
         <source>Acima da temp. máxima</source>
         <translation>Above the max. temp.</translation>
     </message>
     <message>
         <source>Desembarcar</source>
         <translation>Unembark</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Below the min. temp.</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Between the minimum and the maximum</translation>
     </message>
 </context>
 <context>
@@ -15495,10 +15495,6 @@ Details: </translation>
     <message>
         <source>Fora de operação</source>
         <translation>Out of operation</translation>
-    </message>
-    <message>
-        <source>Híbrido</source>
-        <translation>Hybrid</translation>
     </message>
     <message>
         <source> km/h</source>
@@ -15749,10 +15745,6 @@ Details: </translation>
         <translation>Invalid name!</translation>
     </message>
     <message>
-        <source>A rota deve possuir no mínimo dois pontos!</source>
-        <translation>The route must have at least two points!</translation>
-    </message>
-    <message>
         <source>Uma área deve ter ao menos três pontos!</source>
         <translation>An area must have at least three points!</translation>
     </message>
@@ -15789,6 +15781,14 @@ The drawn area has %2 m²</translation>
     <message>
         <source>A área tem %1 vértices; o máximo é %2 vértices.</source>
         <translation>The area has %1 vertices; the maximum is %2 vertices.</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>The route must have at least two points!</translation>
     </message>
 </context>
 <context>
@@ -16710,10 +16710,6 @@ The drawn area has %2 m²</translation>
         <translation>Command Sending</translation>
     </message>
     <message>
-        <source>Não é possível enviar um comando de bloqueio para um veículo em movimento com bloqueio do tipo seco (haltvolter)!</source>
-        <translation>A block command cannot be sent to a moving vehicle with a dry-contact (haltvolter) block!</translation>
-    </message>
-    <message>
         <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
         <translation>The vehicle was not detected moving. Do you really want to send the block command to the unit?</translation>
     </message>
@@ -16730,10 +16726,6 @@ The drawn area has %2 m²</translation>
 </source>
         <translation>km/h
 </translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desbloquear este veículo?</source>
-        <translation>Are you sure you want to unblock this vehicle?</translation>
     </message>
     <message>
         <source>Tempo em segundos de 10 a 3600</source>
@@ -17062,14 +17054,6 @@ The drawn area has %2 m²</translation>
     <message>
         <source>Tem certeza que deseja desinibir sensor janelas?</source>
         <translation>Are you sure you want to uninhibit the windows sensor?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja inibir sensor tampa combustível?</source>
-        <translation>Are you sure you want to inhibit the fuel cap sensor?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desinibir tampa combustível?</source>
-        <translation>Are you sure you want to uninhibit the fuel cap?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
@@ -17598,10 +17582,6 @@ The limit of layouts is 15.</translation>
         <translation>Deleted</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja atribuir pânico teste para este veículo(Placa: </source>
-        <translation>Are you sure you want to put this vehicle under panic test (Plate: </translation>
-    </message>
-    <message>
         <source>Pânico teste</source>
         <translation>Panic test</translation>
     </message>
@@ -17694,14 +17674,6 @@ The limit of layouts is 15.</translation>
         <translation>Hour Meter Setting</translation>
     </message>
     <message>
-        <source>Selecione o valor do horímetro desejado!</source>
-        <translation>Select the hour meter value you want!</translation>
-    </message>
-    <message>
-        <source>Horímetro (minutos):</source>
-        <translation>Hour meter (minutes):</translation>
-    </message>
-    <message>
         <source>Permissão negada para determinar valor de Odômetro!</source>
         <translation>Permission denied to set the odometer value!</translation>
     </message>
@@ -17724,14 +17696,6 @@ The limit of layouts is 15.</translation>
     <message>
         <source>Valor de odômetro inválido.</source>
         <translation>Invalid odometer value.</translation>
-    </message>
-    <message>
-        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo </source>
-        <translation>Do you really want to reset the alarm clearing the security profile for vehicle </translation>
-    </message>
-    <message>
-        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo </source>
-        <translation>Do you really want to reset the alarm keeping the security profile for vehicle </translation>
     </message>
     <message>
         <source>Máximo de 500 caracteres</source>
@@ -17832,6 +17796,54 @@ The limit of layouts is 15.</translation>
     <message>
         <source>Câmera %1</source>
         <translation>Camera %1</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desbloquear este veí­culo?</source>
+        <translation>Are you sure you want to unblock this vehicle?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veí­culo?
+
+</source>
+        <translation>Are you sure you want to block this vehicle?
+
+</translation>
+    </message>
+    <message>
+        <source>Iní­cio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horí­metro desejado!</source>
+        <translation>Select the hour meter value you want!</translation>
+    </message>
+    <message>
+        <source>Horí­metro (minutos):</source>
+        <translation>Hour meter (minutes):</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <translation>Do you really want to reset the alarm clearing the security profile for vehicle </translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <translation>Do you really want to reset the alarm keeping the security profile for vehicle </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
+        <translation>Are you sure you want to put this vehicle under panic test (Plate: </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
+        <translation>Are you sure you want to inhibit the fuel cap sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
+        <translation>Are you sure you want to uninhibit the fuel cap?</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</source>
+        <translation>A block command cannot be sent to a moving vehicle with a dry-contact (haltvolter) block!</translation>
     </message>
 </context>
 <context>

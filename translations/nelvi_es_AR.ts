@@ -72,10 +72,6 @@
         <translation>Concluido por</translation>
     </message>
     <message>
-        <source>Concluído em</source>
-        <translation>Concluido el</translation>
-    </message>
-    <message>
         <source>Data início</source>
         <translation>Fecha de inicio</translation>
     </message>
@@ -102,6 +98,10 @@
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Concluí­do em</source>
+        <translation>Concluido el</translation>
     </message>
 </context>
 <context>
@@ -342,26 +342,6 @@
         <translation>Puerto de conexión en el servidor</translation>
     </message>
     <message>
-        <source>Inicia debug:
-	(1): Entrada e saída dos métodos e funções
-	(2): Erros encontrados
-	(4): Manipulação de Bancos de Dados
-	(8): Testes
-	(16): Comunicação de rede
-	(32): Escrever em arquivo
-	(64): Escrever na tela
-</source>
-        <translation>Inicia debug:
-	(1): Entrada y salida de los métodos y funciones
-	(2): Errores encontrados
-	(4): Manejo de bases de datos
-	(8): Pruebas
-	(16): Comunicación de red
-	(32): Escribir en archivo
-	(64): Escribir en pantalla
-</translation>
-    </message>
-    <message>
         <source>Erro de sintaxe.</source>
         <translation>Error de sintaxis.</translation>
     </message>
@@ -384,6 +364,26 @@
     <message>
         <source>Erro %1 ao abrir "%2": %3</source>
         <translation>Error %1 al abrir "%2": %3</translation>
+    </message>
+    <message>
+        <source>Inicia debug:
+	(1): Entrada e saí­da dos métodos e funções
+	(2): Erros encontrados
+	(4): Manipulação de Bancos de Dados
+	(8): Testes
+	(16): Comunicação de rede
+	(32): Escrever em arquivo
+	(64): Escrever na tela
+</source>
+        <translation>Inicia debug:
+	(1): Entrada y salida de los métodos y funciones
+	(2): Errores encontrados
+	(4): Manejo de bases de datos
+	(8): Pruebas
+	(16): Comunicación de red
+	(32): Escribir en archivo
+	(64): Escribir en pantalla
+</translation>
     </message>
 </context>
 <context>
@@ -1168,10 +1168,6 @@ Detalles: </translation>
     <message>
         <source>Comando de clientes</source>
         <translation>Comando de clientes</translation>
-    </message>
-    <message>
-        <source>Comando de veículos</source>
-        <translation>Comando de vehículos</translation>
     </message>
     <message>
         <source>Comando last veículos</source>
@@ -2869,6 +2865,10 @@ Detalles: </translation>
         <source>Comando de solicitação de pontos e áreas dos grupos do rotograma falado</source>
         <translation>Comando de solicitud de puntos y áreas de los grupos del rotograma hablado</translation>
     </message>
+    <message>
+        <source>Comando de veí­culos</source>
+        <translation>Comando de vehículos</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -3446,10 +3446,6 @@ Detalles: </translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Município</source>
-        <translation>Municipio</translation>
-    </message>
-    <message>
         <source>Rua</source>
         <translation>Calle</translation>
     </message>
@@ -3796,6 +3792,10 @@ Detalles: </translation>
     <message>
         <source>[não carregado]</source>
         <translation>[no cargado]</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Municipio</translation>
     </message>
 </context>
 <context>
@@ -6964,7 +6964,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>El valor mínimo es de 5 minutos para la acción Intervalo de Posiciones Satelital</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
+        <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
@@ -6993,10 +6993,6 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Veículos sem o alerta:</source>
-        <translation>Vehículos sin la alerta:</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
@@ -7102,6 +7098,10 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <source>Todos os Sensores</source>
         <translation>Todos los Sensores</translation>
     </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Vehículos sin la alerta:</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoMTC600</name>
@@ -7110,7 +7110,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Registro de Alertas - AVD</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
+        <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
@@ -7121,7 +7121,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Registro de Alertas Mirabeck Light</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
+        <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
@@ -7132,7 +7132,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Registro de Alertas Motos</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
+        <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
@@ -7143,7 +7143,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Registro de Alertas Rondavelia</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
+        <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
@@ -7165,7 +7165,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Registro de Alertas Tavrin Camionero</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
+        <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
 </context>
@@ -7186,10 +7186,6 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
         <translation>La columna Feriado no puede contener más de 50 caracteres.</translation>
-    </message>
-    <message>
-        <source>Os caracteres excedentes serão excluídos.</source>
-        <translation>Los caracteres excedentes serán eliminados.</translation>
     </message>
     <message>
         <source>Nome Inválido</source>
@@ -7214,6 +7210,10 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
         <translation>La fecha del feriado %1 - %2 es inválida; corríjala antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <translation>Los caracteres excedentes serán eliminados.</translation>
     </message>
 </context>
 <context>
@@ -7583,10 +7583,6 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Quite algunas áreas AVD.</translation>
     </message>
     <message>
-        <source>Veículo deve ser selecionado para a embarcação</source>
-        <translation>Debe seleccionarse un vehículo para el embarque</translation>
-    </message>
-    <message>
         <source>É necessario selecionar um grupo de áreas AVD!</source>
         <translation>¡Es necesario seleccionar un grupo de áreas AVD!</translation>
     </message>
@@ -7599,12 +7595,16 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>en el vehículo</translation>
     </message>
     <message>
-        <source>Veículo deve ser selecionado para a desembarcação</source>
-        <translation>Debe seleccionarse un vehículo para el desembarque</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja desembarcar as áreas AVD do veículo</source>
         <translation>¿Está seguro de que desea desembarcar las áreas AVD del vehículo</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>Debe seleccionarse un vehículo para el embarque</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>Debe seleccionarse un vehículo para el desembarque</translation>
     </message>
 </context>
 <context>
@@ -7776,10 +7776,6 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>¿Desea eliminar la tabla de feriados "%1"?</translation>
     </message>
     <message>
-        <source>Excluída</source>
-        <translation>Eliminada</translation>
-    </message>
-    <message>
         <source>Salva</source>
         <translation>Guardada</translation>
     </message>
@@ -7790,6 +7786,10 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>Tabela de Feriados "%1" com Sucesso!</source>
         <translation>¡Tabla de feriados "%1" con éxito!</translation>
+    </message>
+    <message>
+        <source>Excluí­da</source>
+        <translation>Eliminada</translation>
     </message>
 </context>
 <context>
@@ -7990,10 +7990,6 @@ clases Mirabeck.</translation>
         <translation>¿Está seguro de que desea eliminar el layout de acción embarcada "%1"?</translation>
     </message>
     <message>
-        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
-        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
-    </message>
-    <message>
         <source>O layout deve conter pelo menos uma ação embarcada!</source>
         <translation>¡El layout debe contener al menos una acción embarcada!</translation>
     </message>
@@ -8006,20 +8002,24 @@ clases Mirabeck.</translation>
         <translation>Para embarcar un layout de acciones embarcadas es necesario embarcar un conductor.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar "%1" no veículo "%2"?</source>
-        <translation>¿Está seguro de que desea embarcar "%1" en el vehículo "%2"?</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veículo para desembarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja remover esta ação embarcada?</source>
         <translation>¿Está seguro de que desea quitar esta acción embarcada?</translation>
     </message>
     <message>
         <source>Atenção</source>
         <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</source>
+        <translation>¿Está seguro de que desea embarcar "%1" en el vehículo "%2"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
     </message>
 </context>
 <context>
@@ -9456,26 +9456,26 @@ efectúe un nuevo registro con las configuraciones deseadas.</translation>
         <translation>El archivo seleccionado excede el tamaño máximo de "</translation>
     </message>
     <message>
-        <source>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</source>
-        <translation>¡Debe seleccionar un archivo y un vehículo para embarcar la secuencia de puntos!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
-ATENÇÃO: Para o veículo </source>
-        <translation>¿Está seguro de que desea subir estos puntos de referencia del archivo?
-ATENCIÓN: Para el vehículo </translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </source>
-        <translation>¿Está seguro de que desea embarcar los puntos de referencia del archivo en el vehículo  </translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
         <translation>¿Está seguro de que desea subir los puntos de referencia del archivo?</translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
         <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>¡Debe seleccionar un archivo y un vehículo para embarcar la secuencia de puntos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>¿Está seguro de que desea subir estos puntos de referencia del archivo?
+ATENCIÓN: Para el vehículo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>¿Está seguro de que desea embarcar los puntos de referencia del archivo en el vehículo  </translation>
     </message>
 </context>
 <context>
@@ -10356,18 +10356,6 @@ El cambio será válido solo para nuevos embarques
         <translation>Día inicial del período</translation>
     </message>
     <message>
-        <source>Selecione o Dia Inicial do Período.</source>
-        <translation>Seleccione el día inicial del período.</translation>
-    </message>
-    <message>
-        <source>Dia Final do Período</source>
-        <translation>Día final del período</translation>
-    </message>
-    <message>
-        <source>Selecione o Dia Final do Período.</source>
-        <translation>Seleccione el día final del período.</translation>
-    </message>
-    <message>
         <source>Selecione o Dia do Processamento do Relatório.</source>
         <translation>Seleccione el día de procesamiento del informe.</translation>
     </message>
@@ -10396,6 +10384,18 @@ El cambio será válido solo para nuevos embarques
 Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
         <translation>Los parámetros de la programación %1 son iguales a los de la programación %2 para el informe %3.
 Cambie los parámetros de la programación %4 para evitar datos duplicados; si no es necesario cambiarlos, espere la generación de los datos de la programación %5.</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <translation>Seleccione el día inicial del período.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Perí­odo</source>
+        <translation>Día final del período</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Perí­odo.</source>
+        <translation>Seleccione el día final del período.</translation>
     </message>
 </context>
 <context>
@@ -11110,26 +11110,26 @@ Cambie los parámetros de la programación %4 para evitar datos duplicados; si n
         <translation>¡Por favor, seleccione al menos un área AVD antes de guardar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veículo %2?</source>
+        <source>A área avd %1 já foi encontrada na lista %2!
+ Você deseja manter a área avd no grupo ou mover para um novo grupo?</source>
+        <translation>¡El área AVD %1 ya se encontró en la lista %2!
+ ¿Desea mantener el área AVD en ese grupo o moverla al nuevo grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</source>
         <translation>¿Está seguro de que desea embarcar el layout de grupos de áreas AVD "%1" en el vehículo %2?</translation>
     </message>
     <message>
         <source>
 
-Obs. Para este veículo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
+Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
         <translation>
 
 Obs. Para este vehículo solo se embarcarán los grupos "ÁREA DE RIESGO" y "CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)"</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veículo %1?</source>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
         <translation>¿Está seguro de que desea desembarcar el layout de grupos de áreas AVD del vehículo %1?</translation>
-    </message>
-    <message>
-        <source>A área avd %1 já foi encontrada na lista %2!
- Você deseja manter a área avd no grupo ou mover para um novo grupo?</source>
-        <translation>¡El área AVD %1 ya se encontró en la lista %2!
- ¿Desea mantener el área AVD en ese grupo o moverla al nuevo grupo?</translation>
     </message>
 </context>
 <context>
@@ -11225,13 +11225,19 @@ Obs. Para este vehículo solo se embarcarán los grupos "ÁREA DE RIESGO" y "CEN
         <translation>¡Por favor, seleccione al menos un punto antes de guardar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veículo %2?</source>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>¡El punto %1 ya está en la lista %2!
+¿Desea mantener el punto en el grupo o moverlo al nuevo grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</source>
         <translation>¿Está seguro de que desea embarcar el layout de grupos de puntos "%1" en el vehículo %2?</translation>
     </message>
     <message>
         <source>
 
-Obs. Para este veículo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
 Não serão embarcados os demais pontos.</source>
         <translation>
 
@@ -11239,14 +11245,8 @@ Obs. Para este vehículo solo se embarcarán los grupos "PUNTO DE PARADA EN EL C
 No se embarcarán los demás puntos.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
         <translation>¿Está seguro de que desea desembarcar el layout de grupos de puntos del vehículo %1?</translation>
-    </message>
-    <message>
-        <source>O ponto %1 já foi encontrado na lista %2!
-Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
-        <translation>¡El punto %1 ya está en la lista %2!
-¿Desea mantener el punto en el grupo o moverlo al nuevo grupo?</translation>
     </message>
 </context>
 <context>
@@ -12509,10 +12509,6 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Alerta de eliminación de registro de clientes</translation>
     </message>
     <message>
-        <source>Alerta de remoção de cadastro de veículos</source>
-        <translation>Alerta de eliminación de registro de vehículos</translation>
-    </message>
-    <message>
         <source>Nova Ocorrência</source>
         <translation>Nueva ocurrencia</translation>
     </message>
@@ -12527,10 +12523,6 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Visualizado</source>
         <translation>Visualizado</translation>
-    </message>
-    <message>
-        <source>Concluído</source>
-        <translation>Concluido</translation>
     </message>
     <message>
         <source>Alerta desconhecido</source>
@@ -12672,6 +12664,14 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Comando sem resposta do servidor:</source>
         <translation>Comando sin respuesta del servidor:</translation>
     </message>
+    <message>
+        <source>Alerta de remoção de cadastro de veí­culos</source>
+        <translation>Alerta de eliminación de registro de vehículos</translation>
+    </message>
+    <message>
+        <source>Concluí­do</source>
+        <translation>Concluido</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -12704,10 +12704,6 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Inicio de Viaje</translation>
     </message>
     <message>
-        <source>Período: </source>
-        <translation>Período: </translation>
-    </message>
-    <message>
         <source>O motorista "%1" não possui macros no período informado</source>
         <translation>El conductor "%1" no posee macros en el período informado</translation>
     </message>
@@ -12726,6 +12722,10 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Excluir Ponto</source>
         <translation>Eliminar Fichaje</translation>
+    </message>
+    <message>
+        <source>Perí­odo: </source>
+        <translation>Período: </translation>
     </message>
 </context>
 <context>
@@ -13498,10 +13498,6 @@ Tente novamente!</source>
         <translation>Embarcado por</translation>
     </message>
     <message>
-        <source>Motoristas embarcados no veículo</source>
-        <translation>Conductores embarcados en el vehículo</translation>
-    </message>
-    <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
         <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
     </message>
@@ -13528,6 +13524,10 @@ Tente novamente!</source>
     <message>
         <source>Motoristas embarcados</source>
         <translation>Conductores embarcados</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo</source>
+        <translation>Conductores embarcados en el vehículo</translation>
     </message>
 </context>
 <context>
@@ -13611,10 +13611,6 @@ Tente novamente!</source>
         <translation>Grupo de conductores</translation>
     </message>
     <message>
-        <source>Período</source>
-        <translation>Período</translation>
-    </message>
-    <message>
         <source>Nome Agendamento</source>
         <translation>Nombre de la programación</translation>
     </message>
@@ -13643,16 +13639,20 @@ Tente novamente!</source>
         <translation>Actualizada</translation>
     </message>
     <message>
-        <source>Excluído</source>
-        <translation>Eliminada</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>¡Programación %1 con éxito!</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Eliminada</translation>
     </message>
 </context>
 <context>
@@ -14347,10 +14347,6 @@ Actualmente tiene %2.
         <translation>Macros</translation>
     </message>
     <message>
-        <source>Não é possível calcular contra-senha para este teclado!</source>
-        <translation>¡No es posible calcular la contraseña de respuesta para este teclado!</translation>
-    </message>
-    <message>
         <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
         <translation>¡La contraseña para este teclado debe ser mayor que 0 y menor que 256!</translation>
     </message>
@@ -14416,6 +14412,10 @@ Abra la ventana de nuevo para intentar otra vez.</translation>
         <source>Dia: %1, Hora: %2</source>
         <translation>Día: %1, Hora: %2</translation>
     </message>
+    <message>
+        <source>Não é possí­vel calcular contra-senha para este teclado!</source>
+        <translation>¡No es posible calcular la contraseña de respuesta para este teclado!</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -14459,16 +14459,6 @@ Abra la ventana de nuevo para intentar otra vez.</translation>
         <translation>Distancia = </translation>
     </message>
     <message>
-        <source>
-
-Veículos Próximos:
-</source>
-        <translation>
-
-Vehículos cercanos:
-</translation>
-    </message>
-    <message>
         <source>Menu do mapa</source>
         <translation>Menú del mapa</translation>
     </message>
@@ -14483,6 +14473,16 @@ Vehículos cercanos:
     <message>
         <source>Menu da área AVD</source>
         <translation>Menú del área AVD</translation>
+    </message>
+    <message>
+        <source>
+
+Veí­culos Próximos:
+</source>
+        <translation>
+
+Vehículos cercanos:
+</translation>
     </message>
 </context>
 <context>
@@ -14725,11 +14725,11 @@ Vehículos cercanos:
         <translation>Mover</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veículo para embarcar!</source>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
         <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
     </message>
 </context>
@@ -14770,7 +14770,7 @@ Vehículos cercanos:
         <translation>Cliente no conectado</translation>
     </message>
     <message>
-        <source>Não foi possível escrever resposta exata para o Google Earth</source>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
         <translation>No se pudo escribir la respuesta exacta para Google Earth</translation>
     </message>
 </context>
@@ -15036,14 +15036,6 @@ Vehículos cercanos:
         <translation>Patente</translation>
     </message>
     <message>
-        <source>Login início</source>
-        <translation>Login de inicio</translation>
-    </message>
-    <message>
-        <source>Data início</source>
-        <translation>Fecha de inicio</translation>
-    </message>
-    <message>
         <source>Login fim</source>
         <translation>Login de fin</translation>
     </message>
@@ -15114,6 +15106,14 @@ Vehículos cercanos:
     <message>
         <source>Município</source>
         <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Login iní­cio</source>
+        <translation>Login de inicio</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Fecha de inicio</translation>
     </message>
 </context>
 <context>
@@ -15403,20 +15403,20 @@ Detalles: </translation>
         <translation>Desconectó</translation>
     </message>
     <message>
-        <source>Abaixo da temp. mínima</source>
-        <translation>Debajo de la temp. mínima</translation>
-    </message>
-    <message>
-        <source>Entre o mínimo e o máximo</source>
-        <translation>Entre el mínimo y el máximo</translation>
-    </message>
-    <message>
         <source>Acima da temp. máxima</source>
         <translation>Encima de la temp. máxima</translation>
     </message>
     <message>
         <source>Desembarcar</source>
         <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Debajo de la temp. mínima</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Entre el mínimo y el máximo</translation>
     </message>
 </context>
 <context>
@@ -15495,10 +15495,6 @@ Detalles: </translation>
     <message>
         <source>Fora de operação</source>
         <translation>Fuera de operación</translation>
-    </message>
-    <message>
-        <source>Híbrido</source>
-        <translation>Híbrido</translation>
     </message>
     <message>
         <source> km/h</source>
@@ -15749,10 +15745,6 @@ Detalles: </translation>
         <translation>¡Nombre inválido!</translation>
     </message>
     <message>
-        <source>A rota deve possuir no mínimo dois pontos!</source>
-        <translation>¡La ruta debe tener al menos dos puntos!</translation>
-    </message>
-    <message>
         <source>Uma área deve ter ao menos três pontos!</source>
         <translation>¡Un área debe tener al menos tres puntos!</translation>
     </message>
@@ -15789,6 +15781,14 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>A área tem %1 vértices; o máximo é %2 vértices.</source>
         <translation>El área tiene %1 vértices; el máximo es %2 vértices.</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Híbrido</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>¡La ruta debe tener al menos dos puntos!</translation>
     </message>
 </context>
 <context>
@@ -16710,10 +16710,6 @@ El área dibujada tiene %2 m²</translation>
         <translation>Envío de Comando</translation>
     </message>
     <message>
-        <source>Não é possível enviar um comando de bloqueio para um veículo em movimento com bloqueio do tipo seco (haltvolter)!</source>
-        <translation>¡No es posible enviar un comando de bloqueo a un vehículo en movimiento con bloqueo de tipo seco (haltvolter)!</translation>
-    </message>
-    <message>
         <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
         <translation>No se detectó el vehículo en movimiento. ¿Desea realmente enviar el comando de bloqueo al equipo?</translation>
     </message>
@@ -16730,10 +16726,6 @@ El área dibujada tiene %2 m²</translation>
 </source>
         <translation>km/h
 </translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desbloquear este veículo?</source>
-        <translation>¿Está seguro de que desea desbloquear este vehículo?</translation>
     </message>
     <message>
         <source>Tempo em segundos de 10 a 3600</source>
@@ -17062,14 +17054,6 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Tem certeza que deseja desinibir sensor janelas?</source>
         <translation>¿Está seguro de que desea desinhibir sensor de ventanas?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja inibir sensor tampa combustível?</source>
-        <translation>¿Está seguro de que desea inhibir sensor de tapa de combustible?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desinibir tampa combustível?</source>
-        <translation>¿Está seguro de que desea desinhibir tapa de combustible?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
@@ -17598,10 +17582,6 @@ El límite de layouts es 15.</translation>
         <translation>Eliminados</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja atribuir pânico teste para este veículo(Placa: </source>
-        <translation>¿Está seguro de que desea asignar prueba de pánico a este vehículo (Patente: </translation>
-    </message>
-    <message>
         <source>Pânico teste</source>
         <translation>Prueba de pánico</translation>
     </message>
@@ -17694,14 +17674,6 @@ El límite de layouts es 15.</translation>
         <translation>Ajuste del Horómetro</translation>
     </message>
     <message>
-        <source>Selecione o valor do horímetro desejado!</source>
-        <translation>¡Seleccione el valor del horómetro deseado!</translation>
-    </message>
-    <message>
-        <source>Horímetro (minutos):</source>
-        <translation>Horómetro (minutos):</translation>
-    </message>
-    <message>
         <source>Permissão negada para determinar valor de Odômetro!</source>
         <translation>¡Permiso denegado para determinar el valor del odómetro!</translation>
     </message>
@@ -17724,14 +17696,6 @@ El límite de layouts es 15.</translation>
     <message>
         <source>Valor de odômetro inválido.</source>
         <translation>Valor de odómetro inválido.</translation>
-    </message>
-    <message>
-        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo </source>
-        <translation>¿Desea realmente reiniciar la alarma borrando el perfil de seguridad del vehículo </translation>
-    </message>
-    <message>
-        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo </source>
-        <translation>¿Desea realmente reiniciar la alarma manteniendo el perfil de seguridad del vehículo </translation>
     </message>
     <message>
         <source>Máximo de 500 caracteres</source>
@@ -17832,6 +17796,54 @@ El límite de layouts es 15.</translation>
     <message>
         <source>Câmera %1</source>
         <translation>Cámara %1</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desbloquear este veí­culo?</source>
+        <translation>¿Está seguro de que desea desbloquear este vehículo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veí­culo?
+
+</source>
+        <translation>¿Está seguro de que desea bloquear este vehículo?
+
+</translation>
+    </message>
+    <message>
+        <source>Iní­cio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horí­metro desejado!</source>
+        <translation>¡Seleccione el valor del horómetro deseado!</translation>
+    </message>
+    <message>
+        <source>Horí­metro (minutos):</source>
+        <translation>Horómetro (minutos):</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <translation>¿Desea realmente reiniciar la alarma borrando el perfil de seguridad del vehículo </translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <translation>¿Desea realmente reiniciar la alarma manteniendo el perfil de seguridad del vehículo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
+        <translation>¿Está seguro de que desea asignar prueba de pánico a este vehículo (Patente: </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
+        <translation>¿Está seguro de que desea inhibir sensor de tapa de combustible?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
+        <translation>¿Está seguro de que desea desinhibir tapa de combustible?</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</source>
+        <translation>¡No es posible enviar un comando de bloqueo a un vehículo en movimiento con bloqueo de tipo seco (haltvolter)!</translation>
     </message>
 </context>
 <context>

@@ -72,10 +72,6 @@
         <translation>Concluído por</translation>
     </message>
     <message>
-        <source>Concluído em</source>
-        <translation>Concluído em</translation>
-    </message>
-    <message>
         <source>Data início</source>
         <translation>Data início</translation>
     </message>
@@ -102,6 +98,10 @@
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Concluí­do em</source>
+        <translation>Concluí­do em</translation>
     </message>
 </context>
 <context>
@@ -342,26 +342,6 @@
         <translation>Porta de conexão no servidor</translation>
     </message>
     <message>
-        <source>Inicia debug:
-	(1): Entrada e saída dos métodos e funções
-	(2): Erros encontrados
-	(4): Manipulação de Bancos de Dados
-	(8): Testes
-	(16): Comunicação de rede
-	(32): Escrever em arquivo
-	(64): Escrever na tela
-</source>
-        <translation>Inicia debug:
-	(1): Entrada e saída dos métodos e funções
-	(2): Erros encontrados
-	(4): Manipulação de Bancos de Dados
-	(8): Testes
-	(16): Comunicação de rede
-	(32): Escrever em arquivo
-	(64): Escrever na tela
-</translation>
-    </message>
-    <message>
         <source>Erro de sintaxe.</source>
         <translation>Erro de sintaxe.</translation>
     </message>
@@ -384,6 +364,26 @@
     <message>
         <source>Erro %1 ao abrir "%2": %3</source>
         <translation>Erro %1 ao abrir "%2": %3</translation>
+    </message>
+    <message>
+        <source>Inicia debug:
+	(1): Entrada e saí­da dos métodos e funções
+	(2): Erros encontrados
+	(4): Manipulação de Bancos de Dados
+	(8): Testes
+	(16): Comunicação de rede
+	(32): Escrever em arquivo
+	(64): Escrever na tela
+</source>
+        <translation>Inicia debug:
+	(1): Entrada e saí­da dos métodos e funções
+	(2): Erros encontrados
+	(4): Manipulação de Bancos de Dados
+	(8): Testes
+	(16): Comunicação de rede
+	(32): Escrever em arquivo
+	(64): Escrever na tela
+</translation>
     </message>
 </context>
 <context>
@@ -1168,10 +1168,6 @@ Detalhes: </translation>
     <message>
         <source>Comando de clientes</source>
         <translation>Comando de clientes</translation>
-    </message>
-    <message>
-        <source>Comando de veículos</source>
-        <translation>Comando de veículos</translation>
     </message>
     <message>
         <source>Comando last veículos</source>
@@ -2869,6 +2865,10 @@ Detalhes: </translation>
         <source>Comando de solicitação de pontos e áreas dos grupos do rotograma falado</source>
         <translation>Comando de solicitação de pontos e áreas dos grupos do rotograma falado</translation>
     </message>
+    <message>
+        <source>Comando de veí­culos</source>
+        <translation>Comando de veí­culos</translation>
+    </message>
 </context>
 <context>
     <name>configGrupos</name>
@@ -3446,10 +3446,6 @@ Detalhes: </translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>Município</source>
-        <translation>Município</translation>
-    </message>
-    <message>
         <source>Rua</source>
         <translation>Rua</translation>
     </message>
@@ -3796,6 +3792,10 @@ Detalhes: </translation>
     <message>
         <source>[não carregado]</source>
         <translation>[não carregado]</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Municí­pio</translation>
     </message>
 </context>
 <context>
@@ -6964,8 +6964,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
-        <translation>Veículos com o alerta:</translation>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -6993,10 +6993,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>Veículos sem o alerta:</source>
-        <translation>Veículos sem o alerta:</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
@@ -7102,6 +7098,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Todos os Sensores</source>
         <translation>Todos os Sensores</translation>
     </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Veí­culos sem o alerta:</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoMTC600</name>
@@ -7110,8 +7110,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Cadastro de Alertas - AVD</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
-        <translation>Veículos com o alerta:</translation>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -7121,8 +7121,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Cadastro de Alertas Mirabeck Light</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
-        <translation>Veículos com o alerta:</translation>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -7132,8 +7132,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Cadastro de Alertas Motos</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
-        <translation>Veículos com o alerta:</translation>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -7143,8 +7143,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Cadastro de Alertas Rondavelia</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
-        <translation>Veículos com o alerta:</translation>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -7165,8 +7165,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Cadastro de Alertas Tavrin Caminhoneiro</translation>
     </message>
     <message>
-        <source>Veículos com o alerta:</source>
-        <translation>Veículos com o alerta:</translation>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Veí­culos com o alerta:</translation>
     </message>
 </context>
 <context>
@@ -7186,10 +7186,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
         <translation>A Coluna Feriado não pode conter mais que 50 caracteres.</translation>
-    </message>
-    <message>
-        <source>Os caracteres excedentes serão excluídos.</source>
-        <translation>Os caracteres excedentes serão excluídos.</translation>
     </message>
     <message>
         <source>Nome Inválido</source>
@@ -7214,6 +7210,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
         <translation>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluí­dos.</source>
+        <translation>Os caracteres excedentes serão excluí­dos.</translation>
     </message>
 </context>
 <context>
@@ -7583,10 +7583,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Remova algumas áreas AVD.</translation>
     </message>
     <message>
-        <source>Veículo deve ser selecionado para a embarcação</source>
-        <translation>Veículo deve ser selecionado para a embarcação</translation>
-    </message>
-    <message>
         <source>É necessario selecionar um grupo de áreas AVD!</source>
         <translation>É necessario selecionar um grupo de áreas AVD!</translation>
     </message>
@@ -7599,12 +7595,16 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>no veículo</translation>
     </message>
     <message>
-        <source>Veículo deve ser selecionado para a desembarcação</source>
-        <translation>Veículo deve ser selecionado para a desembarcação</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja desembarcar as áreas AVD do veículo</source>
         <translation>Tem certeza que deseja desembarcar as áreas AVD do veículo</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a embarcação</source>
+        <translation>Veí­culo deve ser selecionado para a embarcação</translation>
+    </message>
+    <message>
+        <source>Veí­culo deve ser selecionado para a desembarcação</source>
+        <translation>Veí­culo deve ser selecionado para a desembarcação</translation>
     </message>
 </context>
 <context>
@@ -7776,10 +7776,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Deseja excluir a Tabela de Feriados "%1"?</translation>
     </message>
     <message>
-        <source>Excluída</source>
-        <translation>Excluída</translation>
-    </message>
-    <message>
         <source>Salva</source>
         <translation>Salva</translation>
     </message>
@@ -7790,6 +7786,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Tabela de Feriados "%1" com Sucesso!</source>
         <translation>Tabela de Feriados "%1" com Sucesso!</translation>
+    </message>
+    <message>
+        <source>Excluí­da</source>
+        <translation>Excluí­da</translation>
     </message>
 </context>
 <context>
@@ -7990,10 +7990,6 @@ classes Mirabeck.</translation>
         <translation>Tem certeza que deseja excluir o layout de ação embarcada "%1"?</translation>
     </message>
     <message>
-        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
-        <translation>Você deve selecionar um layout e um veículo para embarcar!</translation>
-    </message>
-    <message>
         <source>O layout deve conter pelo menos uma ação embarcada!</source>
         <translation>O layout deve conter pelo menos uma ação embarcada!</translation>
     </message>
@@ -8006,20 +8002,24 @@ classes Mirabeck.</translation>
         <translation>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar "%1" no veículo "%2"?</source>
-        <translation>Tem certeza que deseja embarcar "%1" no veículo "%2"?</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veículo para desembarcar!</source>
-        <translation>Você deve selecionar um veículo para desembarcar!</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja remover esta ação embarcada?</source>
         <translation>Tem certeza que deseja remover esta ação embarcada?</translation>
     </message>
     <message>
         <source>Atenção</source>
         <translation>Atenção</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um layout e um veí­culo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</source>
+        <translation>Tem certeza que deseja embarcar "%1" no veí­culo "%2"?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
     </message>
 </context>
 <context>
@@ -9456,26 +9456,26 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
         <translation>O arquivo selecionado excede o tamanho máximo de "</translation>
     </message>
     <message>
-        <source>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</source>
-        <translation>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
-ATENÇÃO: Para o veículo </source>
-        <translation>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
-ATENÇÃO: Para o veículo </translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </source>
-        <translation>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
         <translation>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
         <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
+        <translation>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </source>
+        <translation>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
+        <translation>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </translation>
     </message>
 </context>
 <context>
@@ -10356,18 +10356,6 @@ A alteração será válida apenas para novos embarques
         <translation>Dia Inicial do Período</translation>
     </message>
     <message>
-        <source>Selecione o Dia Inicial do Período.</source>
-        <translation>Selecione o Dia Inicial do Período.</translation>
-    </message>
-    <message>
-        <source>Dia Final do Período</source>
-        <translation>Dia Final do Período</translation>
-    </message>
-    <message>
-        <source>Selecione o Dia Final do Período.</source>
-        <translation>Selecione o Dia Final do Período.</translation>
-    </message>
-    <message>
         <source>Selecione o Dia do Processamento do Relatório.</source>
         <translation>Selecione o Dia do Processamento do Relatório.</translation>
     </message>
@@ -10396,6 +10384,18 @@ A alteração será válida apenas para novos embarques
 Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</source>
         <translation>Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento %2 para o relatório %3.
 Favor alterar os parametros do agendamento %4 para evitar duplicidade de informações, se não houver necessidade de alteração, aguardar a geração dos dados no agendamento %5.</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Perí­odo.</source>
+        <translation>Selecione o Dia Inicial do Perí­odo.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Perí­odo</source>
+        <translation>Dia Final do Perí­odo</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Perí­odo.</source>
+        <translation>Selecione o Dia Final do Perí­odo.</translation>
     </message>
 </context>
 <context>
@@ -11110,26 +11110,26 @@ Favor alterar os parametros do agendamento %4 para evitar duplicidade de informa
         <translation>Por favor, selecione pelo menos uma área AVD antes de salvar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veículo %2?</source>
-        <translation>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veículo %2?</translation>
-    </message>
-    <message>
-        <source>
-
-Obs. Para este veículo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
-        <translation>
-
-Obs. Para este veículo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veículo %1?</source>
-        <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veículo %1?</translation>
-    </message>
-    <message>
         <source>A área avd %1 já foi encontrada na lista %2!
  Você deseja manter a área avd no grupo ou mover para um novo grupo?</source>
         <translation>A área avd %1 já foi encontrada na lista %2!
  Você deseja manter a área avd no grupo ou mover para um novo grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout de grupos de áreas AVD "%1"no veí­culo %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</source>
+        <translation>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "ÁREA DE RISCO" e "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</source>
+        <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?</translation>
     </message>
 </context>
 <context>
@@ -11225,28 +11225,28 @@ Obs. Para este veículo serão embarcados apenas os grupos "ÁREA DE RISCO" e "C
         <translation>Por favor, selecione pelo menos um ponto antes de salvar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veículo %2?</source>
-        <translation>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veículo %2?</translation>
-    </message>
-    <message>
-        <source>
-
-Obs. Para este veículo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
-Não serão embarcados os demais pontos.</source>
-        <translation>
-
-Obs. Para este veículo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
-Não serão embarcados os demais pontos.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
-        <translation>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</translation>
-    </message>
-    <message>
         <source>O ponto %1 já foi encontrado na lista %2!
 Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <translation>O ponto %1 já foi encontrado na lista %2!
 Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout de grupos de pontos "%1" no veí­culo %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos "PONTO PARADA NO CLIENTE" e "PONTO DE CHECAGEM" 
+Não serão embarcados os demais pontos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</translation>
     </message>
 </context>
 <context>
@@ -12509,10 +12509,6 @@ Agora a macro está com %2 linhas</translation>
         <translation>Alerta de remoção de cadastro de clientes</translation>
     </message>
     <message>
-        <source>Alerta de remoção de cadastro de veículos</source>
-        <translation>Alerta de remoção de cadastro de veículos</translation>
-    </message>
-    <message>
         <source>Nova Ocorrência</source>
         <translation>Nova Ocorrência</translation>
     </message>
@@ -12527,10 +12523,6 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Visualizado</source>
         <translation>Visualizado</translation>
-    </message>
-    <message>
-        <source>Concluído</source>
-        <translation>Concluído</translation>
     </message>
     <message>
         <source>Alerta desconhecido</source>
@@ -12672,6 +12664,14 @@ Agora a macro está com %2 linhas</translation>
         <source>Comando sem resposta do servidor:</source>
         <translation>Comando sem resposta do servidor:</translation>
     </message>
+    <message>
+        <source>Alerta de remoção de cadastro de veí­culos</source>
+        <translation>Alerta de remoção de cadastro de veí­culos</translation>
+    </message>
+    <message>
+        <source>Concluí­do</source>
+        <translation>Concluí­do</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -12704,10 +12704,6 @@ Agora a macro está com %2 linhas</translation>
         <translation>Inicio de Viagem</translation>
     </message>
     <message>
-        <source>Período: </source>
-        <translation>Período: </translation>
-    </message>
-    <message>
         <source>O motorista "%1" não possui macros no período informado</source>
         <translation>O motorista "%1" não possui macros no período informado</translation>
     </message>
@@ -12726,6 +12722,10 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Excluir Ponto</source>
         <translation>Excluir Ponto</translation>
+    </message>
+    <message>
+        <source>Perí­odo: </source>
+        <translation>Perí­odo: </translation>
     </message>
 </context>
 <context>
@@ -13498,10 +13498,6 @@ Tente novamente!</translation>
         <translation>Embarcado por</translation>
     </message>
     <message>
-        <source>Motoristas embarcados no veículo</source>
-        <translation>Motoristas embarcados no veículo</translation>
-    </message>
-    <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
         <translation>Falha no embarque/desembarque. Por favor, realize a operação novamente.</translation>
     </message>
@@ -13528,6 +13524,10 @@ Tente novamente!</translation>
     <message>
         <source>Motoristas embarcados</source>
         <translation>Motoristas embarcados</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo</source>
+        <translation>Motoristas embarcados no veí­culo</translation>
     </message>
 </context>
 <context>
@@ -13611,10 +13611,6 @@ Tente novamente!</translation>
         <translation>Grupo de Motoristas</translation>
     </message>
     <message>
-        <source>Período</source>
-        <translation>Período</translation>
-    </message>
-    <message>
         <source>Nome Agendamento</source>
         <translation>Nome Agendamento</translation>
     </message>
@@ -13643,16 +13639,20 @@ Tente novamente!</translation>
         <translation>Atualizado</translation>
     </message>
     <message>
-        <source>Excluído</source>
-        <translation>Excluído</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>Agendamento %1 com Sucesso!</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Perí­odo</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Excluí­do</translation>
     </message>
 </context>
 <context>
@@ -14346,10 +14346,6 @@ Tente novamente!</translation>
         <translation>Macros</translation>
     </message>
     <message>
-        <source>Não é possível calcular contra-senha para este teclado!</source>
-        <translation>Não é possível calcular contra-senha para este teclado!</translation>
-    </message>
-    <message>
         <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
         <translation>A senha para este teclado deve ser maior que 0 e menor que 256!</translation>
     </message>
@@ -14415,6 +14411,10 @@ Abra a janela de novo para tentar outra vez.</translation>
         <source>Dia: %1, Hora: %2</source>
         <translation>Dia: %1, Hora: %2</translation>
     </message>
+    <message>
+        <source>Não é possí­vel calcular contra-senha para este teclado!</source>
+        <translation>Não é possí­vel calcular contra-senha para este teclado!</translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -14458,16 +14458,6 @@ Abra a janela de novo para tentar outra vez.</translation>
         <translation>Distância = </translation>
     </message>
     <message>
-        <source>
-
-Veículos Próximos:
-</source>
-        <translation>
-
-Veículos Próximos:
-</translation>
-    </message>
-    <message>
         <source>Menu do mapa</source>
         <translation>Menu do mapa</translation>
     </message>
@@ -14482,6 +14472,16 @@ Veículos Próximos:
     <message>
         <source>Menu da área AVD</source>
         <translation>Menu da área AVD</translation>
+    </message>
+    <message>
+        <source>
+
+Veí­culos Próximos:
+</source>
+        <translation>
+
+Veí­culos Próximos:
+</translation>
     </message>
 </context>
 <context>
@@ -14724,12 +14724,12 @@ Veículos Próximos:
         <translation>Mover</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veículo para embarcar!</source>
-        <translation>Você deve selecionar um veículo para embarcar!</translation>
+        <source>Você deve selecionar um veí­culo para embarcar!</source>
+        <translation>Você deve selecionar um veí­culo para embarcar!</translation>
     </message>
     <message>
-        <source>Você deve selecionar um veículo para desembarcar!</source>
-        <translation>Você deve selecionar um veículo para desembarcar!</translation>
+        <source>Você deve selecionar um veí­culo para desembarcar!</source>
+        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
     </message>
 </context>
 <context>
@@ -14769,8 +14769,8 @@ Veículos Próximos:
         <translation>Cliente não conectado</translation>
     </message>
     <message>
-        <source>Não foi possível escrever resposta exata para o Google Earth</source>
-        <translation>Não foi possível escrever resposta exata para o Google Earth</translation>
+        <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
+        <translation>Não foi possí­vel escrever resposta exata para o Google Earth</translation>
     </message>
 </context>
 <context>
@@ -15035,14 +15035,6 @@ Veículos Próximos:
         <translation>Placa</translation>
     </message>
     <message>
-        <source>Login início</source>
-        <translation>Login início</translation>
-    </message>
-    <message>
-        <source>Data início</source>
-        <translation>Data início</translation>
-    </message>
-    <message>
         <source>Login fim</source>
         <translation>Login fim</translation>
     </message>
@@ -15113,6 +15105,14 @@ Veículos Próximos:
     <message>
         <source>Município</source>
         <translation>Município</translation>
+    </message>
+    <message>
+        <source>Login iní­cio</source>
+        <translation>Login iní­cio</translation>
+    </message>
+    <message>
+        <source>Data iní­cio</source>
+        <translation>Data iní­cio</translation>
     </message>
 </context>
 <context>
@@ -15402,20 +15402,20 @@ Detalhes: </translation>
         <translation>Desconectou</translation>
     </message>
     <message>
-        <source>Abaixo da temp. mínima</source>
-        <translation>Abaixo da temp. mínima</translation>
-    </message>
-    <message>
-        <source>Entre o mínimo e o máximo</source>
-        <translation>Entre o mínimo e o máximo</translation>
-    </message>
-    <message>
         <source>Acima da temp. máxima</source>
         <translation>Acima da temp. máxima</translation>
     </message>
     <message>
         <source>Desembarcar</source>
         <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mí­nima</source>
+        <translation>Abaixo da temp. mí­nima</translation>
+    </message>
+    <message>
+        <source>Entre o mí­nimo e o máximo</source>
+        <translation>Entre o mí­nimo e o máximo</translation>
     </message>
 </context>
 <context>
@@ -15494,10 +15494,6 @@ Detalhes: </translation>
     <message>
         <source>Fora de operação</source>
         <translation>Fora de operação</translation>
-    </message>
-    <message>
-        <source>Híbrido</source>
-        <translation>Híbrido</translation>
     </message>
     <message>
         <source> km/h</source>
@@ -15748,10 +15744,6 @@ Detalhes: </translation>
         <translation>Nome inválido!</translation>
     </message>
     <message>
-        <source>A rota deve possuir no mínimo dois pontos!</source>
-        <translation>A rota deve possuir no mínimo dois pontos!</translation>
-    </message>
-    <message>
         <source>Uma área deve ter ao menos três pontos!</source>
         <translation>Uma área deve ter ao menos três pontos!</translation>
     </message>
@@ -15788,6 +15780,14 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>A área tem %1 vértices; o máximo é %2 vértices.</source>
         <translation>A área tem %1 vértices; o máximo é %2 vértices.</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Hí­brido</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>A rota deve possuir no mí­nimo dois pontos!</translation>
     </message>
 </context>
 <context>
@@ -16709,10 +16709,6 @@ A área desenhada possui %2 m²</translation>
         <translation>Envio de Comando</translation>
     </message>
     <message>
-        <source>Não é possível enviar um comando de bloqueio para um veículo em movimento com bloqueio do tipo seco (haltvolter)!</source>
-        <translation>Não é possível enviar um comando de bloqueio para um veículo em movimento com bloqueio do tipo seco (haltvolter)!</translation>
-    </message>
-    <message>
         <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
         <translation>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</translation>
     </message>
@@ -16729,10 +16725,6 @@ A área desenhada possui %2 m²</translation>
 </source>
         <translation>km/h
 </translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desbloquear este veículo?</source>
-        <translation>Tem certeza que deseja desbloquear este veículo?</translation>
     </message>
     <message>
         <source>Tempo em segundos de 10 a 3600</source>
@@ -17061,14 +17053,6 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>Tem certeza que deseja desinibir sensor janelas?</source>
         <translation>Tem certeza que deseja desinibir sensor janelas?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja inibir sensor tampa combustível?</source>
-        <translation>Tem certeza que deseja inibir sensor tampa combustível?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desinibir tampa combustível?</source>
-        <translation>Tem certeza que deseja desinibir tampa combustível?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
@@ -17597,10 +17581,6 @@ Limite de layouts é 15.</translation>
         <translation>Excluídos</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja atribuir pânico teste para este veículo(Placa: </source>
-        <translation>Tem certeza que deseja atribuir pânico teste para este veículo(Placa: </translation>
-    </message>
-    <message>
         <source>Pânico teste</source>
         <translation>Pânico teste</translation>
     </message>
@@ -17693,14 +17673,6 @@ Limite de layouts é 15.</translation>
         <translation>Ajuste do Horímetro</translation>
     </message>
     <message>
-        <source>Selecione o valor do horímetro desejado!</source>
-        <translation>Selecione o valor do horímetro desejado!</translation>
-    </message>
-    <message>
-        <source>Horímetro (minutos):</source>
-        <translation>Horímetro (minutos):</translation>
-    </message>
-    <message>
         <source>Permissão negada para determinar valor de Odômetro!</source>
         <translation>Permissão negada para determinar valor de Odômetro!</translation>
     </message>
@@ -17723,14 +17695,6 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Valor de odômetro inválido.</source>
         <translation>Valor de odômetro inválido.</translation>
-    </message>
-    <message>
-        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo </source>
-        <translation>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo </translation>
-    </message>
-    <message>
-        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo </source>
-        <translation>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo </translation>
     </message>
     <message>
         <source>Máximo de 500 caracteres</source>
@@ -17831,6 +17795,54 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Câmera %1</source>
         <translation>Câmera %1</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desbloquear este veí­culo?</source>
+        <translation>Tem certeza que deseja desbloquear este veí­culo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veí­culo?
+
+</source>
+        <translation>Tem certeza que deseja bloquear este veí­culo?
+
+</translation>
+    </message>
+    <message>
+        <source>Iní­cio</source>
+        <translation>Iní­cio</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horí­metro desejado!</source>
+        <translation>Selecione o valor do horí­metro desejado!</translation>
+    </message>
+    <message>
+        <source>Horí­metro (minutos):</source>
+        <translation>Horí­metro (minutos):</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
+        <translation>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </source>
+        <translation>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí­culo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
+        <translation>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
+        <translation>Tem certeza que deseja inibir sensor tampa combustí­vel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
+        <translation>Tem certeza que deseja desinibir tampa combustí­vel?</translation>
+    </message>
+    <message>
+        <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</source>
+        <translation>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</translation>
     </message>
 </context>
 <context>

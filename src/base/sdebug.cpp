@@ -211,7 +211,7 @@ void SDebug::iniciaDebug(uint8_t flags, const QString& arquivo)
         m_file = new QFile(m_arquivo);
         if (m_file->open(QIODevice::WriteOnly | QIODevice::Text)) {
             m_file->close();
-            escreverArquivo(LOG_ES, QString::fromUtf8("In\u00edcio do debug.\n"));
+            escreverArquivo(LOG_ES, QString::fromUtf8("In\u00ed\u00adcio do debug.\n"));
         } else {
             delete m_file;
             m_file = nullptr;
@@ -221,7 +221,7 @@ void SDebug::iniciaDebug(uint8_t flags, const QString& arquivo)
         return;
     *this << QStringLiteral("iniciaDebug( )");
     static const char* const textos[] = {
-        "Debug bit  0(1)  ativo: Entrada e sa\u00edda dos m\u00e9todos e fun\u00e7\u00f5es",
+        "Debug bit  0(1)  ativo: Entrada e sa\u00ed\u00adda dos m\u00e9todos e fun\u00e7\u00f5es",
         "Debug bit  1(2)  ativo: Erros encontrados",
         "Debug bit  2(4)  ativo: Manipula\u00e7\u00e3o de Bancos de Dados",
         "Debug bit  3(8)  ativo: Testes",

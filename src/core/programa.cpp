@@ -46,7 +46,7 @@ QString textoAjuda()
         + QStringLiteral("\n -a, --arquivo\t") + QApplication::tr("Arquivo a ser usado para escrever o log")
         + QStringLiteral("\n -p, --porta\t") + QApplication::tr("Porta de conexão no servidor")
         + QStringLiteral("\n -d, --debug\t")
-        + QApplication::tr("Inicia debug:\n\t(1): Entrada e saída dos métodos e funções\n"
+        + QApplication::tr("Inicia debug:\n\t(1): Entrada e saí­da dos métodos e funções\n"
                            "\t(2): Erros encontrados\n\t(4): Manipulação de Bancos de Dados\n"
                            "\t(8): Testes\n\t(16): Comunicação de rede\n\t(32): Escrever em arquivo\n"
                            "\t(64): Escrever na tela\n");

@@ -6,14 +6,16 @@
 namespace {
 
 // Code and Portuguese text of each request code the client sends, and of the codes the
-// service answers with that have one of their own.
+// service answers with that have one of their own. A soft hyphen (U+00AD)
+// belongs to one text: it is written as "\xC2\xAD" and the literal split after it, so
+// that neither the compiler nor lupdate reads the following letters as hex digits.
 constexpr linhaCatalogoComando catalogo[] = {
     {0, QT_TRANSLATE_NOOP("comandos", "Comando desconhecido")},
     {1, QT_TRANSLATE_NOOP("comandos", "Comando de login")},
     {2, QT_TRANSLATE_NOOP("comandos", "Comando de bloqueio")},
     {3, QT_TRANSLATE_NOOP("comandos", "Comando de desbloqueio")},
     {4, QT_TRANSLATE_NOOP("comandos", "Comando de clientes")},
-    {5, QT_TRANSLATE_NOOP("comandos", "Comando de veículos")},
+    {5, QT_TRANSLATE_NOOP("comandos", "Comando de veí\xC2\xAD" "culos")},
     {6, QT_TRANSLATE_NOOP("comandos", "Comando last veículos")},
     {7, QT_TRANSLATE_NOOP("comandos", "Comando de requisitar posição")},
     {8, QT_TRANSLATE_NOOP("comandos", "Comando de atuadores")},

@@ -26,7 +26,7 @@ QStringList cabecalhoRelatorioPosicoes()
 {
     return {dados::tr("Data"), dados::tr("Velocidade"), dados::tr("Ignição"), dados::tr("Bloqueio"),
             dados::tr("Bateria"), dados::tr("Latitude"), dados::tr("Longitude"), dados::tr("Estado"),
-            dados::tr("Município"), dados::tr("Rua"), dados::tr("Bairro"), dados::tr("Número"),
+            dados::tr("Municí­pio"), dados::tr("Rua"), dados::tr("Bairro"), dados::tr("Número"),
             dados::tr("Satélite"), dados::tr("Memória"), dados::tr("GPS"), dados::tr("Ponto Ref. Emb."),
             dados::tr("Temp. 1"), dados::tr("Temp. 2"), dados::tr("Temp. 3")};
 }

@@ -308,7 +308,7 @@ void frmCadLayoutAcaoEmbarcadaMTC600::on_btnEmbarcar_clicked()
     QListWidgetItem* layout = ui->lstwLayouts->currentItem();
     if (ui->cmbVeiculos->currentIndex() < 1 || !layout) {
         conf->getApresentador().informacao(this, windowTitle(),
-                                           tr("Você deve selecionar um layout e um veículo para embarcar!"));
+                                           tr("Você deve selecionar um layout e um veí­culo para embarcar!"));
         return;
     }
     if (ui->lstwAcoesEmbarcadas->count() == 0) {
@@ -337,7 +337,7 @@ void frmCadLayoutAcaoEmbarcadaMTC600::getMotoristasEmbarcadosOk(uint16_t ticket,
         return;
     const embarque e = pendente;
     if (conf->getComando(ticket).dados.toUInt() != e.veioid || e.veioid == 0) {
-        qDebug() << "Recebido motoristas embarcados de um veículo diferente do selecionado.";
+        qDebug() << "Recebido motoristas embarcados de um veí­culo diferente do selecionado.";
         return;
     }
     pendente = embarque();
@@ -347,7 +347,7 @@ void frmCadLayoutAcaoEmbarcadaMTC600::getMotoristasEmbarcadosOk(uint16_t ticket,
         return;
     }
     if (!conf->getApresentador().perguntar(
-            this, windowTitle(), tr("Tem certeza que deseja embarcar \"%1\" no veículo \"%2\"?").arg(e.layout, e.placa)))
+            this, windowTitle(), tr("Tem certeza que deseja embarcar \"%1\" no veí­culo \"%2\"?").arg(e.layout, e.placa)))
         return;
     emit embarcarLayoutAcaoEmbarcadaMTC600(this, e.veioid, e.laemoid);
     ui->cmbVeiculos->setCurrentIndex(0);
@@ -356,7 +356,7 @@ void frmCadLayoutAcaoEmbarcadaMTC600::getMotoristasEmbarcadosOk(uint16_t ticket,
 void frmCadLayoutAcaoEmbarcadaMTC600::on_btnDesembarcar_clicked()
 {
     if (ui->cmbVeiculos->currentIndex() < 1) {
-        conf->getApresentador().informacao(this, windowTitle(), tr("Você deve selecionar um veículo para desembarcar!"));
+        conf->getApresentador().informacao(this, windowTitle(), tr("Você deve selecionar um veí­culo para desembarcar!"));
         return;
     }
     if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Tem certeza que deseja remover esta ação embarcada?")))

@@ -77,7 +77,7 @@ void FrameNotificacaoTavrin::montarPendentes()
 void FrameNotificacaoTavrin::montarHistorico()
 {
     treeNotificacao->setHeaderLabels({tr("Tipo"), tr("Placa"), tr("Data"), tr("Concluído por"),
-                                      tr("Concluído em")});
+                                      tr("Concluí\xC2\xAD" "do em")});
     dtInicio = new QDateTimeEdit(this);
     dtFim = new QDateTimeEdit(this);
     ledtPlaca = new QLineEdit(this);

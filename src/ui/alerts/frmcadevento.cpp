@@ -23,7 +23,7 @@ const politicaAlerta& frmCadEvento::politicaClassica()
                                             "de Posições Satelital")}},
         0,
         0,
-        QT_TRANSLATE_NOOP("frmCadEvento", "Veículos com o alerta:"),
+        QT_TRANSLATE_NOOP("frmCadEvento", "Veí­culos com o alerta:"),
     };
     return p;
 }

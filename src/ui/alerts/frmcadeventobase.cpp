@@ -175,7 +175,7 @@ void frmCadEventoBase::montarJanela()
         coluna->addWidget(*v);
         veiculos->addLayout(coluna, 1);
     };
-    lista(tr("Veículos sem o alerta:"), &lblVeiculosFora, &lstVeiculosFora, &veiculosFora);
+    lista(tr("Veí­culos sem o alerta:"), &lblVeiculosFora, &lstVeiculosFora, &veiculosFora);
     auto* meio = new QVBoxLayout;
     btnFora2Dentro = new QPushButton(tr("&>>"), frameVeiculos);
     btnDentro2Fora = new QPushButton(tr("&<<"), frameVeiculos);

@@ -16,7 +16,7 @@ const politicaAlerta& frmCadEventoMirabeckLight::politicaMirabeckLight()
         {},
         0,
         0,
-        QT_TRANSLATE_NOOP("frmCadEventoMirabeckLight", "Veículos com o alerta:"),
+        QT_TRANSLATE_NOOP("frmCadEventoMirabeckLight", "Veí­culos com o alerta:"),
         true,
         {221, 231, 232, 234, 240, 241, 247, 248, 250, 251, 253, 254, 500, 502, 503, 510, 511, 516, 517, 535, 537, 651, 654, 1000, 1001},
         {231, 232, 234, 240, 241, 247, 248, 250, 251, 253, 254, 513, 514, 515, 517, 528, 529, 535},

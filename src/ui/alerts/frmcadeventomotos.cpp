@@ -16,7 +16,7 @@ const politicaAlerta& frmCadEventoMotos::politicaMotos()
         {},
         0,
         0,
-        QT_TRANSLATE_NOOP("frmCadEventoMotos", "Veículos com o alerta:"),
+        QT_TRANSLATE_NOOP("frmCadEventoMotos", "Veí­culos com o alerta:"),
         false,
         {},
         {},

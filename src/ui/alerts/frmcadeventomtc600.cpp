@@ -34,7 +34,7 @@ const politicaAlerta& frmCadEventoMTC600::politicaAvd()
                                             "de Posições Satelital")}},
         0,
         0,
-        QT_TRANSLATE_NOOP("frmCadEventoMTC600", "Veículos com o alerta:"),
+        QT_TRANSLATE_NOOP("frmCadEventoMTC600", "Veí­culos com o alerta:"),
         false,
         {},
         {},

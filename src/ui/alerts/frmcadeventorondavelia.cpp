@@ -16,7 +16,7 @@ const politicaAlerta& frmCadEventoRondavelia::politicaRondavelia()
         {},
         0,
         0,
-        QT_TRANSLATE_NOOP("frmCadEventoRondavelia", "Veículos com o alerta:"),
+        QT_TRANSLATE_NOOP("frmCadEventoRondavelia", "Veí­culos com o alerta:"),
         false,
         {},
         {},

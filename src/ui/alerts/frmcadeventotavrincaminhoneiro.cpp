@@ -20,7 +20,7 @@ const politicaAlerta& frmCadEventoTavrinCaminhoneiro::politicaTavrinCaminhoneiro
         {},
         0,
         0,
-        QT_TRANSLATE_NOOP("frmCadEventoTavrinCaminhoneiro", "Veículos com o alerta:"),
+        QT_TRANSLATE_NOOP("frmCadEventoTavrinCaminhoneiro", "Veí­culos com o alerta:"),
         true,
         {231, 232, 234, 240, 241, 247, 248, 250, 251, 253, 254, 500, 502, 503, 510, 511, 516, 517, 535, 537,
          651, 654, 673, 1000, 1001},

@@ -125,7 +125,7 @@ void sFrameEventoItemAcaoAvd::prepararLetra(char letra, int codigo, const estado
         entradas({tr("Conectado"), tr("Desconectou")}, "J");
         break;
     case 'R':
-        entradas({tr("Abaixo da temp. mínima"), tr("Entre o mínimo e o máximo"),
+        entradas({tr("Abaixo da temp. mí­nima"), tr("Entre o mí­nimo e o máximo"),
                   tr("Acima da temp. máxima")},
                  "R");
         break;

@@ -59,8 +59,8 @@ void comandosGrade::bloquear(tabelaMonitor& grade, cliConf* conf)
     bool sim;
     if (movimento && !antiga && !progressivo) {
         q.avisar(tabelaMonitor::tr("Envio de Comando"),
-                 tabelaMonitor::tr("Não é possível enviar um comando de bloqueio para um veículo "
-                                   "em movimento com bloqueio do tipo seco (haltvolter)!"));
+                 tabelaMonitor::tr("Não é possí\xC2\xAD" "vel enviar um comando de bloqueio para um veí\xC2\xAD"
+                                   "culo em movimento com bloqueio do tipo seco (haltvolter)!"));
         return;
     } else if (movimento && !antiga) {
         // Shown as it stands, in every language.
@@ -81,7 +81,7 @@ void comandosGrade::bloquear(tabelaMonitor& grade, cliConf* conf)
 void comandosGrade::desbloquear(tabelaMonitor& grade, cliConf* conf)
 {
     quadroComando::confirmado(grade, conf, kDireitoBloqueio,
-                              tabelaMonitor::tr("Tem certeza que deseja desbloquear este veículo?"),
+                              tabelaMonitor::tr("Tem certeza que deseja desbloquear este veí\xC2\xAD" "culo?"),
                               [&](uint32_t v) { emit grade.desbloquear(&grade, v); });
 }
 
@@ -95,7 +95,7 @@ void comandosGrade::bloquearGradual(tabelaMonitor& grade, cliConf* conf)
     const dadosVeiculo vei = conf->getVeiculo(q.veioid());
     const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(q.veioid());
     const QString texto = textoConfirmacao(
-        tabelaMonitor::tr("Tem certeza que deseja bloquear este veículo?\n\n"), pos,
+        tabelaMonitor::tr("Tem certeza que deseja bloquear este veí\xC2\xAD" "culo?\n\n"), pos,
         QStringLiteral("km/h\n"), pos.getVeipdata());
     if (q.perguntar(vei.getVeiplaca() + tabelaMonitor::tr(" - Envio de comando"), texto) && q.enviavel())
         emit grade.bloquearGradual(&grade, q.veioid());

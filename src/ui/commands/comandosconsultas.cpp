@@ -111,7 +111,7 @@ void comandosGrade::relatorioPeriodo(tabelaMonitor& grade, cliConf* conf, bool m
     auto* linha = new QHBoxLayout;
     linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Quantidade")));
     linha->addWidget(quantidade);
-    linha->addWidget(d.novoRotulo(mensagens ? tabelaMonitor::tr("Início") : tabelaMonitor::tr("Início")));
+    linha->addWidget(d.novoRotulo(mensagens ? tabelaMonitor::tr("Iní\xC2\xAD" "cio") : tabelaMonitor::tr("Início")));
     linha->addWidget(inicio);
     linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Fim")));
     linha->addWidget(fim);

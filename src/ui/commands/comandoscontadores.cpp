@@ -94,11 +94,11 @@ void comandosGrade::horimetro(tabelaMonitor& grade, cliConf* conf)
         return;
     dialogoComando d(&grade, tabelaMonitor::tr("Ajuste do Horímetro"));
     d.setWindowIcon(QIcon(QStringLiteral(":/main/imagens/horimetro.png")));
-    d.setToolTip(tabelaMonitor::tr("Selecione o valor do horímetro desejado!"));
+    d.setToolTip(tabelaMonitor::tr("Selecione o valor do horí\xC2\xAD" "metro desejado!"));
     QSpinBox* caixa = d.novaCaixa(0, kHorimetroMaximo, 0);
     auto* coluna = new QVBoxLayout(&d);
     auto* linha = new QHBoxLayout;
-    linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Horímetro (minutos):")));
+    linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Horí\xC2\xAD" "metro (minutos):")));
     linha->addWidget(caixa);
     coluna->addLayout(linha);
     coluna->addLayout(d.linhaBotoes());
@@ -197,8 +197,8 @@ void comandosGrade::resetAlarme(tabelaMonitor& grade, cliConf* conf, bool limpar
     const QString placa = conf->getVeiculo(q.veioid()).getVeiplaca();
     const QString pergunta =
         limparPerfil
-            ? tabelaMonitor::tr("Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo ")
-            : tabelaMonitor::tr("Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo ");
+            ? tabelaMonitor::tr("Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí\xC2\xAD" "culo ")
+            : tabelaMonitor::tr("Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí\xC2\xAD" "culo ");
     if (!q.perguntar(grade.windowTitle(), pergunta + placa + QStringLiteral("?")) || !q.enviavel())
         return;
     if (limparPerfil)

@@ -19,7 +19,7 @@ void comandosGrade::panicoTeste(tabelaMonitor& grade, cliConf* conf)
     if (!conf || q.veioid() == 0)
         return;
     const QString placa = conf->getVeiculo(q.veioid()).getVeiplaca();
-    const QString texto = tabelaMonitor::tr("Tem certeza que deseja atribuir pânico teste para este veículo(Placa: ")
+    const QString texto = tabelaMonitor::tr("Tem certeza que deseja atribuir pânico teste para este veí\xC2\xAD" "culo(Placa: ")
                           + placa + QStringLiteral(") ?");
     // Its answer is a plain acceptance; the report of the vehicles in test is asked apart.
     if (q.perguntar(tabelaMonitor::tr("Pânico teste"), texto) && q.enviavel())

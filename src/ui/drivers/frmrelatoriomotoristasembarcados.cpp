@@ -29,7 +29,7 @@ void frmRelatorioMotoristasEmbarcados::exibirMotoristasEmbarcados(
     const QStringList& clientes, const QStringList& gerenciadoras, char status, const QString& dataStatus)
 {
     const QStringList cabecalho{tr("Id"), tr("Nome"), tr("Login"), tr("Embarcado por")};
-    ui->lblMotoristas->setText(tr("Motoristas embarcados no veículo") + QLatin1Char(' ')
+    ui->lblMotoristas->setText(tr("Motoristas embarcados no veí­culo") + QLatin1Char(' ')
                                + conf->getVeiculo(veioid).getVeiplaca() + QLatin1Char(':'));
     QString estado;
     switch (status) {

@@ -74,7 +74,7 @@ void frmCadFeriados::on_twFeriados_itemChanged(QTableWidgetItem* item)
     } else if (item->column() == kColNome && texto.size() > kMaxNome) {
         conf->getApresentador().critico(this, tr("Coluna Feriado Inválida"),
                                         tr("A Coluna Feriado não pode conter mais que 50 caracteres.") + QStringLiteral("\r\n")
-                                            + tr("Os caracteres excedentes serão excluídos."));
+                                            + tr("Os caracteres excedentes serão excluí­dos."));
         item->setText(texto.left(kMaxNome));
     }
 }

@@ -149,7 +149,7 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
     ui->lstMascros->setRowCount(0);
     if (lista.isEmpty()) {
         macros.clear();
-        conf->getApresentador().critico(nullptr, tr("Período: ") + periodo(),
+        conf->getApresentador().critico(nullptr, tr("Perí­odo: ") + periodo(),
                                         tr("O motorista \"%1\" não possui macros no período informado")
                                             .arg(conf->getNomeMotorista(uint32_t(idMotorista))));
         ui->btnAdicionar->setEnabled(true);

@@ -31,7 +31,7 @@ QTableWidgetItem* celula(const QString& texto, const QVariant& dado, bool dica)
 QStringList cabecalhos()
 {
     return {frmRotinasAgendadas::tr("Cliente"), frmRotinasAgendadas::tr("Grupo de Motoristas"),
-            frmRotinasAgendadas::tr("Período"), frmRotinasAgendadas::tr("Nome Agendamento")};
+            frmRotinasAgendadas::tr("Perí­odo"), frmRotinasAgendadas::tr("Nome Agendamento")};
 }
 }  // namespace
 
@@ -174,7 +174,7 @@ void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t nrTicket)
     if (c.solicitante != this)
         return;
     const int acao = c.dados.toInt();
-    const QString feito = acao == inserir ? tr("Adicionado") : acao == atualizar ? tr("Atualizado") : tr("Excluído");
+    const QString feito = acao == inserir ? tr("Adicionado") : acao == atualizar ? tr("Atualizado") : tr("Excluí­do");
     conf->getApresentador().informacao(this, tr("OK"), tr("Agendamento %1 com Sucesso!").arg(feito));
     esperaAbertura::de(this, conf)->recarregar();
     emit getRotinasAgendadasTD(this);

@@ -232,7 +232,7 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
         texto = tr("Alerta de remoção de cadastro de clientes");
         break;
     case 4:
-        texto = tr("Alerta de remoção de cadastro de veículos");
+        texto = tr("Alerta de remoção de cadastro de veí­culos");
         break;
     case 5:
         SLOG(LOG_TESTE, " %s\n", "EVT_POSICAO");
@@ -246,7 +246,7 @@ void frmMain::novoEvento(uint16_t codigo, const QList<QVariant>& valores)
     case 7:
         texto = tr("Atualização de Ocorrência") + QStringLiteral(": ") + placaDaOcorrencia(valores.value(0))
             + QLatin1Char(' ')
-            + (letraVisualizado(valores.value(1)) ? tr("Visualizado") : tr("Concluído"));
+            + (letraVisualizado(valores.value(1)) ? tr("Visualizado") : tr("Concluí­do"));
         break;
     case 8:
         // Answers and events the client could not read come in bursts: the log keeps each of

@@ -72,7 +72,7 @@ QString relatorioTexto::mensagens(const QStringList& datas, const QStringList& m
 QString relatorioTexto::operacao(const QStringList& placas, const QStringList& loginIni, const QStringList& dataIni,
                                  const QStringList& loginFim, const QStringList& dataFim, const QStringList& rotas)
 {
-    return tabela({tr("Placa"), tr("Login início"), tr("Data início"), tr("Login fim"), tr("Data fim"),
+    return tabela({tr("Placa"), tr("Login iní­cio"), tr("Data iní­cio"), tr("Login fim"), tr("Data fim"),
                    tr("Rota")},
                   {&placas, &loginIni, &dataIni, &loginFim, &dataFim, &rotas}, placas.size(), true);
 }

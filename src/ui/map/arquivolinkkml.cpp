@@ -10,7 +10,7 @@ QString arquivoLinkKml::texto(uint16_t porta, const QString& caminho, uint32_t s
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
                           "<NetworkLink>\n"
-                          "<name>Posição dos veículos</name>\n"
+                          "<name>Posição dos veí\u00ADculos</name>\n"
                           "<refreshVisibility>0</refreshVisibility>\n"
                           "<flyToView>0</flyToView>\n"
                           "<Link>\n")

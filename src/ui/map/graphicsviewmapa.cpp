@@ -598,7 +598,7 @@ QString graphicsViewMapa::textoToolTip(const QPoint& posicaoVista)
     QGraphicsItem* item = itemEm(posicaoVista);
     if (!item)
         return QString();
-    const QString cabecalho = tr("\n\nVeículos Próximos:\n");
+    const QString cabecalho = tr("\n\nVeí­culos Próximos:\n");
     switch (item->type()) {
     case graphicsPontoLinhas::TypeRota: {
         SLOG(LOG_ES, "ponto_linhas");

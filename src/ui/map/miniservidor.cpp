@@ -214,7 +214,7 @@ void miniServidor::enviar(QTcpSocket* s, const QByteArray& cabeca, const QByteAr
 void miniServidor::avisarFalhaEscrita()
 {
     conf->getApresentador().critico(qobject_cast<QWidget*>(parent()), tr("Erro"),
-                                    tr("Não foi possível escrever resposta exata para o Google Earth"));
+                                    tr("Não foi possí\u00ADvel escrever resposta exata para o Google Earth"));
 }
 
 void miniServidor::salvarIconeKml(const QString& pasta)

@@ -131,7 +131,7 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), conf(conf)
     legenda->addWidget(figura("bola_verde.png"));
     legenda->addWidget(new QLabel(tr("Posição Satelital")));
 
-    textos = {tr("Em operação"), tr("Fora de operação"), tr("Híbrido"), tr(" km/h"),
+    textos = {tr("Em operação"), tr("Fora de operação"), tr("Hí­brido"), tr(" km/h"),
               tr("Posição de memória"), tr("Posição satelital"), tr("Posição satelital - TEXTOLIVRE"),
               tr("Ligado"), tr("Desligado"), tr("Bloqueado"), tr("Desbloqueado")};
 

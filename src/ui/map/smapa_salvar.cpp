@@ -130,7 +130,7 @@ void sMapa::salvar_rota()
         pontos << valor;
     }
     if (pontos.size() < 2) {
-        conf->getApresentador().informacao(this, tr("Erro"), tr("A rota deve possuir no mínimo dois pontos!"));
+        conf->getApresentador().informacao(this, tr("Erro"), tr("A rota deve possuir no mí­nimo dois pontos!"));
         return;
     }
     const QString nome = d.nome->text().simplified();

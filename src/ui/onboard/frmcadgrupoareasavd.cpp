@@ -307,7 +307,7 @@ void frmCadGrupoAreasAVD::on_btnSalvar_clicked()
 void frmCadGrupoAreasAVD::on_btnEmbarcar_clicked()
 {
     if (cbmVeiculos->currentIndex() < 1) {
-        conf->getApresentador().informacao(this, windowTitle(), tr("Veículo deve ser selecionado para a embarcação"));
+        conf->getApresentador().informacao(this, windowTitle(), tr("Veí­culo deve ser selecionado para a embarcação"));
         return;
     }
     const QListWidgetItem* grupo = lstwGrupoAreasAvd->currentItem();
@@ -325,7 +325,7 @@ void frmCadGrupoAreasAVD::on_btnEmbarcar_clicked()
 void frmCadGrupoAreasAVD::on_btnDesembarcar_clicked()
 {
     if (cbmVeiculos->currentIndex() < 1) {
-        conf->getApresentador().informacao(this, windowTitle(), tr("Veículo deve ser selecionado para a desembarcação"));
+        conf->getApresentador().informacao(this, windowTitle(), tr("Veí­culo deve ser selecionado para a desembarcação"));
         return;
     }
     if (conf->getApresentador().perguntar(this, windowTitle(),

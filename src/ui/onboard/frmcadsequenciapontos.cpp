@@ -275,16 +275,16 @@ void frmCadSequenciaPontos::on_btnEmbarcar_clicked()
     if ((comVeiculo && cmbVeiculoEmbarcar->currentIndex() == 0) || ledtArquivo->text().simplified().isEmpty() ||
         m_arquivo.isEmpty()) {
         conf->getApresentador().informacao(
-            this, windowTitle(), tr("Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!"));
+            this, windowTitle(), tr("Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!"));
         return;
     }
     QString pergunta;
     if (comVeiculo && (v.getVeiEquipModelo() == 15 || v.getVeiEquipModelo() == 18))
-        pergunta = tr("Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.\nATENÇÃO: Para o veículo ") +
+        pergunta = tr("Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.\nATENÇÃO: Para o veí­culo ") +
                    cmbVeiculoEmbarcar->currentText() +
                    QStringLiteral(" NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu \"Layout de Pontos\" ");
     else if (comVeiculo)
-        pergunta = tr("Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  ") +
+        pergunta = tr("Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  ") +
                    cmbVeiculoEmbarcar->currentText() + QLatin1Char('?');
     else
         pergunta = tr("Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?");

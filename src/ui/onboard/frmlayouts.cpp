@@ -18,9 +18,9 @@ const layoutGrupos::tipo kAreasAvd = {
     "Erro na recepção dos nomes dos grupos de áreas AVD!", false,
     QT_TRANSLATE_NOOP("frmLayoutAreasAvd", "Lista de áreas AVD"),
     QT_TRANSLATE_NOOP("frmLayoutAreasAvd", "Por favor, selecione pelo menos uma área AVD antes de salvar!"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasAvd", "Tem certeza que deseja embarcar o layout de grupos de áreas AVD \"%1\"no veículo %2?"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasAvd", "\n\nObs. Para este veículo serão embarcados apenas os grupos \"ÁREA DE RISCO\" e \"CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)\""),
-    QT_TRANSLATE_NOOP("frmLayoutAreasAvd", "Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veículo %1?")};
+    QT_TRANSLATE_NOOP("frmLayoutAreasAvd", "Tem certeza que deseja embarcar o layout de grupos de áreas AVD \"%1\"no veí­culo %2?"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasAvd", "\n\nObs. Para este veí­culo serão embarcados apenas os grupos \"ÁREA DE RISCO\" e \"CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)\""),
+    QT_TRANSLATE_NOOP("frmLayoutAreasAvd", "Tem certeza que deseja desembarcar o layout de grupos de áreas AVD do veí­culo %1?")};
 
 const layoutGrupos::tipo kPontos = {
     "frmLayoutPonto", "dlgLayoutPonto", QT_TRANSLATE_NOOP("frmLayoutPonto", "Layout de Pontos"), nullptr,
@@ -33,9 +33,9 @@ const layoutGrupos::tipo kPontos = {
     QT_TRANSLATE_NOOP("frmLayoutPonto", "Erro na recepção dos nomes dos grupos!"), true,
     QT_TRANSLATE_NOOP("frmLayoutPonto", "Lista de pontos"),
     QT_TRANSLATE_NOOP("frmLayoutPonto", "Por favor, selecione pelo menos um ponto antes de salvar!"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Tem certeza que deseja embarcar o layout de grupos de pontos \"%1\" no veículo %2?"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "\n\nObs. Para este veículo serão embarcados apenas os grupos \"PONTO PARADA NO CLIENTE\" e \"PONTO DE CHECAGEM\" \nNão serão embarcados os demais pontos."),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?")};
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Tem certeza que deseja embarcar o layout de grupos de pontos \"%1\" no veí­culo %2?"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "\n\nObs. Para este veí­culo serão embarcados apenas os grupos \"PONTO PARADA NO CLIENTE\" e \"PONTO DE CHECAGEM\" \nNão serão embarcados os demais pontos."),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?")};
 }  // namespace
 
 frmLayoutAreasAvd::frmLayoutAreasAvd(QWidget* parent, cliConf* conf) : layoutGrupos(parent, conf, kAreasAvd) {}

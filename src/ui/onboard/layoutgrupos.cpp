@@ -529,7 +529,7 @@ void layoutGrupos::salvar()
 void layoutGrupos::embarcar()
 {
     if (cmbVeiculos->currentIndex() < 1) {
-        conf->getApresentador().informacao(this, windowTitle(), tr("Você deve selecionar um veículo para embarcar!"));
+        conf->getApresentador().informacao(this, windowTitle(), tr("Você deve selecionar um veí­culo para embarcar!"));
         return;
     }
     if (!lstwLayouts->currentItem())
@@ -546,7 +546,7 @@ void layoutGrupos::embarcar()
 void layoutGrupos::desembarcar()
 {
     if (cmbVeiculos->currentIndex() < 1) {
-        conf->getApresentador().informacao(this, windowTitle(), tr("Você deve selecionar um veículo para desembarcar!"));
+        conf->getApresentador().informacao(this, windowTitle(), tr("Você deve selecionar um veí­culo para desembarcar!"));
         return;
     }
     if (conf->getApresentador().perguntar(this, windowTitle(), t(m_tipo.perguntaDesembarque).arg(cmbVeiculos->currentText())))

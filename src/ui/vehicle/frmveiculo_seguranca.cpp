@@ -88,7 +88,7 @@ void frmVeiculo::on_btnGerarSenha_clicked()
     ui->ledtContraSenha->clear();
     const QString senha = ui->ledtSenha->text();
     if (!temAcessorio(235) && !temAcessorio(238)) {
-        informar(tr("Não é possível calcular contra-senha para este teclado!"));
+        informar(tr("Não é possí\xC2\xAD" "vel calcular contra-senha para este teclado!"));
         return;
     }
     const int valor = senha.toInt();
