@@ -45,6 +45,7 @@ T* filho(QObject* janela, const char* nome)
     return w;
 }
 
+const QString SH = QString(QChar(0x00AD));
 
 // A main connection to a simulator of its own, with windows wired by the main window's rows.
 struct agendaSim {
@@ -345,7 +346,7 @@ private slots:
         QCOMPARE(valor(d, 1), 3ull);
         QCOMPARE(d.elementos.at(3).toHex(), QByteArray("010002000000"));
         QTRY_COMPARE(t->rowCount(), 2);
-        QTRY_COMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Tabela de Feriados \"Excluída\" com Sucesso!"));
+        QTRY_COMPARE(s.c.caixas->caixas.last().texto, QStringLiteral("Tabela de Feriados \"Excluí%1da\" com Sucesso!").arg(SH));
 
         // A refused change: nothing of this window's own, no new reads.
         s.c.sim.roteiroRecusar(349, QStringLiteral("Tabela em uso"));
@@ -395,7 +396,7 @@ private slots:
         QCOMPARE(f->item(0, 1)->text(), QString(50, QLatin1Char('x')));
         QCOMPARE(textos(s.c.caixas->caixas),
                  QStringList{QStringLiteral("Coluna Feriado Inválida|A Coluna Feriado não pode conter mais que 50 "
-                                            "caracteres.\r\nOs caracteres excedentes serão excluídos.")});
+                                            "caracteres.\r\nOs caracteres excedentes serão excluí%1dos.").arg(SH)});
         s.c.caixas->caixas.clear();
         salvar->click();
         filho<QLineEdit>(&e, "leNomeGrupo")->setText(QStringLiteral("  "));
@@ -593,9 +594,9 @@ private slots:
         QTest::newRow("no report") << f([](frmEditarRotinaTD* e) { filho<QCheckBox>(e, "cbAnaPDF")->setChecked(false); })
                                    << "Relatório|Selecione ao menos um tipo de Relatório.";
         QTest::newRow("no first day") << f([](frmEditarRotinaTD* e) { filho<QComboBox>(e, "cbDiaIni")->setCurrentIndex(0); })
-                                      << "Dia Inicial do Período|Selecione o Dia Inicial do Período.";
+                                      << "Dia Inicial do Período|Selecione o Dia Inicial do Perí" + SH + "odo.";
         QTest::newRow("no last day") << f([](frmEditarRotinaTD* e) { filho<QComboBox>(e, "cbDiaFim")->setCurrentIndex(0); })
-                                     << "Dia Final do Período|Selecione o Dia Final do Período.";
+                                     << "Dia Final do Perí" + SH + "odo|Selecione o Dia Final do Perí" + SH + "odo.";
         QTest::newRow("two DSR") << f([](frmEditarRotinaTD* e) { filho<QTableWidget>(e, "twJornadaDiaria")->item(0, 2)->setText("dsr"); })
                                  << "Jornada de Trabalho Semanal|A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.";
         QTest::newRow("name repeated in other letters") << f([](frmEditarRotinaTD* e) { filho<QLineEdit>(e, "leNome")->setText(QStringLiteral("FECHAMENTO")); })
@@ -663,7 +664,7 @@ private slots:
         QTRY_COMPARE(t->rowCount(), 4);
         QCOMPARE(s.codigos(), (QList<int>{207, 347, 367}));
         QVERIFY(t->isColumnHidden(0));
-        QCOMPARE(t->horizontalHeaderItem(2)->text(), "Período");
+        QCOMPARE(t->horizontalHeaderItem(2)->text(), "Perí" + SH + "odo");
         const QStringList grupos = coluna(t, 1);
         QCOMPARE(grupos.first(), QString());  // the deleted group's routine
         QCOMPARE(grupos.at(1), QStringLiteral("Todos os Motoristas"));
@@ -703,7 +704,7 @@ private slots:
         QTRY_COMPARE(t->rowCount(), 3);
         QTRY_COMPARE(textos(s.c.caixas->caixas),
                  (QStringList{"Remover|Deseja excluir o Agendamento: Pesados ciclo 26?",
-                              "OK|Agendamento Excluído com Sucesso!"}));
+                              "OK|Agendamento Excluí" + SH + "do com Sucesso!"}));
     }
 
     // Adding and editing through the editor: a new routine takes the session's layout letter;

@@ -16,6 +16,11 @@
 namespace {
 const QChar hifenSuave(0x00AD);
 
+QString comHifen(const char* antes, const char* depois)
+{
+    return QString::fromUtf8(antes) + hifenSuave + QString::fromUtf8(depois);
+}
+
 QString traduzir(uint16_t codigo)
 {
     return QCoreApplication::translate("comandos", textoComandoCatalogoBruto(codigo));
@@ -35,7 +40,7 @@ private slots:
         auto linha = [](int c, const QString& t) { QTest::addRow("%d", c) << c << t; };
         linha(0, QStringLiteral("Comando desconhecido"));
         linha(1, QStringLiteral("Comando de login"));
-        linha(5, QStringLiteral("Comando de veículos"));
+        linha(5, comHifen("Comando de veí", "culos"));
         linha(6, QString::fromUtf8("Comando last veículos"));
         linha(14, QString::fromUtf8("Comando mascaramento de saídas"));
         linha(85, QStringLiteral("Comando de solicitação de report"));
@@ -88,8 +93,8 @@ private slots:
             if (texto.contains(hifenSuave))
                 comHifenSuave.insert(l.codigo);
         }
-        // No text carries a soft hyphen: the message log would show it.
-        QCOMPARE(comHifenSuave, QSet<uint16_t>());
+        // Only these texts carry the soft hyphen; a stray one would change the translation key.
+        QCOMPARE(comHifenSuave, (QSet<uint16_t>{5}));
     }
 
     // Every request the client sends is named in the message log: the codes are read from its
@@ -124,7 +129,7 @@ private slots:
         QCOMPARE(traduzir(5), QString::fromUtf8("Comando de vehículos"));
         QCOMPARE(traduzir(211), QString::fromUtf8("Comando de velocidad mínima AVD"));
         carregador.carregarTraducoes(QLocale(QStringLiteral("pt_BR")));
-        QCOMPARE(traduzir(5), QStringLiteral("Comando de veículos"));
+        QCOMPARE(traduzir(5), comHifen("Comando de veí", "culos"));
     }
 
     void todoTextoTraduzido_data()

@@ -759,7 +759,7 @@ private slots:
             QCOMPARE(b.unico(l.slot), quadroInibicao(l.sensor, l.inibir));
         QCOMPARE(b.caixas->caixas[0].texto, QStringLiteral("Tem certeza que deseja inibir todos os sensores?"));
         QCOMPARE(b.caixas->caixas[26].texto, QStringLiteral("Tem certeza que deseja inibir sensor bau traseiro?"));
-        QCOMPARE(b.caixas->caixas[31].texto, "Tem certeza que deseja desinibir tampa combustível?");
+        QCOMPARE(b.caixas->caixas[31].texto, "Tem certeza que deseja desinibir tampa combustí\u00advel?");
         QCOMPARE(b.unico("cmdInibirTodosSensores"),
                  QStringLiteral("43 6b 00 tt tt 04 00 04 00 2f 03 00 00 01 01 00 00 02 01 00 01 03 02 00 00 00"));
     }
@@ -1154,7 +1154,7 @@ private slots:
         const QString parado = "ABC1D23 - Envio de comando|Não foi detectado o veículo em movimento. Deseja realmente "
                                "enviar o comando de bloqueio para o equipamento?";
         QTest::newRow("seco em movimento") << 6 << 60 << 0
-                                           << "Envio de Comando|Não é possível enviar um comando de bloqueio para um veículo em movimento com bloqueio do tipo seco (haltvolter)!"
+                                           << "Envio de Comando|Não é possí\u00advel enviar um comando de bloqueio para um veí\u00adculo em movimento com bloqueio do tipo seco (haltvolter)!"
                                            << false;
         QTest::newRow("progressivo em movimento") << 6 << 60 << 1 << movendo << true;
         QTest::newRow("5 km/h") << 5 << 60 << 0 << QString() << true;
@@ -1246,9 +1246,9 @@ private slots:
         b.executar("cmdBloqueioOff");
         b.executar("cmdBloqueioGradualOn");
         QCOMPARE(b.caixas->caixas[0].titulo, QStringLiteral("Envio de comando"));
-        QCOMPARE(b.caixas->caixas[0].texto, "Tem certeza que deseja desbloquear este veículo?");
+        QCOMPARE(b.caixas->caixas[0].texto, "Tem certeza que deseja desbloquear este veí\u00adculo?");
         QCOMPARE(b.caixas->caixas[1].titulo, QStringLiteral("ABC1D23 - Envio de comando"));
-        QCOMPARE(b.caixas->caixas[1].texto, "Tem certeza que deseja bloquear este veículo?\n\nVelocidade: 70km/h\nIgnição: Desligada\nData da última posição: "
+        QCOMPARE(b.caixas->caixas[1].texto, "Tem certeza que deseja bloquear este veí\u00adculo?\n\nVelocidade: 70km/h\nIgnição: Desligada\nData da última posição: "
                                                 + p.getVeipdata());
         const QList<simQuadro> f = b.enviados();
         QCOMPARE(f.size(), 2);

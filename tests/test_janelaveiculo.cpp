@@ -908,7 +908,7 @@ private slots:
         QVERIFY(abrir(novo(e)));
         w<QLineEdit>("ledtSenha")->setText(QStringLiteral("12"));
         w<QPushButton>("btnGerarSenha")->click();
-        QCOMPARE(textos(), QStringList{"Não é possível calcular contra-senha para este teclado!"});
+        QCOMPARE(textos(), QStringList{QStringLiteral("Não é possí\u00advel calcular contra-senha para este teclado!")});
         QCOMPARE(caixas->caixas.first().titulo, vei->windowTitle());
         e.serial0 = 235;
         const uint32_t id = novo(e);

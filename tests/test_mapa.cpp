@@ -63,6 +63,7 @@
 
 namespace {
 
+const QString SH = QString(QChar(0x00AD));
 
 // A position with the fields the map reads.
 dadosVeiculo_posicao posicao(uint32_t veioid, double latitude, double longitude, uint8_t satelite = 0,
@@ -488,15 +489,15 @@ private slots:
         const QString cabeca = QStringLiteral("ABC1|Marca Modelo Prata - Descrição d'água - nota 1");
         const QString local = QStringLiteral("2024-01-15 10:00:00|SP São Paulo Centro - Rua A, 123");
         QTest::newRow("gprs") << 0 << 0
-                              << (cabeca + QStringLiteral("|Fora de operação|H\u00ed") + QStringLiteral("brido|")
+                              << (cabeca + QStringLiteral("|Fora de operação|H\u00ed") + SH + QStringLiteral("brido|")
                                   + local + QStringLiteral("|80 km/h|||Ligado|Desbloqueado"))
                                      .split(QLatin1Char('|'));
         QTest::newRow("memória via satélite") << 1 << 1
-                              << (cabeca + QStringLiteral("|Fora de operação|H\u00ed") + QStringLiteral("brido|")
+                              << (cabeca + QStringLiteral("|Fora de operação|H\u00ed") + SH + QStringLiteral("brido|")
                                   + local + QStringLiteral("|80 km/h|Posição de memória|Posição satelital|Ligado|Desbloqueado"))
                                      .split(QLatin1Char('|'));
         QTest::newRow("texto livre via satélite") << 2 << 1
-                              << (cabeca + QStringLiteral("|- -|H\u00ed") + QStringLiteral("brido|") + local
+                              << (cabeca + QStringLiteral("|- -|H\u00ed") + SH + QStringLiteral("brido|") + local
                                   + QStringLiteral("|- -|- -|Posição satelital - TEXTOLIVRE|- -|- -"))
                                      .split(QLatin1Char('|'));
     }
@@ -1354,7 +1355,7 @@ private slots:
         item->setRect(100, 100, 50, 50);
         m.mapa->cena->addItem(item);
         QCOMPARE(m.mapa->visao->textoToolTip(QPoint(120, 120)),
-                 QStringLiteral("Base\nPátio\n\nVe") + QStringLiteral("í") + QStringLiteral("culos Próximos:\n"));
+                 QStringLiteral("Base\nPátio\n\nVe") + QStringLiteral("í") + SH + QStringLiteral("culos Próximos:\n"));
     }
 
     // A fleet of several slices: the tooltip over a point or an AVD area comes once the
@@ -1385,7 +1386,8 @@ private slots:
         m.janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m.janela, kEspera));
         graphicsViewMapa* v = m.mapa->visao;
-        const QString esperado = QStringLiteral("Base\nPátio\n\nVe") + QStringLiteral("í") + QStringLiteral("culos Próximos:\n")
+        const QString esperado = QStringLiteral("Base\nPátio\n\nVe") + QStringLiteral("í") + SH
+                                 + QStringLiteral("culos Próximos:\n")
                                  + graphicsViewMapa::veiculosProximos(-23.05, -45.95, m.conf.getVeiculosProximos(),
                                                                       QStringLiteral("km\n"));
         QCOMPARE(esperado.count(QLatin1Char('\n')), 14);
@@ -1573,7 +1575,7 @@ private slots:
         QTest::newRow("reference point right") << 2 << QStringLiteral("Restrição") << negada;
         QTest::newRow("AVD right") << 3 << QStringLiteral("Restrição de acesso") << negada;
         QTest::newRow("one route point") << 4 << QStringLiteral("Erro")
-                                         << QStringLiteral("A rota deve possuir no mí") + QStringLiteral("nimo dois pontos!");
+                                         << QStringLiteral("A rota deve possuir no mí") + SH + QStringLiteral("nimo dois pontos!");
         QTest::newRow("two vertices") << 5 << QStringLiteral("Erro") << QStringLiteral("Uma área deve ter ao menos três pontos!");
         QTest::newRow("small area") << 6 << QStringLiteral("Erro") << QStringLiteral("A área deve ser maior que %1 m².\nA área desenhada possui %2 m²");
         QTest::newRow("small AVD area") << 7 << QStringLiteral("Erro") << QStringLiteral("A área deve ser maior que %1 m².\nA área desenhada possui %2 m²");

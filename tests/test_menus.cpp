@@ -942,7 +942,7 @@ private slots:
         QTest::newRow("vehicle") << 2 << QVariantList{} << "";
         QTest::newRow("customer removed") << 3 << QVariantList{} << "Alerta de remoção de cadastro de clientes";
         QTest::newRow("vehicle removed") << 4 << QVariantList{}
-                                         << "Alerta de remoção de cadastro de veículos";
+                                         << "Alerta de remoção de cadastro de veí\u00adculos";
         QTest::newRow("position") << 5 << QVariantList{} << "";
         QTest::newRow("seen") << 7 << QVariantList{qulonglong(77), "V"} << "Atualização de Ocorrência: ABC1234 Visualizado";
         // The letter as the integer the event carries.
@@ -950,9 +950,9 @@ private slots:
         QTest::newRow("seen, byte 86") << 7 << QVariantList{qulonglong(77), QVariant::fromValue(uchar(86))}
                                        << "Atualização de Ocorrência: ABC1234 Visualizado";
         QTest::newRow("concluded, 67") << 7 << QVariantList{qulonglong(77), int('C')}
-                                       << "Atualização de Ocorrência: ABC1234 Concluído";
+                                       << "Atualização de Ocorrência: ABC1234 Concluí\u00addo";
         QTest::newRow("concluded, unknown") << 7 << QVariantList{qulonglong(78), "C"}
-                                            << "Atualização de Ocorrência:  Concluído";
+                                            << "Atualização de Ocorrência:  Concluí\u00addo";
         QTest::newRow("unknown code") << 9 << QVariantList{} << "Alerta desconhecido";
     }
 

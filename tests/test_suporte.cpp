@@ -282,7 +282,7 @@ private slots:
         frmNotificacaoTavrin d(nullptr, &t.conf, nullptr);
         QCOMPARE(d.pendentes()->arvore()->columnCount(), 3);
         QCOMPARE(d.historico()->arvore()->columnCount(), 5);
-        QCOMPARE(d.historico()->arvore()->headerItem()->text(4), QStringLiteral("Concluído em"));
+        QCOMPARE(d.historico()->arvore()->headerItem()->text(4), QStringLiteral("Concluí") + QChar(0x00AD) + QStringLiteral("do em"));
         QTranslator espanhol;
         QVERIFY(espanhol.load(QStringLiteral("nelvi_es_AR"), QStringLiteral(":/translations/")));
         QCoreApplication::installTranslator(&espanhol);

@@ -212,6 +212,25 @@ void limiteSemJanela::tratando(uint16_t ticket)
         p->tratando(ticket);
 }
 
+// Holding a list behind a change, and the answers handled in turns, are the windows' gate's.
+bool limiteSemJanela::segurar(QObject* solicitante, uint16_t ticket, int codigo, std::function<void()> enviar)
+{
+    porteiroPedidos* p = interno();
+    return p && p->segurar(solicitante, ticket, codigo, std::move(enviar));
+}
+
+bool limiteSemJanela::suspensa(uint16_t ticket)
+{
+    porteiroPedidos* p = interno();
+    return p && p->suspensa(ticket);
+}
+
+void limiteSemJanela::retomada(uint16_t ticket)
+{
+    if (porteiroPedidos* p = interno())
+        p->retomada(ticket);
+}
+
 void limiteSemJanela::tratada(uint16_t ticket, bool aceita)
 {
     if (porteiroPedidos* p = interno())

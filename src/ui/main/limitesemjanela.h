@@ -65,7 +65,10 @@ public:
 
     bool admitir(QObject* solicitante, int codigo) override;
     void enviado(QObject* solicitante, uint16_t ticket, int codigo) override;
+    bool segurar(QObject* solicitante, uint16_t ticket, int codigo, std::function<void()> enviar) override;
     void tratando(uint16_t ticket) override;
+    bool suspensa(uint16_t ticket) override;
+    void retomada(uint16_t ticket) override;
     void tratada(uint16_t ticket, bool aceita) override;
     bool descartado(uint16_t ticket) const override;
     QObject* semDestino() override;
