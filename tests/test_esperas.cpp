@@ -983,13 +983,9 @@ private slots:
             const char* falta;
         } kEsperadas[] = {
             {"frmCadGrupoVeiculos", "a save's reload goes out beside it: answered reversed, the list lacks the saved group"},
-            {"frmCadMotorista", "a delete's reload goes out beside it: answered reversed, the deleted driver stays; its time-out is told as a load's"},
-            {"frmCadTipoMacroTd50", "a save's reload goes out beside it: its time-out is told as a load's, its late confirmation never"},
             {"frmCadLayoutAcaoEmbarcadaMTC600", "the window's own wait speaks for a save: its time-out is told as a load's"},
             {"frmCadGrpMotorista", "a save's reload goes out beside it: its time-out is told as a load's and empties the list, its late confirmation never"},
-            {"FrmCadJustificativaTempoDirecao", "a save's reload goes out beside it: refused, the list shows the justification all the same"},
             // Found by the walk besides.
-            {"frmCadEventoMTC600", "a delete's reloads go out beside it: refused, the vehicle lists empty; answered reversed, they keep the deleted alert's"},
             {"frmCadLogin", "Atualizar stays off after its save, whose two requests' late confirmation is told twice; clearing the groups filter empties the groups list"},
             {"frmCadLayoutMacroTd50", "a delete confirmed late leaves the deleted layout's macros shown"},
             {"frmCadPontoReferencia", "the point's editor closes as it saves: the save waits on nothing, unbounded"},
