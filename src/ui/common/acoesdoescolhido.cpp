@@ -12,7 +12,7 @@ void acoesDoEscolhido::ligar(QAbstractItemView* lista, const QList<QWidget*>& ac
 }
 
 acoesDoEscolhido::acoesDoEscolhido(QAbstractItemView* lista, const QList<QWidget*>& acoes)
-    : QObject(lista), m_lista(lista)
+    : QObject(lista), m_lista(lista), m_objeto(lista)
 {
     for (QWidget* a : acoes)
         m_molduras << molduraHabilitacao::emoldurar(a);
@@ -34,6 +34,9 @@ void acoesDoEscolhido::seguirModelo()
 
 void acoesDoEscolhido::atualizar()
 {
+    // The list's model is emptied as the list is destroyed: by then it is a list no more.
+    if (!m_objeto->inherits("QAbstractItemView"))
+        return;
     const bool escolhido = m_lista->currentIndex().isValid();
     for (const QPointer<QWidget>& m : qAsConst(m_molduras))
         if (m)

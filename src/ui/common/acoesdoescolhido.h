@@ -23,5 +23,6 @@ private:
     void atualizar();
 
     QAbstractItemView* m_lista;
+    QObject* m_objeto;  // the list as a plain object: still asked while it is destroyed
     QList<QPointer<QWidget>> m_molduras;
 };
