@@ -165,15 +165,17 @@ principal
 xdotool key --clearmodifiers ctrl+l
 entrar uls teste semcomandos teste
 
-# The language, from the keyboard: the tab bar is next after the server's port; the region
-# tab is the one before the last; then the checked zone button, the checked language button,
-# the other language button (Down) and its list.
+# The language, from the keyboard. Logged in, the server and its port are read-only, so the
+# settings open on the first field of their page: Ctrl+Tab turns the page and takes the keyboard
+# into the next one, and Shift+Tab goes back from its first control to the tab bar. The region
+# tab is the one before the last; then the checked zone button, the checked language button, the
+# other language button (Down) and its list.
 principal
 antes=$(carregadas frmConfig)
 xdotool key --clearmodifiers ctrl+o
 ativar "^Configurar$"
 esperar 120 eval '[ "$(carregadas frmConfig)" -gt "$antes" ]' || falhou "the settings did not load"
-xdotool key --clearmodifiers Tab Tab
+xdotool key --clearmodifiers ctrl+Tab shift+Tab
 for _ in 1 2 3 4 5 6 7 8 9 10; do xdotool key Right; done
 xdotool key Left Tab Tab Down Tab
 xdotool type --delay 50 "English"
