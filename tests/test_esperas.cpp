@@ -1000,10 +1000,14 @@ private slots:
         int acoes = 0;
         QElapsedTimer relogio;
         qint64 derivando = 0;
+        // While mending one window, its walk alone: NELVI_PASSEIO=frmCadLogin,frmCadAreaAvd.
+        const QStringList so = QString::fromLocal8Bit(qgetenv("NELVI_PASSEIO")).split(',', Qt::SkipEmptyParts);
         for (const QPointer<QWidget>& w : p.janelas()) {
             if (!w)
                 continue;
             const QString classe = QLatin1String(w->metaObject()->className());
+            if (!so.isEmpty() && !so.contains(classe))
+                continue;
             relogio.start();
             const QList<passeioAcoes::acao> achadas = p.derivar(w);
             derivando += relogio.elapsed();
