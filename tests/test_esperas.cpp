@@ -986,7 +986,6 @@ private slots:
             {"frmCadLayoutAcaoEmbarcadaMTC600", "the window's own wait speaks for a save: its time-out is told as a load's"},
             {"frmCadGrpMotorista", "a save's reload goes out beside it: its time-out is told as a load's and empties the list, its late confirmation never"},
             // Found by the walk besides.
-            {"frmCadLogin", "Atualizar stays off after its save, whose two requests' late confirmation is told twice; clearing the groups filter empties the groups list"},
             {"frmCadLayoutMacroTd50", "a delete confirmed late leaves the deleted layout's macros shown"},
             {"frmCadPontoReferencia", "the point's editor closes as it saves: the save waits on nothing, unbounded"},
             {"frmCadAreaAvd", "the area's editor closes as it saves: the save waits on nothing, unbounded"},
@@ -1038,9 +1037,11 @@ private slots:
         for (const QString& t : qAsConst(tabela))
             qInfo().noquote() << "actions of" << t;
         qInfo("%d actions of %d windows, found in %lld ms", acoes, int(tabela.size()), derivando);
-        QVERIFY(acoes > 30);
+        QVERIFY(!so.isEmpty() || acoes > 30);  // the named windows alone have fewer
         for (const auto& e : kEsperadas) {
             const QString classe = QLatin1String(e.classe);
+            if (!so.isEmpty() && !so.contains(classe))
+                continue;  // not walked
             const QStringList f = falhas.take(classe);
             if (f.isEmpty()) {
                 qInfo("%s walks clean: lift its expected fault", e.classe);

@@ -43,6 +43,7 @@
 #include "ui/admin/frmcadlogin.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperapedido.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/common/listascompletas.h"
 #include "ui/admin/frmcadlogindetalhe.h"
 #include "ui/admin/frmconfig.h"
@@ -1053,6 +1054,124 @@ private slots:
         QVERIFY(logins->isEnabled());
         QCOMPARE(principal.pedidos().count(61), 1);
         QVERIFY(!principal.pedidos().contains(62));  // the list is not asked again for a refusal
+    }
+
+    // Clearing a group filter (its button clicked, as the operator does) shows every group of
+    // that tree again, each with its vehicles asked anew; the other tree and both vehicle lists
+    // stay as they were, and "A&tualizar" is back once the vehicles are in.
+    void filtroDeGruposLimpo_data()
+    {
+        QTest::addColumn<bool>("permitidos");
+        QTest::newRow("não permitidos") << false;
+        QTest::newRow("permitidos") << true;
+    }
+    void filtroDeGruposLimpo()
+    {
+        QFETCH(bool, permitidos);
+        janelaLogins t(kTudo);
+        const auto& grupos = t.c.sim.modulo<simMotoristas>()->gruposVeiculos;
+        QVERIFY(grupos.size() >= 4);
+        for (const simAdmin::login& l : t.admin()->logins)
+            if (l.login == QStringLiteral("*suporte"))  // the login chosen as the window opens
+                t.admin()->gruposDoLogin.insert(l.id, {grupos[0].id, grupos[2].id});
+        QVERIFY(t.abrir());
+        QTreeWidget* arvore = permitidos ? t.gruposSim() : t.gruposNao();
+        QTreeWidget* outra = permitidos ? t.gruposNao() : t.gruposSim();
+        const auto retrato = [](QTreeWidget* a) {
+            QStringList r;
+            for (int i = 0; i < a->topLevelItemCount(); ++i) {
+                QStringList filhos;
+                for (int k = 0; k < a->topLevelItem(i)->childCount(); ++k)
+                    filhos << a->topLevelItem(i)->child(k)->text(0);
+                r << a->topLevelItem(i)->text(0) + QStringLiteral(": ") + filhos.join(QStringLiteral(", "));
+            }
+            return r;
+        };
+        const QStringList antes = retrato(arvore);
+        const QStringList outraAntes = retrato(outra);
+        QVERIFY(antes.size() >= 2);
+        QVERIFY2(antes.first().section(QStringLiteral(": "), 1) != QString(), qPrintable(antes.first()));
+        const int nao = t.nao()->count(), sim = t.sim()->count();
+        QVERIFY(nao > 0 && sim > 0);
+
+        auto* campo = w<QLineEdit>(&t.j, permitidos ? "ledtTextoGrpVeicPerm" : "ledtTextoGrpVeicNaoPerm");
+        QTest::keyClicks(campo, QStringLiteral("ZZZ"));
+        QTest::keyClick(campo, Qt::Key_Return);
+        QCOMPARE(arvore->topLevelItemCount(), 0);
+        t.c.sim.limparRecebidos();
+        QTest::mouseClick(botao(&t.j, permitidos ? "btnFiltroLimparGrpVeicPerm" : "btnFiltroLimparGrpVeicNaoPerm"),
+                          Qt::LeftButton);
+        QVERIFY(t.carregado());
+        QCOMPARE(pedidos(t.c.sim, 404).size(), antes.size());
+        QTRY_VERIFY(botao(&t.j, "btnAtualizar")->isEnabled());
+        QCOMPARE(campo->text(), QString());
+        QCOMPARE(retrato(arvore), antes);
+        QCOMPARE(retrato(outra), outraAntes);
+        QCOMPARE(t.nao()->count(), nao);
+        QCOMPARE(t.sim()->count(), sim);
+        QVERIFY(arvore->isEnabled() && t.logins()->isEnabled());
+    }
+
+    // In the program: "A&tualizar" sends two changes, waited on as one. Past the bound one box
+    // says they were not confirmed and the button is back, reading "Atualizar"; their late
+    // answers are told once, as confirmed only when neither was refused.
+    void atualizarConfirmadoTarde_data()
+    {
+        QTest::addColumn<bool>("recusaUma");
+        QTest::newRow("both confirmed") << false;
+        QTest::newRow("the vehicles refused") << true;
+    }
+    void atualizarConfirmadoTarde()
+    {
+        QFETCH(bool, recusaUma);
+        simConfig cfg;
+        cfg.mensagemLogin.clear();
+        janelaSim principal(cfg);
+        QVERIFY(principal.entrar());
+        auto* j = principal.janela->findChild<frmCadLogin*>();
+        QVERIFY(j);
+        j->show();
+        auto* logins = w<QListWidget>(j, "lstwLogins");
+        QPushButton* atualizar = botao(j, "btnAtualizar");
+        QTRY_VERIFY_WITH_TIMEOUT(logins->count() > 0 && logins->isEnabled() && atualizar->isEnabled(), kEspera);
+        QVERIFY(esperarOcioso(*principal.sim, principal.janela.get()));
+        for (uint16_t c : {67, 403})
+            principal.sim->roteiroSilenciar(c);
+        principal.sim->limparRecebidos();
+        principal.caixas->caixas.clear();
+        QTest::mouseClick(atualizar, Qt::LeftButton);
+        QVERIFY(principal.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 403; }));
+        esperaPedido* e = esperaPedido::da(j);
+        QTRY_VERIFY(e && e->comSinal());
+        QVERIFY(!atualizar->isEnabled());
+        QCOMPARE(atualizar->text(), QStringLiteral("Atualizando"));
+        const auto ditas = [&] {
+            QStringList r;
+            for (const caixaGravada& c : principal.caixas->caixas)
+                r << c.texto;
+            return r;
+        };
+        {
+            const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
+            QTRY_COMPARE(ditas(), QStringList{esperaResposta::textoNaoConfirmado(0)});
+        }
+        QVERIFY(!e->ativa());
+        QVERIFY(atualizar->isEnabled());
+        QCOMPARE(atualizar->text(), QStringLiteral("Atualizar"));
+
+        for (uint16_t c : {67, 403})
+            principal.sim->roteiroLimpar(c);
+        const simQuadro veiculos = pedidos(*principal.sim, 67).value(0);
+        if (recusaUma)
+            principal.sim->recusar(veiculos.conexao, 67, veiculos.ticket, QStringLiteral("Login em uso"));
+        else
+            principal.sim->responderEmbutido(veiculos);
+        principal.sim->responderEmbutido(pedidos(*principal.sim, 403).value(0));
+        if (!recusaUma)
+            QTRY_VERIFY(ditas().contains(esperaResposta::textoConfirmadoTarde()));
+        QVERIFY(esperarOcioso(*principal.sim, principal.janela.get()));
+        QCOMPARE(ditas().count(esperaResposta::textoConfirmadoTarde()), recusaUma ? 0 : 1);
+        QVERIFY(atualizar->isEnabled());
     }
 
     // The audit logs: the values each report sends, the date check, and the viewer.

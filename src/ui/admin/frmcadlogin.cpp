@@ -20,6 +20,7 @@
 #include "core/cliconf.h"
 #include "ui/common/linhaescolhida.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperapedido.h"
 #include "core/leitorlistacentral.h"
 #include "store/listacentral.h"
 #include "ui/common/listascompletas.h"
@@ -532,15 +533,29 @@ void frmCadLogin::on_btnAtualizar_clicked()
         return;
     btnAtualizar->setEnabled(false);
     btnAtualizar->setText(tr("Atualizando"));
-    QTimer::singleShot(kEsperaAtualizarMs, this, &frmCadLogin::reenable_btnAtualizar);
     emit associarLoginVeiculos(this, m_logoidMostrado, veiculosPermitidos());
     emit associarGruposVeiculosLogin(this, m_logoidMostrado, gruposPermitidos());
+    // The window's wait on both bounds it and gives the button back as it ends (answered,
+    // refused or past its bound); a fixed pause would leave it off after a quick answer, or
+    // on under a slow one. Without that wait, the pause alone.
+    if (esperaPedido* e = esperaPedido::da(this); e && e->ativa()) {
+        m_atualizando = true;
+        connect(e, &esperaPedido::terminou, this, &frmCadLogin::atualizacaoTerminada, Qt::UniqueConnection);
+    } else {
+        QTimer::singleShot(kEsperaAtualizarMs, this, &frmCadLogin::reenable_btnAtualizar);
+    }
 }
 
 void frmCadLogin::reenable_btnAtualizar()
 {
     btnAtualizar->setText(tr("Atualizar"));
     btnAtualizar->setEnabled(direito(kBitDirecionamento));
+}
+
+void frmCadLogin::atualizacaoTerminada()
+{
+    if (std::exchange(m_atualizando, false))
+        reenable_btnAtualizar();
 }
 
 void frmCadLogin::on_btnFechar_clicked()

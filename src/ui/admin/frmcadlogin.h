@@ -89,6 +89,7 @@ private slots:
     void on_btnAtualizar_clicked();
     void on_btnFechar_clicked();
     void on_btnAddGrupo_clicked();
+    void atualizacaoTerminada();  // the window's wait on "Atualizar" ended
 
 private:
     using par = QPair<uint32_t, QString>;
@@ -168,6 +169,7 @@ private:
     // The trees' vehicle requests: the group each answer belongs to, whatever moved meanwhile.
     QHash<uint16_t, QPair<arvoreGrupos*, uint32_t>> m_filhosPedidos;
     bool m_bloqueado = false;  // the group trees of the choice are loading
+    bool m_atualizando = false;  // "Atualizar" sent, its wait not over
 
     // The vehicle lists' load: a newer one (another login) drops the turns and items of an older.
     bool m_lendoVeiculos = false;

@@ -693,16 +693,24 @@ void esperaAbertura::escolher(int escolha, const std::function<void()>& emitir)
 void esperaAbertura::pedirMais(int escolha, const std::function<void()>& emitir)
 {
     cargaEscolha& c = *m_escolhas.at(size_t(escolha));
-    if (!c.carregando) {
-        escolher(escolha, emitir);
-        return;
-    }
     faixa f;
     f.inicio = m_conf->proximoTicket();
     emitir();
     f.fim = m_conf->proximoTicket();
-    if (f.fim != f.inicio)
+    if (f.fim == f.inicio)
+        return;
+    if (c.carregando) {
         c.tickets << f;
+        return;
+    }
+    // A part of the chosen item's lists asked again (a tree rebuilt from what the window
+    // keeps): the item is the same, so what its areas show stays, under the sign.
+    c.tickets = {f};
+    c.carregando = true;
+    c.falhou = c.disse = false;
+    if (limite() > 0)
+        c.limite->start(limite());
+    mostrarEscolha(c);
 }
 
 void esperaAbertura::livre(int escolha)

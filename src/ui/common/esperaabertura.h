@@ -149,7 +149,8 @@ public:
     // answers are dropped.
     void escolher(int escolha, const std::function<void()>& emitir);
     // More requests of the choice's load, asked by what its first answers brought; without a
-    // load under way they start one (the lists of the choice asked again).
+    // load under way they start one for the same item, its areas left as they are (a part of
+    // its lists asked again).
     void pedirMais(int escolha, const std::function<void()>& emitir);
     // Nothing to load for the choice (a new item, none chosen): its areas and actions are free.
     void livre(int escolha);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "base/sdebug.h"
@@ -198,6 +199,7 @@ void esperaPedido::sessaoEncerrada()
     const auto todas = porteiroJanelas::atual->principal()->findChildren<esperaPedido*>();
     for (esperaPedido* e : todas) {
         e->m_naoConfirmados.clear();
+        e->m_recusadasTarde.clear();
         e->m_retidos.clear();
         e->encerrar();
     }
@@ -411,8 +413,14 @@ void esperaPedido::fimDaVez()
 
 void esperaPedido::respondido(uint16_t ticket, bool aceita)
 {
-    if (m_naoConfirmados.remove(ticket)) {
-        if (aceita) {
+    if (m_naoConfirmados.contains(ticket)) {
+        // The wait's changes are one operation to the operator: told once, when the last of
+        // them is confirmed; a refused one says so in its own box.
+        const int vez = m_naoConfirmados.take(ticket);
+        if (!aceita)
+            m_recusadasTarde.insert(vez);
+        const bool ultima = std::find(m_naoConfirmados.cbegin(), m_naoConfirmados.cend(), vez) == m_naoConfirmados.cend();
+        if (ultima && !m_recusadasTarde.remove(vez)) {
             // The operator was told it was not confirmed: now it is.
             const QString titulo = m_janela->windowTitle();
             QWidget* pai = m_janela->isVisible() ? m_janela : nullptr;
@@ -452,7 +460,7 @@ void esperaPedido::esgotada()
     bool mudanca = false;
     for (auto i = m_bilhetes.cbegin(); i != m_bilhetes.cend(); ++i)
         if (tiposPedido::de(i.value()) == tiposPedido::alteracao) {
-            m_naoConfirmados.insert(i.key());
+            m_naoConfirmados.insert(i.key(), m_vez);
             mudanca = true;
         }
     if (!mudanca) {
@@ -478,6 +486,7 @@ void esperaPedido::esgotada()
 
 void esperaPedido::encerrar()
 {
+    const bool estava = m_ativa;
     m_ativa = false;
     m_naVez = false;
     m_limite->stop();
@@ -485,6 +494,8 @@ void esperaPedido::encerrar()
     if (porteiroJanelas::atual)
         porteiroJanelas::atual->esquecer(this);
     descobrir();
+    if (estava)
+        emit terminou();
 }
 
 // The window itself stays enabled, so its exits and Escape reach it; what it offers besides

@@ -81,6 +81,10 @@ public:
     static void setLimitePadraoMs(int ms);
     static int limitePadraoMs();
 
+signals:
+    // The wait ended, however: answered, refused, past its bound, closed or the session's end.
+    void terminou();
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -110,7 +114,10 @@ private:
     QWidget* m_janela;
     QPointer<cliConf> m_conf;
     QHash<uint16_t, int> m_bilhetes;  // ticket -> code, still unanswered
-    QSet<uint16_t> m_naoConfirmados;  // changes whose bound ran out: a late answer is told
+    // Changes whose bound ran out, each with the wait it was in: once the last of a wait is
+    // answered late, and none was refused, its confirmation is told, once for the wait.
+    QHash<uint16_t, int> m_naoConfirmados;
+    QSet<int> m_recusadasTarde;  // the waits of those a late refusal answered
     QList<retido> m_retidos;          // lists asked beside a change, sent once it is answered
     QString m_naoConfirmouDito;       // the box that said so, which the late answer replaces
     limiteEspera* m_limite;
