@@ -415,7 +415,7 @@ void esperaPedido::respondido(uint16_t ticket, bool aceita)
 {
     if (m_naoConfirmados.contains(ticket)) {
         // The wait's changes are one operation to the operator: told once, when the last of
-        // them is confirmed; a refused one says so in its own box.
+        // them is confirmed; a refused one is told as refusals are.
         const int vez = m_naoConfirmados.take(ticket);
         if (!aceita)
             m_recusadasTarde.insert(vez);
