@@ -1038,7 +1038,7 @@ private slots:
         for (const QString& t : qAsConst(tabela))
             qInfo().noquote() << "actions of" << t;
         qInfo("%d actions of %d windows, found in %lld ms", acoes, int(tabela.size()), derivando);
-        QVERIFY(acoes > 30);
+        QVERIFY(acoes > 30 || !so.isEmpty());  // a walk of named windows finds fewer
         for (const auto& e : kEsperadas) {
             const QString classe = QLatin1String(e.classe);
             const QStringList f = falhas.take(classe);
