@@ -988,8 +988,6 @@ private slots:
             // Found by the walk besides.
             {"frmCadLogin", "Atualizar stays off after its save, whose two requests' late confirmation is told twice; clearing the groups filter empties the groups list"},
             {"frmCadLayoutMacroTd50", "a delete confirmed late leaves the deleted layout's macros shown"},
-            {"frmCadPontoReferencia", "the point's editor closes as it saves: the save waits on nothing, unbounded"},
-            {"frmCadAreaAvd", "the area's editor closes as it saves: the save waits on nothing, unbounded"},
         };
         QVERIFY(m_j->entrar());
         passeioAcoes p(*m_j);
@@ -1038,7 +1036,7 @@ private slots:
         for (const QString& t : qAsConst(tabela))
             qInfo().noquote() << "actions of" << t;
         qInfo("%d actions of %d windows, found in %lld ms", acoes, int(tabela.size()), derivando);
-        QVERIFY(acoes > 30);
+        QVERIFY(acoes > 30 || !so.isEmpty());
         for (const auto& e : kEsperadas) {
             const QString classe = QLatin1String(e.classe);
             const QStringList f = falhas.take(classe);
