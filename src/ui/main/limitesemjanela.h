@@ -1,7 +1,7 @@
 #pragma once
 // The bound of what is sent outside any window's wait: the grid's commands (the function menu
-// and its dialogs), the main window's own requests, the map's own saves, and the dialogs that
-// close as they send (the password change). No window stays under a sign for them, so this tells the operator:
+// and its dialogs), the main window's own requests, and the dialogs that close as they send
+// (the password change). No window stays under a sign for them, so this tells the operator:
 // a request the service has not answered within the bound is told once, over the main window
 // and in the message log (a change: textoNaoConfirmado, it may still be carried out); a later
 // confirmation takes the place of that box if it is still up (textoConfirmadoTarde), and so
