@@ -954,8 +954,6 @@ private slots:
             {"frmCadGrpMotorista", "a save's reload goes out beside it: its time-out is told as a load's and empties the list, its late confirmation never"},
             // Found by the walk besides.
             {"frmCadLogin", "Atualizar stays off after its save, whose two requests' late confirmation is told twice; clearing the groups filter empties the groups list"},
-            {"frmCadPontoReferencia", "the point's editor closes as it saves: the save waits on nothing, unbounded"},
-            {"frmCadAreaAvd", "the area's editor closes as it saves: the save waits on nothing, unbounded"},
         };
         QVERIFY(m_j->entrar());
         passeioAcoes p(*m_j);

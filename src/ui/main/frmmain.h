@@ -292,6 +292,7 @@ private:
     void acoesModoConfiguracao();
 
     // Outcomes and reports.
+    void pontoReferenciaAceito(uint16_t ticket);
     void areaAvdAceita(uint16_t ticket);
     QPixmap figuraMarca() const;
     QString placaDaOcorrencia(const QVariant& ocooid);

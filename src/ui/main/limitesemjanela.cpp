@@ -119,6 +119,14 @@ const limiteSemJanela::envio kEnvios[] = {
     {"frmUpdatesPonto", "atualizaMacroAjuste", 429, l::lista},
     {"frmUpdatesPonto", "excluirMacroAjuste", 430, l::lista},
     {"frmCadAusencia", "salvarEditarExcluirAusencia", 434, l::lista},
+    // The map's own saves (its tool bar's "Salvar"): the name dialog or the editor closes, then
+    // the map sends. Saved from a map's list, the list is the requester and waits on it.
+    {"sMapa", "inserirRota", 268, l::aqui},
+    {"sMapa", "atualizarRota", 267, l::aqui},
+    {"sMapa", "inserirArea", 32, l::aqui},
+    {"sMapa", "inserirPontoReferencia", 38, l::aqui},
+    {"sMapa", "atualizarPontoReferencia", 39, l::aqui},
+    {"sMapa", "inserirAtualizarAreaAvd", 191, l::aqui},
     // A dialog that stays open as it sends: its own wait holds it.
     {"frmCancelarComando", "cancelarComando", 70, l::janela},
 };
