@@ -1005,6 +1005,8 @@ private slots:
         QVERIFY(acoes > 30 || !so.isEmpty());  // a walk of named windows finds fewer
         for (const auto& e : kEsperadas) {
             const QString classe = QLatin1String(e.classe);
+            if (!so.isEmpty() && !so.contains(classe))
+                continue;  // not walked
             const QStringList f = falhas.take(classe);
             if (f.isEmpty()) {
                 qInfo("%s walks clean: lift its expected fault", e.classe);
