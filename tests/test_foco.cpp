@@ -286,7 +286,8 @@ private:
 
 // The modal windows the program opens, each as its operator opens it: the main window's entry or
 // shortcut, then the controls clicked in turn, each in the window the one before opened (`^`
-// first chooses the first row of the window's first list). Found in the code by what runs a loop
+// first chooses the first row of the window's first list, or the second entry of its first
+// choice; `a+b`: a, then b, in the same window). Found in the code by what runs a loop
 // of its own or is made modal (exec(), setModal, setWindowModality) under src/ui. `nota`: why
 // its keys cannot be checked here; the row is skipped saying so.
 struct modal {
@@ -345,6 +346,18 @@ const modal kModais[] = {
     {"Inserir nota 1",                    "menuFuncoes/Inserir nota 1",   {},                                  "dialogoComando", nullptr},
     {"Setar Senha de Coação",             "menuFuncoes/Setar Senha de Coação", {},                             "frmSetarSenhaCoacao", nullptr},
     {"Início de operação",                "menuFuncoes/Início de operação", {},                                "dialogoInicioOperacao", nullptr},
+    {"Layout de teclado atual", "menuFuncoes/Layout de teclado atual", {}, "dialogoLayoutEmbarcado", "the simulated fleet carries no keyboard layout: it says so in a box"},
+    {"Layout de teclado atual TMS3", "menuFuncoes/Layout de teclado atual TMS3", {}, "frmLayoutAtualTMS3", "the simulated fleet carries no keyboard layout: it says so in a box"},
+    {"Layout TD50", "menuFuncoes/Layout TD50", {}, "frmLayoutEmbarcado", nullptr},
+    {"De ação embarcada AVD", "menuFuncoes/De ação embarcada AVD", {}, "QDialog", nullptr},
+    {"Veículos em teste de pânico", "menuFuncoes/Veículos em teste de pânico", {}, "frmRelatorioTexto", nullptr},
+    {"Motoristas embarcados", "menuFuncoes/Motoristas embarcados", {}, "frmRelatorioMotoristasEmbarcados", nullptr},
+    {"Cancelar comando", "menuFuncoes/Cancelar comando", {}, "frmCancelarComando", nullptr},
+    {"Grupo de pontos, envio",            "actGrupoPontosEmbarcados",     {"^btnEnviar"},                      "frmSelecionarVeiculos", nullptr},
+    {"Layout de pontos, itens",           "actLayoutPontos",              {"^btnEditar+btnAdicionarItem"},     "frmSelecaoListWidget", "Editar leaves Adicionar item off here: the path to it is not found yet"},
+    {"Layout de pontos, cópia",           "actLayoutPontos",              {"^btnEditar+btnCopiar"},            "frmSelecaoListWidget", "Editar leaves Copiar off here: the path to it is not found yet"},
+    {"Rota embarcável, embarque",         "actRotaEmbarcavel",            {"^btnEmbarcar"},                    "frmEmbarqueRota", "the first simulated route is not ready to embark: Embarcar stays off"},
+    {"Rota embarcável, mapa",             "actRotaEmbarcavel",            {"^btnAbrirMapa"},                   "frmCadRotaEmbarcadaMapa", "a web page: no web view offscreen"},
     {"Rotograma, novo layout",            "actRotogramaFalado",           {"btnNovoLayout"},                   "InputDialog", nullptr},
     {"Rotograma, novo grupo",             "actRotogramaFalado",           {"^btnAdicionarGrupo"},              "InputDialog", nullptr},
     {"Rotograma, grupo",                  "actRotogramaFalado",           {"^btnEditarGrupo"},                 "frmEditarGrupoRotograma", nullptr},
@@ -565,7 +578,7 @@ private slots:
         QFETCH(int, indice);
         QPointer<QWidget> janela = abrir(m_aberturas.at(indice));
         if (!janela)
-            QSKIP("opens no window of its own, or a modal dialog with a loop of its own");
+            QSKIP("opens no window of its own, or a modal dialog with a loop of its own (keyed in teclasNosModais)");
         verificarTeclas(janela);
     }
 
@@ -592,6 +605,7 @@ private slots:
         QList<QPointer<QWidget>> cadeia;
         QStringList achados;
         bool feito = false, escolhido = false;
+        int parte = 0;
         const int caixasAntes = m_j->caixas->caixas.size();
         m_semAbertura.clear();
         QElapsedTimer focando;
@@ -667,8 +681,10 @@ private slots:
                 }
                 return;  // what the row loads, loaded first
             }
-            escolhido = false;
             passo.remove(QLatin1Char('^'));
+            // Controls of the same window, clicked in turn, are joined by '+'.
+            const QStringList partes = passo.split(QLatin1Char('+'));
+            passo = partes.value(parte);
             QAbstractButton* b = nullptr;
             for (QAbstractButton* c : topo->findChildren<QAbstractButton*>(passo))
                 if (c->window() == topo && (c->isVisible() || !b))
@@ -684,12 +700,16 @@ private slots:
                 feito = true;
                 return;
             }
+            // The next part in this window, what it loads loaded first; the last opens the next one.
+            escolhido = ++parte < partes.size();
+            if (!escolhido)
+                parte = 0;
             // Clicked once this turn is over: the window it opens runs its own loop.
             QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
         });
         vez.start();
         QTimer::singleShot(0, this, [abrirJanela] { abrirJanela(); });
-        if (!QTest::qWaitFor([&feito] { return feito; }, 4 * kEspera)) {
+        if (!QTest::qWaitFor([&feito] { return feito; }, 2 * kEspera)) {
             vez.stop();
             QStringList abertas;
             for (QWidget* w : visiveis())
