@@ -358,6 +358,7 @@ const modal kModais[] = {
     {"Layout de pontos, cópia",           "actLayoutPontos",              {"^btnEditar+btnCopiar"},            "frmSelecaoListWidget", "Editar leaves Copiar off here: the path to it is not found yet"},
     {"Rota embarcável, embarque",         "actRotaEmbarcavel",            {"^btnEmbarcar"},                    "frmEmbarqueRota", "the first simulated route is not ready to embark: Embarcar stays off"},
     {"Rota embarcável, mapa",             "actRotaEmbarcavel",            {"^btnAbrirMapa"},                   "frmCadRotaEmbarcadaMapa", "a web page: no web view offscreen"},
+    {"Veículo, ponto de uma ocorrência",  "atalhoMostrarVeiculo",         {"^btnCriarPontoReferencia"},        "QDialog", "the vehicle the shortcut opens has no occurrence to choose"},
     {"Rotograma, novo layout",            "actRotogramaFalado",           {"btnNovoLayout"},                   "InputDialog", nullptr},
     {"Rotograma, novo grupo",             "actRotogramaFalado",           {"^btnAdicionarGrupo"},              "InputDialog", nullptr},
     {"Rotograma, grupo",                  "actRotogramaFalado",           {"^btnEditarGrupo"},                 "frmEditarGrupoRotograma", nullptr},
