@@ -8,6 +8,7 @@
 // does a later refusal (the main window's refusal box, through naoConfirmado). kEnvios holds
 // every such send with its bound. It stands in front of the windows' gate (porteiroPedidos),
 // whose calls it passes on unchanged.
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -64,6 +65,10 @@ public:
     static QString motivoIlegivel(int pedido, const QString& motivo);
 
     bool admitir(QObject* solicitante, int codigo) override;
+    // A request this class bounds, the same (code and values) as one still within its bound,
+    // is not sent again: the operator is told it still waits (textoRepetido).
+    bool admitirQuadro(QObject* solicitante, int codigo, const QByteArray& corpo) override;
+    static QString textoRepetido();
     void enviado(QObject* solicitante, uint16_t ticket, int codigo) override;
     bool segurar(QObject* solicitante, uint16_t ticket, int codigo, std::function<void()> enviar) override;
     void tratando(uint16_t ticket) override;
@@ -82,13 +87,14 @@ private:
         int codigo = 0;
         QString titulo;
         limiteEspera* limite = nullptr;
+        QByteArray corpo;  // its values, as written
     };
     struct dito {
         QString titulo;
         QString texto;
     };
     porteiroPedidos* interno() const;
-    void iniciar(uint16_t ticket, int codigo, const QString& titulo);
+    void iniciar(uint16_t ticket, int codigo, const QString& titulo, const QByteArray& corpo);
     void esgotada(uint16_t ticket);
     void largar(uint16_t ticket);
 
@@ -100,4 +106,5 @@ private:
     QHash<uint16_t, espera> m_esperas;
     QHash<uint16_t, dito> m_ditos;
     int m_limiteMs;
+    QByteArray m_corpoAdmitido;  // the values of the request admitted last, until it is sent
 };
