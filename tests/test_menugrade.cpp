@@ -161,10 +161,11 @@ class TestMenuGrade : public QObject
             const QString marca = marcar();
             m_j->caixas->caixas.clear();
             const QList<QPointer<QWidget>> antes = passeioMenu::abertas();
+            const int modaisAntes = p.modais.size();
             p.soltar();
             const QString log = registroDesde(marca);
-            // A window the answer opens says it too (the last picture in the vehicle's window).
-            int janelas = 0;
+            // A window the answer opens says it too (an operation start's dialog).
+            int janelas = p.modais.size() - modaisAntes;
             for (const QPointer<QWidget>& w : passeioMenu::abertas())
                 janelas += w && !antes.contains(w);
             int avisos = 0, informacoes = 0;
@@ -350,8 +351,8 @@ private slots:
     // texts in another model's menu runs the same slot).
     void todaEntradaDoMenu()
     {
-        // Faults the walk finds, by entry, one line each; an entry that walks clean is said, to
-        // be lifted.
+        // Faults the walk finds, by entry ("Comandos > Teste Pânico"), one line each; an entry
+        // that walks clean is said, to be lifted. None known: the empty row keeps the table.
         static const struct {
             const char* entrada;
             const char* falta;
@@ -363,7 +364,6 @@ private slots:
         p.reter();
         QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         QVERIFY(limites());
-        tabelaMonitor* grade = p.grade();
         QMap<QString, QStringList> falhas;
         QStringList comandos, janelas, mudos;
         QSet<QString> vistas;
@@ -389,7 +389,9 @@ private slots:
                 }
                 bool comando = !e.enviados.isEmpty();
                 for (const simQuadro& q : e.enviados)
-                    comando = comando && limiteSemJanela::de(grade, q.codigo) == limiteSemJanela::limite::aqui;
+                    comando = comando
+                              && limiteSemJanela::de(m_j->conf->getComando(q.ticket).solicitante, q.codigo)
+                                     == limiteSemJanela::limite::aqui;
                 // The windows it opened (a parameter dialog it sent from included) sit well.
                 for (int i = 0; i < e.modais.size(); ++i)
                     if (const QString m = passeioMenu::malPosta(e.geometrias.at(i), e.desejos.at(i)); !m.isEmpty())

@@ -76,6 +76,10 @@ const limiteSemJanela::envio kEnvios[] = {
     // keypad's layout as a pop-up note.
     {"tabelaMonitor", "last", 7, l::aqui},
     {"tabelaMonitor", "getLayoutAtual", 64, l::aqui},
+    // An operation start's chain: its dialog opens once the boarded drivers, then its lists
+    // (the macro sequences last), are in; unanswered within the bound, the start is dropped.
+    {"inicioOperacao", "getMotoristasEmbarcados", 222, l::aqui},
+    {"inicioOperacao", "getSequenciaMacroTd50", 261, l::aqui},
     // The grid's loads: each fills a window that opens as it is sent.
     {"tabelaMonitor", "getNotas", 58, l::abertura},
     {"tabelaMonitor", "getComandosPendentes", 71, l::abertura},
@@ -344,6 +348,7 @@ void limiteSemJanela::esgotada(uint16_t ticket)
     SLOG(LOG_TESTE, " %s %d\n", "envio sem janela sem resposta no limite:", e.codigo);
     if (alteracao)
         m_ditos.insert(ticket, dito{e.titulo, texto});
+    emit esgotado(ticket);
     emit semResposta(uint16_t(e.codigo), alteracao);
     if (m_conf)
         m_conf->getApresentador().aviso(m_principal, e.titulo, texto);

@@ -81,6 +81,8 @@ public:
 signals:
     // The request of `codigo` ran out its bound (for the message log).
     void semResposta(uint16_t codigo, bool alteracao);
+    // The same, for its requester's sake (an operation start gives up), before it is told.
+    void esgotado(uint16_t ticket);
 
 private:
     struct espera {
