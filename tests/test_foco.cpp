@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QShortcut>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
@@ -28,6 +27,7 @@
 
 #include "apresentadorgravador.h"
 #include "carregamento.h"
+#include "gatilhosprincipal.h"
 #include "core/cliconf.h"
 #include "janelasim.h"
 #include "janelasteste.h"
@@ -177,12 +177,7 @@ protected:
             return false;
         mostradas << janelasTeste::nome(w);
         if (w->isModal())
-            QTimer::singleShot(0, w, [w] {
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-                else
-                    w->close();
-            });
+            janelasTeste::fecharNaVez(w);
         return false;
     }
 };
@@ -197,18 +192,10 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::Show || !o->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || !w->isModal() || janelasTeste::doLogin(w))
-            return false;
-        *m_visto = true;
-        QTimer::singleShot(0, w, [w] {
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-            else
-                w->close();
-        });
+        if (QWidget* w = janelasTeste::modalMostrado(o, e)) {
+            *m_visto = true;
+            janelasTeste::fecharNaVez(w);
+        }
         return false;
     }
 
@@ -222,10 +209,7 @@ class TestFoco : public QObject
 {
     Q_OBJECT
 
-    struct abertura {
-        QString nome;
-        std::function<void()> abrir;
-    };
+    using abertura = gatilhosPrincipal::abertura;
 
     std::unique_ptr<janelaSim> m_j;
     QList<abertura> m_aberturas;
@@ -235,14 +219,7 @@ class TestFoco : public QObject
 
     bool ocioso() { return esperarOcioso(*m_j->sim, m_j->janela.get()); }
 
-    QList<QWidget*> visiveis()
-    {
-        QList<QWidget*> r;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != m_j->janela.get() && janelasTeste::ehJanela(w))
-                r << w;
-        return r;
-    }
+    QList<QWidget*> visiveis() { return janelasTeste::visiveis(m_j->janela.get()); }
 
     void fecharJanelas()
     {
@@ -257,26 +234,7 @@ class TestFoco : public QObject
     void montarAberturas()
     {
         frmMain& j = *m_j->janela;
-        for (const QStringList& g : frmMain::gatilhos()) {
-            const QString metodo = g.at(2);
-            if (metodo == QLatin1String("exec()") || metodo == QLatin1String("sobre()")
-                || metodo == QLatin1String("manual()") || metodo == QLatin1String("chamarGoogleEarth()")
-                || metodo == QLatin1String("mostraTelaLogin()"))
-                continue;
-            QObject* emissor = j.findChild<QObject*>(g.at(0));
-            if (auto* menu = qobject_cast<QMenu*>(emissor)) {
-                for (QAction* a : menu->actions())
-                    if (!a->isSeparator()) {
-                        m_aberturas << abertura{g.at(0) + QLatin1Char('/') + a->text().remove(QLatin1Char('&')),
-                                                [a] { a->trigger(); }};
-                        break;  // one entry: they open the same window
-                    }
-            } else if (auto* acao = qobject_cast<QAction*>(emissor)) {
-                m_aberturas << abertura{g.at(0), [acao] { acao->trigger(); }};
-            } else if (auto* atalho = qobject_cast<QShortcut*>(emissor)) {
-                m_aberturas << abertura{g.at(0), [atalho] { emit atalho->activated(); }};
-            }
-        }
+        m_aberturas << gatilhosPrincipal::aberturas(j, false);
         // The report windows a login lists under "Relatórios", each entry.
         QList<QAction*> acoes = j.findChild<QMenu*>(QStringLiteral("menuRelatorios"))->actions();
         while (!acoes.isEmpty()) {

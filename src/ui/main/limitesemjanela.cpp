@@ -1,8 +1,6 @@
 #include "ui/main/limitesemjanela.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <iterator>
@@ -12,7 +10,6 @@
 #include "core/cliconf.h"
 #include "core/tipospedido.h"
 #include "platform/apresentador.h"
-#include "platform/caixasabertas.h"
 #include "platform/limiteespera.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
@@ -134,12 +131,6 @@ const limiteSemJanela::envio kEnvios[] = {
 };
 // clang-format on
 
-QHash<const cliConf*, limiteSemJanela*>& instalados()
-{
-    static QHash<const cliConf*, limiteSemJanela*> h;
-    return h;
-}
-
 }  // namespace
 
 QVector<limiteSemJanela::envio> limiteSemJanela::envios()
@@ -157,47 +148,25 @@ limiteSemJanela::limite limiteSemJanela::de(const QObject* solicitante, int codi
 }
 
 limiteSemJanela::limiteSemJanela(cliConf* conf, QWidget* principal)
-    : QObject(principal),
-      m_conf(conf),
-      m_chave(conf),
-      m_principal(principal),
-      m_interno(porteiroPedidos::de(conf)),
-      m_internoVivo(dynamic_cast<QObject*>(m_interno)),
-      m_limiteMs(esperaResposta::kLimiteMs)
+    : QObject(principal), m_conf(conf), m_chave(conf), m_principal(principal), m_limiteMs(esperaResposta::kLimiteMs)
 {
-    porteiroPedidos::definir(conf, this);
-    instalados().insert(conf, this);
+    esperaPedido::ouvir(conf, this);
 }
 
 limiteSemJanela::~limiteSemJanela()
 {
-    if (porteiroPedidos::de(m_chave) == this)
-        porteiroPedidos::definir(m_chave, m_internoVivo ? m_interno : nullptr);
-    if (instalados().value(m_chave) == this)
-        instalados().remove(m_chave);
+    if (esperaPedido::ouvinte(m_chave) == this)
+        esperaPedido::ouvir(m_chave, nullptr);
 }
 
 limiteSemJanela* limiteSemJanela::de(const cliConf* conf)
 {
-    return instalados().value(conf);
-}
-
-porteiroPedidos* limiteSemJanela::interno() const
-{
-    return m_internoVivo ? m_interno : nullptr;
-}
-
-bool limiteSemJanela::admitir(QObject* solicitante, int codigo)
-{
-    porteiroPedidos* p = interno();
-    return !p || p->admitir(solicitante, codigo);
+    return dynamic_cast<limiteSemJanela*>(esperaPedido::ouvinte(conf));
 }
 
 bool limiteSemJanela::admitirQuadro(QObject* solicitante, int codigo, const QByteArray& corpo)
 {
     m_corpoAdmitido.clear();
-    if (!admitir(solicitante, codigo))
-        return false;
     if (de(solicitante, codigo) != limite::aqui)
         return true;
     for (const espera& e : qAsConst(m_esperas))
@@ -222,8 +191,6 @@ QString limiteSemJanela::textoRepetido()
 
 void limiteSemJanela::enviado(QObject* solicitante, uint16_t ticket, int codigo)
 {
-    if (porteiroPedidos* p = interno())
-        p->enviado(solicitante, ticket, codigo);
     largar(ticket);  // tickets come round again
     m_ditos.remove(ticket);
     const QByteArray corpo = std::exchange(m_corpoAdmitido, QByteArray());
@@ -241,35 +208,8 @@ void limiteSemJanela::enviado(QObject* solicitante, uint16_t ticket, int codigo)
     });
 }
 
-void limiteSemJanela::tratando(uint16_t ticket)
-{
-    if (porteiroPedidos* p = interno())
-        p->tratando(ticket);
-}
-
-// Holding a list behind a change, and the answers handled in turns, are the windows' gate's.
-bool limiteSemJanela::segurar(QObject* solicitante, uint16_t ticket, int codigo, std::function<void()> enviar)
-{
-    porteiroPedidos* p = interno();
-    return p && p->segurar(solicitante, ticket, codigo, std::move(enviar));
-}
-
-bool limiteSemJanela::suspensa(uint16_t ticket)
-{
-    porteiroPedidos* p = interno();
-    return p && p->suspensa(ticket);
-}
-
-void limiteSemJanela::retomada(uint16_t ticket)
-{
-    if (porteiroPedidos* p = interno())
-        p->retomada(ticket);
-}
-
 void limiteSemJanela::tratada(uint16_t ticket, bool aceita)
 {
-    if (porteiroPedidos* p = interno())
-        p->tratada(ticket, aceita);
     if (m_esperas.contains(ticket)) {
         largar(ticket);  // answered within the bound: the message log says how
         return;
@@ -281,20 +221,7 @@ void limiteSemJanela::tratada(uint16_t ticket, bool aceita)
     if (!aceita || !m_conf)
         return;
     SLOG(LOG_TESTE, " %s\n", "envio sem janela confirmado depois do limite");
-    caixasAbertas::substituir(this, m_conf->getApresentador(), d.texto, QMessageBox::Information, m_principal, d.titulo,
-                              esperaResposta::textoConfirmadoTarde());
-}
-
-bool limiteSemJanela::descartado(uint16_t ticket) const
-{
-    const porteiroPedidos* p = interno();
-    return p && p->descartado(ticket);
-}
-
-QObject* limiteSemJanela::semDestino()
-{
-    porteiroPedidos* p = interno();
-    return p ? p->semDestino() : this;
+    esperaResposta::confirmadaTarde(this, m_conf->getApresentador(), m_principal, d.titulo, d.texto);
 }
 
 void limiteSemJanela::setLimiteMs(int ms)
@@ -343,8 +270,7 @@ void limiteSemJanela::esgotada(uint16_t ticket)
     const int segundos = qMax(1, e.limite->interval() / 1000);
     largar(ticket);
     const bool alteracao = tiposPedido::de(e.codigo) == tiposPedido::alteracao;
-    const QString texto =
-        alteracao ? esperaResposta::textoNaoConfirmado(segundos) : esperaResposta::textoEsgotado(segundos);
+    const QString texto = esperaResposta::textoDoLimite(alteracao, segundos);
     SLOG(LOG_TESTE, " %s %d\n", "envio sem janela sem resposta no limite:", e.codigo);
     if (alteracao)
         m_ditos.insert(ticket, dito{e.titulo, texto});

@@ -6,8 +6,8 @@
 // and in the message log (a change: textoNaoConfirmado, it may still be carried out); a later
 // confirmation takes the place of that box if it is still up (textoConfirmadoTarde), and so
 // does a later refusal (the main window's refusal box, through naoConfirmado). kEnvios holds
-// every such send with its bound. It stands in front of the windows' gate (porteiroPedidos),
-// whose calls it passes on unchanged.
+// every such send with its bound. It hears the windows' gate (esperaPedido::ouvir) and stands
+// in its way only for the same command again while the first is out.
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
@@ -16,13 +16,13 @@
 #include <QVector>
 #include <cstdint>
 
-#include "core/porteiropedidos.h"
+#include "ui/common/ouvintepedidos.h"
 
 class QWidget;
 class cliConf;
 class limiteEspera;
 
-class limiteSemJanela : public QObject, public porteiroPedidos
+class limiteSemJanela : public QObject, public ouvintePedidos
 {
     Q_OBJECT
 public:
@@ -44,8 +44,7 @@ public:
     // The bound of a request of `solicitante` under `codigo`; sessao when kEnvios has no row.
     static limite de(const QObject* solicitante, int codigo);
 
-    // Stands in front of the gate `conf` has (esperaPedido::instalar first); its boxes go over
-    // `principal`.
+    // Hears the gate `conf` has (esperaPedido::instalar first); its boxes go over `principal`.
     limiteSemJanela(cliConf* conf, QWidget* principal);
     ~limiteSemJanela() override;
     static limiteSemJanela* de(const cliConf* conf);
@@ -64,19 +63,12 @@ public:
     // may have been carried out all the same; `motivo` for any other.
     static QString motivoIlegivel(int pedido, const QString& motivo);
 
-    bool admitir(QObject* solicitante, int codigo) override;
     // A request this class bounds, the same (code and values) as one still within its bound,
     // is not sent again: the operator is told it still waits (textoRepetido).
     bool admitirQuadro(QObject* solicitante, int codigo, const QByteArray& corpo) override;
     static QString textoRepetido();
     void enviado(QObject* solicitante, uint16_t ticket, int codigo) override;
-    bool segurar(QObject* solicitante, uint16_t ticket, int codigo, std::function<void()> enviar) override;
-    void tratando(uint16_t ticket) override;
-    bool suspensa(uint16_t ticket) override;
-    void retomada(uint16_t ticket) override;
     void tratada(uint16_t ticket, bool aceita) override;
-    bool descartado(uint16_t ticket) const override;
-    QObject* semDestino() override;
 
 signals:
     // The request of `codigo` ran out its bound (for the message log).
@@ -95,7 +87,6 @@ private:
         QString titulo;
         QString texto;
     };
-    porteiroPedidos* interno() const;
     void iniciar(uint16_t ticket, int codigo, const QString& titulo, const QByteArray& corpo);
     void esgotada(uint16_t ticket);
     void largar(uint16_t ticket);
@@ -103,8 +94,6 @@ private:
     QPointer<cliConf> m_conf;
     const cliConf* m_chave;
     QPointer<QWidget> m_principal;
-    porteiroPedidos* m_interno;
-    QPointer<QObject> m_internoVivo;  // the gate, a QObject: gone with its window
     QHash<uint16_t, espera> m_esperas;
     QHash<uint16_t, dito> m_ditos;
     int m_limiteMs;
