@@ -58,15 +58,6 @@ QStringList textos(const QList<caixaGravada>& caixas)
     return r;
 }
 
-QStringList caixasNaTela()
-{
-    QStringList r;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* c = qobject_cast<QMessageBox*>(w); c && c->isVisible())
-            r << c->windowTitle() + QStringLiteral(": ") + c->text();
-    return r;
-}
-
 void fecharCaixas(QMessageBox* menos = nullptr)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -213,11 +204,11 @@ class TestMenuGrade : public QObject
             QList<simQuadro> retidos = e.enviados;
             const int codigo = e.enviados.first().codigo;
             m_j->caixas->caixas.clear();
-            const passeioMenu::efeito de_novo = p.escolher(veioid, caminho, true);
+            const passeioMenu::efeito deNovo = p.escolher(veioid, caminho, true);
             int mesmos = 0;
-            for (const simQuadro& q : de_novo.enviados)
+            for (const simQuadro& q : deNovo.enviados)
                 mesmos += q.codigo == codigo;
-            retidos << de_novo.enviados;
+            retidos << deNovo.enviados;
             QStringList ditas;
             for (const caixaGravada& c : qAsConst(m_j->caixas->caixas))
                 if (!ehPergunta(c))
