@@ -93,6 +93,11 @@ public:
         return e->admite(m_tratando.isEmpty() ? -1 : m_tratando.last());
     }
 
+    bool admitirQuadro(QObject* solicitante, int codigo, const QByteArray& corpo) override
+    {
+        return admitir(solicitante, codigo) && (!m_ouvinte || m_ouvinte->admitirQuadro(solicitante, codigo, corpo));
+    }
+
     void enviado(QObject* solicitante, uint16_t ticket, int codigo) override
     {
         // Heard once the window's wait took it, however it leaves here.

@@ -164,6 +164,13 @@ void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, const QString& e
     mensagemNova(tr("Falha no comando:"), true);
 }
 
+void frmMain::imagemRequisitada(uint16_t ticket, uint8_t resposta, uint32_t idImagem)
+{
+    Q_UNUSED(resposta) Q_UNUSED(idImagem)
+    if (conf->getComando(ticket).solicitante == monitor)
+        comandoAceito(145, ticket);
+}
+
 void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
 {
     esperaEnvio::aceito(comando, ticket);

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <iterator>
+#include <utility>
 
 #include "base/sdebug.h"
 #include "core/cliconf.h"
@@ -68,20 +69,26 @@ const limiteSemJanela::envio kEnvios[] = {
     {"tabelaMonitor", "fimOperacao", 51, l::aqui},
     {"tabelaMonitor", "setarSenhaCoacao", 225, l::aqui},
     {"tabelaMonitor", "insPanicoTeste", 337, l::aqui},
+    // Queries whose answer opens no window of its own: the position comes as an event, the
+    // keypad's layout as a pop-up note.
+    {"tabelaMonitor", "last", 7, l::aqui},
+    {"tabelaMonitor", "getLayoutAtual", 64, l::aqui},
+    // An operation start's chain: its dialog opens once the boarded drivers, then its lists
+    // (the macro sequences last), are in; unanswered within the bound, the start is dropped.
+    {"inicioOperacao", "getMotoristasEmbarcados", 222, l::aqui},
+    {"inicioOperacao", "getSequenciaMacroTd50", 261, l::aqui},
     // The grid's loads: each fills a window that opens as it is sent.
     {"tabelaMonitor", "getNotas", 58, l::abertura},
     {"tabelaMonitor", "getComandosPendentes", 71, l::abertura},
     {"tabelaMonitor", "relatorioPosicoes", 15, l::abertura},
     {"tabelaMonitor", "relatorioMensagens", 78, l::abertura},
     {"tabelaMonitor", "relatorioOperacao", 80, l::abertura},
-    {"tabelaMonitor", "last", 7, l::abertura},
-    {"tabelaMonitor", "getLayoutAtual", 64, l::abertura},
     {"tabelaMonitor", "getLayoutTMCDAtual", 103, l::abertura},
     {"tabelaMonitor", "getLayoutAtualTMS3", 361, l::abertura},
     {"tabelaMonitor", "getLayoutAtualAvl", 121, l::abertura},
     {"tabelaMonitor", "getLayoutAtualTd50", 142, l::abertura},
     {"tabelaMonitor", "getLayoutAcaoEmbarcadaAtualMTC600", 176, l::abertura},
-    {"tabelaMonitor", "getUltimaImagem", 144, l::abertura},
+    {"tabelaMonitor", "getUltimaImagem", 144, l::abertura},  // the vehicle's window
     {"tabelaMonitor", "getMensagemAudioAvd", 210, l::abertura},
     {"tabelaMonitor", "getPontoReferencia", 112, l::abertura},
     {"tabelaMonitor", "getGrupo", 46, l::abertura},
@@ -165,21 +172,47 @@ limiteSemJanela* limiteSemJanela::de(const cliConf* conf)
     return dynamic_cast<limiteSemJanela*>(esperaPedido::ouvinte(conf));
 }
 
+bool limiteSemJanela::admitirQuadro(QObject* solicitante, int codigo, const QByteArray& corpo)
+{
+    m_corpoAdmitido.clear();
+    if (de(solicitante, codigo) != limite::aqui)
+        return true;
+    for (const espera& e : qAsConst(m_esperas))
+        if (e.codigo == codigo && e.corpo == corpo) {
+            SLOG(LOG_TESTE, " %s %d\n", "envio sem janela repetido enquanto o primeiro espera:", codigo);
+            // Said once this send is over: the caller's turn goes on meanwhile.
+            QTimer::singleShot(0, this, [this, titulo = e.titulo] {
+                if (m_conf)
+                    m_conf->getApresentador().aviso(m_principal, titulo, textoRepetido());
+            });
+            return false;
+        }
+    m_corpoAdmitido = QByteArray(corpo.constData(), corpo.size());  // a copy: the caller's buffer is reused
+    return true;
+}
+
+QString limiteSemJanela::textoRepetido()
+{
+    return tr("Este comando já foi enviado e ainda aguarda a resposta do servidor. "
+              "Ele não foi enviado de novo.");
+}
+
 void limiteSemJanela::enviado(QObject* solicitante, uint16_t ticket, int codigo)
 {
     largar(ticket);  // tickets come round again
     m_ditos.remove(ticket);
+    const QByteArray corpo = std::exchange(m_corpoAdmitido, QByteArray());
     if (de(solicitante, codigo) != limite::aqui)
         return;
     QWidget* janela = esperaPedido::janelaDe(solicitante);
     if (!janela) {
-        iniciar(ticket, codigo, QCoreApplication::translate("tabelaMonitor", "Envio de comando"));
+        iniciar(ticket, codigo, QCoreApplication::translate("tabelaMonitor", "Envio de comando"), corpo);
         return;
     }
     // A dialog that closes as it sends: once its turn is over, nothing of its own waits.
-    QTimer::singleShot(0, this, [this, ticket, codigo, j = QPointer<QWidget>(janela), titulo = janela->windowTitle()] {
+    QTimer::singleShot(0, this, [this, ticket, codigo, corpo, j = QPointer<QWidget>(janela), titulo = janela->windowTitle()] {
         if (!j || !j->isVisible())
-            iniciar(ticket, codigo, titulo);
+            iniciar(ticket, codigo, titulo, corpo);
     });
 }
 
@@ -222,11 +255,11 @@ QString limiteSemJanela::motivoIlegivel(int pedido, const QString& motivo)
               "Verifique se ela foi feita antes de repeti-la.");
 }
 
-void limiteSemJanela::iniciar(uint16_t ticket, int codigo, const QString& titulo)
+void limiteSemJanela::iniciar(uint16_t ticket, int codigo, const QString& titulo, const QByteArray& corpo)
 {
     auto* limite = new limiteEspera(this, m_limiteMs);
     connect(limite, &limiteEspera::timeout, this, [this, ticket] { esgotada(ticket); });
-    m_esperas.insert(ticket, espera{codigo, titulo, limite});
+    m_esperas.insert(ticket, espera{codigo, titulo, limite, corpo});
     limite->start();
 }
 
@@ -249,6 +282,7 @@ void limiteSemJanela::esgotada(uint16_t ticket)
     SLOG(LOG_TESTE, " %s %d\n", "envio sem janela sem resposta no limite:", e.codigo);
     if (alteracao)
         m_ditos.insert(ticket, dito{e.titulo, texto});
+    emit esgotado(ticket);
     emit semResposta(uint16_t(e.codigo), alteracao);
     if (m_conf)
         m_conf->getApresentador().aviso(m_principal, e.titulo, texto);

@@ -6,8 +6,9 @@
 // and in the message log (a change: textoNaoConfirmado, it may still be carried out); a later
 // confirmation takes the place of that box if it is still up (textoConfirmadoTarde), and so
 // does a later refusal (the main window's refusal box, through naoConfirmado). kEnvios holds
-// every such send with its bound. It hears the windows' gate (esperaPedido::ouvir) and never
-// stands in its way: every call of the gate is the gate's own.
+// every such send with its bound. It hears the windows' gate (esperaPedido::ouvir) and stands
+// in its way only for the same command again while the first is out.
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -62,24 +63,31 @@ public:
     // may have been carried out all the same; `motivo` for any other.
     static QString motivoIlegivel(int pedido, const QString& motivo);
 
+    // A request this class bounds, the same (code and values) as one still within its bound,
+    // is not sent again: the operator is told it still waits (textoRepetido).
+    bool admitirQuadro(QObject* solicitante, int codigo, const QByteArray& corpo) override;
+    static QString textoRepetido();
     void enviado(QObject* solicitante, uint16_t ticket, int codigo) override;
     void tratada(uint16_t ticket, bool aceita) override;
 
 signals:
     // The request of `codigo` ran out its bound (for the message log).
     void semResposta(uint16_t codigo, bool alteracao);
+    // The same, for its requester's sake (an operation start gives up), before it is told.
+    void esgotado(uint16_t ticket);
 
 private:
     struct espera {
         int codigo = 0;
         QString titulo;
         limiteEspera* limite = nullptr;
+        QByteArray corpo;  // its values, as written
     };
     struct dito {
         QString titulo;
         QString texto;
     };
-    void iniciar(uint16_t ticket, int codigo, const QString& titulo);
+    void iniciar(uint16_t ticket, int codigo, const QString& titulo, const QByteArray& corpo);
     void esgotada(uint16_t ticket);
     void largar(uint16_t ticket);
 
@@ -89,4 +97,5 @@ private:
     QHash<uint16_t, espera> m_esperas;
     QHash<uint16_t, dito> m_ditos;
     int m_limiteMs;
+    QByteArray m_corpoAdmitido;  // the values of the request admitted last, until it is sent
 };
