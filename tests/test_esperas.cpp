@@ -982,9 +982,6 @@ private slots:
             const char* classe;
             const char* falta;
         } kEsperadas[] = {
-            {"frmCadGrupoVeiculos", "a save's reload goes out beside it: answered reversed, the list lacks the saved group"},
-            {"frmCadLayoutAcaoEmbarcadaMTC600", "the window's own wait speaks for a save: its time-out is told as a load's"},
-            {"frmCadGrpMotorista", "a save's reload goes out beside it: its time-out is told as a load's and empties the list, its late confirmation never"},
             // Found by the walk besides.
             {"frmCadLogin", "Atualizar stays off after its save, whose two requests' late confirmation is told twice; clearing the groups filter empties the groups list"},
             {"frmCadLayoutMacroTd50", "a delete confirmed late leaves the deleted layout's macros shown"},
@@ -1038,7 +1035,7 @@ private slots:
         for (const QString& t : qAsConst(tabela))
             qInfo().noquote() << "actions of" << t;
         qInfo("%d actions of %d windows, found in %lld ms", acoes, int(tabela.size()), derivando);
-        QVERIFY(acoes > 30);
+        QVERIFY(!so.isEmpty() || acoes > 30);  // the whole walk finds them all
         for (const auto& e : kEsperadas) {
             const QString classe = QLatin1String(e.classe);
             const QStringList f = falhas.take(classe);

@@ -24,6 +24,7 @@
 #include "esperas.h"
 #include "contadorturnos.h"
 #include "ligacaonome.h"
+#include "ocioso.h"
 #include "simmotoristas.h"
 #include "simcodec.h"
 #include "simfrota.h"
@@ -1153,6 +1154,49 @@ private slots:
         j.checkloginsOk(1);
         QCOMPARE(c.caixas->caixas.size(), 2);
         QCOMPARE(excluir.size(), 1);
+    }
+
+    // A group added, renamed or deleted asks the groups again: the list's rows stay as the
+    // operator saw them while that answer is held, and the answer replaces them.
+    void grupoRecargaMantemALista_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("depois");
+        QTest::newRow("Adicionar") << "btnAdicionarGrupo" << 7;
+        QTest::newRow("Editar") << "btnEditarGrupo" << 6;
+        QTest::newRow("Excluir") << "btnExcluirGrupo" << 5;
+    }
+    void grupoRecargaMantemALista()
+    {
+        QFETCH(QString, botao);
+        QFETCH(int, depois);
+        conexaoSim c;
+        frmCadGrupoVeiculos j(nullptr, &c.cliente.conf);
+        ligarJanela(&j, c.cliente);
+        c.cliente.conf.setPermVisualizacao(~0ull);
+        j.show();
+        auto* grupos = j.findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
+        const auto linhas = [grupos] {
+            QStringList r;
+            const QAbstractItemModel* m = grupos->model();
+            for (int i = 0; i < m->rowCount(); ++i)
+                r << m->index(i, 0).data().toString();
+            return r;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && !escolhaCarregando(&j); }, kEspera));
+        const QStringList antes = linhas();
+        c.sim.roteiroSilenciar(388);
+        c.sim.limparRecebidos();
+        c.caixas->textosDigitados << QStringLiteral("GRUPO NOVO");
+        c.caixas->respostas << QMessageBox::Yes;
+        j.findChild<QPushButton*>(botao)->click();
+        const simQuadro recarga = c.pedido(388);
+        QCOMPARE(recarga.codigo, uint16_t(388));
+        QVERIFY(esperarOcioso(c.sim, c.cliente.raiz.get()));  // the change answered, the reload not
+        QCOMPARE(linhas(), antes);
+        c.sim.roteiroLimpar(388);
+        c.sim.responderEmbutido(recarga);
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == depois && linhas() != antes; }, kEspera));
     }
 
     // Moving, filtering and sending a group's vehicles.
