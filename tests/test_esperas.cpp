@@ -982,6 +982,7 @@ private slots:
             const char* classe;
             const char* falta;
         } kEsperadas[] = {
+            {"frmCadGrpMotorista", "the delete's editor asks the group's drivers before it shows: that load waits on nothing and its Excluir stays on, so the delete goes out beside it unseen by the action"},
             // Found by the walk besides.
             {"frmCadLogin", "Atualizar stays off after its save, whose two requests' late confirmation is told twice; clearing the groups filter empties the groups list"},
             {"frmCadLayoutMacroTd50", "a delete confirmed late leaves the deleted layout's macros shown"},
