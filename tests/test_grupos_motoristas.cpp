@@ -164,8 +164,8 @@ private slots:
         j.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
         QCOMPARE(c->caixas->caixas.last().texto, QStringLiteral("Cliente deve ser informado!"));
 
-        // A group of a client other than the first one in name order.
-        QVERIFY(QTest::qWaitFor([&] { return lista->count() > 0; }, kEspera));
+        // A group of a client other than the first one in name order, once the list is in again.
+        QVERIFY(QTest::qWaitFor([&] { return carregada(&j) && lista->count() > 0; }, kEspera));
         const uint32_t primeiro = conf.getClientes().value(0).getClioid();
         int ultimo = -1;
         uint32_t grupo = 0, cliente = 0;
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(simcodec::numero(editado.elementos[0]), quint64(cliente));
         QCOMPARE(simcodec::numero(editado.elementos[1]), quint64(grupo));
 
-        QVERIFY(QTest::qWaitFor([&] { return lista->count() > ultimo; }, kEspera));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(&j) && lista->count() > ultimo; }, kEspera));
         lista->setCurrentRow(ultimo);
         c->sim.limparRecebidos();
         c->caixas->respostas << QMessageBox::No;
