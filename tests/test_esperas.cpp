@@ -949,9 +949,7 @@ private slots:
             const char* classe;
             const char* falta;
         } kEsperadas[] = {
-            {"frmCadGrupoVeiculos", "a save's reload goes out beside it: answered reversed, the list lacks the saved group"},
-            {"frmCadLayoutAcaoEmbarcadaMTC600", "the window's own wait speaks for a save: its time-out is told as a load's"},
-            {"frmCadGrpMotorista", "a save's reload goes out beside it: its time-out is told as a load's and empties the list, its late confirmation never"},
+            {"frmCadGrpMotorista", "the delete's editor asks the group's drivers before it shows: that load waits on nothing and its Excluir stays on, so the delete goes out beside it unseen by the action"},
             // Found by the walk besides.
             {"frmCadLogin", "Atualizar stays off after its save, whose two requests' late confirmation is told twice; clearing the groups filter empties the groups list"},
         };

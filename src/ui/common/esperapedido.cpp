@@ -17,6 +17,7 @@
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/listascompletas.h"
 #include "ui/common/ouvintepedidos.h"
 #include "ui/common/saidasjanela.h"
 #include "ui/common/veucarregamento.h"
@@ -379,6 +380,8 @@ void esperaPedido::soltarRetidos()
         m_limite->start();
     if (esperaAbertura* a = esperaAbertura::da(m_janela))
         a->limiteDeNovo();
+    for (listasCompletas* l : m_janela->findChildren<listasCompletas*>())
+        l->setLimiteMs(l->limiteMs());
     for (const retido& r : soltos)
         r.enviar();
 }
