@@ -26,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -34,6 +33,7 @@
 
 #include "apresentadorgravador.h"
 #include "carregamento.h"
+#include "gatilhosprincipal.h"
 #include "depoisdolimite.h"
 #include "core/cliconf.h"
 #include "core/stcomando.h"
@@ -197,10 +197,8 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::Show || !o->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || !w->isModal() || janelasTeste::doLogin(w))
+        QWidget* w = janelasTeste::modalMostrado(o, e);
+        if (!w)
             return false;
         ++vistos;
         if (aceitar > 0) {
@@ -214,14 +212,7 @@ protected:
         const bool resposta = respostas && !abrindo;
         if (resposta)
             mostradas << w->windowTitle();
-        QTimer::singleShot(0, w, [this, w, resposta] {
-            if (!abrindo && !resposta)
-                return;
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-            else
-                w->close();
-        });
+        janelasTeste::fecharNaVez(w, [this, resposta] { return abrindo || resposta; });
         return false;
     }
 };
@@ -318,15 +309,7 @@ class TestAberturas : public QObject
 
     frmMain& principal() { return *m_j->janela; }
 
-    QList<QWidget*> visiveis()
-    {
-        QList<QWidget*> r;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != m_j->janela.get() && !qobject_cast<QMenu*>(w)
-                && janelasTeste::ehJanela(w))
-                r << w;
-        return r;
-    }
+    QList<QWidget*> visiveis() { return janelasTeste::visiveis(m_j->janela.get()); }
 
     void fecharJanelas()
     {
@@ -548,29 +531,13 @@ class TestAberturas : public QObject
     {
         frmMain& j = principal();
         QSet<QString> porGatilho;
-        for (const QStringList& g : frmMain::gatilhos()) {
+        for (const QStringList& g : frmMain::gatilhos())
             porGatilho << g.at(1);
-            // Modal dialogs run their own loop (their waits are their own); the main window's
-            // about box, manual and globe, and the chat's page, open no window of the session.
-            if (g.at(2) == QLatin1String("exec()") || g.at(2) == QLatin1String("sobre()")
-                || g.at(2) == QLatin1String("manual()") || g.at(2) == QLatin1String("chamarGoogleEarth()")
-                || g.at(2) == QLatin1String("mostraTelaLogin()")
-                || g.at(2) == QLatin1String("abrirJanelaAssociarMotoristas()")
-                || g.at(2) == QLatin1String("abrirManutecaoPonto()")
-                || g.at(2) == QLatin1String("abrirFiltroCadAusencia()"))
-                continue;
-            QObject* emissor = j.findChild<QObject*>(g.at(0));
-            if (auto* menu = qobject_cast<QMenu*>(emissor)) {
-                for (QAction* acao : menu->actions())
-                    if (!acao->isSeparator())
-                        m_aberturas << abertura{g.at(0) + QLatin1Char('/') + semMnemonico(acao->text()),
-                                                [acao] { acao->trigger(); }};
-            } else if (auto* acao = qobject_cast<QAction*>(emissor)) {
-                m_aberturas << abertura{g.at(0), [acao] { acao->trigger(); }};
-            } else if (auto* atalho = qobject_cast<QShortcut*>(emissor)) {
-                m_aberturas << abertura{g.at(0), [atalho] { emit atalho->activated(); }};
-            }
-        }
+        // These open a modal dialog with a loop of its own too.
+        const QStringList fora{QStringLiteral("abrirJanelaAssociarMotoristas()"), QStringLiteral("abrirManutecaoPonto()"),
+                               QStringLiteral("abrirFiltroCadAusencia()")};
+        for (const gatilhosPrincipal::abertura& a : gatilhosPrincipal::aberturas(j, true, fora))
+            m_aberturas << abertura{a.nome, a.abrir};
         // The windows the main window and its map made, each by its own opening slot.
         QList<QWidget*> janelas;
         for (QObject* dono : QList<QObject*>{&j} + QList<QObject*>{j.findChildren<sMapa*>().value(0)})

@@ -514,7 +514,8 @@ private slots:
         f->btnAtualizar->click();
         QVERIFY(caixaDeEspera());
         QTRY_VERIFY(!caixaDeEspera());
-        QCOMPARE(m_j->pedidos(), (QList<int>{278, 279, 280}));
+        // The lists held behind the association go as its answer is handled, once its box went.
+        QTRY_COMPARE(m_j->pedidos(), (QList<int>{278, 279, 280}));
     }
 
     // A logoff while the RVS form waits takes the box down; every family's form is hidden and

@@ -60,6 +60,7 @@
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
+#include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/alerts/sframeeventoitem.h"
 #include "ui/areas/frmcadarea.h"
@@ -77,6 +78,7 @@
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
 #include "ui/map/smapa.h"
+#include "ui/onboard/frmcadareaavd.h"
 
 namespace {
 
@@ -518,6 +520,115 @@ private slots:
                                                 && !carregando(mapa()->cadPontoReferencia); }, kEspera));
         QVERIFY(itens(mapa()->cadPontoReferencia->lista()).contains(QStringLiteral("teste: Portaria")));
         mapa()->cadPontoReferencia->close();
+    }
+
+    // The editor a map's list opens ("Editar") closes as it saves: the list waits on the save,
+    // under its sign over the whole window, its bound running. Unanswered past the bound, the
+    // list says the change was not confirmed and is given back as it was; the late confirmation
+    // is told once, and the list then shows the item as the service has it.
+    void editorDaListaSemResposta_data()
+    {
+        QTest::addColumn<bool>("areaAvd");
+        QTest::newRow("ponto de referência") << false;
+        QTest::newRow("área AVD") << true;
+    }
+
+    void editorDaListaSemResposta()
+    {
+        QFETCH(bool, areaAvd);
+        const guardaGeografia guarda(sim());
+        QDialog* l = areaAvd ? static_cast<QDialog*>(mapa()->cadAreaAvd) : mapa()->cadPontoReferencia;
+        const uint16_t salvar = areaAvd ? 191 : 39;
+        auto* lista = l->findChild<QListWidget*>();
+        QPushButton* editar = nullptr;
+        for (QPushButton* b : l->findChildren<QPushButton*>())
+            if (b->text().remove(QLatin1Char('&')) == QLatin1String("Editar"))
+                editar = b;
+        QVERIFY(editar);
+        janelasTeste::abrir(l);
+        QTRY_VERIFY(carregada(l) && lista->count() > 0);
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+        const QString antes = lista->item(0)->text();
+        const QString nome = QStringLiteral("Renomeado pela lista");
+        lista->clearSelection();
+        lista->item(0)->setSelected(true);
+
+        sim().roteiroSilenciar(salvar);
+        const auto soltar = qScopeGuard([this, salvar] { sim().roteiroLimpar(salvar); });
+        const int enviados = pedidos(salvar).size();
+        caixas().caixas.clear();
+        noModal<QDialog>([nome](QDialog* editor) {
+            auto* campo = filho<QLineEdit>(editor, "ledtNome");
+            campo->clear();
+            QTest::keyClicks(campo, nome);
+            QPushButton* ok = filho<QPushButton>(editor, "btnOk");
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(editar, Qt::LeftButton);
+        QVERIFY(esperar(salvar, enviados + 1));
+        const simQuadro pedido = pedidos(salvar).last();
+        QCOMPARE(simCampo::texto(pedido, 1), nome);
+        QCOMPARE(conf()->getComando(pedido.ticket).solicitante, static_cast<QObject*>(l));
+        esperaPedido* e = esperaPedido::da(l);
+        QVERIFY(e && e->ativa());
+        QTRY_VERIFY(e->comSinal());
+        QVERIFY(!editar->isEnabled());
+        {
+            const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
+            QTRY_VERIFY(!e->ativa());
+            QTRY_COMPARE(textos(caixas().caixas), QStringList{esperaResposta::textoNaoConfirmado(0)});
+        }
+        QCOMPARE(caixas().caixas.last().titulo, l->windowTitle());
+        QVERIFY(l->isVisible() && editar->isEnabled());
+        QCOMPARE(lista->item(0)->text(), antes);
+
+        // The service carries it out late.
+        sim().roteiroLimpar(salvar);
+        sim().responderEmbutido(pedido);
+        QTRY_VERIFY(!itens(lista).filter(QStringLiteral(": ") + nome).isEmpty());
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+        QTRY_VERIFY(carregada(l));
+        QCOMPARE(textos(caixas().caixas),
+                 QStringList({esperaResposta::textoNaoConfirmado(0), esperaResposta::textoConfirmadoTarde()}));
+        QVERIFY(!itens(lista).contains(antes));
+        l->close();
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+    }
+
+    // Saved from the map itself (no list opened the editor), the save waits on no window: past
+    // the bound one box over the main window says it was not confirmed, and the late
+    // confirmation takes its place.
+    void mapaSalvaSemResposta()
+    {
+        limiteSemJanela* limites = limiteSemJanela::de(conf());
+        sim().roteiroSilenciar(38);
+        const auto soltar = qScopeGuard([this] { sim().roteiroLimpar(38); });
+        const int antes = pedidos(38).size();
+        caixas().caixas.clear();
+        noModal<frmPontoReferencia>([](frmPontoReferencia* e) {
+            auto* campo = filho<QLineEdit>(e, "ledtNome");
+            campo->clear();
+            QTest::keyClicks(campo, QStringLiteral("Guarita"));
+            QTest::mouseClick(filho<QPushButton>(e, "btnOk"), Qt::LeftButton);
+        });
+        mapa()->adicionarPontoReferencia();
+        QVERIFY(esperar(38, antes + 1));
+        const simQuadro pedido = pedidos(38).last();
+        QCOMPARE(conf()->getComando(pedido.ticket).solicitante, static_cast<QObject*>(mapa()));
+        QTRY_VERIFY(limites->aguarda(pedido.ticket));
+        {
+            const limiteCurto<limiteSemJanela> curto(limites, 40, esperaResposta::kLimiteMs);
+            QTRY_COMPARE(textos(caixas().caixas), QStringList{esperaResposta::textoNaoConfirmado(1)});
+        }
+        QCOMPARE(caixas().caixas.last().titulo, QCoreApplication::translate("tabelaMonitor", "Envio de comando"));
+        sim().roteiroLimpar(38);
+        sim().responderEmbutido(pedido);
+        QTRY_COMPARE(textos(caixas().caixas),
+                     QStringList({esperaResposta::textoNaoConfirmado(1), esperaResposta::textoConfirmadoTarde()}));
+        QTRY_VERIFY(carregada(mapa()->cadPontoReferencia));
+        QVERIFY(itens(mapa()->cadPontoReferencia->lista()).contains(QStringLiteral("teste: Guarita")));
+        mapa()->cadPontoReferencia->close();
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
     }
 
     void gradeCriaPontoNoVeiculo()

@@ -675,6 +675,53 @@ private slots:
         QVERIFY(k.c.caixas->caixas.isEmpty());
     }
 
+    // A driver saved or deleted asks the list again: its rows stay as the operator saw them
+    // while that answer is held, and the answer replaces them.
+    void recargaMantemALista_data()
+    {
+        QTest::addColumn<bool>("excluir");
+        QTest::newRow("Editar") << false;
+        QTest::newRow("Excluir") << true;
+    }
+    void recargaMantemALista()
+    {
+        QFETCH(bool, excluir);
+        cadastroAberto k;
+        QVERIFY(k.abrir());
+        const auto linhas = [&k] {
+            QStringList r;
+            const QAbstractItemModel* m = k.lista->model();
+            for (int i = 0; i < m->rowCount(); ++i)
+                r << m->index(i, 0).data().toString();
+            return r;
+        };
+        const QStringList antes = linhas();
+        const QString nome = k.reg->motoristas[0].nome;
+        k.c.sim.roteiroSilenciar(316);
+        k.c.sim.limparRecebidos();
+        k.escolher(nome);
+        if (excluir) {
+            k.c.caixas->respostas << QMessageBox::Yes;
+            k.botao("btnExcluir")->click();
+        } else {
+            noModal<frmMotorista>([](frmMotorista* ed) {
+                editor e{ed};
+                e.e("ledNome")->setText(QStringLiteral("Nome Trocado"));
+                e.salvar();
+            });
+            k.botao("btnEditar")->click();
+        }
+        QVERIFY(k.c.esperarPedidos(excluir ? 205 : 314, 1));
+        QVERIFY(k.c.esperarPedidos(316, 1));
+        QVERIFY(esperarOcioso(k.c.sim, k.c.cliente.raiz.get()));  // the change answered, the list not
+        QCOMPARE(linhas(), antes);
+        k.c.sim.roteiroLimpar(316);
+        for (const simQuadro& q : k.c.pedidos(316))
+            k.c.sim.responderEmbutido(q);
+        QVERIFY(QTest::qWaitFor([&] { return carregada(&k.cad) && !linhas().contains(nome); }, kEspera));
+        QCOMPARE(linhas().contains(QStringLiteral("Nome Trocado")), !excluir);
+    }
+
     // The service silent past the bound: one real box, closed by its OK, says to try again; the
     // list is free again, and the answer that comes after opens nothing.
     void detalheEsgotadoCaixaDeVerdade()

@@ -122,6 +122,35 @@ class TestEmbarcados : public QObject
         s->cliente.conf.setPermVisualizacao(direitos);
         s->sim.limparRecebidos();
     }
+    // The embeddable routes' window `j` wired, shown with its two routes, the first chosen,
+    // and the service left silent on an embark (463); false when the routes never came.
+    bool primeiraRotaSemResposta(frmCadRotaEmbarcada& j)
+    {
+        ligarJanela(&j, s->cliente);
+        j.executarMapa = [](const DadosMapa&, int) { return false; };
+        j.exibir();
+        QTableWidget* t = j.tabela();
+        if (!QTest::qWaitFor([t] { return t->rowCount() == 2; }, kEspera))
+            return false;
+        t->selectRow(0);
+        j.on_lstwLayoutsCadRotaEmbarcada_clicked(t->model()->index(0, frmCadRotaEmbarcada::colRota));
+        s->sim.roteiroSilenciar(463);
+        caixas->caixas.clear();
+        return true;
+    }
+    // In the embark window `d`, shown as under its own loop (a hidden window's wait ends in
+    // silence), its first vehicle chosen and embarked; false when it listed none.
+    bool embarcarNoPrimeiro(QDialog* d)
+    {
+        d->show();
+        auto* lista = filho<QListWidget>(d, "lstwVeiculos");
+        if (!QTest::qWaitFor([lista] { return lista->count() > 0; }, kEspera))
+            return false;
+        lista->item(0)->setSelected(true);
+        clicar(d, "btnSelecionar");
+        clicar(d, "btnEmbarcar");
+        return true;
+    }
     simQuadro pedido(uint16_t codigo, int ms = kEspera)
     {
         simQuadro achado;
@@ -1096,24 +1125,11 @@ private slots:
     {
         entrar();
         frmCadRotaEmbarcada j(nullptr, &s->cliente.conf);
-        ligarJanela(&j, s->cliente);
-        j.executarMapa = [](const DadosMapa&, int) { return false; };
-        j.exibir();
-        QTableWidget* t = j.tabela();
-        QTRY_COMPARE(t->rowCount(), 2);
-        t->selectRow(0);
-        j.on_lstwLayoutsCadRotaEmbarcada_clicked(t->model()->index(0, frmCadRotaEmbarcada::colRota));
-        s->sim.roteiroSilenciar(463);
-        caixas->caixas.clear();
+        QVERIFY(primeiraRotaSemResposta(j));
         QStringList ditas;
         bool enviado = false;
         j.executarEmbarque = [&](QDialog* d) {
-            d->show();  // as under its own loop: a hidden window's wait ends in silence
-            auto* lista = filho<QListWidget>(d, "lstwVeiculos");
-            QTRY_VERIFY(lista->count() > 0);
-            lista->item(0)->setSelected(true);
-            clicar(d, "btnSelecionar");
-            clicar(d, "btnEmbarcar");
+            QVERIFY(embarcarNoPrimeiro(d));
             const simQuadro q = pedido(463);
             QCOMPARE(q.codigo, uint16_t(463));
             auto* espera = d->findChild<esperaResposta*>();
@@ -1157,23 +1173,10 @@ private slots:
     {
         entrar();
         frmCadRotaEmbarcada j(nullptr, &s->cliente.conf);
-        ligarJanela(&j, s->cliente);
-        j.executarMapa = [](const DadosMapa&, int) { return false; };
-        j.exibir();
-        QTableWidget* t = j.tabela();
-        QTRY_COMPARE(t->rowCount(), 2);
-        t->selectRow(0);
-        j.on_lstwLayoutsCadRotaEmbarcada_clicked(t->model()->index(0, frmCadRotaEmbarcada::colRota));
-        s->sim.roteiroSilenciar(463);
-        caixas->caixas.clear();
+        QVERIFY(primeiraRotaSemResposta(j));
         simQuadro q;
         j.executarEmbarque = [&](QDialog* d) {
-            d->show();
-            auto* lista = filho<QListWidget>(d, "lstwVeiculos");
-            QTRY_VERIFY(lista->count() > 0);
-            lista->item(0)->setSelected(true);
-            clicar(d, "btnSelecionar");
-            clicar(d, "btnEmbarcar");
+            QVERIFY(embarcarNoPrimeiro(d));
             q = pedido(463);
             clicar(d, "btnFechar");
             QVERIFY(!d->isVisible());

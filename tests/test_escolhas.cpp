@@ -7,25 +7,16 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "carregamento.h"
 #include "consultasteste.h"
 #include "janelasim.h"
-#include "janelasteste.h"
 #include "ocioso.h"
 #include "simservidor.h"
+#include "testejanela.h"
 #include "ui/main/frmmain.h"
 
 namespace {
-
-QWidget* janelaDaClasse(frmMain* principal, const QString& classe)
-{
-    for (QWidget* w : principal->findChildren<QWidget*>())
-        if (QLatin1String(w->metaObject()->className()) == classe)
-            return w;
-    return nullptr;
-}
 
 // The row's middle, clicked as the operator does.
 void clicarLinha(QAbstractItemView* lista, int linha)
@@ -41,36 +32,11 @@ QString idAtual(const QListWidget* l)
 
 }  // namespace
 
-class TestEscolhas : public QObject
+class TestEscolhas : public testeJanela
 {
     Q_OBJECT
 
-    std::unique_ptr<janelaSim> m_j;
-
-    QWidget* abrir(const QString& classe)
-    {
-        if (!m_j->entrar())
-            return nullptr;
-        QWidget* f = janelaDaClasse(m_j->janela.get(), classe);
-        if (!f)
-            return nullptr;
-        janelasTeste::abrir(f);
-        if (!QTest::qWaitFor([f] { return f->isVisible() && !carregando(f); }, kEspera)
-            || !esperarOcioso(*m_j->sim, m_j->janela.get()))
-            return nullptr;
-        return f;
-    }
-
 private slots:
-    void initTestCase() { ambienteTeste::preparar(); }
-    void init() { m_j = std::make_unique<janelaSim>(simConfig()); }
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            m_j->mostrarCaixas();
-        m_j.reset();
-    }
-
     // With no row chosen the buttons that act on one are off, and a click on them sends and
     // says nothing; a row clicked turns them on.
     void acoesSoComEscolha_data()
@@ -91,7 +57,7 @@ private slots:
         QFETCH(QString, classe);
         QFETCH(QString, nomeLista);
         QFETCH(QStringList, botoes);
-        QWidget* f = abrir(classe);
+        QWidget* f = abrirCarregada(classe);
         QVERIFY2(f, qPrintable(classe));
         auto* lista = f->findChild<QAbstractItemView*>(nomeLista);
         QVERIFY(lista);
@@ -145,7 +111,7 @@ private slots:
         QFETCH(QString, nomeLista);
         QFETCH(QString, botao);
         QFETCH(int, codigo);
-        QWidget* f = abrir(classe);
+        QWidget* f = abrirCarregada(classe);
         QVERIFY2(f, qPrintable(classe));
         auto* lista = f->findChild<QListWidget*>(nomeLista);
         QVERIFY(lista);

@@ -181,99 +181,70 @@ void noDialogo(std::function<void(QDialog*)> f)
     t->start();
 }
 
+// The window of class T the main window made.
+template <class T>
+QWidget* janelaDe(janelaSim& j)
+{
+    return j.janela->findChild<T*>();
+}
+
 // A window's action that sends a change and asks its list again in the same turn: the
 // change's code, the list's, and what the list shows of `item` once the service took it.
 struct acaoComLista {
     const char* nome;
     int alteracao;
     int carga;
-    std::function<QWidget*(janelaSim&)> abrir;  // opened, its list in
-    std::function<void(QWidget*)> agir;           // the operator's clicks
+    QWidget* (*janela)(janelaSim&);
+    const char* abrir;  // the slot that opens it, which loads its list
     const char* lista;
-    QString item;
+    QString item;       // empty: the list's first row
     bool comAlteracao;  // the item is listed once the change is done
+    // The operator's clicks: the item chosen in the list (selected, or made its current row),
+    // then the window's button; an editor it opens has its fields filled and is saved.
+    enum escolha { nenhuma, selecionada, atual } escolhido;
+    const char* botao;
+    bool comEditor;
+    QList<QPair<const char*, QString>> campos;  // the editor's fields, by object name
 };
 
 const QList<acaoComLista>& casosAlteracao()
 {
     static const QList<acaoComLista> casos{
-        {"frases excluir", 448, 446,
-         [](janelaSim& j) -> QWidget* {
-             auto* w = j.janela->findChild<frmCadFrase*>();
-             w->mostra_janela();
-             return w;
-         },
-         [](QWidget* w) {
-             auto* l = w->findChild<QListWidget*>(QStringLiteral("lstTitFrases"));
-             l->clearSelection();
-             for (QListWidgetItem* i : l->findItems(QStringLiteral("Pedágio"), Qt::MatchExactly))
-                 i->setSelected(true);
-             w->findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
-         },
-         "lstTitFrases", QStringLiteral("Pedágio"), false},
-        {"frases adicionar", 447, 446,
-         [](janelaSim& j) -> QWidget* {
-             auto* w = j.janela->findChild<frmCadFrase*>();
-             w->mostra_janela();
-             return w;
-         },
-         [](QWidget* w) {
-             noDialogo([](QDialog* d) {
-                 d->findChild<QLineEdit*>(QStringLiteral("ledtNome"))->setText(QStringLiteral("Ponte"));
-                 d->findChild<QTextEdit*>(QStringLiteral("ldtFrase"))->setPlainText(QStringLiteral("Ponte estreita."));
-                 d->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
-             });
-             w->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
-         },
-         "lstTitFrases", QStringLiteral("Ponte"), true},
-        {"justificativas adicionar", 426, 425,
-         [](janelaSim& j) -> QWidget* {
-             auto* w = j.janela->findChild<FrmCadJustificativaTempoDirecao*>();
-             w->mostra_janela();
-             return w;
-         },
-         [](QWidget* w) {
-             noDialogo([](QDialog* d) {
-                 d->findChild<QLineEdit*>(QStringLiteral("ledtNome"))->setText(QStringLiteral("X"));
-                 d->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
-             });
-             w->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
-         },
-         "lstJornada", QStringLiteral("X"), true},
+        {"frases excluir", 448, 446, &janelaDe<frmCadFrase>, "mostra_janela", "lstTitFrases", QStringLiteral("Pedágio"),
+         false, acaoComLista::selecionada, "btnExcluir", false, {}},
+        {"frases adicionar", 447, 446, &janelaDe<frmCadFrase>, "mostra_janela", "lstTitFrases", QStringLiteral("Ponte"),
+         true, acaoComLista::nenhuma, "btnAdicionar", true,
+         {{"ledtNome", QStringLiteral("Ponte")}, {"ldtFrase", QStringLiteral("Ponte estreita.")}}},
+        {"justificativas adicionar", 426, 425, &janelaDe<FrmCadJustificativaTempoDirecao>, "mostra_janela", "lstJornada",
+         QStringLiteral("X"), true, acaoComLista::nenhuma, "btnAdicionar", true, {{"ledtNome", QStringLiteral("X")}}},
         // The delete is sent by its editor, which closes as it sends: the list's window waits.
-        {"grupo de motoristas excluir", 438, 207,
-         [](janelaSim& j) -> QWidget* {
-             auto* w = j.janela->findChild<frmCadGrpMotorista*>();
-             w->show();
-             return w;
-         },
-         [](QWidget* w) {
-             auto* l = w->findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
-             l->setCurrentRow(0);
-             noDialogo([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click(); });
-             w->findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
-         },
-         "lstwGrupos", QString(), false},
+        {"grupo de motoristas excluir", 438, 207, &janelaDe<frmCadGrpMotorista>, "show", "lstwGrupos", QString(), false,
+         acaoComLista::atual, "btnExcluir", true, {}},
     };
     return casos;
 }
 
-// "title: text" of each message box on screen.
-QStringList caixasNaTela()
+// The case's clicks in its window `w`.
+void agir(const acaoComLista& c, QWidget* w)
 {
-    QStringList r;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* c = qobject_cast<QMessageBox*>(w); c && c->isVisible())
-            r << c->windowTitle() + QStringLiteral(": ") + c->text();
-    return r;
-}
-
-// Closes every message box on screen but `c`.
-void fecharOutras(QMessageBox* c)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* outra = qobject_cast<QMessageBox*>(w); outra && outra != c && outra->isVisible())
-            outra->done(QMessageBox::Ok);
+    auto* l = w->findChild<QListWidget*>(QLatin1String(c.lista));
+    if (c.escolhido == acaoComLista::selecionada) {
+        l->clearSelection();
+        for (QListWidgetItem* i : l->findItems(c.item, Qt::MatchExactly))
+            i->setSelected(true);
+    } else if (c.escolhido == acaoComLista::atual) {
+        l->setCurrentRow(0);
+    }
+    if (c.comEditor)
+        noDialogo([campos = c.campos](QDialog* d) {
+            for (const auto& campo : campos)
+                if (auto* linha = d->findChild<QLineEdit*>(QLatin1String(campo.first)))
+                    linha->setText(campo.second);
+                else
+                    d->findChild<QTextEdit*>(QLatin1String(campo.first))->setPlainText(campo.second);
+            d->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        });
+    w->findChild<QPushButton*>(QLatin1String(c.botao))->click();
 }
 
 // The entry `texto` of the grid's function menu or of one of its submenus, chosen with the
@@ -345,6 +316,19 @@ class TestEsperas : public QObject
                              kEspera))
             return nullptr;
         return f;
+    }
+
+    // The group of `f` saved with the service silent: its wait, once under the gate's sign;
+    // nullptr when the save never went or no sign came.
+    esperaPedido* salvoSemResposta(frmCadGrupoComando* f)
+    {
+        m_j->sim->roteiroSilenciar(127);
+        m_j->sim->limparRecebidos();
+        f->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        if (!m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 127; }))
+            return nullptr;
+        esperaPedido* e = esperaPedido::da(f);
+        return e && QTest::qWaitFor([e] { return e->comSinal(); }, kEspera) ? e : nullptr;
     }
 
     int quantos(const QString& nome) const
@@ -428,14 +412,9 @@ private slots:
         QVERIFY(m_j->entrar());
         frmCadGrupoComando* f = grupoNovo(QStringLiteral("Dup ops"));
         QVERIFY(f);
-        m_j->sim->roteiroSilenciar(127);
-        m_j->sim->limparRecebidos();
         auto* salvar = f->findChild<QPushButton*>(QStringLiteral("btnSalvar"));
-        salvar->click();
-        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 127; }));
-        esperaPedido* e = esperaPedido::da(f);
+        esperaPedido* e = salvoSemResposta(f);
         QVERIFY(e && e->ativa());
-        QTRY_VERIFY(e->comSinal());
         QVERIFY(e->veu() && e->veu()->isVisible());
         QCOMPARE(e->veu()->texto(), QStringLiteral("Carregando..."));
         QVERIFY(!salvar->isEnabled());
@@ -467,12 +446,8 @@ private slots:
         QVERIFY(m_j->entrar());
         frmCadGrupoComando* f = grupoNovo(QStringLiteral("Fechado"));
         QVERIFY(f);
-        m_j->sim->roteiroSilenciar(127);
-        m_j->sim->limparRecebidos();
-        f->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
-        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 127; }));
-        esperaPedido* e = esperaPedido::da(f);
-        QTRY_VERIFY(e->comSinal());
+        esperaPedido* e = salvoSemResposta(f);
+        QVERIFY(e);
         f->findChild<QPushButton*>(QStringLiteral("btnFechar"))->click();
         QVERIFY(!f->isVisible());
         QVERIFY(!e->ativa());
@@ -493,13 +468,9 @@ private slots:
         QVERIFY(m_j->entrar());
         frmCadGrupoComando* f = grupoNovo(QStringLiteral("Tarde"));
         QVERIFY(f);
-        m_j->sim->roteiroSilenciar(127);
-        m_j->sim->limparRecebidos();
         auto* salvar = f->findChild<QPushButton*>(QStringLiteral("btnSalvar"));
-        salvar->click();
-        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 127; }));
-        esperaPedido* e = esperaPedido::da(f);
-        QTRY_VERIFY(e->comSinal());
+        esperaPedido* e = salvoSemResposta(f);
+        QVERIFY(e);
         m_j->caixas->deVerdade = true;
         const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
         QString dita;
@@ -770,12 +741,8 @@ private slots:
         QVERIFY(m_j->entrar());
         frmCadGrupoComando* f = grupoNovo(QStringLiteral("No lugar"));
         QVERIFY(f);
-        m_j->sim->roteiroSilenciar(127);
-        m_j->sim->limparRecebidos();
-        f->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
-        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 127; }));
-        esperaPedido* e = esperaPedido::da(f);
-        QTRY_VERIFY(e->comSinal());
+        esperaPedido* e = salvoSemResposta(f);
+        QVERIFY(e);
         m_j->caixas->deVerdade = true;
         const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
         QStringList naTelaDepois;
@@ -982,13 +949,8 @@ private slots:
             const char* classe;
             const char* falta;
         } kEsperadas[] = {
-            {"frmCadGrupoVeiculos", "a save's reload goes out beside it: answered reversed, the list lacks the saved group"},
-            {"frmCadLayoutAcaoEmbarcadaMTC600", "the window's own wait speaks for a save: its time-out is told as a load's"},
-            {"frmCadGrpMotorista", "a save's reload goes out beside it: its time-out is told as a load's and empties the list, its late confirmation never"},
+            {"frmCadGrpMotorista", "the delete's editor asks the group's drivers before it shows: that load waits on nothing and its Excluir stays on, so the delete goes out beside it unseen by the action"},
             // Found by the walk besides.
-            {"frmCadLayoutMacroTd50", "a delete confirmed late leaves the deleted layout's macros shown"},
-            {"frmCadPontoReferencia", "the point's editor closes as it saves: the save waits on nothing, unbounded"},
-            {"frmCadAreaAvd", "the area's editor closes as it saves: the save waits on nothing, unbounded"},
         };
         QVERIFY(m_j->entrar());
         passeioAcoes p(*m_j);
@@ -1037,7 +999,7 @@ private slots:
         for (const QString& t : qAsConst(tabela))
             qInfo().noquote() << "actions of" << t;
         qInfo("%d actions of %d windows, found in %lld ms", acoes, int(tabela.size()), derivando);
-        QVERIFY(!so.isEmpty() || acoes > 30);  // the named windows alone have fewer
+        QVERIFY(acoes > 30 || !so.isEmpty());  // a walk of named windows finds fewer
         for (const auto& e : kEsperadas) {
             const QString classe = QLatin1String(e.classe);
             if (!so.isEmpty() && !so.contains(classe))
@@ -1082,7 +1044,8 @@ private slots:
         QFETCH(QString, desfecho);
         const acaoComLista& c = casosAlteracao().at(caso);
         QVERIFY(m_j->entrar());
-        QWidget* w = c.abrir(*m_j);
+        QWidget* w = c.janela(*m_j);
+        QVERIFY(QMetaObject::invokeMethod(w, c.abrir));
         QTRY_VERIFY(w->isVisible() && carregada(w) && (!esperaPedido::da(w) || !esperaPedido::da(w)->ativa()));
         auto* lista = w->findChild<QListWidget*>(QLatin1String(c.lista));
         QVERIFY(lista->count() > 0);
@@ -1097,7 +1060,7 @@ private slots:
         else
             m_j->sim->roteiroSilenciar(uint16_t(c.alteracao));
         m_j->sim->limparRecebidos();
-        c.agir(w);
+        agir(c, w);
         QVERIFY(m_j->sim->esperarQuadro([&](const simQuadro& q) { return q.codigo == c.alteracao; }));
         esperaPedido* e = esperaPedido::da(w);
         QVERIFY(e);

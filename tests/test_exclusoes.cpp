@@ -8,14 +8,13 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "ambienteteste.h"
 #include "apresentadorgravador.h"
 #include "carregamento.h"
 #include "consultasteste.h"
 #include "janelasim.h"
-#include "janelasteste.h"
 #include "ocioso.h"
 #include "simservidor.h"
+#include "testejanela.h"
 #include "ui/main/frmmain.h"
 
 namespace {
@@ -36,6 +35,14 @@ QPushButton* botaoExcluir(QWidget* janela)
         if (b->isVisibleTo(janela) && b->text().remove(QLatin1Char('&')) == QLatin1String("Excluir"))
             return b;
     return nullptr;
+}
+
+// The row made current and the only one selected.
+void escolher(QListWidget* l, int linha)
+{
+    l->setCurrentRow(linha);
+    l->clearSelection();
+    l->item(linha)->setSelected(true);
 }
 
 QStringList ids(const QListWidget* l)
@@ -98,22 +105,11 @@ const struct {
 
 }  // namespace
 
-class TestExclusoes : public QObject
+class TestExclusoes : public testeJanela
 {
     Q_OBJECT
 
-    std::unique_ptr<janelaSim> m_j;
-
 private slots:
-    void initTestCase() { ambienteTeste::preparar(); }
-    void init() { m_j = std::make_unique<janelaSim>(simConfig()); }
-    void cleanup()
-    {
-        if (QTest::currentTestFailed())
-            m_j->mostrarCaixas();
-        m_j.reset();
-    }
-
     // Every window with a delete request (a signal "excluir…", "del…", "remover…" or "apagar…"
     // sent to the service) is a row of the table or says why it needs none.
     void todaExclusaoTemLinha()
@@ -165,15 +161,8 @@ private slots:
         QFETCH(QString, classe);
         QFETCH(QString, nomeLista);
         QFETCH(int, codigo);
-        QVERIFY(m_j->entrar());
-        QWidget* f = nullptr;
-        for (QWidget* w : m_j->janela->findChildren<QWidget*>())
-            if (QLatin1String(w->metaObject()->className()) == classe)
-                f = w;
+        QWidget* f = abrirCarregada(classe);
         QVERIFY2(f, qPrintable(classe));
-        janelasTeste::abrir(f);
-        QTRY_VERIFY(f->isVisible() && !carregando(f));
-        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         QListWidget* lista = nomeLista.isEmpty() ? listaComIds(f) : f->findChild<QListWidget*>(nomeLista);
         QVERIFY2(lista, "no list");
         QTRY_VERIFY(!ids(lista).isEmpty());
@@ -183,9 +172,7 @@ private slots:
             ++linha;
         QVERIFY2(linha < lista->count(), "no stored item listed");
         const QString id = lista->item(linha)->data(Qt::UserRole).toString();
-        lista->setCurrentRow(linha);
-        lista->clearSelection();
-        lista->item(linha)->setSelected(true);
+        escolher(lista, linha);
         QTRY_VERIFY(!escolhaCarregando(f));
         QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
         QPushButton* excluir = botaoExcluir(f);
@@ -207,9 +194,7 @@ private slots:
         m_j->sim->limparRecebidos();
         int i = ids(lista).indexOf(id);
         QVERIFY(i >= 0);
-        lista->setCurrentRow(i);
-        lista->clearSelection();
-        lista->item(i)->setSelected(true);
+        escolher(lista, i);
         QTRY_VERIFY(!escolhaCarregando(f));
         QTRY_VERIFY(excluir->isEnabled());
         excluir->click();

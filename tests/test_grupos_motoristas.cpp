@@ -22,6 +22,9 @@
 #include "base/sdebug.h"
 #include "ligacaonome.h"
 #include "ocioso.h"
+#include "limitecurto.h"
+#include "ui/common/esperapedido.h"
+#include "ui/common/esperaresposta.h"
 #include "simcodec.h"
 #include "simfrota.h"
 #include "simmotoristas.h"
@@ -161,8 +164,8 @@ private slots:
         j.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
         QCOMPARE(c->caixas->caixas.last().texto, QStringLiteral("Cliente deve ser informado!"));
 
-        // A group of a client other than the first one in name order.
-        QVERIFY(QTest::qWaitFor([&] { return lista->count() > 0; }, kEspera));
+        // A group of a client other than the first one in name order, once the list is in again.
+        QVERIFY(QTest::qWaitFor([&] { return carregada(&j) && lista->count() > 0; }, kEspera));
         const uint32_t primeiro = conf.getClientes().value(0).getClioid();
         int ultimo = -1;
         uint32_t grupo = 0, cliente = 0;
@@ -190,7 +193,7 @@ private slots:
         QCOMPARE(simcodec::numero(editado.elementos[0]), quint64(cliente));
         QCOMPARE(simcodec::numero(editado.elementos[1]), quint64(grupo));
 
-        QVERIFY(QTest::qWaitFor([&] { return lista->count() > ultimo; }, kEspera));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(&j) && lista->count() > ultimo; }, kEspera));
         lista->setCurrentRow(ultimo);
         c->sim.limparRecebidos();
         c->caixas->respostas << QMessageBox::No;
@@ -251,6 +254,68 @@ private slots:
         QCOMPARE(recusa().texto, QStringLiteral("\"%1\": o servidor recusou o pedido.\nGrupo em uso").arg(g->windowTitle()));
         QTRY_VERIFY(carregada(g));
         QCOMPARE(lista->count(), linhas);
+    }
+
+    // A group added or renamed and not confirmed within the bound: "não confirmou", the list as
+    // the operator saw it and the window free; the late confirmation is told and the list then
+    // shows the service's word.
+    void salvarEsgotadoMantemALista_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::newRow("add") << "btnAdicionar";
+        QTest::newRow("rename") << "btnEditar";
+    }
+    void salvarEsgotadoMantemALista()
+    {
+        QFETCH(QString, botao);
+        janelaSim j{simConfig()};
+        QVERIFY(j.entrar());
+        auto* g = j.janela->findChild<frmCadGrpMotorista*>();
+        g->show();
+        auto* lista = g->findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
+        QTRY_VERIFY(carregada(g) && lista->count() > 1);
+        lista->setCurrentRow(1);
+        const auto linhas = [lista] {
+            QStringList r;
+            const QAbstractItemModel* m = lista->model();
+            for (int i = 0; i < m->rowCount(); ++i)
+                r << m->index(i, 0).data().toString();
+            return r;
+        };
+        const QStringList antes = linhas();
+        j.sim->roteiroSilenciar(437);
+        j.caixas->caixas.clear();
+        noEditor([](frmCadGrupoEdit* e) {
+            e->findChild<QLineEdit*>(QStringLiteral("ledGrupo"))->setText(QStringLiteral("NOTURNO"));
+            if (auto* cliente = e->findChild<QComboBox*>(QStringLiteral("cbClientes")); cliente->isVisibleTo(e))
+                cliente->setCurrentIndex(1);
+            e->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        });
+        g->findChild<QPushButton*>(botao)->click();
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 437; }));
+        esperaPedido* e = esperaPedido::da(g);
+        QVERIFY(e && e->ativa());
+        {
+            const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
+            QTRY_VERIFY(!e->ativa());
+        }
+        QTRY_COMPARE(j.caixas->caixas.size(), 1);
+        QCOMPARE(j.caixas->caixas[0].texto, esperaResposta::textoNaoConfirmado(0));
+        QCOMPARE(linhas(), antes);
+        QVERIFY(lista->isEnabled() && g->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->isEnabled());
+        j.caixas->caixas.clear();
+        j.sim->roteiroLimpar(437);
+        for (const simQuadro& q : j.sim->recebidos())
+            if (q.tipo == 'C' && q.codigo == 437)
+                j.sim->responderEmbutido(q);
+        const auto salvo = [&] {
+            const QStringList l = linhas();
+            return std::any_of(l.cbegin(), l.cend(), [](const QString& t) { return t.endsWith(QStringLiteral("NOTURNO")); });
+        };
+        QTRY_VERIFY(salvo() && carregada(g));
+        QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+        QCOMPARE(j.caixas->caixas.size(), 1);
+        QCOMPARE(j.caixas->caixas[0].texto, esperaResposta::textoConfirmadoTarde());
     }
 
     // The panes and the moves wait for the drivers' groups: a move names the group a driver

@@ -23,6 +23,7 @@
 #include "limitecurto.h"
 #include "modal.h"
 #include "platform/apresentadoradiado.h"
+#include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/pedidoregistro.h"
 #include "ui/common/veucarregamento.h"
@@ -731,9 +732,13 @@ private slots:
         QCOMPARE(linhasArray(salvo, 2, "UsuUHuUu"),
                  (QStringList{"21|Principal|255|21|0|1|0|0", "21|PAR|2|25|0|0|0|0", "25||255|0|0|0|0|1"}));
         QTRY_COMPARE(layouts->count(), 4);
+        // The saved layout stays chosen, its keys read back from the service.
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QVERIFY(!escolhaCarregando(f));
+        QCOMPARE(layouts->currentItem()->text(), QStringLiteral("L1"));
+        QCOMPARE(filho<QPushButton>(f, "btnF2")->text(), QStringLiteral("PAR"));
 
         // Locking asks with the layout's name; the answer redraws it locked.
-        QTRY_VERIFY(layouts->currentRow() == 0);
         layouts->setCurrentRow(itens(layouts).indexOf(QStringLiteral("Rota")));
         QTRY_VERIFY(!escolhaCarregando(f));  // its keys in: it can be locked
         QCOMPARE(filho<QLineEdit>(f, "ledtNome")->text(), QStringLiteral("Rota"));
@@ -786,6 +791,114 @@ private slots:
         QTRY_VERIFY(!m_j->caixas->caixas.isEmpty());
         QCOMPARE(conteudo->toPlainText(), QString());
         QCOMPARE(filho<QLabel>(f, "lblNomeMacroAtual")->text(), QString());
+    }
+
+    // A delete or a save confirmed on time, or late (after the box saying it was not
+    // confirmed): the list shows the service's layouts, and the layout chosen afterwards is
+    // loaded with its own keys, roots and "Conteúdo macro", alike in both. A delete chooses
+    // the next layout, and deleting the last one leaves nothing of it shown; a save keeps the
+    // saved one chosen.
+    void depoisDaConfirmacao_data()
+    {
+        QTest::addColumn<QStringList>("servico");  // the layouts the service holds
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("tarde");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<QString>("escolhida");
+        QTest::addColumn<QStringList>("teclas");  // F0 to F6
+        QTest::addColumn<QStringList>("raizes");
+        const QStringList todos{"Operação", "Jornada", "Rota"};
+        const QStringList jornada{"REF", "F&1", "F&2", "F&3", "F&4", "F&5", "F&6"};
+        const QStringList rota{"F&0", "F&1", "PAR", "F&3", "F&4", "F&5", "F&6"};
+        const QStringList nenhuma{"F&0", "F&1", "F&2", "F&3", "F&4", "F&5", "F&6"};
+        for (bool tarde : {false, true}) {
+            const QString quando = tarde ? QStringLiteral("tarde") : QStringLiteral("a tempo");
+            QTest::newRow(qPrintable(QStringLiteral("exclusão %1").arg(quando)))
+                << todos << "Operação" << "btnExcluir" << tarde << QStringList{"Jornada", "Rota"} << "Jornada"
+                << jornada << QStringList{"Principal", "Chegada"};
+            QTest::newRow(qPrintable(QStringLiteral("exclusão do último %1").arg(quando)))
+                << QStringList{"Rota"} << "Rota" << "btnExcluir" << tarde << QStringList() << QString() << nenhuma
+                << QStringList();
+            QTest::newRow(qPrintable(QStringLiteral("salvamento %1").arg(quando)))
+                << todos << "Rota" << "btnSalvar" << tarde << todos << "Rota" << rota << QStringList{"Principal"};
+        }
+    }
+
+    void depoisDaConfirmacao()
+    {
+        QFETCH(QStringList, servico);
+        QFETCH(QString, layout);
+        QFETCH(QString, botao);
+        QFETCH(bool, tarde);
+        QFETCH(QStringList, linhas);
+        QFETCH(QString, escolhida);
+        QFETCH(QStringList, teclas);
+        QFETCH(QStringList, raizes);
+        QVERIFY(m_j->entrar());
+        auto& guardados = m_j->sim->modulo<simMacrosTd50>()->layouts;
+        for (const uint32_t id : guardados.keys())
+            if (!servico.contains(guardados.value(id).nome))
+                guardados.remove(id);
+        auto* f = m_j->janela->findChild<frmCadLayoutMacroTd50*>();
+        auto* layouts = filho<QListWidget>(f, "lstwLayoutMacroTd50");
+        auto* conteudo = filho<QTextEdit>(f, "txtMacroFinal");
+        auto* macro = filho<QLabel>(f, "lblNomeMacroAtual");
+        f->show();
+        QTRY_COMPARE(itens(layouts), servico);
+        QTRY_VERIFY(!escolhaCarregando(f));
+        const QRect linha = layouts->visualItemRect(layouts->findItems(layout, Qt::MatchExactly).value(0));
+        QTest::mouseClick(layouts->viewport(), Qt::LeftButton, {}, linha.center());
+        QTRY_VERIFY(!escolhaCarregando(f));
+        QCOMPARE(layouts->currentItem()->text(), layout);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QVERIFY(!conteudo->toPlainText().isEmpty());
+
+        const uint16_t codigo = botao == QLatin1String("btnExcluir") ? 137 : 136;
+        m_j->sim->roteiroSilenciar(codigo);
+        m_j->sim->limparRecebidos();
+        m_j->caixas->caixas.clear();
+        m_j->caixas->respostas << QMessageBox::Yes;
+        filho<QPushButton>(f, botao)->click();
+        QVERIFY(m_j->sim->esperarQuadro([codigo](const simQuadro& q) { return q.codigo == codigo; }));
+        simQuadro pedido;
+        for (const simQuadro& q : m_j->sim->recebidos())
+            if (q.codigo == codigo)
+                pedido = q;
+        esperaPedido* e = esperaPedido::da(f);
+        QVERIFY(e);
+        QTRY_VERIFY(e->comSinal());
+        m_j->caixas->caixas.clear();  // the delete's question
+        if (tarde) {
+            {
+                const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
+                QTRY_VERIFY(!e->ativa());
+            }
+            QTRY_COMPARE(textos(m_j->caixas->caixas), QStringList{esperaResposta::textoNaoConfirmado(0)});
+            // Given back as it was, the layout still listed and chosen, until the service's word.
+            QCOMPARE(itens(layouts), servico);
+            QCOMPARE(layouts->currentItem()->text(), layout);
+            m_j->caixas->caixas.clear();
+        }
+        m_j->sim->roteiroLimpar(codigo);
+        m_j->sim->responderEmbutido(pedido);
+        // The answer, the list it reads again and the chosen layout's keys, all handled.
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QVERIFY(!e->ativa());
+        QVERIFY(!escolhaCarregando(f));
+        QCOMPARE(itens(layouts), linhas);
+        QCOMPARE(layouts->currentItem() ? layouts->currentItem()->text() : QString(), escolhida);
+        QStringList f0a6;
+        for (int i = 0; i < 7; ++i)
+            f0a6 << filho<QPushButton>(f, QStringLiteral("btnF%1").arg(i))->text();
+        QCOMPARE(f0a6, teclas);
+        QCOMPARE(itens(filho<QListWidget>(f, "lstwRaizes")), raizes);
+        const dadosMacroTd50 principal = escolhida.isEmpty() ? dadosMacroTd50() : m_j->conf->getMacroTd50(21);
+        QCOMPARE(macro->text(), principal.getMttdnome());
+        QCOMPARE(conteudo->toPlainText(), principal.getMttdmacro());
+        QCOMPARE(filho<QLineEdit>(f, "ledtNome")->text(), escolhida);
+        QCOMPARE(textos(m_j->caixas->caixas),
+                 tarde ? QStringList{esperaResposta::textoConfirmadoTarde()} : QStringList());
     }
 
     // A save answered in step with a number the client cannot read: one box names the window

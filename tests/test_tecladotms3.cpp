@@ -14,6 +14,7 @@
 #include <QTranslator>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "ambienteteste.h"
 #include "carregamento.h"
@@ -612,6 +613,41 @@ private slots:
         QTRY_COMPARE(m_j->pedidos().count(353), listas + 1);
         QTRY_VERIFY(carregada(f));
         QVERIFY(itens(lista).contains(QStringLiteral("teste: Portas novas")));
+    }
+
+    // The bound changed between the time-out and the late confirmation (here the shortened
+    // bound given back while its box is up): the confirmation still takes the place of the
+    // "não confirmou" box on screen, the text it showed, so one box is up at a time.
+    void confirmadaTardeComOutroLimite()
+    {
+        frmCadTecladoTMS3* f = abertaNaPrimeira();
+        QVERIFY(f);
+        filho<QLineEdit>(f, "Nome")->setText(QStringLiteral("Portas novas"));
+        m_j->sim->roteiroSilenciar(352);
+        filho<QPushButton>(f, "Salvar")->click();  // the recorder says "Sim" to the question
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 352; }));
+        auto* espera = f->findChild<esperaResposta*>();
+        QTRY_VERIFY(espera->ativa());
+        m_j->caixas->deVerdade = true;
+        const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+        auto curto = std::make_unique<limiteCurto<esperaResposta>>(espera, 40, esperaResposta::kLimiteMs);
+        QStringList naTelaDepois;
+        bool fechou = false;
+        const auto primeira = naCaixa(esperaResposta::textoNaoConfirmado(1), [&](QMessageBox*) {
+            curto.reset();
+            m_j->sim->roteiroLimpar(352);
+            m_j->sim->responderEmbutido(ultimo(352));
+        });
+        const auto segunda = naCaixa(esperaResposta::textoConfirmadoTarde(), [&](QMessageBox* c) {
+            naTelaDepois = caixasNaTela();
+            fecharOutras(c);
+            fechou = clicarOk(c);
+        });
+        QTRY_VERIFY(fechou);
+        QCOMPARE(naTelaDepois.size(), 1);
+        QVERIFY2(naTelaDepois.first().endsWith(esperaResposta::textoConfirmadoTarde()), qPrintable(naTelaDepois.join('\n')));
+        QVERIFY2(caixasNaTela().isEmpty(), qPrintable(caixasNaTela().join('\n')));
+        QVERIFY(!espera->semConfirmacao());
     }
 
 private:

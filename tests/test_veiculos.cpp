@@ -24,6 +24,13 @@
 #include "esperas.h"
 #include "contadorturnos.h"
 #include "ligacaonome.h"
+#include "ocioso.h"
+#include "janelasim.h"
+#include "limitecurto.h"
+#include "ui/common/esperapedido.h"
+#include "ui/common/esperaresposta.h"
+#include "ui/common/listascompletas.h"
+#include "ui/main/frmmain.h"
 #include "simmotoristas.h"
 #include "simcodec.h"
 #include "simfrota.h"
@@ -1153,6 +1160,97 @@ private slots:
         j.checkloginsOk(1);
         QCOMPARE(c.caixas->caixas.size(), 2);
         QCOMPARE(excluir.size(), 1);
+    }
+
+    // A group added, renamed or deleted asks the groups again: the list's rows stay as the
+    // operator saw them while that answer is held, and the answer replaces them.
+    void grupoRecargaMantemALista_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("depois");
+        QTest::newRow("Adicionar") << "btnAdicionarGrupo" << 7;
+        QTest::newRow("Editar") << "btnEditarGrupo" << 6;
+        QTest::newRow("Excluir") << "btnExcluirGrupo" << 5;
+    }
+    void grupoRecargaMantemALista()
+    {
+        QFETCH(QString, botao);
+        QFETCH(int, depois);
+        conexaoSim c;
+        frmCadGrupoVeiculos j(nullptr, &c.cliente.conf);
+        ligarJanela(&j, c.cliente);
+        c.cliente.conf.setPermVisualizacao(~0ull);
+        j.show();
+        auto* grupos = j.findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
+        const auto linhas = [grupos] {
+            QStringList r;
+            const QAbstractItemModel* m = grupos->model();
+            for (int i = 0; i < m->rowCount(); ++i)
+                r << m->index(i, 0).data().toString();
+            return r;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == 6 && !escolhaCarregando(&j); }, kEspera));
+        const QStringList antes = linhas();
+        c.sim.roteiroSilenciar(388);
+        c.sim.limparRecebidos();
+        c.caixas->textosDigitados << QStringLiteral("GRUPO NOVO");
+        c.caixas->respostas << QMessageBox::Yes;
+        j.findChild<QPushButton*>(botao)->click();
+        const simQuadro recarga = c.pedido(388);
+        QCOMPARE(recarga.codigo, uint16_t(388));
+        QVERIFY(esperarOcioso(c.sim, c.cliente.raiz.get()));  // the change answered, the reload not
+        QCOMPARE(linhas(), antes);
+        c.sim.roteiroLimpar(388);
+        c.sim.responderEmbutido(recarga);
+        QVERIFY(QTest::qWaitFor([&] { return grupos->count() == depois && linhas() != antes; }, kEspera));
+    }
+
+    // A group added and not confirmed within the bound: the groups asked again wait on the
+    // change's late answer, not on a bound of their own, so "não confirmou" is the one box and
+    // the chosen group's vehicles stay with Atualizar on; the late confirmation brings the list.
+    void grupoEsgotadoListaRetida()
+    {
+        janelaSim j{simConfig()};
+        QVERIFY(j.entrar());
+        auto* g = j.janela->findChild<frmCadGrupoVeiculos*>();
+        g->show();
+        auto* grupos = g->findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
+        auto* dentro = g->findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"));
+        auto* fora = g->findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos"));
+        auto* atualizar = g->findChild<QPushButton*>(QStringLiteral("btnAtualizar"));
+        QTRY_VERIFY(grupos->count() > 0 && !escolhaCarregando(g) && atualizar->isEnabled());
+        const int linhas = grupos->count(), veiculos = dentro->count() + fora->count();
+        j.sim->roteiroSilenciar(387);
+        j.caixas->caixas.clear();
+        j.caixas->textosDigitados << QStringLiteral("GRUPO TARDIO");
+        listasCompletas* listas = g->findChild<listasCompletas*>();
+        g->findChild<QPushButton*>(QStringLiteral("btnAdicionarGrupo"))->click();
+        QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 387; }));
+        esperaPedido* e = esperaPedido::da(g);
+        QVERIFY(e && e->ativa());
+        {
+            const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
+            QTRY_VERIFY(!e->ativa());
+        }
+        QTRY_COMPARE(j.caixas->caixas.size(), 1);
+        QCOMPARE(j.caixas->caixas[0].texto, esperaResposta::textoNaoConfirmado(0));
+        {
+            // The list's own bound is past at once: it still waits on the change's answer.
+            const limiteCurto<listasCompletas> vencido(listas, 0, listas->limiteMs());
+            QCOMPARE(j.caixas->caixas.size(), 1);
+            QCOMPARE(grupos->count(), linhas);
+            QCOMPARE(dentro->count() + fora->count(), veiculos);
+            QVERIFY(atualizar->isEnabled());
+        }
+        j.caixas->caixas.clear();
+        j.sim->roteiroLimpar(387);
+        for (const simQuadro& q : j.sim->recebidos())
+            if (q.tipo == 'C' && q.codigo == 387)
+                j.sim->responderEmbutido(q);
+        QTRY_COMPARE(grupos->count(), linhas + 1);
+        QTRY_VERIFY(!escolhaCarregando(g) && atualizar->isEnabled());
+        QCOMPARE(j.caixas->caixas.size(), 1);
+        QCOMPARE(j.caixas->caixas[0].texto, esperaResposta::textoConfirmadoTarde());
     }
 
     // Moving, filtering and sending a group's vehicles.

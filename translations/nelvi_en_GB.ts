@@ -14739,6 +14739,10 @@ Nearby vehicles:
         <source>a resposta do servidor não pôde ser lida, e a operação pode ter sido feita. Verifique se ela foi feita antes de repeti-la.</source>
         <translation>the server's answer could not be read, and the operation may have been done. Check whether it was done before repeating it.</translation>
     </message>
+    <message>
+        <source>Este comando já foi enviado e ainda aguarda a resposta do servidor. Ele não foi enviado de novo.</source>
+        <translation>This command has already been sent and is still awaiting the server's answer. It was not sent again.</translation>
+    </message>
 </context>
 <context>
     <name>listasCompletas</name>

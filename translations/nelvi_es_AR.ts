@@ -14739,6 +14739,10 @@ Vehículos cercanos:
         <source>a resposta do servidor não pôde ser lida, e a operação pode ter sido feita. Verifique se ela foi feita antes de repeti-la.</source>
         <translation>no se pudo leer la respuesta del servidor, y la operación puede haberse realizado. Verifique si se realizó antes de repetirla.</translation>
     </message>
+    <message>
+        <source>Este comando já foi enviado e ainda aguarda a resposta do servidor. Ele não foi enviado de novo.</source>
+        <translation>Este comando ya fue enviado y todavía espera la respuesta del servidor. No se envió de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>listasCompletas</name>

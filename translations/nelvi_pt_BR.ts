@@ -14738,6 +14738,10 @@ Veí­culos Próximos:
         <source>a resposta do servidor não pôde ser lida, e a operação pode ter sido feita. Verifique se ela foi feita antes de repeti-la.</source>
         <translation>a resposta do servidor não pôde ser lida, e a operação pode ter sido feita. Verifique se ela foi feita antes de repeti-la.</translation>
     </message>
+    <message>
+        <source>Este comando já foi enviado e ainda aguarda a resposta do servidor. Ele não foi enviado de novo.</source>
+        <translation>Este comando já foi enviado e ainda aguarda a resposta do servidor. Ele não foi enviado de novo.</translation>
+    </message>
 </context>
 <context>
     <name>listasCompletas</name>

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+class QByteArray;
 class QObject;
 class cliConf;
 
@@ -18,6 +19,12 @@ public:
     // False: the requester's window already waits on a request begun in an earlier turn, and
     // this one is not sent (no ticket, nothing written).
     virtual bool admitir(QObject* solicitante, int codigo) = 0;
+    // As admitir, with the request's values as they will be written (`corpo`, without the
+    // header): a gate may refuse one the same as a request still out.
+    virtual bool admitirQuadro(QObject* solicitante, int codigo, const QByteArray& corpo)
+    {
+        Q_UNUSED(corpo) return admitir(solicitante, codigo);
+    }
     // The request went out under `ticket`.
     virtual void enviado(QObject* solicitante, uint16_t ticket, int codigo) = 0;
     // Asked once the request is built under `ticket`, before it is written: true when it is to

@@ -408,18 +408,21 @@ int tcpClient::enviarQuadro(char tipo, const pedido& p, QObject* solicitante,
         recusarGrande(p);
         return -1;
     }
-    // One request at a time per window: a second one of a later turn while it waits goes nowhere.
+    uint8_t* b = m_bufRequisicao.get();
+    montadorLista::montar(p.formato, b + kCabecalho, lista, true, valores, quantidade, tags);
+    // One request at a time per window (a second one of a later turn while it waits goes
+    // nowhere), and the same request is not sent twice while the first is out.
     porteiroPedidos* porteiro = tipo == 'C' ? porteiroPedidos::de(m_conf) : nullptr;
-    if (porteiro && !porteiro->admitir(solicitante, p.codigo)) {
+    if (porteiro
+        && !porteiro->admitirQuadro(solicitante, p.codigo,
+                                    QByteArray::fromRawData(reinterpret_cast<const char*>(b + kCabecalho), lista))) {
         SLOG_EM(m_nomeLog.constData(), LOG_REDE, " %s(): a janela espera outro pedido, nada enviado", p.nome);
         return -1;
     }
-    uint8_t* b = m_bufRequisicao.get();
     b[0] = static_cast<uint8_t>(tipo);
     const uint16_t ticket = m_conf->novoComando(p.codigo, parametrosTicket, solicitante);
     montadorLista::escreverU16(b + 1, p.codigo);
     montadorLista::escreverU16(b + 3, ticket);
-    montadorLista::montar(p.formato, b + kCabecalho, lista, true, valores, quantidade, tags);
     if (porteiro) {
         // Held: written as built, ticket and all, once the gate lets it go.
         const QByteArray quadro(reinterpret_cast<const char*>(b), kCabecalho + lista);

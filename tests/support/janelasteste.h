@@ -1,11 +1,17 @@
 #pragma once
 // What the window tests share: the screen they fit, how a window is named in a finding, which
 // widgets are windows, and the findings as one report.
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QList>
 #include <QMap>
 #include <QMetaMethod>
 #include <QRect>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace janelasTeste {
 
@@ -30,6 +36,40 @@ inline bool ehJanela(const QWidget* w)
 inline bool doLogin(const QWidget* w)
 {
     return w->inherits("frmLogin") || w->inherits("frmProgresso");
+}
+
+// The windows on screen but `principal`.
+inline QList<QWidget*> visiveis(const QWidget* principal)
+{
+    QList<QWidget*> r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != principal && ehJanela(w))
+            r << w;
+    return r;
+}
+
+// The modal window `e` shows on `o`, the login's own left out (see doLogin); nullptr for any
+// other event.
+inline QWidget* modalMostrado(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::Show || !o->isWidgetType())
+        return nullptr;
+    auto* w = static_cast<QWidget*>(o);
+    return w->isWindow() && w->isModal() && !doLogin(w) ? w : nullptr;
+}
+
+// Closes `w` as its own loop starts (when `se` says so then): a dialog rejected, as its Escape
+// does; any other closed.
+inline void fecharNaVez(QWidget* w, std::function<bool()> se = {})
+{
+    QTimer::singleShot(0, w, [w, se] {
+        if (se && !se())
+            return;
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
+    });
 }
 
 // Opens `w` as the program does: through the show of its own class when it declares one, else

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -57,4 +58,23 @@ inline bool clicarOk(QMessageBox* caixa)
         return true;
     caixa->done(QMessageBox::Ok);
     return false;
+}
+
+// "title: text" of each message box on screen.
+inline QStringList caixasNaTela()
+{
+    QStringList r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<QMessageBox*>(w); c && c->isVisible())
+            r << c->windowTitle() + QStringLiteral(": ") + c->text();
+    return r;
+}
+
+// Closes every message box on screen but `c`: one left under it would hold the test in its
+// loop.
+inline void fecharOutras(QMessageBox* c)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* outra = qobject_cast<QMessageBox*>(w); outra && outra != c && outra->isVisible())
+            outra->done(QMessageBox::Ok);
 }

@@ -143,8 +143,15 @@ void frmCadLayoutAcaoEmbarcadaMTC600::carregarLayouts()
 void frmCadLayoutAcaoEmbarcadaMTC600::on_lstwLayouts_currentRowChanged(int currentRow)
 {
     QListWidgetItem* item = currentRow < 0 ? nullptr : ui->lstwLayouts->item(currentRow);
-    if (!item)
+    if (!item) {
+        // None chosen (the last one deleted): nothing of the one before stays shown.
+        layoutAtual = 0;
+        ui->ledtNome->clear();
+        ui->lstwAcoes->clear();
+        ui->lstwAcoesEmbarcadas->clear();
+        m_espera->livre(m_escolha);
         return;
+    }
     layoutAtual = item->data(Qt::UserRole).toUInt();
     ui->ledtNome->setText(item->text());
     m_listas->escolher();
@@ -278,8 +285,9 @@ void frmCadLayoutAcaoEmbarcadaMTC600::on_btnSalvar_clicked()
     for (int i = 0; i < ui->lstwAcoesEmbarcadas->count(); ++i)
         aemoids += QString::number(ui->lstwAcoesEmbarcadas->item(i)->data(Qt::UserRole).toUInt()) + QLatin1Char(' ');
     emit insLayoutAcaoEmbarcadaMTC600(this, laemoid, nome, aemoids);
+    // The list goes once the save is answered, and its answer chooses the layout again, whose
+    // actions then load: until then the window shows what the operator saved.
     emit getLayoutAcaoEmbarcadaMTC600(this);
-    carregarLayouts();
 }
 
 void frmCadLayoutAcaoEmbarcadaMTC600::on_btnExcluir_clicked()

@@ -1,7 +1,8 @@
 #pragma once
 // The map's list of reference points ("Cadastro de Pontos de Referência"): lists them (41, the
 // store emptied first), opens the map's editor for a new or a chosen point, shows points on
-// the map or takes them off, deletes them (40, taking them off the map first).
+// the map or takes them off, deletes them (40, taking them off the map first). The editor it
+// opens closes as it saves: the save is this window's request, which it waits on.
 #include <QList>
 #include <cstdint>
 

@@ -70,7 +70,7 @@ void criarPontoReferencia(tabelaMonitor& grade, cliConf* conf);
 // The vehicle's duress password (rights 0x200000), 1 to 65535, asked in its own dialog.
 void senhaCoacao(tabelaMonitor& grade, cliConf* conf);
 // The vehicle's last camera picture (no question), and the panic test it is put under.
-void ultimaImagem(tabelaMonitor& grade);
+void ultimaImagem(tabelaMonitor& grade, cliConf* conf);
 void panicoTeste(tabelaMonitor& grade, cliConf* conf);
 
 }  // namespace comandosGrade

@@ -4,13 +4,31 @@
 #include "store/dadosveiculo.h"
 #include "ui/commands/comandosgrade.h"
 #include "ui/commands/quadrocomando.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/grid/tabelamonitor.h"
+#include "ui/vehicle/frmveiculo.h"
 
-void comandosGrade::ultimaImagem(tabelaMonitor& grade)
+// Its answer fills the vehicle's window, which opens first and waits on it (the shortcut opens
+// it before it asks; from the menu it is opened here): a picture never answered is bounded and
+// told there, and one that comes is shown.
+void comandosGrade::ultimaImagem(tabelaMonitor& grade, cliConf* conf)
 {
     const uint32_t veioid = grade.getVeioidSelecionado();
-    if (veioid != 0)
-        emit grade.getUltimaImagem(&grade, veioid, 0);
+    if (veioid == 0 || !conf)
+        return;
+    for (QWidget* j : grade.window()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        auto* janela = qobject_cast<frmVeiculo*>(j);
+        if (!janela)
+            continue;
+        const esperaAbertura* e = esperaAbertura::da(janela);
+        if (!e || !e->aguardando()) {
+            if (!esperaAbertura::de(janela, conf)->abrir())
+                return;
+            janela->aguardarVeiculo(veioid);
+        }
+        break;
+    }
+    emit grade.getUltimaImagem(&grade, veioid, 0);
 }
 
 void comandosGrade::panicoTeste(tabelaMonitor& grade, cliConf* conf)

@@ -7,6 +7,7 @@
 
 class inicioOperacao : public QObject
 {
+    Q_OBJECT  // named in the bound of what no window waits on
 public:
     inicioOperacao(QObject* grade, uint32_t veioid) : QObject(grade), veioid(veioid) {}
     const uint32_t veioid;

@@ -101,7 +101,7 @@ void tabelaMonitor::cmdTrocarRotaVeiculoOperacao() { comandosGrade::trocarRota(*
 void tabelaMonitor::cmdCriarPontoReferencia() { comandosGrade::criarPontoReferencia(*this, conf); }
 void tabelaMonitor::cmdSetarSenhaCoacao() { comandosGrade::senhaCoacao(*this, conf); }
 void tabelaMonitor::cmdChatOnline() { emit mostraTelaChatLogin(conf->getVeiculo(getVeioidSelecionado()).getVeiplaca()); }
-void tabelaMonitor::cmdGetUltimaImagem() { comandosGrade::ultimaImagem(*this); }
+void tabelaMonitor::cmdGetUltimaImagem() { comandosGrade::ultimaImagem(*this, conf); }
 void tabelaMonitor::cmdPanicoTeste() { comandosGrade::panicoTeste(*this, conf); }
 
 // Outputs, sensor inhibition and safe mode: the slot's row of tabelascomandos.

@@ -22,6 +22,13 @@ void tabelaMonitor::cmdIniOperacao()
     const uint32_t veioid = getVeioidSelecionado();
     if (veioid == 0 || !conf)
         return;
+    // Chosen again while the vehicle's start waits: the same request of the same start, which
+    // the bound of what no window waits on does not send twice.
+    for (inicioOperacao* inicio : qAsConst(iniciosOperacao))
+        if (inicio->veioid == veioid) {
+            emit getMotoristasEmbarcados(inicio, veioid);
+            return;
+        }
     auto* inicio = new inicioOperacao(this, veioid);
     iniciosOperacao << inicio;
     emit getMotoristasEmbarcados(inicio, veioid);
@@ -104,6 +111,12 @@ void tabelaMonitor::abrirInicioOperacao(uint32_t veioid)
     if (conf->getApresentador().perguntar(this, tr("Envio de comando"), tr("Tem certeza que deseja iniciar operação?"))
         && buscarLinhaVeiculo(veioid) >= 0)
         dialogo.enviar(*this);
+}
+
+void tabelaMonitor::pedidoSemResposta(uint16_t nrTicket)
+{
+    if (inicioOperacao* inicio = inicioDoTicket(nrTicket))
+        encerrarInicioOperacao(inicio);
 }
 
 // The start cannot go on without its drivers or its sequences.

@@ -266,6 +266,10 @@ bool esperaAbertura::abrir(const QVariant& pedido)
         return false;
     }
     comecar(pedido);
+    // Nothing of what the window showed stays under the opening's sign; asked again beside a
+    // change, the list shows what it showed until the service's word comes.
+    if (!esperaPedido::alteracaoPendente(m_janela))
+        esvaziarRegistro();
     m_janela->show();  // the plain show, not the window's own opening
     m_janela->setWindowState(m_janela->windowState() & ~Qt::WindowMinimized);
     m_janela->raise();
@@ -279,7 +283,7 @@ bool esperaAbertura::recarregar()
 {
     if (!m_janela->isVisible())
         return false;
-    comecar(m_pedido);
+    comecar(m_pedido);  // the list stays as it is until the reload's answer replaces it
     cobrir();
     SLOG(LOG_TESTE, " recarga de %s", qPrintable(m_janela->metaObject()->className()));
     return true;
@@ -314,9 +318,6 @@ void esperaAbertura::comecar(const QVariant& pedido)
             m_fimAbertura = m_conf->proximoTicket();
     });
     m_aguardando = true;
-    // Asked again beside a change, the list shows what it showed until the service's word comes.
-    if (!esperaPedido::alteracaoPendente(m_janela))
-        esvaziarRegistro();
     m_veu->carregando();
     bloqueioAberturas::instancia().entrar(this);
     if (limite() > 0)

@@ -113,8 +113,9 @@ public:
     // The exits the veil leaves usable, as read when it last covered the window.
     QList<QWidget*> saidas() const;
     // The parts of the window that show the record or the lists its openings load: each
-    // opening and each reload empties them (as built, see registroVazio), and so does a failed
-    // one, so nothing of the last record stays under the veil or after it.
+    // opening empties them (as built, see registroVazio), and so does a failed one, so nothing
+    // of the last record stays under the veil or after it. A reload keeps them as they are
+    // until its answer replaces them.
     void registro(const QList<QWidget*>& partes);
     QList<QWidget*> registro() const;
     // What the veil of a failed opening says (the default speaks of the window's lists).

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -12,12 +13,13 @@
 #include "core/porteiropedidos.h"
 #include "core/tipospedido.h"
 #include "platform/apresentador.h"
-#include "platform/caixasabertas.h"
 #include "platform/limiteespera.h"
 #include "ui/common/acoestravadas.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/listascompletas.h"
+#include "ui/common/ouvintepedidos.h"
 #include "ui/common/saidasjanela.h"
 #include "ui/common/veucarregamento.h"
 
@@ -33,6 +35,30 @@ const struct {
     {"QDockWidget", "a dock of the main window floated off it: the map, alerts and messages follow the events"},
     {"janelaMapa", "a map in a window of its own, as the docked one: what it asks follows the view and the events"},
 };
+
+// The window's opening, or a choice's load, under way.
+bool aberturaEmCurso(const QWidget* janela)
+{
+    const esperaAbertura* a = esperaAbertura::da(janela);
+    if (!a)
+        return false;
+    if (a->aguardando())
+        return true;
+    for (int i = 0; i < a->escolhas(); ++i)
+        if (a->carregando(i))
+            return true;
+    return false;
+}
+
+// A wait of the window's own of kind T (a box, a batch) under way.
+template <class T>
+bool algumaAtiva(const QWidget* janela)
+{
+    for (const T* e : janela->findChildren<T*>())
+        if (e->ativa())
+            return true;
+    return false;
+}
 
 int s_limitePadraoMs = esperaResposta::kLimiteMs;
 constexpr char kLote[] = "nelviLotePedidos";
@@ -69,8 +95,18 @@ public:
         return e->admite(m_tratando.isEmpty() ? -1 : m_tratando.last());
     }
 
+    bool admitirQuadro(QObject* solicitante, int codigo, const QByteArray& corpo) override
+    {
+        return admitir(solicitante, codigo) && (!m_ouvinte || m_ouvinte->admitirQuadro(solicitante, codigo, corpo));
+    }
+
     void enviado(QObject* solicitante, uint16_t ticket, int codigo) override
     {
+        // Heard once the window's wait took it, however it leaves here.
+        const auto ouvido = qScopeGuard([this, solicitante, ticket, codigo] {
+            if (m_ouvinte)
+                m_ouvinte->enviado(solicitante, ticket, codigo);
+        });
         m_descartados.remove(ticket);  // tickets come round again
         m_foraDaEspera.remove(ticket);
         if (!tiposPedido::seguraJanela(codigo))
@@ -142,6 +178,10 @@ public:
 
     void tratada(uint16_t ticket, bool aceita) override
     {
+        const auto ouvido = qScopeGuard([this, ticket, aceita] {
+            if (m_ouvinte)
+                m_ouvinte->tratada(ticket, aceita);
+        });
         suspensa(ticket);
         m_foraDaEspera.remove(ticket);
         const QPointer<esperaPedido> e = m_donos.take(ticket);
@@ -167,6 +207,7 @@ public:
     QWidget* principal() const { return m_principal; }
 
     static porteiroJanelas* atual;
+    ouvintePedidos* m_ouvinte = nullptr;
 
 private:
     // Sent inside foraDaEspera, or while the answer of such a request is handled.
@@ -190,6 +231,18 @@ porteiroJanelas* porteiroJanelas::atual = nullptr;
 void esperaPedido::instalar(cliConf* conf, QWidget* principal)
 {
     new porteiroJanelas(conf, principal);
+}
+
+void esperaPedido::ouvir(const cliConf* conf, ouvintePedidos* o)
+{
+    if (auto* p = dynamic_cast<porteiroJanelas*>(porteiroPedidos::de(conf)))
+        p->m_ouvinte = o;
+}
+
+ouvintePedidos* esperaPedido::ouvinte(const cliConf* conf)
+{
+    const auto* p = dynamic_cast<const porteiroJanelas*>(porteiroPedidos::de(conf));
+    return p ? p->m_ouvinte : nullptr;
 }
 
 void esperaPedido::sessaoEncerrada()
@@ -253,20 +306,7 @@ esperaPedido* esperaPedido::da(const QWidget* janela)
 
 bool esperaPedido::esperaPropria(const QWidget* janela)
 {
-    if (const esperaAbertura* a = esperaAbertura::da(janela)) {
-        if (a->aguardando())
-            return true;
-        for (int i = 0; i < a->escolhas(); ++i)
-            if (a->carregando(i))
-                return true;
-    }
-    for (const esperaResposta* e : janela->findChildren<esperaResposta*>())
-        if (e->ativa())
-            return true;
-    for (const esperaEnvio* e : janela->findChildren<esperaEnvio*>())
-        if (e->ativa())
-            return true;
-    return false;
+    return aberturaEmCurso(janela) || algumaAtiva<esperaResposta>(janela) || algumaAtiva<esperaEnvio>(janela);
 }
 
 bool esperaPedido::alteracaoPendente(const QWidget* janela)
@@ -327,13 +367,7 @@ bool esperaPedido::alteracaoEmCurso(int tratandoAgora) const
 // A wait box or a batch of the window says its own bound.
 bool esperaPedido::respostaPropria() const
 {
-    for (const esperaResposta* e : m_janela->findChildren<esperaResposta*>())
-        if (e->ativa())
-            return true;
-    for (const esperaEnvio* e : m_janela->findChildren<esperaEnvio*>())
-        if (e->ativa())
-            return true;
-    return false;
+    return algumaAtiva<esperaResposta>(m_janela) || algumaAtiva<esperaEnvio>(m_janela);
 }
 
 // The change they waited on is answered: the lists go out now, in the order asked, and each
@@ -348,6 +382,8 @@ void esperaPedido::soltarRetidos()
         m_limite->start();
     if (esperaAbertura* a = esperaAbertura::da(m_janela))
         a->limiteDeNovo();
+    for (listasCompletas* l : m_janela->findChildren<listasCompletas*>())
+        l->setLimiteMs(l->limiteMs());
     for (const retido& r : soltos)
         r.enviar();
 }
@@ -363,19 +399,7 @@ bool esperaPedido::segura() const
 // one at a time and drops what an earlier one asked.
 bool esperaPedido::vezPropria() const
 {
-    if (m_janela->property(kLote).toBool())
-        return true;
-    if (const esperaAbertura* a = esperaAbertura::da(m_janela)) {
-        if (a->aguardando())
-            return true;
-        for (int i = 0; i < a->escolhas(); ++i)
-            if (a->carregando(i))
-                return true;
-    }
-    for (const esperaEnvio* e : m_janela->findChildren<esperaEnvio*>())
-        if (e->ativa())
-            return true;
-    return false;
+    return m_janela->property(kLote).toBool() || aberturaEmCurso(m_janela) || algumaAtiva<esperaEnvio>(m_janela);
 }
 
 void esperaPedido::juntar(uint16_t ticket, int codigo)
@@ -426,8 +450,7 @@ void esperaPedido::respondido(uint16_t ticket, bool aceita)
             QWidget* pai = m_janela->isVisible() ? m_janela : nullptr;
             // In the place of the box that said it was not confirmed, if it is still up.
             if (m_conf)
-                caixasAbertas::substituir(this, m_conf->getApresentador(), m_naoConfirmouDito, QMessageBox::Information,
-                                          pai, titulo, esperaResposta::textoConfirmadoTarde());
+                esperaResposta::confirmadaTarde(this, m_conf->getApresentador(), pai, titulo, m_naoConfirmouDito);
         }
         // The lists asked beside it go now: they show what the service holds after it.
         if (m_naoConfirmados.isEmpty())
@@ -476,8 +499,7 @@ void esperaPedido::esgotada()
     encerrar();
     if (esperaAbertura* a = esperaAbertura::da(m_janela); a && alteracao)
         a->ceder();
-    const QString texto =
-        alteracao ? esperaResposta::textoNaoConfirmado(segundos) : esperaResposta::textoEsgotado(segundos);
+    const QString texto = esperaResposta::textoDoLimite(alteracao, segundos);
     if (alteracao)
         m_naoConfirmouDito = texto;
     if (m_conf)

@@ -36,6 +36,7 @@
 class QWidget;
 class cliConf;
 class limiteEspera;
+class ouvintePedidos;
 
 class esperaPedido : public QObject
 {
@@ -44,6 +45,9 @@ public:
     // The main window sets the gate in `conf` once; `principal` and the windows of kIsentas
     // wait on nothing.
     static void instalar(cliConf* conf, QWidget* principal);
+    // `o` hears the gate of `conf` (one at a time; nullptr: none), installed first.
+    static void ouvir(const cliConf* conf, ouvintePedidos* o);
+    static ouvintePedidos* ouvinte(const cliConf* conf);
     // Logoff or lost connection: every wait ends without a word.
     static void sessaoEncerrada();
 

@@ -240,11 +240,8 @@ void esperaResposta::terminar()
     SLOG(LOG_TESTE, " %s\n", "alteração confirmada depois do limite");
     const QString titulo = m_dono ? m_dono->windowTitle() : QString();
     // In the place of the box that said it was not confirmed, if it is still up.
-    if (m_conf)
-        caixasAbertas::substituir(this, m_conf->getApresentador(), textoNaoConfirmado(qMax(1, m_limite->interval() / 1000)),
-                                  QMessageBox::Information, m_dono, titulo, textoConfirmadoTarde());
-    else
-        apresentador().informacao(m_dono, titulo, textoConfirmadoTarde());
+    static apresentador semConf;
+    confirmadaTarde(this, m_conf ? m_conf->getApresentador() : semConf, m_dono, titulo, m_naoConfirmouDito);
 }
 
 void esperaResposta::descartar()
@@ -336,6 +333,17 @@ QString esperaResposta::textoConfirmadoTarde()
     return tr("O servidor confirmou a operação que não havia confirmado a tempo: ela foi feita. Não é preciso repeti-la.");
 }
 
+QString esperaResposta::textoDoLimite(bool alteracao, int segundos)
+{
+    return alteracao ? textoNaoConfirmado(segundos) : textoEsgotado(segundos);
+}
+
+void esperaResposta::confirmadaTarde(QObject* contexto, apresentador& a, QWidget* pai, const QString& titulo,
+                                     const QString& dito)
+{
+    caixasAbertas::substituir(contexto, a, dito, QMessageBox::Information, pai, titulo, textoConfirmadoTarde());
+}
+
 void esperaResposta::esgotada()
 {
     if (!m_ativa)
@@ -353,8 +361,9 @@ void esperaResposta::esgotada()
     if (!viva)
         return;
     m_semConfirmacao = alteracao && !m_ativa;
-    const int segundos = qMax(1, m_limite->interval() / 1000);
-    const QString texto = alteracao ? textoNaoConfirmado(segundos) : textoEsgotado(segundos);
+    const QString texto = textoDoLimite(alteracao, qMax(1, m_limite->interval() / 1000));
+    if (m_semConfirmacao)
+        m_naoConfirmouDito = texto;
     const QString titulo = m_dono ? m_dono->windowTitle() : QString();
     if (m_conf)
         m_conf->getApresentador().aviso(m_dono, titulo, texto);

@@ -13,12 +13,14 @@
 // goes on. Closing the window under the box gives up the wait. A later wait shows the box again.
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QWidget;
 class EmbarqueAguarde;
 class acoesTravadas;
 class veuCarregamento;
 class cliConf;
+class apresentador;
 class limiteEspera;
 
 class esperaResposta : public QObject
@@ -57,6 +59,12 @@ public:
     static QString textoEsgotado(int segundos);
     static QString textoNaoConfirmado(int segundos);
     static QString textoConfirmadoTarde();
+    // The bound's text of a change's wait or of a load's.
+    static QString textoDoLimite(bool alteracao, int segundos);
+    // The late confirmation, over `pai` titled `titulo`, in the place of the box that told
+    // `dito` while that box is up (the text shown then: the bound may have changed since).
+    static void confirmadaTarde(QObject* contexto, apresentador& a, QWidget* pai, const QString& titulo,
+                                const QString& dito);
 
 public slots:
     // The answer came: the box goes, nothing is said; after a change's time-out, the late
@@ -98,5 +106,6 @@ private:
     bool m_comCaixa = false;
     bool m_alteracao = false;       // the wait under way is a change's
     bool m_semConfirmacao = false;  // a change's wait ran out, its answer still to come
+    QString m_naoConfirmouDito;     // the box that said so, which the late answer replaces
     int m_vez = 0;  // counts the waits begun
 };

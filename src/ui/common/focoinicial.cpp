@@ -137,9 +137,11 @@ bool focoInicial::focar(QWidget* janela, bool listaEscolhida)
     if (!c)
         c = primeiroAlvo(janela);
     if (!c) {
-        // Nothing to fill or choose: the window itself, so Space presses no button.
+        // Nothing to fill or choose: the window itself, so Space presses no button. Without a
+        // focus of its own yet, its activation would give it to the first control of its tab
+        // order: a tab bar or a button.
         QWidget* f = janela->focusWidget();
-        if (f && f != janela && !alvo(f))
+        if (!f || (f != janela && !alvo(f)))
             janela->setFocus(Qt::OtherFocusReason);
         return false;
     }

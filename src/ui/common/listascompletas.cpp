@@ -10,6 +10,7 @@
 #include "platform/apresentador.h"
 #include "platform/limiteespera.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/moldurahabilitacao.h"
 
@@ -232,6 +233,12 @@ void listasCompletas::prazos()
         } else if (proximo < 0 || p.value() < proximo) {
             proximo = p.value();
         }
+    }
+    // Lists held behind a change of the window go once it is answered, late included: the
+    // change's wait bounds them meanwhile, and their own bound runs again from then.
+    if (const esperaPedido* e = esperaPedido::da(m_janela); !vencidas.isEmpty() && e && e->retidos() > 0) {
+        m_limite->stop();
+        return;
     }
     if (!vencidas.isEmpty()) {
         SLOG(LOG_TESTE, " %s\n", "listas sem resposta no prazo");

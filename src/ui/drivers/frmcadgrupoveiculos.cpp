@@ -62,8 +62,8 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
     m_listas->declarar(kGrupos);
     m_listas->declarar(kDisponiveis, listasCompletas::daEscolha);
     m_listas->declarar(kVinculados, listasCompletas::daEscolha);
-    m_listas->proteger({ui->btnAtualizar});
-    m_listas->proteger({ui->btnAddVeiculoGrupo, ui->btnRemoveVeiculoGrupo}, {kDisponiveis, kVinculados});
+    // What they send is the chosen group's: the groups asked again after a change leave them on.
+    m_listas->proteger({ui->btnAtualizar, ui->btnAddVeiculoGrupo, ui->btnRemoveVeiculoGrupo}, {kDisponiveis, kVinculados});
     connect(m_listas, &listasCompletas::perdida, this, &frmCadGrupoVeiculos::listaPerdida);
     // The chosen group's two vehicle lists load with each choice; meanwhile it is not renamed or
     // deleted either.
@@ -111,11 +111,10 @@ void frmCadGrupoVeiculos::limpar()
     m_grupoVerificado.reset();
 }
 
-// Emptying the list leaves no group current; the group the operator worked on (or the first
-// of the answer) becomes current.
+// The groups shown stay until the answer replaces them (an opening has emptied them already);
+// the group the operator worked on (or the first of the answer) then becomes current.
 void frmCadGrupoVeiculos::recarregarGrupos()
 {
-    ui->tabListaGrupos->clear();
     m_listas->recomecar(kGrupos);
     m_listas->pedir(kGrupos, [this] { emit carregarGrupoVeiculos(this, kValorCliente); });
 }
@@ -472,7 +471,7 @@ void frmCadGrupoVeiculos::on_btnRemoveVeiculoGrupo_clicked()
 void frmCadGrupoVeiculos::on_btnAtualizar_clicked()
 {
     SLOG(LOG_ES, " %s\n", "associarVeiculosGrupoVeiculos()");
-    if (!m_listas->completas())
+    if (!m_listas->completas({kDisponiveis, kVinculados}))
         return;
     if (QListWidgetItem* atual = ui->tabListaGrupos->currentItem()) {
         QList<uint32_t> ids;

@@ -254,8 +254,10 @@ public slots:
                                      const QStringList& lytGrpPontosAtuaisNomes,
                                      const QStringList& gprNomelayoutPontosAtuais);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
-    // A refused request of an operation start ends that start.
+    // A refused request of an operation start ends that start; so does one left unanswered
+    // past its bound (its late answer opens nothing).
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket);
+    void pedidoSemResposta(uint16_t nrTicket);
     void cmdSetarSenhaCoacao();
     void cmdChatOnline();  // the support chat, whatever the vehicle
     // The route-guide report filter's layouts request, passed on unchanged.

@@ -13,6 +13,7 @@
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
+#include "ui/common/linhaescolhida.h"
 #include "ui/common/referenciaguardada.h"
 #include "ui/common/retiradaconfirmada.h"
 #include "base/sdebug.h"
@@ -110,6 +111,8 @@ void frmCadLayoutMacroTd50::show()
     ui->btnDesembarcar->setVisible(!admin);
     ui->btnbloquearedicao->setVisible((conf->perm_visualizacao & kBitBloqueio) != 0);
     limpar();
+    // An opening chooses the first layout: a save's note left by a reload that never came goes.
+    linhaEscolhida::guardar(ui->lstwLayoutMacroTd50);
     emit getLayoutTd50(this);
 }
 
@@ -185,8 +188,7 @@ void frmCadLayoutMacroTd50::getLayoutTd50Ok(uint16_t ticket)
     ui->btnbloquearedicao->setEnabled(true);
     ui->groupBox_2->setEnabled(!travado);
     preencherLstwRaizes(conf->getLayoutTd50(lttdoid).getMenus());
-    if (ui->lstwLayoutMacroTd50->count() > 0)
-        ui->lstwLayoutMacroTd50->setCurrentRow(0);
+    linhaEscolhida::escolher(ui->lstwLayoutMacroTd50);  // the layout worked on, or the first
 }
 
 void frmCadLayoutMacroTd50::on_lstwLayoutMacroTd50_currentItemChanged(QListWidgetItem* atual, QListWidgetItem*)
@@ -205,6 +207,12 @@ void frmCadLayoutMacroTd50::on_lstwLayoutMacroTd50_currentItemChanged(QListWidge
         else
             m_espera->livre(m_teclas);
     } else {
+        // The last layout went (deleted, or the new one cancelled): nothing of it stays.
+        lttdoid = 0;
+        esvaziarTeclas();
+        ui->ledtNome->clear();
+        ui->btnSalvar->setEnabled(false);
+        ui->btnExcluir->setEnabled(false);
         m_espera->livre(m_teclas);
     }
     ui->btnCancelar->setEnabled(false);
@@ -294,6 +302,7 @@ void frmCadLayoutMacroTd50::on_btnSalvar_clicked()
     conf->insLayoutTd50(lttdoid, nome, travado ? 1 : 0);
     if (!guardaPropriedadesMacroAtual())
         return;
+    m_salvo = {lttdoid, nome};
     emit insLayoutTd50(this, lttdoid);
 }
 
@@ -330,13 +339,13 @@ bool frmCadLayoutMacroTd50::guardaPropriedadesMacroAtual()
     return true;
 }
 
-void frmCadLayoutMacroTd50::insLayoutTd50Ok(uint16_t ticket, uint32_t)
+// On time or confirmed late alike: the list read again, the saved layout chosen in it.
+void frmCadLayoutMacroTd50::insLayoutTd50Ok(uint16_t ticket, uint32_t id)
 {
     if (!meu(ticket) || !isVisible())
         return;  // closed meanwhile: a late answer changes nothing
     SLOG(LOG_ES, " %s\n", "insLayoutTd50Ok()");
-    limparTela();
-    emit getLayoutTd50(this);
+    recarregarSalvo(id != 0 ? id : conf->getComando(ticket).dados.toUInt());
 }
 
 // Whether the service kept the layout is unknown: the list is read again, as after a save.
@@ -344,6 +353,14 @@ void frmCadLayoutMacroTd50::respostaNaoLida(uint16_t comando)
 {
     if (comando != kSalvar || !isVisible())
         return;
+    recarregarSalvo(m_salvo.id);
+}
+
+// A new layout's id is the service's: known by its name when the answer gave none.
+void frmCadLayoutMacroTd50::recarregarSalvo(uint32_t id)
+{
+    linhaEscolhida::guardar(ui->lstwLayoutMacroTd50, id != 0 ? QVariant(id) : QVariant(),
+                            id != 0 ? QString() : m_salvo.nome);
     limparTela();
     emit getLayoutTd50(this);
 }

@@ -93,6 +93,7 @@ private:
                        uint32_t layout);
     uint32_t macroDaRaiz(const QString& nome);
     void excluirOuCancelar(const QString& pergunta);
+    void recarregarSalvo(uint32_t id);
     uint16_t atalhoDigitado() const;
     uint32_t proximaEscolhida() const;
     uint32_t veiculoEscolhido() const;
@@ -115,6 +116,10 @@ private:
         QString nome;
         uint8_t estado = 0;
     } m_travaPedida;  // the lock sent last: the store takes it on the service's word
+    struct salvo {
+        uint32_t id = 0;
+        QString nome;
+    } m_salvo;  // the layout sent last: chosen again once the list is read after it
     QIcon iconeBloquear, iconeDesbloquear;
     int ultimoEmbarqueVeiculo = -1, ultimoEmbarqueLayout = -1;
     esperaAbertura* m_espera = nullptr;

@@ -153,6 +153,8 @@ public slots:
     void respostaIlegivel(uint16_t comando, uint16_t ticket, const QString& motivo, bool* dita);
     void comandoComErro(uint16_t comando, uint16_t ticket, const QString& erro);
     void comandoAceito(uint16_t comando, uint16_t ticket);
+    // The grid's picture request has an answer of its own: its acceptance is logged as any other.
+    void imagemRequisitada(uint16_t ticket, uint8_t resposta, uint32_t idImagem);
     void progresso(uint16_t comando, uint16_t ticket, const QString& texto);
     void novoEvento(uint16_t codigo, const QList<QVariant>& valores);
     void mostrarPopup();
@@ -292,6 +294,7 @@ private:
     void acoesModoConfiguracao();
 
     // Outcomes and reports.
+    void pontoReferenciaAceito(uint16_t ticket);
     void areaAvdAceita(uint16_t ticket);
     QPixmap figuraMarca() const;
     QString placaDaOcorrencia(const QVariant& ocooid);

@@ -309,6 +309,7 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(getListaPosImagemOk(uint16_t, const QString&)), "frmRelatorioImagens", SLOT(getListaPosImagemOk(uint16_t, const QString&))},
     {"comandos", SIGNAL(getUltimaImagemOk(uint16_t, QString, QPixmap)), "frmRelatorioImagens", SLOT(getUltimaImagemOk(uint16_t, const QString&, const QPixmap&))},
     {"comandos", SIGNAL(requisistarImagemOk(uint16_t, uint8_t, uint32_t)), "frmRelatorioImagens", SLOT(requisistarImagemOk(uint16_t, uint8_t, uint32_t))},
+    {"comandos", SIGNAL(requisistarImagemOk(uint16_t, uint8_t, uint32_t)), "frmMain", SLOT(imagemRequisitada(uint16_t, uint8_t, uint32_t))},
     {"comandos", SIGNAL(getPontoReferenciaOk(uint16_t, const QString&)), "frmRelatorioImagens", SLOT(getPontoReferenciaOk(uint16_t, const QString&))},
     // Pending commands and command groups.
     {"comandos", SIGNAL(getComandosPendentesOk(uint16_t, const QList<uint64_t>&, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&)), "frmCancelarComando", SLOT(getComandosPendentesOk(uint16_t, const QList<uint64_t>&, const QList<uint32_t>&, const QStringList&, const QStringList&, const QStringList&, const QStringList&))},

@@ -164,6 +164,13 @@ void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, const QString& e
     mensagemNova(tr("Falha no comando:"), true);
 }
 
+void frmMain::imagemRequisitada(uint16_t ticket, uint8_t resposta, uint32_t idImagem)
+{
+    Q_UNUSED(resposta) Q_UNUSED(idImagem)
+    if (conf->getComando(ticket).solicitante == monitor)
+        comandoAceito(145, ticket);
+}
+
 void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
 {
     esperaEnvio::aceito(comando, ticket);
@@ -178,7 +185,7 @@ void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
         break;
     case 38:
     case 39:
-        mapa->cadPontoReferencia->show();
+        pontoReferenciaAceito(ticket);
         break;
     case 191:
         areaAvdAceita(ticket);
@@ -198,7 +205,20 @@ void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
     mensagemNova(tr("Comando aceito pelo servidor:"), true);
 }
 
-// An AVD area saved: the online-area window moves on, a map shows its list of AVD areas.
+// A reference point saved: the list whose editor saved it shows it, read again; a save of a
+// map's own tools or of the grid, the docked map's list. A list closed while it waited on the
+// save left it (its requester reads as none): nothing opens.
+void frmMain::pontoReferenciaAceito(uint16_t ticket)
+{
+    QObject* quem = conf->getComando(ticket).solicitante;
+    if (auto* lista = qobject_cast<frmCadPontoReferencia*>(quem))
+        lista->show();
+    else if (qobject_cast<sMapa*>(quem) || quem == monitor)
+        mapa->cadPontoReferencia->show();
+}
+
+// An AVD area saved: the online-area window moves on, a map or the list whose editor saved it
+// shows its list of AVD areas.
 void frmMain::areaAvdAceita(uint16_t ticket)
 {
     QObject* quem = conf->getComando(ticket).solicitante;
@@ -206,6 +226,8 @@ void frmMain::areaAvdAceita(uint16_t ticket)
         QMetaObject::invokeMethod(janCadAreaOnline, "avancarProgresso");
     else if (auto* m = qobject_cast<sMapa*>(quem))
         m->cadAreaAvd->show();
+    else if (auto* lista = qobject_cast<frmCadAreaAvd*>(quem))
+        lista->show();
 }
 
 void frmMain::progresso(uint16_t comando, uint16_t ticket, const QString& texto)

@@ -1,17 +1,15 @@
 #include "ui/main/limitesemjanela.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <iterator>
+#include <utility>
 
 #include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "core/tipospedido.h"
 #include "platform/apresentador.h"
-#include "platform/caixasabertas.h"
 #include "platform/limiteespera.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
@@ -71,20 +69,26 @@ const limiteSemJanela::envio kEnvios[] = {
     {"tabelaMonitor", "fimOperacao", 51, l::aqui},
     {"tabelaMonitor", "setarSenhaCoacao", 225, l::aqui},
     {"tabelaMonitor", "insPanicoTeste", 337, l::aqui},
+    // Queries whose answer opens no window of its own: the position comes as an event, the
+    // keypad's layout as a pop-up note.
+    {"tabelaMonitor", "last", 7, l::aqui},
+    {"tabelaMonitor", "getLayoutAtual", 64, l::aqui},
+    // An operation start's chain: its dialog opens once the boarded drivers, then its lists
+    // (the macro sequences last), are in; unanswered within the bound, the start is dropped.
+    {"inicioOperacao", "getMotoristasEmbarcados", 222, l::aqui},
+    {"inicioOperacao", "getSequenciaMacroTd50", 261, l::aqui},
     // The grid's loads: each fills a window that opens as it is sent.
     {"tabelaMonitor", "getNotas", 58, l::abertura},
     {"tabelaMonitor", "getComandosPendentes", 71, l::abertura},
     {"tabelaMonitor", "relatorioPosicoes", 15, l::abertura},
     {"tabelaMonitor", "relatorioMensagens", 78, l::abertura},
     {"tabelaMonitor", "relatorioOperacao", 80, l::abertura},
-    {"tabelaMonitor", "last", 7, l::abertura},
-    {"tabelaMonitor", "getLayoutAtual", 64, l::abertura},
     {"tabelaMonitor", "getLayoutTMCDAtual", 103, l::abertura},
     {"tabelaMonitor", "getLayoutAtualTMS3", 361, l::abertura},
     {"tabelaMonitor", "getLayoutAtualAvl", 121, l::abertura},
     {"tabelaMonitor", "getLayoutAtualTd50", 142, l::abertura},
     {"tabelaMonitor", "getLayoutAcaoEmbarcadaAtualMTC600", 176, l::abertura},
-    {"tabelaMonitor", "getUltimaImagem", 144, l::abertura},
+    {"tabelaMonitor", "getUltimaImagem", 144, l::abertura},  // the vehicle's window
     {"tabelaMonitor", "getMensagemAudioAvd", 210, l::abertura},
     {"tabelaMonitor", "getPontoReferencia", 112, l::abertura},
     {"tabelaMonitor", "getGrupo", 46, l::abertura},
@@ -122,16 +126,18 @@ const limiteSemJanela::envio kEnvios[] = {
     {"frmUpdatesPonto", "atualizaMacroAjuste", 429, l::lista},
     {"frmUpdatesPonto", "excluirMacroAjuste", 430, l::lista},
     {"frmCadAusencia", "salvarEditarExcluirAusencia", 434, l::lista},
+    // The map's own saves (its tool bar's "Salvar"): the name dialog or the editor closes, then
+    // the map sends. Saved from a map's list, the list is the requester and waits on it.
+    {"sMapa", "inserirRota", 268, l::aqui},
+    {"sMapa", "atualizarRota", 267, l::aqui},
+    {"sMapa", "inserirArea", 32, l::aqui},
+    {"sMapa", "inserirPontoReferencia", 38, l::aqui},
+    {"sMapa", "atualizarPontoReferencia", 39, l::aqui},
+    {"sMapa", "inserirAtualizarAreaAvd", 191, l::aqui},
     // A dialog that stays open as it sends: its own wait holds it.
     {"frmCancelarComando", "cancelarComando", 70, l::janela},
 };
 // clang-format on
-
-QHash<const cliConf*, limiteSemJanela*>& instalados()
-{
-    static QHash<const cliConf*, limiteSemJanela*> h;
-    return h;
-}
 
 }  // namespace
 
@@ -150,91 +156,68 @@ limiteSemJanela::limite limiteSemJanela::de(const QObject* solicitante, int codi
 }
 
 limiteSemJanela::limiteSemJanela(cliConf* conf, QWidget* principal)
-    : QObject(principal),
-      m_conf(conf),
-      m_chave(conf),
-      m_principal(principal),
-      m_interno(porteiroPedidos::de(conf)),
-      m_internoVivo(dynamic_cast<QObject*>(m_interno)),
-      m_limiteMs(esperaResposta::kLimiteMs)
+    : QObject(principal), m_conf(conf), m_chave(conf), m_principal(principal), m_limiteMs(esperaResposta::kLimiteMs)
 {
-    porteiroPedidos::definir(conf, this);
-    instalados().insert(conf, this);
+    esperaPedido::ouvir(conf, this);
 }
 
 limiteSemJanela::~limiteSemJanela()
 {
-    if (porteiroPedidos::de(m_chave) == this)
-        porteiroPedidos::definir(m_chave, m_internoVivo ? m_interno : nullptr);
-    if (instalados().value(m_chave) == this)
-        instalados().remove(m_chave);
+    if (esperaPedido::ouvinte(m_chave) == this)
+        esperaPedido::ouvir(m_chave, nullptr);
 }
 
 limiteSemJanela* limiteSemJanela::de(const cliConf* conf)
 {
-    return instalados().value(conf);
+    return dynamic_cast<limiteSemJanela*>(esperaPedido::ouvinte(conf));
 }
 
-porteiroPedidos* limiteSemJanela::interno() const
+bool limiteSemJanela::admitirQuadro(QObject* solicitante, int codigo, const QByteArray& corpo)
 {
-    return m_internoVivo ? m_interno : nullptr;
+    m_corpoAdmitido.clear();
+    if (de(solicitante, codigo) != limite::aqui)
+        return true;
+    for (const espera& e : qAsConst(m_esperas))
+        if (e.codigo == codigo && e.corpo == corpo) {
+            SLOG(LOG_TESTE, " %s %d\n", "envio sem janela repetido enquanto o primeiro espera:", codigo);
+            // Said once this send is over: the caller's turn goes on meanwhile.
+            QTimer::singleShot(0, this, [this, titulo = e.titulo] {
+                if (m_conf)
+                    m_conf->getApresentador().aviso(m_principal, titulo, textoRepetido());
+            });
+            return false;
+        }
+    m_corpoAdmitido = QByteArray(corpo.constData(), corpo.size());  // a copy: the caller's buffer is reused
+    return true;
 }
 
-bool limiteSemJanela::admitir(QObject* solicitante, int codigo)
+QString limiteSemJanela::textoRepetido()
 {
-    porteiroPedidos* p = interno();
-    return !p || p->admitir(solicitante, codigo);
+    return tr("Este comando já foi enviado e ainda aguarda a resposta do servidor. "
+              "Ele não foi enviado de novo.");
 }
 
 void limiteSemJanela::enviado(QObject* solicitante, uint16_t ticket, int codigo)
 {
-    if (porteiroPedidos* p = interno())
-        p->enviado(solicitante, ticket, codigo);
     largar(ticket);  // tickets come round again
     m_ditos.remove(ticket);
+    const QByteArray corpo = std::exchange(m_corpoAdmitido, QByteArray());
     if (de(solicitante, codigo) != limite::aqui)
         return;
     QWidget* janela = esperaPedido::janelaDe(solicitante);
     if (!janela) {
-        iniciar(ticket, codigo, QCoreApplication::translate("tabelaMonitor", "Envio de comando"));
+        iniciar(ticket, codigo, QCoreApplication::translate("tabelaMonitor", "Envio de comando"), corpo);
         return;
     }
     // A dialog that closes as it sends: once its turn is over, nothing of its own waits.
-    QTimer::singleShot(0, this, [this, ticket, codigo, j = QPointer<QWidget>(janela), titulo = janela->windowTitle()] {
+    QTimer::singleShot(0, this, [this, ticket, codigo, corpo, j = QPointer<QWidget>(janela), titulo = janela->windowTitle()] {
         if (!j || !j->isVisible())
-            iniciar(ticket, codigo, titulo);
+            iniciar(ticket, codigo, titulo, corpo);
     });
-}
-
-void limiteSemJanela::tratando(uint16_t ticket)
-{
-    if (porteiroPedidos* p = interno())
-        p->tratando(ticket);
-}
-
-// Holding a list behind a change, and the answers handled in turns, are the windows' gate's.
-bool limiteSemJanela::segurar(QObject* solicitante, uint16_t ticket, int codigo, std::function<void()> enviar)
-{
-    porteiroPedidos* p = interno();
-    return p && p->segurar(solicitante, ticket, codigo, std::move(enviar));
-}
-
-bool limiteSemJanela::suspensa(uint16_t ticket)
-{
-    porteiroPedidos* p = interno();
-    return p && p->suspensa(ticket);
-}
-
-void limiteSemJanela::retomada(uint16_t ticket)
-{
-    if (porteiroPedidos* p = interno())
-        p->retomada(ticket);
 }
 
 void limiteSemJanela::tratada(uint16_t ticket, bool aceita)
 {
-    if (porteiroPedidos* p = interno())
-        p->tratada(ticket, aceita);
     if (m_esperas.contains(ticket)) {
         largar(ticket);  // answered within the bound: the message log says how
         return;
@@ -246,20 +229,7 @@ void limiteSemJanela::tratada(uint16_t ticket, bool aceita)
     if (!aceita || !m_conf)
         return;
     SLOG(LOG_TESTE, " %s\n", "envio sem janela confirmado depois do limite");
-    caixasAbertas::substituir(this, m_conf->getApresentador(), d.texto, QMessageBox::Information, m_principal, d.titulo,
-                              esperaResposta::textoConfirmadoTarde());
-}
-
-bool limiteSemJanela::descartado(uint16_t ticket) const
-{
-    const porteiroPedidos* p = interno();
-    return p && p->descartado(ticket);
-}
-
-QObject* limiteSemJanela::semDestino()
-{
-    porteiroPedidos* p = interno();
-    return p ? p->semDestino() : this;
+    esperaResposta::confirmadaTarde(this, m_conf->getApresentador(), m_principal, d.titulo, d.texto);
 }
 
 void limiteSemJanela::setLimiteMs(int ms)
@@ -285,11 +255,11 @@ QString limiteSemJanela::motivoIlegivel(int pedido, const QString& motivo)
               "Verifique se ela foi feita antes de repeti-la.");
 }
 
-void limiteSemJanela::iniciar(uint16_t ticket, int codigo, const QString& titulo)
+void limiteSemJanela::iniciar(uint16_t ticket, int codigo, const QString& titulo, const QByteArray& corpo)
 {
     auto* limite = new limiteEspera(this, m_limiteMs);
     connect(limite, &limiteEspera::timeout, this, [this, ticket] { esgotada(ticket); });
-    m_esperas.insert(ticket, espera{codigo, titulo, limite});
+    m_esperas.insert(ticket, espera{codigo, titulo, limite, corpo});
     limite->start();
 }
 
@@ -308,11 +278,11 @@ void limiteSemJanela::esgotada(uint16_t ticket)
     const int segundos = qMax(1, e.limite->interval() / 1000);
     largar(ticket);
     const bool alteracao = tiposPedido::de(e.codigo) == tiposPedido::alteracao;
-    const QString texto =
-        alteracao ? esperaResposta::textoNaoConfirmado(segundos) : esperaResposta::textoEsgotado(segundos);
+    const QString texto = esperaResposta::textoDoLimite(alteracao, segundos);
     SLOG(LOG_TESTE, " %s %d\n", "envio sem janela sem resposta no limite:", e.codigo);
     if (alteracao)
         m_ditos.insert(ticket, dito{e.titulo, texto});
+    emit esgotado(ticket);
     emit semResposta(uint16_t(e.codigo), alteracao);
     if (m_conf)
         m_conf->getApresentador().aviso(m_principal, e.titulo, texto);

@@ -6,8 +6,9 @@
 // and in the message log (a change: textoNaoConfirmado, it may still be carried out); a later
 // confirmation takes the place of that box if it is still up (textoConfirmadoTarde), and so
 // does a later refusal (the main window's refusal box, through naoConfirmado). kEnvios holds
-// every such send with its bound. It stands in front of the windows' gate (porteiroPedidos),
-// whose calls it passes on unchanged.
+// every such send with its bound. It hears the windows' gate (esperaPedido::ouvir) and stands
+// in its way only for the same command again while the first is out.
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -15,13 +16,13 @@
 #include <QVector>
 #include <cstdint>
 
-#include "core/porteiropedidos.h"
+#include "ui/common/ouvintepedidos.h"
 
 class QWidget;
 class cliConf;
 class limiteEspera;
 
-class limiteSemJanela : public QObject, public porteiroPedidos
+class limiteSemJanela : public QObject, public ouvintePedidos
 {
     Q_OBJECT
 public:
@@ -43,8 +44,7 @@ public:
     // The bound of a request of `solicitante` under `codigo`; sessao when kEnvios has no row.
     static limite de(const QObject* solicitante, int codigo);
 
-    // Stands in front of the gate `conf` has (esperaPedido::instalar first); its boxes go over
-    // `principal`.
+    // Hears the gate `conf` has (esperaPedido::instalar first); its boxes go over `principal`.
     limiteSemJanela(cliConf* conf, QWidget* principal);
     ~limiteSemJanela() override;
     static limiteSemJanela* de(const cliConf* conf);
@@ -63,41 +63,39 @@ public:
     // may have been carried out all the same; `motivo` for any other.
     static QString motivoIlegivel(int pedido, const QString& motivo);
 
-    bool admitir(QObject* solicitante, int codigo) override;
+    // A request this class bounds, the same (code and values) as one still within its bound,
+    // is not sent again: the operator is told it still waits (textoRepetido).
+    bool admitirQuadro(QObject* solicitante, int codigo, const QByteArray& corpo) override;
+    static QString textoRepetido();
     void enviado(QObject* solicitante, uint16_t ticket, int codigo) override;
-    bool segurar(QObject* solicitante, uint16_t ticket, int codigo, std::function<void()> enviar) override;
-    void tratando(uint16_t ticket) override;
-    bool suspensa(uint16_t ticket) override;
-    void retomada(uint16_t ticket) override;
     void tratada(uint16_t ticket, bool aceita) override;
-    bool descartado(uint16_t ticket) const override;
-    QObject* semDestino() override;
 
 signals:
     // The request of `codigo` ran out its bound (for the message log).
     void semResposta(uint16_t codigo, bool alteracao);
+    // The same, for its requester's sake (an operation start gives up), before it is told.
+    void esgotado(uint16_t ticket);
 
 private:
     struct espera {
         int codigo = 0;
         QString titulo;
         limiteEspera* limite = nullptr;
+        QByteArray corpo;  // its values, as written
     };
     struct dito {
         QString titulo;
         QString texto;
     };
-    porteiroPedidos* interno() const;
-    void iniciar(uint16_t ticket, int codigo, const QString& titulo);
+    void iniciar(uint16_t ticket, int codigo, const QString& titulo, const QByteArray& corpo);
     void esgotada(uint16_t ticket);
     void largar(uint16_t ticket);
 
     QPointer<cliConf> m_conf;
     const cliConf* m_chave;
     QPointer<QWidget> m_principal;
-    porteiroPedidos* m_interno;
-    QPointer<QObject> m_internoVivo;  // the gate, a QObject: gone with its window
     QHash<uint16_t, espera> m_esperas;
     QHash<uint16_t, dito> m_ditos;
     int m_limiteMs;
+    QByteArray m_corpoAdmitido;  // the values of the request admitted last, until it is sent
 };

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QPoint>
 #include <QWidget>
@@ -184,6 +185,11 @@ public:
 
     // Runs a modal dialog of the map (save dialogs, names); a test replaces it to answer.
     std::function<int(QDialog*)> executarDialogo;
+    // The list of this map whose button opened the editor being saved (null when the map's own
+    // tools did): the save is that list's request, so the list waits on it under its sign and
+    // bound; the map's own saves are bounded outside any window (limiteSemJanela).
+    QPointer<QWidget> listaDoEditor;
+    QObject* solicitanteGravacao() { return listaDoEditor ? static_cast<QObject*>(listaDoEditor.data()) : this; }
 
     // The area of an AVD rectangle and of a polygon, in square metres.
     static double calcularAreaAvd(const dadosAreaAvd& area);

@@ -3,9 +3,11 @@
 // turned into a route, and the minimum area.
 #include <QAction>
 #include <QVector>
+#include <QScopeGuard>
 #include <cstdlib>
 
 #include "base/sdebug.h"
+#include "ui/areas/frmcadpontoreferencia.h"
 #include "ui/map/geometriamapa.h"
 #include "ui/map/graphicsimagemarea.h"
 #include "ui/map/graphicslinha.h"
@@ -15,6 +17,7 @@
 #include "ui/map/graphicsviewmapa.h"
 #include "ui/map/smapa.h"
 #include "ui/map/smapaservidor.h"
+#include "ui/onboard/frmcadareaavd.h"
 
 namespace {
 constexpr int kLadoPontoReferencia = 20;
@@ -56,7 +59,13 @@ void sMapa::adicionarPontoReferencia(bool desenhar)
     salvar_ponto_referencia();
 }
 
-void sMapa::adicionarPontoReferencia() { adicionarPontoReferencia(false); }
+// From the list's "Adicionar": the list waits on the save.
+void sMapa::adicionarPontoReferencia()
+{
+    listaDoEditor = sender() == cadPontoReferencia ? cadPontoReferencia : nullptr;
+    const auto fim = qScopeGuard([this] { listaDoEditor.clear(); });
+    adicionarPontoReferencia(false);
+}
 
 void sMapa::adicionarAreaAvd(bool desenhar)
 {
@@ -71,7 +80,12 @@ void sMapa::adicionarAreaAvd(bool desenhar)
     salvar_area_avd();
 }
 
-void sMapa::adicionarAreaAvd() { adicionarAreaAvd(false); }
+void sMapa::adicionarAreaAvd()
+{
+    listaDoEditor = sender() == cadAreaAvd ? cadAreaAvd : nullptr;
+    const auto fim = qScopeGuard([this] { listaDoEditor.clear(); });
+    adicionarAreaAvd(false);
+}
 
 void sMapa::prepararTemporarios(QAction* ferramenta)
 {
@@ -277,11 +291,14 @@ void sMapa::criarRotaComPontos()
 
 // ---- stored objects in their dialogs
 
+// The list whose "Editar" opened the editor waits on the save, under its sign and bound.
 void sMapa::editar_ponto_referencia(dadosPontoReferencia& pore)
 {
     iniciaPontoReferencia();
     itemPontoReferencia->pontoReferencia = pore;
+    listaDoEditor = sender() == cadPontoReferencia ? cadPontoReferencia : nullptr;
     salvar_ponto_referencia();
+    listaDoEditor.clear();
     emit getPontosReferencia(this);
 }
 
@@ -289,7 +306,9 @@ void sMapa::editarAreaAvd(dadosAreaAvd& areaAvd)
 {
     iniciaAreaAvd();
     itemAreaAvd->areaAvd = areaAvd;
+    listaDoEditor = sender() == cadAreaAvd ? cadAreaAvd : nullptr;
     salvar_area_avd();
+    listaDoEditor.clear();
     emit getAreasAvd(this);
 }
 

@@ -269,11 +269,12 @@ void sMapa::salvar_ponto_referencia()
     if (executarDialogo(d) != QDialog::Accepted)
         return;
     const uint8_t embarcado = d->isEmbarcavel() ? 1 : 0;
+    QObject* solicitante = solicitanteGravacao();
     if (r.getPoreoid() != 0)
-        emit atualizarPontoReferencia(this, r.getPoreoid(), d->getNome(), d->getDescricao(), d->getLatSupEsq(),
+        emit atualizarPontoReferencia(solicitante, r.getPoreoid(), d->getNome(), d->getDescricao(), d->getLatSupEsq(),
                                       d->getLongSupEsq(), d->getLatInfDir(), d->getLongInfDir(), d->poreacao, embarcado);
     else
-        emit inserirPontoReferencia(this, d->getNome(), d->getDescricao(), d->getLatSupEsq(), d->getLongSupEsq(),
+        emit inserirPontoReferencia(solicitante, d->getNome(), d->getDescricao(), d->getLatSupEsq(), d->getLongSupEsq(),
                                     d->getLatInfDir(), d->getLongInfDir(), d->poreacao, embarcado);
 }
 
@@ -312,7 +313,7 @@ void sMapa::salvar_area_avd()
     if (executarDialogo(d) != QDialog::Accepted)
         return;
     // A stored area goes back with its own rule and class.
-    emit inserirAtualizarAreaAvd(this, r.getAreavdoid(), d->getNome(), d->getDescricao(), d->getLatSupEsq(),
+    emit inserirAtualizarAreaAvd(solicitanteGravacao(), r.getAreavdoid(), d->getNome(), d->getDescricao(), d->getLatSupEsq(),
                                  d->getLongSupEsq(), d->getLatInfDir(), d->getLongInfDir(),
                                  r.getAreavdoid() != 0 && r.getAreavdregra(),
                                  r.getAreavdoid() != 0 ? r.getAreavdclasse() : 0);

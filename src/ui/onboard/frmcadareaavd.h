@@ -1,6 +1,7 @@
 #pragma once
 // The map's list of AVD areas ("Cadastro de Áreas AVD"): lists what the service keeps and tells
-// its map window which areas to draw, take off, edit or add; deletes areas on the service.
+// its map window which areas to draw, take off, edit or add; deletes areas on the service. The
+// editor it opens closes as it saves: the save is this window's request, which it waits on.
 #include <QDialog>
 #include <QList>
 #include <cstdint>

@@ -1,0 +1,474 @@
+// The grid's function menu, walked as the operator meets it: every entry of a row of each
+// terminal model the fleet has, read from the menu shown by a right click. An entry that sends
+// a command no window waits on is bounded by the main window (limiteSemJanela): with its answer
+// held, then released in order (its success said once), refused (the refusal said), and past a
+// shortened bound (the command's time-out box, then its late confirmation in that box's place,
+// and no second send while it was out). An entry that opens a window opens it on the screen,
+// not over the whole of it.
+#include <QApplication>
+#include <QDockWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "apresentadorgravador.h"
+#include "core/cliconf.h"
+#include "core/tipospedido.h"
+#include "janelasim.h"
+#include "janelasteste.h"
+#include "limitecurto.h"
+#include "modal.h"
+#include "ocioso.h"
+#include "paginagravadora.h"
+#include "passeiomenu.h"
+#include "platform/areatela.h"
+#include "simservidor.h"
+#include "ui/common/esperaresposta.h"
+#include "ui/grid/tabelamonitor.h"
+#include "ui/main/frmmain.h"
+#include "ui/main/limitesemjanela.h"
+
+namespace {
+
+constexpr int kCurto = 40;
+const QString kRecusa = QStringLiteral("Recusado no passeio do menu");
+const QString kAceito = QStringLiteral("Comando aceito pelo servidor:");
+
+// The time-out box a text is: 1 a load's, 2 a change's, 0 neither (whatever seconds it gives).
+int esgotamento(const QString& texto)
+{
+    for (int n = 0; n <= esperaResposta::kLimiteMs / 1000; ++n) {
+        if (texto == esperaResposta::textoEsgotado(n))
+            return 1;
+        if (texto == esperaResposta::textoNaoConfirmado(n))
+            return 2;
+    }
+    return 0;
+}
+
+QStringList textos(const QList<caixaGravada>& caixas)
+{
+    QStringList r;
+    for (const caixaGravada& c : caixas)
+        r << c.titulo + QStringLiteral(": ") + c.texto;
+    return r;
+}
+
+void fecharCaixas(QMessageBox* menos = nullptr)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<QMessageBox*>(w); c && c != menos && c->isVisible())
+            c->done(QMessageBox::Ok);
+}
+
+QString codigos(const QList<simQuadro>& qs)
+{
+    QStringList r;
+    for (const simQuadro& q : qs)
+        r << QString::number(q.codigo);
+    return r.join(QLatin1Char(','));
+}
+
+// The offscreen platform's words on every menu and box it shows (it has no raise or keyboard
+// grab): thousands in a walk, they would hide what the walk says.
+QtMessageHandler g_anterior = nullptr;
+void semRuidoDaPlataforma(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (tipo == QtWarningMsg && texto.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_anterior(tipo, contexto, texto);
+}
+
+int contar(const QString& texto, const QString& parte)
+{
+    return texto.count(parte);
+}
+
+}  // namespace
+
+class TestMenuGrade : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<janelaSim> m_j;
+    int m_marcas = 0;
+
+    static simConfig configSim()
+    {
+        simConfig cfg;
+        cfg.veiculos = 60;
+        cfg.mensagemLogin.clear();
+        return cfg;
+    }
+
+    limiteSemJanela* limites() const { return limiteSemJanela::de(m_j->conf.get()); }
+
+    // A line of its own in the message log; what the log says after it is what follows.
+    QString marcar()
+    {
+        const QString m = QStringLiteral("-- passeio %1 --").arg(++m_marcas);
+        m_j->janela->mensagemNova(m);
+        return m;
+    }
+    QString registroDesde(const QString& marca) const
+    {
+        m_j->janela->publicarMensagens();
+        auto* log = qobject_cast<QTextBrowser*>(
+            m_j->janela->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"))->widget());
+        const QString t = log ? log->toPlainText() : QString();
+        const int i = t.indexOf(marca);  // newest first
+        return i < 0 ? t : t.left(i);
+    }
+
+    // Answers the frames given, as the service would.
+    void responder(const QList<simQuadro>& qs)
+    {
+        for (const simQuadro& q : qs) {
+            m_j->sim->roteiroLimpar(q.codigo);
+            m_j->sim->responderEmbutido(q);
+            m_j->sim->roteiroSilenciar(q.codigo);
+        }
+    }
+
+    // The entry's command, chosen three times more: released in order, refused, and past a
+    // shortened bound with the entry chosen again meanwhile and its late answer.
+    QStringList caminharComando(passeioMenu& p, uint32_t veioid, const QStringList& caminho,
+                                const passeioMenu::efeito& primeiro)
+    {
+        QStringList f;
+        const QString titulo = tabelaMonitor::tr("Envio de comando");
+        bool mudanca = false;
+        for (const simQuadro& q : primeiro.enviados)
+            mudanca = mudanca || tiposPedido::de(q.codigo) == tiposPedido::alteracao;
+
+        // In order: its success said once, nothing warned.
+        {
+            if (limites()->emEspera() < 1)
+                f << QStringLiteral("sent %1 and nothing bounds it").arg(codigos(primeiro.enviados));
+            const QString marca = marcar();
+            m_j->caixas->caixas.clear();
+            const QList<QPointer<QWidget>> antes = passeioMenu::abertas();
+            const int modaisAntes = p.modais.size();
+            p.soltar();
+            const QString log = registroDesde(marca);
+            // A window the answer opens says it too (an operation start's dialog).
+            int janelas = p.modais.size() - modaisAntes;
+            for (const QPointer<QWidget>& w : passeioMenu::abertas())
+                janelas += w && !antes.contains(w);
+            int avisos = 0, informacoes = 0;
+            for (const caixaGravada& c : qAsConst(m_j->caixas->caixas)) {
+                avisos += c.icone == QMessageBox::Warning || c.icone == QMessageBox::Critical;
+                informacoes += c.icone == QMessageBox::Information;
+            }
+            if (avisos)
+                f << QStringLiteral("in order: answered, yet said ") + textos(m_j->caixas->caixas).join(QStringLiteral(" | "));
+            const int ditos = contar(log, kAceito) + informacoes;
+            if (ditos != 1 && !(ditos == 0 && janelas > 0))
+                f << QStringLiteral("in order: its success said %1 times [%2 | %3]")
+                         .arg(ditos)
+                         .arg(QString(log).replace(QLatin1Char('\n'), QStringLiteral(" / ")),
+                              textos(m_j->caixas->caixas).join(QStringLiteral(" | ")));
+            if (limites()->emEspera() != 0)
+                f << QStringLiteral("in order: still bounded once answered");
+        }
+
+        // Refused: the refusal said.
+        {
+            m_j->caixas->caixas.clear();
+            const passeioMenu::efeito e = p.escolher(veioid, caminho);
+            if (e.enviados.isEmpty()) {
+                f << QStringLiteral("refused: sent nothing when chosen again");
+            } else {
+                p.soltar(kRecusa);
+                bool dita = false;
+                for (const caixaGravada& c : qAsConst(m_j->caixas->caixas))
+                    dita = dita || c.texto.contains(kRecusa);
+                if (!dita)
+                    f << QStringLiteral("refused in silence: [%1]").arg(textos(m_j->caixas->caixas).join(QStringLiteral(" | ")));
+                if (limites()->emEspera() != 0)
+                    f << QStringLiteral("refused: still bounded once answered");
+            }
+        }
+
+        // Past the bound: chosen again while it is out, then its time-out box, then its late
+        // answer told in that box's place.
+        {
+            m_j->caixas->caixas.clear();
+            const passeioMenu::efeito e = p.escolher(veioid, caminho);
+            if (e.enviados.isEmpty())
+                return f << QStringLiteral("past the bound: sent nothing when chosen again");
+            QList<simQuadro> retidos = e.enviados;
+            const int codigo = e.enviados.first().codigo;
+            m_j->caixas->caixas.clear();
+            const passeioMenu::efeito deNovo = p.escolher(veioid, caminho, true);
+            int mesmos = 0;
+            for (const simQuadro& q : deNovo.enviados)
+                mesmos += q.codigo == codigo;
+            retidos << deNovo.enviados;
+            QStringList ditas;
+            for (const caixaGravada& c : qAsConst(m_j->caixas->caixas))
+                if (!ehPergunta(c))
+                    ditas << c.titulo + QStringLiteral(": ") + c.texto;
+            if (mesmos > 0)
+                f << QStringLiteral("chosen again while out: sent %1 again").arg(codigo);
+            else if (ditas.isEmpty())
+                f << QStringLiteral("chosen again while out: nothing sent, and nothing said");
+
+            m_j->caixas->caixas.clear();
+            m_j->caixas->deVerdade = true;
+            const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+            QString dita, tituloDito, depois;
+            QStringList naTelaDepois;
+            bool fechou = false, soltos = false;
+            QTimer olho;
+            olho.setInterval(5);
+            connect(&olho, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* c = qobject_cast<QMessageBox*>(w);
+                    if (!c || !c->isVisible())
+                        continue;
+                    if (!soltos && esgotamento(c->text())) {
+                        dita = c->text();
+                        tituloDito = c->windowTitle();
+                        soltos = true;
+                        if (!mudanca) {
+                            fechou = clicarOk(c);
+                            return;
+                        }
+                        responder(retidos);
+                        return;
+                    }
+                    if (soltos && c->text() == esperaResposta::textoConfirmadoTarde()) {
+                        olho.stop();
+                        naTelaDepois = caixasNaTela();
+                        fecharCaixas(c);
+                        fechou = clicarOk(c);
+                        return;
+                    }
+                }
+            });
+            olho.start();
+            {
+                const limiteCurto<limiteSemJanela> curto(limites(), kCurto, esperaResposta::kLimiteMs);
+                (void)QTest::qWaitFor([&] { return fechou; }, kEspera);
+            }
+            olho.stop();
+            if (!soltos)
+                f << QStringLiteral("past the bound: no time-out box [%1]").arg(caixasNaTela().join(QStringLiteral(" | ")));
+            else if (esgotamento(dita) != (mudanca ? 2 : 1) || tituloDito != titulo)
+                f << QStringLiteral("past the bound: said \"%1: %2\"").arg(tituloDito, dita);
+            if (soltos && mudanca && !fechou)
+                f << QStringLiteral("past the bound: the late confirmation never told in its place [%1]")
+                         .arg(caixasNaTela().join(QStringLiteral(" | ")));
+            else if (mudanca && naTelaDepois != QStringList{titulo + QStringLiteral(": ") + esperaResposta::textoConfirmadoTarde()})
+                f << QStringLiteral("past the bound: the late confirmation beside other boxes [%1]")
+                         .arg(naTelaDepois.join(QStringLiteral(" | ")));
+            fecharCaixas();
+            if (!soltos)
+                responder(retidos);
+            m_j->caixas->deVerdade = false;
+            m_j->caixas->caixas.clear();
+            p.soltar();
+            int tarde = 0;
+            for (const caixaGravada& c : qAsConst(m_j->caixas->caixas))
+                tarde += c.texto == esperaResposta::textoConfirmadoTarde();
+            if (tarde)
+                f << QStringLiteral("past the bound: the late confirmation told again");
+            if (limites()->emEspera() != 0)
+                f << QStringLiteral("past the bound: still bounded once answered late");
+        }
+        return f;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        paginaGravadora::usar();  // web pages recorded, not drawn: no display here
+        g_anterior = qInstallMessageHandler(semRuidoDaPlataforma);
+        areaTela::fixar(janelasTeste::kTela);
+    }
+
+    void init() { m_j = std::make_unique<janelaSim>(configSim()); }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed() && m_j)
+            m_j->mostrarCaixas();
+        m_j.reset();
+    }
+
+    // Teste Pânico chosen again while the first is out: nothing goes, and the operator is told
+    // it still waits; the same command to another vehicle goes, and once the first is answered
+    // the vehicle's own goes again.
+    void comandoRepetidoEnquantoEspera()
+    {
+        QVERIFY(m_j->entrar());
+        passeioMenu p(*m_j);
+        p.reter();
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        const QStringList teste{QStringLiteral("Comandos"), QStringLiteral("Teste Pânico")};
+        QList<uint32_t> mtc;
+        for (const auto& v : p.umPorModelo())
+            if (p.entradas(v.first).contains(teste))
+                mtc << v.first;
+        QVERIFY(mtc.size() >= 2);
+        const passeioMenu::efeito primeiro = p.escolher(mtc.at(0), teste);
+        QCOMPARE(codigos(primeiro.enviados), QStringLiteral("337"));
+        QTRY_COMPARE(limites()->emEspera(), 1);
+        m_j->caixas->caixas.clear();
+        const passeioMenu::efeito repetido = p.escolher(mtc.at(0), teste);
+        QVERIFY(repetido.enviados.isEmpty());
+        QStringList ditas;
+        for (const caixaGravada& c : qAsConst(m_j->caixas->caixas))
+            if (!ehPergunta(c))
+                ditas << c.titulo + QStringLiteral(": ") + c.texto;
+        QCOMPARE(ditas, QStringList{tabelaMonitor::tr("Envio de comando") + QStringLiteral(": ") + limiteSemJanela::textoRepetido()});
+        const passeioMenu::efeito outro = p.escolher(mtc.at(1), teste);
+        QCOMPARE(codigos(outro.enviados), QStringLiteral("337"));
+        QCOMPARE(limites()->emEspera(), 2);
+        responder(primeiro.enviados);
+        responder(outro.enviados);
+        QTRY_COMPARE(limites()->emEspera(), 0);
+        const passeioMenu::efeito depois = p.escolher(mtc.at(0), teste);
+        QCOMPARE(codigos(depois.enviados), QStringLiteral("337"));
+        p.soltar();
+    }
+
+    // Every entry of the function menu of a row of each model, once each (an entry of the same
+    // texts in another model's menu runs the same slot).
+    void todaEntradaDoMenu()
+    {
+        // Faults the walk finds, by entry ("Comandos > Teste Pânico"), one line each; an entry
+        // that walks clean is said, to be lifted. None known: the empty row keeps the table.
+        static const struct {
+            const char* entrada;
+            const char* falta;
+        } kEsperadas[] = {
+            {"", ""},
+        };
+        QVERIFY(m_j->entrar());
+        passeioMenu p(*m_j);
+        p.reter();
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        QVERIFY(limites());
+        QMap<QString, QStringList> falhas;
+        QStringList comandos, janelas, mudos;
+        QSet<QString> vistas;
+        const QStringList so = QString::fromLocal8Bit(qgetenv("NELVI_MENU")).split(',', Qt::SkipEmptyParts);
+        const QList<QPair<uint32_t, int>> veiculos = p.umPorModelo();
+        QVERIFY(veiculos.size() > 5);
+        for (const auto& v : veiculos) {
+            const QList<QStringList> entradas = p.entradas(v.first);
+            qInfo("model %d: vehicle %u, %d entries", v.second, v.first, int(entradas.size()));
+            if (entradas.isEmpty())
+                falhas[QStringLiteral("model %1").arg(v.second)] << QStringLiteral("no menu");
+            for (const QStringList& caminho : entradas) {
+                const QString nome = caminho.join(QStringLiteral(" > "));
+                if (vistas.contains(nome) || (!so.isEmpty() && !so.contains(caminho.last())))
+                    continue;
+                vistas.insert(nome);
+                const QList<QPointer<QWidget>> antes = passeioMenu::abertas();
+                m_j->caixas->caixas.clear();
+                const passeioMenu::efeito e = p.escolher(v.first, caminho);
+                if (!e.escolhida) {
+                    falhas[nome] << QStringLiteral("not found in the menu opened anew");
+                    continue;
+                }
+                bool comando = !e.enviados.isEmpty();
+                for (const simQuadro& q : e.enviados)
+                    comando = comando
+                              && limiteSemJanela::de(m_j->conf->getComando(q.ticket).solicitante, q.codigo)
+                                     == limiteSemJanela::limite::aqui;
+                // The windows it opened (a parameter dialog it sent from included) sit well.
+                for (int i = 0; i < e.modais.size(); ++i)
+                    if (const QString m = passeioMenu::malPosta(e.geometrias.at(i), e.desejos.at(i)); !m.isEmpty())
+                        falhas[nome] << QStringLiteral("\"%1\" opens %2").arg(e.modais.at(i), m);
+                for (const QPointer<QWidget>& w : e.janelas)
+                    if (w && !passeioMenu::malPosta(w->frameGeometry(), w->sizeHint()).isEmpty())
+                        falhas[nome] << QStringLiteral("\"%1\" opens %2").arg(w->windowTitle(), passeioMenu::malPosta(w->frameGeometry(), w->sizeHint()));
+                if (comando && e.janelas.isEmpty()) {
+                    comandos << nome + QStringLiteral(" [") + codigos(e.enviados) + QLatin1Char(']');
+                    falhas[nome] << caminharComando(p, v.first, caminho, e);
+                } else if (!e.enviados.isEmpty() && e.janelas.isEmpty() && e.modais.isEmpty()) {
+                    // Neither a window waits on it nor the main window's bound.
+                    falhas[nome] << QStringLiteral("sent %1, and nothing waits on it").arg(codigos(e.enviados));
+                    p.soltar();
+                } else if (!e.enviados.isEmpty() || !e.janelas.isEmpty() || !e.modais.isEmpty()) {
+                    // A window: the answer's own takes its place, and sits well too.
+                    const int modaisAntes = p.modais.size();
+                    const QList<QPointer<QWidget>> abertasAntes = passeioMenu::abertas();
+                    p.soltar();
+                    const auto onde = [](const QString& t, const QRect& g) {
+                        return QStringLiteral("\"%1\" %2,%3 %4x%5").arg(t).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+                    };
+                    QStringList titulos;
+                    for (int i = 0; i < e.modais.size(); ++i)
+                        titulos << onde(e.modais.at(i), e.geometrias.at(i));
+                    for (const QPointer<QWidget>& w : e.janelas)
+                        if (w)
+                            titulos << onde(w->windowTitle(), w->frameGeometry());
+                    for (int i = modaisAntes; i < p.modais.size(); ++i) {
+                        titulos << onde(p.modais.at(i), p.geometriasModais.at(i));
+                        if (const QString m = passeioMenu::malPosta(p.geometriasModais.at(i), p.desejosModais.at(i)); !m.isEmpty())
+                            falhas[nome] << QStringLiteral("\"%1\" opens %2").arg(p.modais.at(i), m);
+                    }
+                    for (const QPointer<QWidget>& w : passeioMenu::abertas())
+                        if (w && !abertasAntes.contains(w)) {
+                            titulos << onde(w->windowTitle(), w->frameGeometry());
+                            if (const QString m = passeioMenu::malPosta(w->frameGeometry(), w->sizeHint()); !m.isEmpty())
+                                falhas[nome] << QStringLiteral("\"%1\" opens %2").arg(w->windowTitle(), m);
+                        }
+                    janelas << nome + QStringLiteral(" [") + codigos(e.enviados) + QStringLiteral("] ")
+                                   + titulos.join(QStringLiteral(", "));
+                } else {
+                    mudos << nome;
+                }
+                p.fecharNovas(antes);
+                fecharCaixas();
+                p.soltar();
+                if (limites()->emEspera() != 0)
+                    falhas[nome] << QStringLiteral("still bounded after its walk");
+                if (falhas.value(nome).isEmpty())
+                    falhas.remove(nome);
+            }
+        }
+        for (const QString& c : qAsConst(comandos))
+            qInfo().noquote() << "command:" << c;
+        for (const QString& j : qAsConst(janelas))
+            qInfo().noquote() << "window:" << j;
+        for (const QString& m : qAsConst(mudos))
+            qInfo().noquote() << "sends nothing:" << m;
+        qInfo("%d entries of %d models: %d commands, %d windows", int(vistas.size()), int(veiculos.size()),
+              int(comandos.size()), int(janelas.size()));
+        if (so.isEmpty())
+            QVERIFY(comandos.size() > 20);
+        for (const auto& e : kEsperadas) {
+            const QString nome = QString::fromUtf8(e.entrada);
+            if (nome.isEmpty())
+                continue;
+            const QStringList f = falhas.take(nome);
+            if (f.isEmpty()) {
+                qInfo("%s walks clean: lift its expected fault", e.entrada);
+                continue;
+            }
+            for (const QString& l : f)
+                qInfo().noquote() << "expected:" << nome << l;
+            QEXPECT_FAIL("", e.falta, Continue);
+            QVERIFY2(f.isEmpty(), e.entrada);
+        }
+        QStringList resto;
+        for (auto i = falhas.cbegin(); i != falhas.cend(); ++i)
+            for (const QString& l : i.value())
+                resto << i.key() + QStringLiteral(": ") + l;
+        for (const QString& l : qAsConst(resto))
+            qInfo().noquote() << l;  // one line each: the failed check's own text is cut short
+        QVERIFY2(resto.isEmpty(), qPrintable(QStringLiteral("%1 failed, listed above").arg(resto.size())));
+    }
+};
+
+QTEST_MAIN(TestMenuGrade)
+#include "test_menugrade.moc"
