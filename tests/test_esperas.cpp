@@ -172,7 +172,9 @@ void noDialogo(std::function<void(QDialog*)> f)
     t->setInterval(5);
     QObject::connect(t, &QTimer::timeout, [t, f] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d)
+        // A dialog that loads as it shows (a delete's editor) is acted in once loaded.
+        const esperaPedido* carga = d ? esperaPedido::da(d) : nullptr;
+        if (!d || (carga && carga->ativa()))
             return;
         t->stop();
         t->deleteLater();
@@ -949,7 +951,6 @@ private slots:
             const char* classe;
             const char* falta;
         } kEsperadas[] = {
-            {"frmCadGrpMotorista", "the delete's editor asks the group's drivers before it shows: that load waits on nothing and its Excluir stays on, so the delete goes out beside it unseen by the action"},
             // Found by the walk besides.
         };
         QVERIFY(m_j->entrar());

@@ -2,6 +2,7 @@
 // simulator.
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,13 +36,33 @@
 
 namespace {
 
-// Runs `faca` on the editor the list window opens, from inside its modal run.
-void noEditor(std::function<void(frmCadGrupoEdit*)> faca)
+frmCadGrupoEdit* editorAberto()
 {
-    QTimer::singleShot(50, [faca] {
-        if (auto* e = qobject_cast<frmCadGrupoEdit*>(QApplication::activeModalWidget()))
+    return qobject_cast<frmCadGrupoEdit*>(QApplication::activeModalWidget());
+}
+
+// Runs `faca` on the editor the list window opens, from inside its modal run, once the editor
+// is free: a delete's editor waits first on the group's drivers.
+void noEditor(std::function<void(frmCadGrupoEdit*)> faca, bool livre = true)
+{
+    auto* vez = new QTimer;
+    auto* prazo = new QElapsedTimer;
+    prazo->start();
+    vez->setInterval(5);
+    QObject::connect(vez, &QTimer::timeout, [vez, prazo, faca, livre] {
+        frmCadGrupoEdit* e = editorAberto();
+        const esperaPedido* espera = e ? esperaPedido::da(e) : nullptr;
+        const bool pronto = e && (!livre || (!(espera && espera->ativa())
+                                             && e->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->isEnabled()));
+        if (!pronto && prazo->elapsed() < kEspera)
+            return;
+        vez->stop();
+        vez->deleteLater();
+        delete prazo;
+        if (pronto)
             faca(e);
     });
+    vez->start();
 }
 
 QStringList visiveis(const QListWidget* l)
@@ -254,6 +275,62 @@ private slots:
         QCOMPARE(recusa().texto, QStringLiteral("\"%1\": o servidor recusou o pedido.\nGrupo em uso").arg(g->windowTitle()));
         QTRY_VERIFY(carregada(g));
         QCOMPARE(lista->count(), linhas);
+    }
+
+    // The delete's editor waits on the group's drivers it asks as it shows: under its sign,
+    // Excluir off and Space or Enter doing nothing, so no delete goes out beside the load; the
+    // answer frees Excluir.
+    void excluirEsperaOsMotoristasDoGrupo()
+    {
+        janelaSim j{simConfig()};
+        QVERIFY(j.entrar());
+        auto* g = j.janela->findChild<frmCadGrpMotorista*>();
+        g->show();
+        auto* lista = g->findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
+        QTRY_VERIFY(carregada(g) && lista->count() > 1);
+        lista->setCurrentRow(1);
+        j.sim->roteiroSilenciar(439);
+        j.sim->limparRecebidos();
+        j.caixas->caixas.clear();
+        const auto pedidos = [&j](uint16_t codigo) {
+            QList<simQuadro> r;
+            for (const simQuadro& q : j.sim->recebidos())
+                if (q.tipo == 'C' && q.codigo == codigo)
+                    r << q;
+            return r;
+        };
+        bool visto = false;
+        noEditor(
+            [&](frmCadGrupoEdit* e) {
+                const auto fechar = qScopeGuard([e] { e->reject(); });
+                auto* excluir = e->findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+                QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 439; }));
+                esperaPedido* espera = esperaPedido::da(e);
+                QVERIFY(espera && espera->ativa());
+                QTRY_VERIFY(espera->comSinal() && espera->veu() && espera->veu()->isVisible());
+                QVERIFY(!excluir->isEnabled());
+                QTest::mouseClick(excluir, Qt::LeftButton);
+                for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+                    QWidget* foco = e->focusWidget() ? e->focusWidget() : e;
+                    QTest::keyClick(foco, k);
+                    QVERIFY2(e->isVisible(), qPrintable(QStringLiteral("key %1 closed the editor").arg(int(k))));
+                }
+                QVERIFY(esperarOcioso(*j.sim, j.janela.get()));
+                QVERIFY(j.caixas->caixas.isEmpty());
+                QVERIFY(pedidos(438).isEmpty());
+
+                j.sim->roteiroLimpar(439);
+                for (const simQuadro& q : pedidos(439))
+                    j.sim->responderEmbutido(q);
+                QTRY_VERIFY(!espera->ativa() && excluir->isEnabled());
+                QVERIFY(!espera->veu()->isVisible());
+                QCOMPARE(pedidos(439).size(), 1);
+                visto = true;
+            },
+            false);
+        g->findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
+        QVERIFY(visto);
+        QVERIFY(pedidos(438).isEmpty());
     }
 
     // A group added or renamed and not confirmed within the bound: "não confirmou", the list as

@@ -46,15 +46,25 @@ frmCadGrupoEdit::frmCadGrupoEdit(QWidget* parent, cliConf* conf, int32_t idGrupo
     ui->cbClientes->setVisible(escolhe);
     for (const dadosCliente& c : clientes)
         ui->cbClientes->addItem(c.getClinome(), c.getClioid());
-    if (m_tipo == QLatin1String("excluir")) {
+    if (m_tipo == QLatin1String("excluir"))
         m_cliente = clienteDoGrupo();
-        emit getMotoristaGrupo(this, m_grupo, m_cliente);
-    }
     m_abertura = camposAgoraNoServico();  // sent as the service's time
     ui->ledGrupo->setFocus();
 }
 
 frmCadGrupoEdit::~frmCadGrupoEdit() = default;
+
+// A delete asks the group's drivers as the editor shows (already visible here), so the
+// editor's wait holds that load: under its sign, Excluir stays off until it is answered, and
+// the bound runs.
+void frmCadGrupoEdit::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (m_tipo != QLatin1String("excluir") || m_cargaPedida)
+        return;
+    m_cargaPedida = true;
+    emit getMotoristaGrupo(this, m_grupo, m_cliente);
+}
 
 QString frmCadGrupoEdit::parteDoGrupo(const QString& nome)
 {

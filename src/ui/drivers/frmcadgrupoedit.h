@@ -1,6 +1,7 @@
 #pragma once
 // Creates ("novo"), renames ("editar") or deletes ("excluir") one driver group: the change goes
-// to the service and the editor closes at once; the main window shows the answer.
+// to the service and the editor closes at once; the main window shows the answer. A delete
+// first asks the group's drivers, as the editor shows, and waits on them.
 #include <QDateTime>
 #include <QDialog>
 #include <QString>
@@ -26,6 +27,9 @@ signals:
     void excluirGrupoMotorista(QObject* solicitante, int32_t idcliente, int32_t grupo, QDateTime data);
     void getMotoristaGrupo(QObject* solicitante, int32_t idgrupo, int32_t idcliente);
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private slots:
     void on_btnSalvar_clicked();
 
@@ -40,4 +44,5 @@ private:
     int32_t m_grupo = 0;
     QString m_nome;
     QDateTime m_abertura;
+    bool m_cargaPedida = false;  // a delete's load goes once, when first shown
 };
