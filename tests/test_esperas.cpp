@@ -27,6 +27,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "pedidosdocliente.h"
 #include "apresentadorgravador.h"
@@ -945,14 +946,13 @@ private slots:
     // and no control left off once the wait ended.
     void todaAcaoDeJanela()
     {
-        // Faults the walk finds, by window, one line each; an entry whose window walks clean is
-        // said, to be lifted. First those mended by making each window's wait one.
-        static const struct {
+        // Faults the walk finds and that are known, by window, one line each; an entry whose
+        // window walks clean is said, to be lifted. None is known now.
+        struct esperada {
             const char* classe;
             const char* falta;
-        } kEsperadas[] = {
-            // Found by the walk besides.
         };
+        static const std::vector<esperada> kEsperadas = {};
         QVERIFY(m_j->entrar());
         passeioAcoes p(*m_j);
         p.reter();
