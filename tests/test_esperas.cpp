@@ -1080,10 +1080,7 @@ private slots:
             QCOMPARE(linhas(lista), antes);  // what it showed, until the service's word
         }
         if (desfecho == QLatin1String("esgotada")) {
-            {
-                const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
-                QTRY_VERIFY(!e->ativa());
-            }
+            QVERIFY(esgotarNaHora(e));
             QTRY_COMPARE(textos(m_j->caixas->caixas),
                          QStringList{w->windowTitle() + ": " + esperaResposta::textoNaoConfirmado(0)});
             QVERIFY(!esperaAbertura::da(w)->falhou());

@@ -75,6 +75,18 @@ QStringList visiveis(const QListWidget* l)
     return r;
 }
 
+// The groups window shown and loaded, its second group chosen; null when it did not load.
+frmCadGrpMotorista* gruposComEscolha(janelaSim& j)
+{
+    auto* g = j.janela->findChild<frmCadGrpMotorista*>();
+    g->show();
+    auto* lista = g->findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
+    if (!QTest::qWaitFor([&] { return carregada(g) && lista->count() > 1; }, kEspera))
+        return nullptr;
+    lista->setCurrentRow(1);
+    return g;
+}
+
 }  // namespace
 
 class TestGruposMotoristas : public QObject
@@ -244,11 +256,9 @@ private slots:
         QFETCH(int, codigo);
         janelaSim j{simConfig()};
         QVERIFY(j.entrar());
-        auto* g = j.janela->findChild<frmCadGrpMotorista*>();
-        g->show();
+        auto* g = gruposComEscolha(j);
+        QVERIFY(g);
         auto* lista = g->findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
-        QTRY_VERIFY(carregada(g) && lista->count() > 1);
-        lista->setCurrentRow(1);
         const int linhas = lista->count();
         j.sim->roteiroRecusar(uint16_t(codigo), QStringLiteral("Grupo em uso"));
         j.caixas->caixas.clear();
@@ -284,11 +294,8 @@ private slots:
     {
         janelaSim j{simConfig()};
         QVERIFY(j.entrar());
-        auto* g = j.janela->findChild<frmCadGrpMotorista*>();
-        g->show();
-        auto* lista = g->findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
-        QTRY_VERIFY(carregada(g) && lista->count() > 1);
-        lista->setCurrentRow(1);
+        auto* g = gruposComEscolha(j);
+        QVERIFY(g);
         j.sim->roteiroSilenciar(439);
         j.sim->limparRecebidos();
         j.caixas->caixas.clear();
@@ -347,11 +354,9 @@ private slots:
         QFETCH(QString, botao);
         janelaSim j{simConfig()};
         QVERIFY(j.entrar());
-        auto* g = j.janela->findChild<frmCadGrpMotorista*>();
-        g->show();
+        auto* g = gruposComEscolha(j);
+        QVERIFY(g);
         auto* lista = g->findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
-        QTRY_VERIFY(carregada(g) && lista->count() > 1);
-        lista->setCurrentRow(1);
         const auto linhas = [lista] {
             QStringList r;
             const QAbstractItemModel* m = lista->model();
@@ -372,10 +377,7 @@ private slots:
         QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 437; }));
         esperaPedido* e = esperaPedido::da(g);
         QVERIFY(e && e->ativa());
-        {
-            const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
-            QTRY_VERIFY(!e->ativa());
-        }
+        QVERIFY(esgotarNaHora(e));
         QTRY_COMPARE(j.caixas->caixas.size(), 1);
         QCOMPARE(j.caixas->caixas[0].texto, esperaResposta::textoNaoConfirmado(0));
         QCOMPARE(linhas(), antes);

@@ -870,10 +870,7 @@ private slots:
         QTRY_VERIFY(e->comSinal());
         m_j->caixas->caixas.clear();  // the delete's question
         if (tarde) {
-            {
-                const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
-                QTRY_VERIFY(!e->ativa());
-            }
+            QVERIFY(esgotarNaHora(e));
             QTRY_COMPARE(textos(m_j->caixas->caixas), QStringList{esperaResposta::textoNaoConfirmado(0)});
             // Given back as it was, the layout still listed and chosen, until the service's word.
             QCOMPARE(itens(layouts), servico);

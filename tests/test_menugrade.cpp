@@ -24,6 +24,7 @@
 #include "modal.h"
 #include "ocioso.h"
 #include "paginagravadora.h"
+#include "passeioacoes.h"
 #include "passeiomenu.h"
 #include "platform/areatela.h"
 #include "simservidor.h"
@@ -38,17 +39,6 @@ constexpr int kCurto = 40;
 const QString kRecusa = QStringLiteral("Recusado no passeio do menu");
 const QString kAceito = QStringLiteral("Comando aceito pelo servidor:");
 
-// The time-out box a text is: 1 a load's, 2 a change's, 0 neither (whatever seconds it gives).
-int esgotamento(const QString& texto)
-{
-    for (int n = 0; n <= esperaResposta::kLimiteMs / 1000; ++n) {
-        if (texto == esperaResposta::textoEsgotado(n))
-            return 1;
-        if (texto == esperaResposta::textoNaoConfirmado(n))
-            return 2;
-    }
-    return 0;
-}
 
 QStringList textos(const QList<caixaGravada>& caixas)
 {

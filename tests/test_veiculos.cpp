@@ -1228,10 +1228,7 @@ private slots:
         QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 387; }));
         esperaPedido* e = esperaPedido::da(g);
         QVERIFY(e && e->ativa());
-        {
-            const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
-            QTRY_VERIFY(!e->ativa());
-        }
+        QVERIFY(esgotarNaHora(e));
         QTRY_COMPARE(j.caixas->caixas.size(), 1);
         QCOMPARE(j.caixas->caixas[0].texto, esperaResposta::textoNaoConfirmado(0));
         {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QTest>
+#include <QThread>
 #include <sys/ioctl.h>
 
 #include "base/cargafatiada.h"
@@ -61,4 +62,25 @@ inline bool esperarOcioso(const simServidor& sim, const QObject* raiz, int ms = 
                              .arg(ocioso::clienteParado(raiz) ? QStringLiteral("idle") : QStringLiteral("busy"))
                              .arg(cargaFatiada::quantas());
     return false;
+}
+
+// As esperarOcioso, polled at each turn of the loop rather than every 10 ms: the action walks
+// wait thousands of times.
+inline bool esperarOciosoNaVolta(const simServidor& sim, const QObject* raiz)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    int seguidos = 0;
+    while (relogio.elapsed() < kEspera) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (sim.ocioso() && ocioso::clienteParado(raiz) && !cargaFatiada::emCurso())
+            ++seguidos;
+        else
+            seguidos = 0;
+        if (seguidos >= 3)
+            return true;
+        QThread::usleep(500);
+    }
+    return esperarOcioso(sim, raiz);
 }

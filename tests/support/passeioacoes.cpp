@@ -16,6 +16,7 @@
 #include "janelasteste.h"
 #include "net/tcpclient.h"
 #include "ocioso.h"
+#include "retidos.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperapedido.h"
@@ -61,17 +62,6 @@ QStringList faltam(const QSet<QString>& antes, const QSet<QString>& depois)
     return r;
 }
 
-// The time-out box a text is: 1 a load's, 2 a change's, 0 neither (whatever seconds it gives).
-int esgotamento(const QString& texto)
-{
-    for (int n = 0; n <= esperaResposta::kLimiteMs / 1000; ++n) {
-        if (texto == esperaResposta::textoEsgotado(n))
-            return 1;
-        if (texto == esperaResposta::textoNaoConfirmado(n))
-            return 2;
-    }
-    return 0;
-}
 
 bool ehAviso(const caixaGravada& c)
 {
@@ -188,25 +178,9 @@ QList<QPointer<QWidget>> passeioAcoes::janelas() const
     return r;
 }
 
-// As esperarOcioso, polled at each turn of the loop rather than every 10 ms: the walk waits
-// thousands of times.
 bool passeioAcoes::quieto()
 {
-    QElapsedTimer relogio;
-    relogio.start();
-    int seguidos = 0;
-    while (relogio.elapsed() < kEspera) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (m_j.sim->ocioso() && ocioso::clienteParado(m_j.janela.get()) && !cargaFatiada::emCurso())
-            ++seguidos;
-        else
-            seguidos = 0;
-        if (seguidos >= 3)
-            return true;
-        QThread::usleep(500);
-    }
-    return esperarOcioso(*m_j.sim, m_j.janela.get());
+    return esperarOciosoNaVolta(*m_j.sim, m_j.janela.get());
 }
 
 bool passeioAcoes::parada(const QPointer<QWidget>& w) const
@@ -224,23 +198,7 @@ bool passeioAcoes::soltar(const QPointer<QWidget>& w, bool inverso, const QStrin
     relogio.start();
     while (relogio.elapsed() < kEspera) {
         quieto();
-        QList<simQuadro> r;
-        for (const simQuadro& q : m_j.sim->recebidos())
-            if (q.tipo == 'C')
-                r << q;
-        m_j.sim->limparRecebidos();
-        if (inverso)
-            std::reverse(r.begin(), r.end());
-        for (const simQuadro& q : qAsConst(r)) {
-            if (!recusar.isEmpty()) {
-                m_j.sim->recusar(q.conexao, q.codigo, q.ticket, recusar);
-                recusar.clear();
-                continue;
-            }
-            m_j.sim->roteiroLimpar(q.codigo);
-            m_j.sim->responderEmbutido(q);
-            m_j.sim->roteiroSilenciar(q.codigo);
-        }
+        const QList<simQuadro> r = responderRetidos(*m_j.sim, recusar, inverso);
         quieto();
         QApplication::processEvents();
         if (r.isEmpty() && parada(w))
@@ -558,4 +516,16 @@ QStringList passeioAcoes::executar(QWidget* janela, const acao& a, modo m)
     if (mudanca && !fora.isEmpty())
         f << quem + QStringLiteral("left off once it ended: ") + fora.join(QLatin1Char(' '));
     return f;
+}
+
+// The time-out box a text is: 1 a load's, 2 a change's, 0 neither (whatever seconds it gives).
+int esgotamento(const QString& texto)
+{
+    for (int n = 0; n <= esperaResposta::kLimiteMs / 1000; ++n) {
+        if (texto == esperaResposta::textoEsgotado(n))
+            return 1;
+        if (texto == esperaResposta::textoNaoConfirmado(n))
+            return 2;
+    }
+    return 0;
 }

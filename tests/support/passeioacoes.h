@@ -71,3 +71,6 @@ private:
     bool m_agindo = false;     // an action is under way
     bool m_noDialogo = false;  // acting in a dialog it opened
 };
+
+// The time-out box a text is: 1 a load's, 2 a change's, 0 neither (whatever seconds it gives).
+int esgotamento(const QString& texto);

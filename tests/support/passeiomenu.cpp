@@ -22,6 +22,7 @@
 #include "janelasim.h"
 #include "janelasteste.h"
 #include "ocioso.h"
+#include "retidos.h"
 #include "store/dadosveiculo.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
@@ -259,21 +260,7 @@ passeioMenu::efeito passeioMenu::escolher(uint32_t veioid, const QStringList& ca
 
 bool passeioMenu::quieto()
 {
-    QElapsedTimer relogio;
-    relogio.start();
-    int seguidos = 0;
-    while (relogio.elapsed() < kEspera) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (m_j.sim->ocioso() && ocioso::clienteParado(m_j.janela.get()) && !cargaFatiada::emCurso())
-            ++seguidos;
-        else
-            seguidos = 0;
-        if (seguidos >= 3)
-            return true;
-        QThread::usleep(500);
-    }
-    return esperarOcioso(*m_j.sim, m_j.janela.get());
+    return esperarOciosoNaVolta(*m_j.sim, m_j.janela.get());
 }
 
 void passeioMenu::soltar(const QString& recusa)
@@ -283,21 +270,7 @@ void passeioMenu::soltar(const QString& recusa)
     relogio.start();
     while (relogio.elapsed() < kEspera) {
         quieto();
-        QList<simQuadro> r;
-        for (const simQuadro& q : m_j.sim->recebidos())
-            if (q.tipo == 'C')
-                r << q;
-        m_j.sim->limparRecebidos();
-        for (const simQuadro& q : qAsConst(r)) {
-            if (!recusar.isEmpty()) {
-                m_j.sim->recusar(q.conexao, q.codigo, q.ticket, recusar);
-                recusar.clear();
-                continue;
-            }
-            m_j.sim->roteiroLimpar(q.codigo);
-            m_j.sim->responderEmbutido(q);
-            m_j.sim->roteiroSilenciar(q.codigo);
-        }
+        const QList<simQuadro> r = responderRetidos(*m_j.sim, recusar);
         quieto();
         QApplication::processEvents();
         // The service's notes wait for the pop-up timer: shown now, they are this answer's.
