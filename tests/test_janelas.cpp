@@ -505,7 +505,9 @@ private slots:
             visor->resize(m_conf->getJanRelatorioSize());
         visor->show();
         QTRY_VERIFY_WITH_TIMEOUT(m_vigia->vistas.contains(QStringLiteral("frmRelatorio")), kEspera);
-        QVERIFY(qAbs(visor->frameGeometry().center().x() - m_janela->frameGeometry().center().x()) < 20);
+        // Maximised, the main window is the screen's free area.
+        const QRect principal = m_janela->isMaximized() ? kTela : m_janela->frameGeometry();
+        QVERIFY(qAbs(visor->frameGeometry().center().x() - principal.center().x()) < 20);
         QVERIFY2(m_vigia->achados.isEmpty(), qPrintable(relatorio(m_vigia->achados)));
         visor->close();
     }

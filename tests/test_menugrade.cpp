@@ -4,8 +4,15 @@
 // held, then released in order (its success said once), refused (the refusal said), and past a
 // shortened bound (the command's time-out box, then its late confirmation in that box's place,
 // and no second send while it was out). An entry that opens a window opens it on the screen,
-// not over the whole of it.
+// not over the whole of it; the windows once left in the screen's corner open centred.
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolBox>
+#include <cstdlib>
+#include <functional>
 #include <QDockWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -28,6 +35,7 @@
 #include "passeiomenu.h"
 #include "platform/areatela.h"
 #include "simservidor.h"
+#include "ui/common/esperaabertura.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
@@ -76,6 +84,33 @@ void semRuidoDaPlataforma(QtMsgType tipo, const QMessageLogContext& contexto, co
 int contar(const QString& texto, const QString& parte)
 {
     return texto.count(parte);
+}
+
+
+// What keeps a window from being placed as every window is: a window or dialog of its own (a
+// bare widget is neither sized nor placed), its frame on the screen and no larger than it, and
+// centred over the main window, which is maximised here (so on the free area): not in the
+// screen's corner unless, as large as the screen, it is centred there too.
+QStringList malColocada(const QWidget* w)
+{
+    const QRect tela = janelasTeste::kTela;
+    QStringList f;
+    const QRect q = w->frameGeometry();
+    const QString onde = QStringLiteral("%1,%2 %3x%4").arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height());
+    if (!janelasTeste::ehJanela(w))
+        f << QStringLiteral("not a window of its own (type %1)").arg(int(w->windowType()));
+    if (q.width() > tela.width() || q.height() > tela.height())
+        f << QStringLiteral("larger than the screen: ") + onde;
+    else if (!tela.contains(q))
+        f << QStringLiteral("off the screen at ") + onde;
+    constexpr int kFolga = 40;  // the frame each side, guessed where no window manager draws it
+    const QPoint desvio = q.center() - tela.center();
+    const bool centrada = std::abs(desvio.x()) <= kFolga && std::abs(desvio.y()) <= kFolga;
+    if (q.topLeft() == tela.topLeft() && !centrada)
+        f << QStringLiteral("in the screen's corner at ") + onde;
+    else if (!centrada)
+        f << QStringLiteral("not centred over the main window at ") + onde;
+    return f;
 }
 
 }  // namespace
@@ -289,6 +324,110 @@ private slots:
         if (QTest::currentTestFailed() && m_j)
             m_j->mostrarCaixas();
         m_j.reset();
+    }
+
+    // The windows that once opened in the screen's corner or were never placed, one line each,
+    // opened as the operator opens them: each on the screen, no larger than it, centred over
+    // the main window (maximised here), never at 0,0 but where centred there.
+    void colocadasComoAsOutras()
+    {
+        QVERIFY(m_j->entrar());
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        // An entry of the function menu, on the first row whose menu has it on. (The walk of
+        // the menu answers what opens while it walks: it goes once the entry is chosen.)
+        const auto peloMenu = [&](const QStringList& caminho) {
+            passeioMenu p(*m_j);
+            for (const auto& v : p.umPorModelo())
+                if (p.entradas(v.first).contains(caminho))
+                    return p.escolher(v.first, caminho).escolhida;
+            return false;
+        };
+        // A window of the main window's, opened by its menu entry, its lists in.
+        const auto aberta = [this](const char* acao, const char* classe) -> QWidget* {
+            auto* a = m_j->janela->findChild<QAction*>(QString::fromLatin1(acao));
+            if (!a)
+                return nullptr;
+            a->trigger();
+            QWidget* w = nullptr;
+            QTest::qWaitFor([&] {
+                for (QWidget* j : m_j->janela->findChildren<QWidget*>())
+                    if (j->isWindow() && j->inherits(classe) && j->isVisible())
+                        w = j;
+                const esperaAbertura* e = w ? esperaAbertura::da(w) : nullptr;
+                return w && !(e && e->aguardando());
+            }, kEspera);
+            return w && esperarOcioso(*m_j->sim, m_j->janela.get()) ? w : nullptr;
+        };
+        const QString relatorios = QStringLiteral("Relatórios");
+        const struct {
+            const char* janela;
+            const char* classe;
+            std::function<bool()> abrir;
+        } kJanelas[] = {
+            {"Relatório de imagens", "frmRelatorioImagens", [&] { return peloMenu({relatorios, QStringLiteral("De imagens")}); }},
+            {"Motoristas embarcados", "frmRelatorioMotoristasEmbarcados",
+             [&] { return peloMenu({relatorios, QStringLiteral("Motoristas embarcados")}); }},
+            {"Veículos em teste de pânico", "frmRelatorioTexto",
+             [&] { return peloMenu({relatorios, QStringLiteral("Veículos em teste de pânico")}); }},
+            // Rotograma Falado, a rule group's area, the speed by area's arrows.
+            {"Setas da área", "frmItensAnaliseRotogramaVelocidadeArea", [&] {
+                 QWidget* w = aberta("actRotogramaFalado", "frmRotogramaFalado");
+                 auto* tb = w ? w->findChild<QToolBox*>(QStringLiteral("tbGrupos")) : nullptr;
+                 auto* botao = w ? w->findChild<QPushButton*>(QStringLiteral("btnVelocidadeAreaGrupo")) : nullptr;
+                 if (!tb || tb->count() < 2 || !botao)
+                     return false;
+                 tb->setCurrentIndex(1);
+                 auto* pagina = qobject_cast<QListWidget*>(tb->widget(1));
+                 if (!pagina || pagina->count() == 0)
+                     return false;
+                 pagina->setCurrentRow(0);
+                 QTest::mouseClick(botao, Qt::LeftButton);
+                 return true;
+             }},
+            // Desenhar Áreas Online, Adicionar: the map page once the service lets it in.
+            {"Áreas no mapa online", "frmCadAreaOnlineWebFrame", [&] {
+                 QWidget* w = aberta("actDesenharAreaOnline", "FrmCadAreaOnline");
+                 auto* botao = w ? w->findChild<QPushButton*>(QStringLiteral("btnAdicionar")) : nullptr;
+                 if (!botao || !QTest::qWaitFor([botao] { return botao->isEnabled(); }, kEspera))
+                     return false;
+                 QTest::mouseClick(botao, Qt::LeftButton);
+                 return true;
+             }},
+        };
+        QMap<QString, QStringList> achados;
+        for (const auto& j : kJanelas) {
+            // Looked at as it opens, inside its own loop where it runs one, then closed.
+            QStringList f;
+            bool vista = false;
+            QTimer olhar;
+            olhar.setInterval(5);
+            connect(&olhar, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (vista || !w->inherits(j.classe) || !w->isVisible())
+                        continue;
+                    vista = true;
+                    f = malColocada(w);
+                    if (auto* d = qobject_cast<QDialog*>(w))
+                        d->reject();
+                    else
+                        w->close();
+                }
+            });
+            olhar.start();
+            const QString nome = QString::fromUtf8(j.janela);
+            if (!j.abrir())
+                achados[nome] << QStringLiteral("could not be opened");
+            else if (!QTest::qWaitFor([&] { return vista; }, kEspera))
+                achados[nome] << QStringLiteral("never opened");
+            else if (!f.isEmpty())
+                achados[nome] << f;
+            olhar.stop();
+            for (QWidget* w : m_j->janela->findChildren<QWidget*>())
+                if (janelasTeste::ehJanela(w) && w->isVisible())
+                    w->close();
+            QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        }
+        QVERIFY2(achados.isEmpty(), qPrintable(janelasTeste::relatorio(achados)));
     }
 
     // Teste Pânico chosen again while the first is out: nothing goes, and the operator is told

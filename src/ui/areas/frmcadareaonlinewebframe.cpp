@@ -49,7 +49,8 @@ frmCadAreaOnlineWebFrame::frmCadAreaOnlineWebFrame(QWidget* parent, const QList<
                                                    QString chave, QString url, cliConf* conf)
     : QDialog(parent), areas(lista), m_conf(conf)
 {
-    setWindowFlags(Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    // A dialog still (without its type it is a bare widget that nothing sizes or places).
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("frmCadAreaOnlineWebFrame"));
     setWindowTitle(tr("Cadastro de Áreas"));
     resize(986, 532);

@@ -155,15 +155,17 @@ QRect ondeEsta(const QWidget* w)
     return lugar(w).isValid() && !w->property(kDoOperador).toBool() ? lugar(w) : w->geometry();
 }
 
-// Contents of size `t` whose frame is centred on the owner's, within the screen.
+// Contents of size `t` whose frame is centred on the owner's, within the screen. A maximised
+// owner is its screen's free area, whatever its geometry reads meanwhile (the window manager
+// may not have granted it yet; a platform without one keeps a screen of its own size): read
+// from it, a window larger than that reading was pushed into the screen's corner.
 QRect centrado(const QWidget* janela, const QSize& t)
 {
     const QMargins m = ajustadorJanelas::moldura(janela);
     QRect f = QRect(QPoint(), t).marginsAdded(m);
     const QWidget* d = dono(janela);
     f.moveCenter(d && !maximizada(d) ? ondeEsta(d).marginsAdded(ajustadorJanelas::moldura(d)).center()
-                 : d ? d->geometry().marginsAdded(ajustadorJanelas::moldura(d)).center()
-                     : areaTela::disponivel(janela).center());
+                 : areaTela::disponivel(d ? d : janela).center());
     return naTela(janela, f.marginsRemoved(m));
 }
 

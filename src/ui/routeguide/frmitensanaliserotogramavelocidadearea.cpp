@@ -25,7 +25,8 @@ frmItensAnaliseRotogramaVelocidadeArea::frmItensAnaliseRotogramaVelocidadeArea(Q
     : QDialog(parent), ui(new Ui::frmItensAnaliseRotogramaVelocidadeArea), conf(conf)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    // A dialog still (without its type it is a bare widget that nothing sizes or places).
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     connect(ui->btnFechar, &QPushButton::clicked, this, &frmItensAnaliseRotogramaVelocidadeArea::reject);
 }
 
