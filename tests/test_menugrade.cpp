@@ -349,14 +349,14 @@ private slots:
                 return nullptr;
             a->trigger();
             QWidget* w = nullptr;
-            QTest::qWaitFor([&] {
+            const bool pronta = QTest::qWaitFor([&] {
                 for (QWidget* j : m_j->janela->findChildren<QWidget*>())
                     if (j->isWindow() && j->inherits(classe) && j->isVisible())
                         w = j;
                 const esperaAbertura* e = w ? esperaAbertura::da(w) : nullptr;
                 return w && !(e && e->aguardando());
             }, kEspera);
-            return w && esperarOcioso(*m_j->sim, m_j->janela.get()) ? w : nullptr;
+            return pronta && esperarOcioso(*m_j->sim, m_j->janela.get()) ? w : nullptr;
         };
         const QString relatorios = QStringLiteral("Relatórios");
         const struct {

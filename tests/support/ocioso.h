@@ -34,6 +34,26 @@ inline bool clienteParado(const QObject* raiz)
     return true;
 }
 
+// True once both sides and the loads stayed still over three polls in a row, `passo` run
+// before each; false after `ms`.
+template <class Passo>
+bool seguido(const simServidor& sim, const QObject* raiz, int ms, Passo passo)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    int seguidos = 0;
+    while (relogio.elapsed() < ms) {
+        passo();
+        if (sim.ocioso() && clienteParado(raiz) && !cargaFatiada::emCurso())
+            ++seguidos;
+        else
+            seguidos = 0;
+        if (seguidos >= 3)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace ocioso
 
 // `raiz` owns the client's connections (the main window, or the headless client's root).
@@ -41,20 +61,10 @@ inline bool clienteParado(const QObject* raiz)
 // after `ms`.
 inline bool esperarOcioso(const simServidor& sim, const QObject* raiz, int ms = kEspera)
 {
-    QElapsedTimer relogio;
-    relogio.start();
-    int seguidos = 0;
-    while (relogio.elapsed() < ms) {
-        // A poll step, not a window: the loop ends on the condition (three still polls in a
-        // row), so a slow machine only makes it take longer.
-        QTest::qWait(10);
-        if (sim.ocioso() && ocioso::clienteParado(raiz) && !cargaFatiada::emCurso())
-            ++seguidos;
-        else
-            seguidos = 0;
-        if (seguidos >= 3)
-            return true;
-    }
+    // A poll step, not a window: the loop ends on the condition, so a slow machine only makes
+    // it take longer.
+    if (ocioso::seguido(sim, raiz, ms, [] { QTest::qWait(10); }))
+        return true;
     // Says which side was still busy, for the failed check that follows.
     qInfo().noquote() << QStringLiteral("not idle after %1 ms: simulator %2, client %3, %4 sliced loads")
                              .arg(ms)
@@ -68,19 +78,10 @@ inline bool esperarOcioso(const simServidor& sim, const QObject* raiz, int ms = 
 // wait thousands of times.
 inline bool esperarOciosoNaVolta(const simServidor& sim, const QObject* raiz)
 {
-    QElapsedTimer relogio;
-    relogio.start();
-    int seguidos = 0;
-    while (relogio.elapsed() < kEspera) {
+    const auto volta = [] {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (sim.ocioso() && ocioso::clienteParado(raiz) && !cargaFatiada::emCurso())
-            ++seguidos;
-        else
-            seguidos = 0;
-        if (seguidos >= 3)
-            return true;
         QThread::usleep(500);
-    }
-    return esperarOcioso(sim, raiz);
+    };
+    return ocioso::seguido(sim, raiz, kEspera, volta) || esperarOcioso(sim, raiz);
 }
