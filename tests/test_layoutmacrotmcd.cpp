@@ -517,6 +517,9 @@ private slots:
                  QStringList{"Tem certeza que deseja embarcar \"teste: Entregas\" no veículo " + combo->currentText() + "?"});
         QCOMPARE(m_j->caixas->caixas.first().botoes, (QStringList{"&Sim", "&Não"}));
         QTRY_COMPARE(servico->embarcados.value(veioid), 21u);
+        // The service has it before the client has its answer: until then the window is under its
+        // sign and Desembarcar is off.
+        QTRY_VERIFY(filho<QPushButton>(f, "btnDesembarcar")->isEnabled());
 
         m_j->caixas->caixas.clear();
         filho<QPushButton>(f, "btnDesembarcar")->click();
