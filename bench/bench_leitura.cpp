@@ -24,6 +24,9 @@
 #include "dispatch/comandos.h"
 #include "medidas.h"
 #include "net/tcpclient.h"
+#ifdef NELVI_USO_PILHA_LEITURA
+#include "platform/corrotina.h"
+#endif
 #include "simgeografia.h"
 #include "platform/apresentador.h"
 #include "sessaobench.h"
@@ -107,6 +110,8 @@ protected:
 // the first turn of the loop while its frame is being read (a turn inside the read, or the
 // event loop while the frame waits to go on). Milliseconds until the window had it; -1: no
 // such turn came.
+double pausaMaxMs = 0;  // the longest pause of the event loop seen while a long list was read
+
 double teclaNaListaLonga(simEmThread& s, frmMain& janela, tcpClient* principal)
 {
     constexpr uint16_t kListaAreas = 410;
@@ -126,13 +131,25 @@ double teclaNaListaLonga(simEmThread& s, frmMain& janela, tcpClient* principal)
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
             janela.windowHandle(), QEvent::KeyRelease, Qt::Key_F13, Qt::NoModifier);
     });
+    // The longest the event loop went without turning while the list was read.
+    QElapsedTimer entreTurnos;
+    QTimer turnos;
+    turnos.setInterval(0);
+    QObject::connect(&turnos, &QTimer::timeout, [&] {
+        if (entreTurnos.isValid())
+            pausaMaxMs = std::max(pausaMaxMs, entreTurnos.nsecsElapsed() / 1e6);
+        entreTurnos.start();
+    });
     const auto ler = [&] {
         QMetaObject::Connection c = QObject::connect(janela.findChild<comandos*>(), &comandos::getAreasOk,
                                                      [&](uint16_t) { pronta = true; });
         rodar(200);  // the flood under way
         sonda.start();
+        entreTurnos.invalidate();
+        turnos.start();
         QMetaObject::invokeMethod(principal, "getAreas", Q_ARG(QObject*, &dono));
         clienteHeadless::esperar([&] { return pronta && (!disparada || vista.ms >= 0); }, 600000);
+        turnos.stop();
         QObject::disconnect(c);
         sonda.stop();
     };
@@ -200,6 +217,12 @@ int main(int argc, char** argv)
     if (teclaPior >= 0)
         std::printf("  flood and %d areas read: a key pressed inside the read reaches the window after %.1f to %.1f ms\n",
                     AREAS, teclaMelhor, teclaPior);
+    std::printf("  the longest pause of the event loop while they were read: %.1f ms (aim under 50)\n", pausaMaxMs);
+#ifdef NELVI_USO_PILHA_LEITURA
+    if (principal)
+        std::printf("  the main connection's handler stack, deepest use: %zu KiB of %zu KiB\n",
+                    principal->usoPilhaLeitura() / 1024, corrotina::kPilhaPadrao / 1024);
+#endif
     std::printf("leitura: livre %.0f pergunta %.0f tecla %.1f %.1f\n", livre, pergunta, teclaMelhor, teclaPior);
     return 0;
 }

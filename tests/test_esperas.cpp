@@ -42,9 +42,11 @@
 #include "ocioso.h"
 #include "paginagravadora.h"
 #include "passeioacoes.h"
+#include "simcodec.h"
 #include "simcomandos.h"
 #include "simservidor.h"
 #include "dispatch/comandos.h"
+#include "net/tcpclient.h"
 #include "ui/actions/frmcadlayoutacaoembarcadamtc600.h"
 #include "ui/admin/frmsenha.h"
 #include "ui/commands/frmcadgrupocomando.h"
@@ -61,6 +63,7 @@
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/limitesemjanela.h"
+#include "ui/map/smapa.h"
 
 namespace {
 
@@ -343,6 +346,13 @@ class TestEsperas : public QObject
     }
 
     limiteSemJanela* limites() const { return limiteSemJanela::de(m_j->conf.get()); }
+    static tcpClient* principal(frmMain& j)
+    {
+        for (tcpClient* c : j.findChildren<tcpClient*>())
+            if (c->getTipo() == tcpClient::principal)
+                return c;
+        return nullptr;
+    }
 
     QString registro() const
     {
@@ -558,6 +568,91 @@ private slots:
     // not confirmed, and the log says so; the answer that comes while that box is still up
     // takes its place (the late confirmation, or the refusal's box), so one box is up at a
     // time, and its OK leaves none.
+    // A frame half taken on one connection holds no box of another: the about box, a refusal
+    // read on the main connection and a command's time-out all show while the docked map's
+    // picture is still half come, well inside its connection's bound.
+    void caixasNaoEsperamOutraConexao()
+    {
+        QVERIFY(m_j->entrar());
+        frmMain& j = *m_j->janela;
+        const auto meioQuadro = [&j] {
+            for (tcpClient* t : j.findChildren<tcpClient*>())
+                if (t->getTipo() == tcpClient::temporaria && t->quadroPelaMetade())
+                    return true;
+            return false;
+        };
+        const auto caixas = [this](const QString& texto) {
+            int n = 0;
+            for (const caixaGravada& c : m_j->caixas->caixas)
+                n += c.texto.contains(texto);
+            return n;
+        };
+        m_j->sim->roteiroCortar(386, 40);
+        j.findChild<sMapa*>()->deslocarS();
+        QTRY_VERIFY(meioQuadro());
+        m_j->caixas->caixas.clear();
+        j.sobre();
+        QCOMPARE(m_j->caixas->caixas.size(), 1);  // at once
+        QVERIFY(m_j->caixas->caixas.at(0).sobre);
+        m_j->sim->roteiroRecusar(9, QStringLiteral("Veículo sem permissão"));
+        principal(j)->requisitar({"bloquear", 9, "U"}, &j, QVariant(), {5u});
+        QTRY_COMPARE(caixas(QStringLiteral("Veículo sem permissão")), 1);
+        m_j->sim->roteiroSilenciar(337);
+        menuDaGrade(QStringLiteral("Teste Pânico"));
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 337; }));
+        QTRY_COMPARE(limites()->emEspera(), 1);
+        {
+            const limiteCurto<limiteSemJanela> curto(limites(), 40, esperaResposta::kLimiteMs);
+            QTRY_COMPARE(caixas(esperaResposta::textoNaoConfirmado(1)), 1);
+        }
+        QVERIFY(meioQuadro());
+        QCOMPARE(m_j->caixas->caixas.size(), 3);
+    }
+
+    // The service lost in the slice that read a refusal: the loss box comes first, alone on
+    // screen, and the refusal it was owed after it, once; each a real box closed by its OK.
+    void caixaDevidaDepoisDaPerda()
+    {
+        QVERIFY(m_j->entrar());
+        frmMain& j = *m_j->janela;
+        m_j->sim->roteiroSilenciar(9);
+        m_j->sim->limparRecebidos();
+        principal(j)->requisitar({"bloquear", 9, "U"}, &j, QVariant(), {5u});
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 9; }));
+        const simQuadro pedido = ultimo(9);
+        m_j->caixas->caixas.clear();
+        m_j->caixas->deVerdade = true;
+        const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+        QStringList naPerda, naRecusa;
+        bool perdaFechada = false, recusaFechada = false;
+        const QString motivo = QStringLiteral("Veículo sem permissão");
+        const auto perda = naCaixa(QStringLiteral("O programa encerrou a conexão: o servidor enviou dados que não "
+                                                  "seguem o protocolo."),
+                                   [&](QMessageBox* c) {
+                                       naPerda = caixasNaTela();
+                                       perdaFechada = clicarOk(c);
+                                   });
+        const auto recusa = naCaixa(motivo, [&](QMessageBox* c) {
+            naRecusa = caixasNaTela();
+            recusaFechada = clicarOk(c);
+        });
+        // The refusal and bytes that start no frame, in one write: one slice reads both.
+        QByteArray bytes(1, 'N');
+        for (const uint16_t v : {uint16_t(9), pedido.ticket})
+            bytes += char(v & 0xFF), bytes += char(v >> 8);
+        bytes += simcodec::construtor().texto(motivo).bytes() + QByteArray("ZZZZZ");
+        m_j->sim->enviarBruto(pedido.conexao, bytes);
+        QTRY_VERIFY(recusaFechada);
+        QVERIFY(perdaFechada);
+        QCOMPARE(naPerda.size(), 1);
+        QVERIFY2(naRecusa.size() == 1 && naRecusa.at(0).endsWith(motivo), qPrintable(naRecusa.join('\n')));
+        QVERIFY(QTest::qWaitFor([] { return caixasNaTela().isEmpty(); }, kEspera));
+        QStringList titulos;
+        for (const caixaGravada& c : m_j->caixas->caixas)
+            titulos << c.titulo;
+        QCOMPARE(titulos, (QStringList{QStringLiteral("Falha na conexão"), QStringLiteral("Comando recusado")}));
+    }
+
     void comandoDaGradeSemResposta_data()
     {
         QTest::addColumn<bool>("recusa");

@@ -16,6 +16,10 @@
 #include <QtTest>
 #include <functional>
 #include <utility>
+#include <csignal>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include "ambienteteste.h"
@@ -27,6 +31,8 @@
 #include "simgeografia.h"
 #include "janelasim.h"
 #include "sessaosim.h"
+#include "simcodec.h"
+#include "net/fontebytes.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
 #include "platform/corrotina.h"
@@ -194,6 +200,40 @@ void preparar(const QString& o, sessaoViva& s, abertura& a)
         a.aberto = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
         a.fechar = [](QWidget* w) { static_cast<QDialog*>(w)->reject(); };
     }
+}
+
+// What a child process running `f` wrote on its standard output and error, and whether it
+// ended by SIGABRT: for what stops the program at once.
+struct fimDoFilho {
+    bool abortou = false;
+    QByteArray saida;
+};
+fimDoFilho emFilho(const std::function<void()>& f)
+{
+    int canos[2];
+    if (pipe(canos) != 0)
+        return {};
+    fflush(stdout);
+    fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(canos[1], 1);
+        dup2(canos[1], 2);
+        close(canos[0]);
+        f();
+        _exit(0);
+    }
+    close(canos[1]);
+    fimDoFilho r;
+    char parte[4096];
+    ssize_t n;
+    while ((n = read(canos[0], parte, sizeof parte)) > 0)
+        r.saida.append(parte, int(n));
+    close(canos[0]);
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    r.abortou = WIFSIGNALED(estado) && WTERMSIG(estado) == SIGABRT;
+    return r;
 }
 
 }  // namespace
@@ -388,6 +428,49 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(confirmados, j.sim->eventosEnviados(), kEspera);
         QVERIFY(principal.isVisible());
         QCOMPARE(principal.getEstadoLogin(), 1);
+    }
+
+
+    // An exception that leaves a handler on the frame's own stack stops the program where it
+    // was thrown, its type and text said, never as a bare "an exception left its function".
+    void excecaoNaPilhaPropria()
+    {
+        const fimDoFilho r = emFilho([] {
+            corrotina c;
+            c.iniciar([] { throw std::runtime_error("valor fora da faixa no quadro 410"); });
+        });
+        QVERIFY2(r.abortou, r.saida.constData());
+        QVERIFY2(r.saida.contains("std::runtime_error") && r.saida.contains("valor fora da faixa no quadro 410"),
+                 r.saida.constData());
+    }
+
+    // A connection deleted with a plain delete from its own handler (a reply slot of the
+    // frame it is reading) stops the program at once, naming the rule, before anything is
+    // freed under the handler; deleteLater there waits for the handler and frees it after.
+    void excluidaSobOProprioTratador()
+    {
+        cliConf conf;
+        conf.setApresentador(std::make_unique<apresentadorGravador>());
+        conf.iniciarBd();
+        comandos cmds(nullptr, &conf);
+        const QByteArray aceito = QByteArray("A") + simcodec::u16(258) + simcodec::u16(6) + QByteArray(1, '\0');
+        const auto ler = [&](const std::function<void(tcpClient*)>& noTratador) {
+            auto* c = new tcpClient(nullptr, &conf, &cmds, tcpClient::principal, nullptr);
+            fonteMemoria fonte(aceito);
+            c->usarFonte(fonte);
+            c->aguardarResposta(258, 6);
+            const auto ligacao = connect(&cmds, &comandos::comandoAceito, c, [c, noTratador] { noTratador(c); });
+            c->lerQuadro();
+            disconnect(ligacao);
+            return c;
+        };
+        const fimDoFilho r = emFilho([&] { ler([](tcpClient* c) { delete c; }); });
+        QVERIFY2(r.abortou, r.saida.constData());
+        QVERIFY2(r.saida.contains("deleted under its own handler"), r.saida.constData());
+
+        QPointer<tcpClient> depois = ler([](tcpClient* c) { c->deleteLater(); });
+        QVERIFY(depois);
+        QTRY_VERIFY(!depois);
     }
 
     // The frame's own stack stops and goes on from whichever stack resumes it, a loop nested

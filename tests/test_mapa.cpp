@@ -23,11 +23,15 @@
 #include <QStatusBar>
 #include <QTimeZone>
 #include <QTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "ocioso.h"
 #include "ambienteteste.h"
 #include "apresentadorgravador.h"
+#include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "dispatch/comandos.h"
 #include "dispatch/filaimagens.h"
@@ -1902,6 +1906,56 @@ private slots:
 
     // Ctrl+N opens "Mapa" with its own picture and no vehicles; closed windows go at the next
     // one; Escape closes one; logoff deletes them and empties the docked map.
+    // A connection the client closes itself says nothing: a picture replaced while its answer
+    // is half come, and a logoff with one half come, give no box and no line at the log's
+    // error level; the newer picture comes.
+    void fechadaPeloProgramaEmSilencio()
+    {
+        auto j = logado();
+        sMapa* mapa = j->mapa;
+        QVERIFY(recebeuImagem(mapa));
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("erros.log"));
+        SDebug::instancia().iniciaDebug(LOG_ARQUIVO | LOG_ERRO, arquivo);
+        const auto desligar = qScopeGuard([] { SDebug::instancia().iniciaDebug(0, QString()); });
+        const qint64 cabecalhoLog = QFileInfo(arquivo).size();  // its own lines of start
+        frmMain* janela = j.get();
+        const auto meioQuadro = [janela] {
+            for (tcpClient* t : janela->findChildren<tcpClient*>())
+                if (t->getTipo() == tcpClient::temporaria && t->quadroPelaMetade())
+                    return true;
+            return false;
+        };
+        m_sim->roteiroCortar(386, 40);
+        m_caixas->caixas.clear();
+        mapa->deslocarS();
+        QTRY_VERIFY_WITH_TIMEOUT(meioQuadro(), kEspera);
+        m_sim->roteiroLimpar(386);
+        mapa->imagem = QPixmap();
+        mapa->deslocarN();
+        QVERIFY(recebeuImagem(mapa));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+
+        m_sim->roteiroCortar(386, 40);
+        mapa->deslocarS();
+        QTRY_VERIFY_WITH_TIMEOUT(meioQuadro(), kEspera);
+        m_caixas->respostas = {QMessageBox::Yes};
+        j->logar();
+        QCOMPARE(j->getEstadoLogin(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!meioQuadro(), kEspera);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList titulos;
+        for (const caixaGravada& c : m_caixas->caixas)
+            titulos << c.titulo;
+        QCOMPARE(titulos.size(), 1);  // the logoff's own question
+        QVERIFY2(m_caixas->caixas.at(0).texto.contains(QStringLiteral("logoff")), qPrintable(titulos.join('\n')));
+        SDebug::instancia().iniciaDebug(0, QString());
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString erros = QString::fromUtf8(f.readAll().mid(int(cabecalhoLog)));
+        QVERIFY2(erros.trimmed().isEmpty(), qPrintable(erros));
+    }
+
     void janelasExtras()
     {
         auto j = logado();

@@ -24,7 +24,7 @@ void corpoQuadro::iniciar(const formaCorpo& forma)
     m_forma = forma;
     m_fase = forma.elementos == formaCorpo::contagem::nenhuma ? fase::fim : fase::contagem;
     m_nParcial = 0;
-    m_restantes = m_lidos = 0;
+    m_restantes = m_lidos = m_contagem = 0;
     m_falta = 0;
     m_anterior = 0;
     m_tag = 0;
@@ -65,9 +65,10 @@ void corpoQuadro::fimDoElemento()
     m_fase = m_bloco > 0 ? fase::bloco : fase::fim;
 }
 
-void corpoQuadro::consumir(const uint8_t* bytes, qint64 n)
+qint64 corpoQuadro::consumirAte(const uint8_t* bytes, qint64 n, bool antesDoBloco)
 {
-    while (n > 0 && m_fase != fase::fim) {
+    const qint64 total = n;
+    while (n > 0 && m_fase != fase::fim && !(antesDoBloco && m_fase == fase::bloco)) {
         switch (m_fase) {
         case fase::contagem:
         case fase::cabecalho: {
@@ -79,7 +80,7 @@ void corpoQuadro::consumir(const uint8_t* bytes, qint64 n)
             if (aPedir() > 0)
                 break;
             if (m_fase == fase::contagem) {
-                m_restantes = lerLE(m_parcial, m_nParcial);
+                m_restantes = m_contagem = lerLE(m_parcial, m_nParcial);
                 m_nParcial = 0;
                 m_fase = m_restantes > 0 ? fase::cabecalho : fase::fim;
                 break;
@@ -90,6 +91,8 @@ void corpoQuadro::consumir(const uint8_t* bytes, qint64 n)
             // A list's tags grow; the arrays of an answer may all carry the same one.
             if (m_tag < m_anterior && !m_motivo)
                 m_motivo = "tag fora de ordem";
+            if (m_tag >= qMax(m_contagem, kTagsLista) && !m_motivo)
+                m_motivo = "tag que a lista não tem";
             m_anterior = m_tag;
             m_valorDoBloco = m_forma.tagBloco >= 0 && m_tag == m_forma.tagBloco;
             if (m_valorDoBloco && m_tamanho != 4 && !m_motivo)
@@ -128,4 +131,5 @@ void corpoQuadro::consumir(const uint8_t* bytes, qint64 n)
             break;
         }
     }
+    return total - n;
 }

@@ -10,12 +10,23 @@
 class corpoQuadro
 {
 public:
+    // A list's tag is below its count, or one of its handler's destinations; no handler reads
+    // more than this many at the top of a frame (a position, the largest, 56), so a tag past
+    // both cannot be the frame's: the next frame's header read as an element, say.
+    static constexpr uint32_t kTagsLista = 64;
+
     // A new body of that form; nothing of it taken yet.
     void iniciar(const formaCorpo& forma);
     // The bytes the readers took from the body, in order (bytes past its end are not its own).
-    void consumir(const uint8_t* bytes, qint64 n);
+    void consumir(const uint8_t* bytes, qint64 n) { consumirAte(bytes, n, false); }
+    // The same, stopping at the body's end or, with `antesDoBloco`, where its raw block begins;
+    // returns how many of them are the body's.
+    qint64 consumirAte(const uint8_t* bytes, qint64 n, bool antesDoBloco);
     // Whether the body's last byte was taken.
     bool completo() const { return m_fase == fase::fim; }
+    // Whether what comes next is the raw block, and its byte count.
+    bool noBloco() const { return m_fase == fase::bloco; }
+    uint32_t tamanhoBloco() const { return m_bloco; }
     // How many bytes to take next: up to the end of the field under way.
     qint64 aPedir() const;
     // Why what was taken cannot be a body of its form, so its end cannot be known; null if it can.
@@ -33,6 +44,7 @@ private:
     uint8_t m_parcial[4] = {0};  // the count, the element header or the block's count so far
     int m_nParcial = 0;
     uint32_t m_restantes = 0;    // elements still to come
+    uint32_t m_contagem = 0;
     uint32_t m_lidos = 0;
     qint64 m_falta = 0;          // bytes left of the value or block under way
     int m_anterior = 0;          // the last element's tag: an array answer's may repeat

@@ -45,8 +45,14 @@ qint64 leitorLista::ler(void* destino, qint64 n)
     const qint64 lidos = m_fonte.leia(destino, n);
     if (lidos > 0)
         m_corpo.consumir(static_cast<const uint8_t*>(destino), lidos);
-    if (lidos < n)
-        m_falhou = true;
+    if (lidos < n) {
+        if (m_quadroInteiro) {
+            LLOG(LOG_ERRO, " leitura de %lld bytes além do fim do quadro", static_cast<long long>(n - qMax<qint64>(lidos, 0)));
+            m_foraDePasso = true;
+        } else {
+            m_falhou = true;
+        }
+    }
     return lidos;
 }
 
@@ -136,6 +142,8 @@ bool leitorLista::lerValor(const destinoLista* d, int tamanho)
 
 int leitorLista::parser(const destinoLista* d, int n)
 {
+    if (n > int(corpoQuadro::kTagsLista))
+        LLOG(LOG_ERRO, " %d destinos numa lista: o quadro só deixa passar %u tags", n, corpoQuadro::kTagsLista);
     LLOG(LOG_REDE, "parser()");
     if (m_recusado)
         return 0;

@@ -25,6 +25,9 @@ public:
 
     // Source name used in the log lines (the connection's name).
     void setNomeLog(const QByteArray& nome) { m_nomeLog = nome; }
+    // The source holds each frame whole: a read past its end is no stream that ended, but a
+    // frame whose content claims more than it carries, out of step with its form.
+    void setQuadroInteiro(bool inteiro) { m_quadroInteiro = inteiro; }
 
     // Exactly n bytes from the stream; fewer only when it ended or failed (marks a failure).
     // Nothing once the frame was refused: its rest has been passed over already.
@@ -98,6 +101,7 @@ private:
     QByteArray m_nomeLog = "src/net/leitorlista";
     corpoQuadro m_corpo;
     bool m_falhou = false;
+    bool m_quadroInteiro = false;
     bool m_foraDePasso = false;
     bool m_recusado = false;
     int m_tagRecusada = -1;

@@ -23,6 +23,7 @@
 #include "base/turnolaco.h"
 #include "dispatch/comandos.h"
 #include "net/fontebytes.h"
+#include "net/montadorquadro.h"
 #include "net/leitorlista.h"
 #include "net/formacorpo.h"
 #include "net/montadorlista.h"
@@ -39,7 +40,7 @@
 
 namespace {
 
-constexpr int kCabecalho = 5;  // type, code, ticket
+constexpr int kCabecalho = montadorQuadro::kCabecalho;
 
 // Marks the connection busy for a scope: a deleteLater() meanwhile waits until it is free.
 class ocupacao
@@ -90,16 +91,15 @@ QList<tcpClient*>& conexoes()
 
 }  // namespace
 
-// A frame's read that goes back to the event loop in the middle keeps its frame on a stack of
+// A handler that goes back to the event loop between two arrays keeps its frame on a stack of
 // its own, and with it what counts only while it runs: the reads that hold boxes back, its
-// slice's start, the answer the gate takes as being handled.
+// slice's start, the answer the gate takes as being handled. Its frame is whole in memory, so
+// it waits for nothing but its continuation.
 struct tcpClient::pilhaQuadro {
     corrotina pilha;
     apresentadorAdiado::leituraSuspensa adiado;
     qint64 inicioFatia = -1;
     bool porteiroSuspenso = false;
-    bool esperandoBytes = false;  // woken by the bytes coming, not only by the continuation
-    QTimer despertador;
 };
 
 // The frames handled in one go write to the store in one transaction, opened by the first of
@@ -130,23 +130,11 @@ private:
     bool m_aberto = false;
 };
 
-// The readers take their bytes from the socket, waiting inside the event loop.
-class tcpClient::fonteSocket : public fonteBytes
-{
-public:
-    explicit fonteSocket(tcpClient& c) : m_c(c) {}
-    qint64 leia(void* destino, qint64 n) override { return m_c.lerSocket(static_cast<char*>(destino), n); }
-    qint64 disponiveis() const override { return m_c.bytesAvailable(); }
-
-private:
-    tcpClient& m_c;
-};
-
 tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, QTimer* keepAlive)
     : QTcpSocket(parent),
       m_bufRequisicao(new uint8_t[kTamBuffer]),
-      m_fonte(new fonteSocket(*this)),
-      m_leitor(new leitorLista(*m_fonte)),
+      m_montador([this](uint8_t t, uint16_t c) { return formaDoQuadro(t, c); }),
+      m_leitor(new leitorLista(m_montador.corpo())),
       m_tipo(tipo),
       m_conf(conf),
       m_cmds(cmds),
@@ -157,7 +145,11 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
         m_nome = QString::fromLatin1(kNomes[tipo]);
     m_nomeLog = m_nome.isEmpty() ? QByteArray("src/net/tcpclient") : m_nome.toLatin1();
     m_leitor->setNomeLog(m_nomeLog);
+    m_leitor->setQuadroInteiro(true);
     TLOG(LOG_REDE, " > Criando objeto");
+    m_prazoQuadro = new QTimer(this);
+    m_prazoQuadro->setSingleShot(true);
+    connect(m_prazoQuadro, &QTimer::timeout, this, &tcpClient::quadroParado);
 
     // What the service sends waits in the kernel, not here, when the client cannot keep up:
     // TCP then slows the service down instead of the backlog growing in memory.
@@ -193,14 +185,13 @@ tcpClient::~tcpClient()
 {
     TLOG(LOG_REDE, " > Destruindo objeto");
     conexoes().removeOne(this);
-    // A frame stopped in the middle is ended before its stack goes.
+    // A frame stopped between two arrays is ended before its stack goes.
     blockSignals(true);
     desistirDoQuadro();
-    if (m_pilha && !m_pilha->pilha.livre()) {
-        // Destroyed from inside its own frame's run: that stack is still under way below,
-        // and its caller frees it once the run ends (correrQuadro).
-        (void)m_pilha.release();
-    }
+    // What a handler or a connect wait still stands on would be freed under it.
+    if (m_ocupado > 0 || (m_pilha && !m_pilha->pilha.livre()))
+        qFatal("tcpClient %s: deleted under its own handler or wait; deleteLater() waits for it",
+               m_nomeLog.constData());
     // A packing under way posts its result to this object: it ends first.
     if (m_empacotador) {
         m_empacotador->clear();
@@ -231,6 +222,7 @@ void tcpClient::setServPorta(const QString& servidor, uint16_t porta)
 void tcpClient::prepararConexao()
 {
     abort();
+    esquecerEntrada();
     m_motivoQueda.clear();
     m_sessaoEncerrada = false;
     m_credenciaisProxy = 0;
@@ -272,7 +264,7 @@ bool tcpClient::conectar()
         conexaoEsgotada();
     if (m_excluirDepois && m_ocupado == 0)
         deleteLater();
-    else if (conectado && bytesAvailable() >= kCabecalho)  // arrived while waiting: read them now
+    else if (conectado && bytesAvailable() > 0)  // arrived while waiting: read them now
         QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
     return conectado;
 }
@@ -612,53 +604,124 @@ qint64 tcpClient::recusarEvento(uint16_t codigo, uint16_t ticket, const QByteArr
 
 // ---- reading ----
 
-qint64 tcpClient::lerSocket(char* destino, qint64 tamanho)
+montadorQuadro::forma tcpClient::formaDoQuadro(uint8_t tipo, uint16_t codigo) const
 {
-    // Once the frame's connection is gone, what the socket holds is another connection's.
-    if (m_geracao != m_geracaoQuadro)
-        return 0;
-    // What the buffer holds already is read without the waiting machinery below.
-    if (bytesAvailable() >= tamanho)
-        return read(destino, tamanho);
-    QPointer<tcpClient> vivo(this);
-    qint64 lidos = 0;
-    QElapsedTimer parado;  // time since the last byte of this read
-    QTimer despertador;    // wakes the wait below even when nothing else happens
-    while (lidos < tamanho) {
-        const qint64 r = read(destino + lidos, tamanho - lidos);
-        if (r < 0 || (r == 0 && state() != QAbstractSocket::ConnectedState)) {
-            TLOG(LOG_REDE, " Erro grave na leitura dos dados na rede!");
-            return lidos;
-        }
-        lidos += r;
-        if (r > 0 || !parado.isValid())
-            parado.start();
-        if (lidos < tamanho && parado.elapsed() > m_esperaMaximaMs) {
-            TLOG(LOG_ERRO, " quadro incompleto: %lld de %lld bytes; conexão abortada",
-                 static_cast<long long>(lidos), static_cast<long long>(tamanho));
-            abortarComoPerdida(textoQuadroParado(m_esperaMaximaMs, m_tipoQuadro == 'E'));
-            return lidos;
-        }
-        if (lidos < tamanho) {
-            const int despertar = qBound(10, m_esperaMaximaMs / 4, 500);
-            if (naPropriaPilha()) {
-                cederAoLaco(despertar);
-            } else {
-                if (!despertador.isActive())
-                    despertador.start(despertar);
-                QCoreApplication::processEvents(kTurnoAninhado | (r == 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents));
-            }
-            if (!vivo)
-                return lidos;
-            comecarFatia();
-            fatiaEmCurso::recomecar();
-            if (m_geracao != m_geracaoQuadro || m_desistindo) {
-                TLOG(LOG_REDE, " conexão encerrada durante o quadro; o resto dele é descartado");
-                return lidos;
-            }
-        }
+    montadorQuadro::forma f;
+    switch (tipo) {
+    case 'A':
+        f.existe = m_cmds && codigo < kCodigos;
+        if (f.existe)
+            f.corpo = m_cmds->formaResposta(codigo);
+        break;
+    case 'N':  // refusals and events are one list
+        f.existe = m_cmds && codigo < kCodigos;
+        break;
+    case 'E':
+        f.existe = m_cmds && codigo < comandos::kEventos;
+        break;
+    case 'K':
+        f.existe = codigo == 0;
+        f.bytesFixos = 1;
+        break;
+    default:
+        break;
     }
-    return lidos;
+    return f;
+}
+
+// Everything the socket holds, while the bytes taken ahead of the frame are few: past that the
+// kernel keeps them, and TCP slows the service down instead of the backlog growing here.
+bool tcpClient::tomarDoSocket()
+{
+    if (m_posEntrada < m_entrada.size())
+        return true;
+    if (m_entrada.capacity() == 0)
+        m_entrada.reserve(4096);  // marked reserved: a resize to 0 keeps what it grew to
+    m_entrada.resize(0);
+    m_posEntrada = 0;
+    const qint64 n = qMin(bytesAvailable(), kBufferLeitura);
+    if (n <= 0)
+        return false;
+    // One byte more than the buffer holds: a read that asks past it starts the socket
+    // reading again once a full buffer stopped it.
+    const bool conectada = state() == QAbstractSocket::ConnectedState;
+    m_entrada.resize(int(n + (conectada ? 1 : 0)));
+    const qint64 r = read(m_entrada.data(), m_entrada.size());
+    m_entrada.resize(int(qMax<qint64>(r, 0)));
+    return !m_entrada.isEmpty();
+}
+
+bool tcpClient::montarQuadro()
+{
+    if (m_montador.inteiro() || m_montador.foraDePasso())
+        return true;
+    if (m_fonteExterna) {
+        char parte[4096];
+        while (!m_montador.inteiro() && !m_montador.foraDePasso()) {
+            const qint64 n = m_fonteExterna->leia(parte, qMin<qint64>(m_montador.aPedir(), sizeof parte));
+            if (n <= 0)
+                return false;
+            m_montador.tomar(parte, n);
+        }
+        return true;
+    }
+    bool veio = false;
+    while (!m_montador.inteiro() && !m_montador.foraDePasso() && tomarDoSocket()) {
+        const qint64 k = m_montador.tomar(m_entrada.constData() + m_posEntrada, m_entrada.size() - m_posEntrada);
+        m_posEntrada += int(k);
+        veio = veio || k > 0;
+    }
+    if (m_montador.inteiro() || m_montador.foraDePasso()) {
+        m_prazoQuadro->stop();
+        return true;
+    }
+    // A frame begun: its bound counts from its last byte.
+    if (veio && m_montador.cabecalhoInteiro() && state() == QAbstractSocket::ConnectedState)
+        m_prazoQuadro->start(m_esperaMaximaMs);
+    return false;
+}
+
+// A frame begun counts the new bound from now.
+void tcpClient::setEsperaMaximaLeitura(int ms)
+{
+    m_esperaMaximaMs = ms;
+    if (m_prazoQuadro->isActive())
+        m_prazoQuadro->start(ms);
+}
+
+void tcpClient::esquecerEntrada()
+{
+    m_entrada.resize(0);
+    m_posEntrada = 0;
+    m_prazoQuadro->stop();
+    // The frame a handler is reading stays whole under it; it goes once the handler ends.
+    if (!m_lendo)
+        m_montador.reiniciar();
+}
+
+void tcpClient::quadroParado()
+{
+    if (!m_montador.cabecalhoInteiro() || m_montador.inteiro() || m_montador.foraDePasso()
+        || state() != QAbstractSocket::ConnectedState)
+        return;
+    const bool evento = m_montador.tipo() == 'E';
+    const uint16_t codigo = m_montador.codigo();
+    TLOG(LOG_ERRO, " quadro %u incompleto: nenhum byte em %d ms; conexão abortada", codigo, m_esperaMaximaMs);
+    abortarComoPerdida(textoQuadroParado(m_esperaMaximaMs, evento));
+    if (m_tipo == temporaria && !evento)
+        quedaTemporaria(codigo);
+}
+
+void tcpClient::quadroCortado()
+{
+    const bool cabecalho = m_montador.cabecalhoInteiro();
+    const uint16_t codigo = m_montador.codigo();
+    const bool resposta = m_montador.tipo() != 'E';
+    m_montador.reiniciar();
+    TLOG(LOG_REDE, " quadro %u interrompido: conexão perdida", codigo);
+    m_leitor->marcarPerdido();
+    if (m_tipo == temporaria && cabecalho && resposta)
+        quedaTemporaria(codigo);
 }
 
 // abort() reports nothing by itself: the session hears of it as of a lost connection, once
@@ -672,6 +735,7 @@ void tcpClient::abortarComoPerdida(const QString& motivo)
     marcarFimDaSessao();
     if (m_tipo != temporaria)
         apresentadorAdiado::descartar();
+    esquecerEntrada();
     abort();
     setSocketError(QAbstractSocket::RemoteHostClosedError);
     QMetaObject::invokeMethod(
@@ -687,6 +751,16 @@ void tcpClient::encerrarPerdida()
 void tcpClient::encerrarSessao()
 {
     marcarFimDaSessao();
+    fechar();
+}
+
+void tcpClient::fechar()
+{
+    m_geracaoFechada = m_geracao++;
+    esquecerEntrada();
+    // A frame stopped between two arrays sees its connection gone and gives up, in silence.
+    if (quadroSuspenso())
+        agendarContinuacao();
     abort();
 }
 
@@ -845,25 +919,29 @@ void tcpClient::aguardarResposta(uint16_t codigo, uint16_t ticket)
 
 void tcpClient::receberPacote()
 {
-    if (m_pilha && m_pilha->pilha.suspensa()) {
-        // A frame stopped in the middle goes on from its continuation, or here once the bytes
-        // it waits for have come: its connection reads no other frame before it ends.
-        if (m_pilha->esperandoBytes)
-            correrQuadro(false);
+    // A handler stopped between two arrays goes on from its continuation: its connection
+    // takes no other frame before it ends. One reading takes the new bytes itself.
+    if (quadroSuspenso() || m_lendo)
         return;
-    }
-    if (m_lendo)
-        return;  // a handler of this connection is reading; it takes the new bytes itself
-    correrQuadro(true);
+    // Bytes are taken into the frame under way from here; a handler runs only once it is whole.
+    if (montarQuadro())
+        correrQuadro(true);
+    else
+        verCorte();
 }
 
 void tcpClient::continuar()
 {
     m_continuacaoAgendada = false;
-    if (m_pilha && m_pilha->pilha.suspensa())
+    if (quadroSuspenso())
         correrQuadro(false);
     else
         receberPacote();
+}
+
+std::size_t tcpClient::usoPilhaLeitura() const
+{
+    return m_pilha ? m_pilha->pilha.usoMaximo() : 0;
 }
 
 bool tcpClient::quadroSuspenso() const
@@ -878,11 +956,8 @@ bool tcpClient::naPropriaPilha() const
 
 void tcpClient::correrQuadro(bool iniciar)
 {
-    if (!m_pilha) {
+    if (!m_pilha)
         m_pilha = std::make_unique<pilhaQuadro>();
-        m_pilha->despertador.setSingleShot(true);
-        connect(&m_pilha->despertador, &QTimer::timeout, this, &tcpClient::continuar);
-    }
     QPointer<tcpClient> vivo(this);
     pilhaQuadro* p = m_pilha.get();
     const qint64 fatiaFora = t_inicioFatia;
@@ -899,7 +974,7 @@ void tcpClient::correrQuadro(bool iniciar)
         p->pilha.iniciar([this] { lerFatia(); });
     else
         p->pilha.retomar();
-    // Back on the caller's stack: the frame stopped in the middle, or ended.
+    // Back on the caller's stack: the handler stopped between two arrays, or the slice ended.
     const bool suspensa = p->pilha.suspensa();
     if (suspensa) {
         p->inicioFatia = t_inicioFatia;
@@ -908,30 +983,20 @@ void tcpClient::correrQuadro(bool iniciar)
     }
     t_inicioFatia = fatiaFora;
     p->adiado.suspender();
-    if (!vivo) {
-        if (p->pilha.livre())
-            delete p;  // left by the destructor, which ran on it
+    if (!vivo)
         return;
-    }
     if (!suspensa && !m_desistindo && m_excluirDepois && m_ocupado == 0)
         deleteLater();
 }
 
-void tcpClient::cederAoLaco(int despertarMs)
+void tcpClient::cederAoLaco()
 {
     pilhaQuadro* p = m_pilha.get();
     // Nothing of the store stays open while the loop runs others' work.
     if (m_lote)
         m_lote->concluir();
-    if (despertarMs > 0) {
-        p->esperandoBytes = true;
-        p->despertador.start(despertarMs);
-    } else {
-        agendarContinuacao();
-    }
+    agendarContinuacao();
     p->pilha.ceder();
-    p->esperandoBytes = false;
-    p->despertador.stop();
     if (m_lote)
         m_lote->abrir();
 }
@@ -962,24 +1027,21 @@ void tcpClient::lerFatia()
 {
     QPointer<tcpClient> vivo(this);
     ocupacao ocupado(m_ocupado);
-    // A box a handler asks for waits until the read is over: open here, it would hold
-    // this connection's next frames for as long as the operator leaves it open.
+    // A box a handler asks for waits until its slice is over: open here, it would hold this
+    // connection's next frames for as long as the operator leaves it open.
     apresentadorAdiado::leitura leitura;
     m_lendo = true;
     TLOG(LOG_REDE, " > receberPacote()");
-    TLOG(LOG_REDE, " inicio:");
-    // The frames already here are handled one after the other for a slice; then the read
-    // goes back to the event loop and goes on from a queued call, as it does inside a long
-    // frame. Whatever the operator's input opens there (a question, a dialog, a menu) runs
-    // its own loop, where this connection is read as ever: opened inside the read, it would
-    // hold the read until it closed. A header is read only once it is whole: the rest of it
-    // comes with a later readyRead, so a few stray bytes never hold the connection inside a
-    // wait.
+    // The whole frames here are handled one after the other for a slice; then the read goes
+    // back to the event loop and goes on from a queued call, as a long list's handler does
+    // between two arrays. Whatever the operator's input opens there (a question, a dialog, a
+    // menu) runs its own loop, where this connection is read as ever: opened inside the read,
+    // it would hold the read until it closed.
     comecarFatia();
     fatiaEmCurso emCurso;
     loteLeitura lote(m_conf);
     m_lote = &lote;
-    while (bytesAvailable() >= kCabecalho && !m_excluirDepois && !m_desistindo) {
+    while (!m_excluirDepois && !m_desistindo && montarQuadro()) {
         TLOG(LOG_REDE, " inicio:");
         lote.abrir();
         lerQuadro();
@@ -993,16 +1055,20 @@ void tcpClient::lerFatia()
     m_lote = nullptr;
     lote.concluir();
     m_lendo = false;
-    if (!m_excluirDepois && !m_desistindo && state() == QAbstractSocket::ConnectedState) {
-        if (bytesAvailable() >= kCabecalho) {
-            agendarContinuacao();
-        } else if (bytesAvailable() > 0) {
-            // A full read buffer stops the socket reading; only a read that asks for more
-            // than the buffer holds starts it again, and the rest of this header needs that.
-            char cabecalho[kCabecalho];
-            peek(cabecalho, kCabecalho);
-        }
-    }
+    if (m_excluirDepois || m_desistindo)
+        return;
+    if (m_montador.inteiro() || m_montador.foraDePasso() || m_posEntrada < m_entrada.size() || bytesAvailable() > 0)
+        agendarContinuacao();
+    else
+        verCorte();
+}
+
+// Once every byte the service sent before closing is taken: a frame still half taken was cut.
+void tcpClient::verCorte()
+{
+    if (!m_montador.vazio() && !m_lendo && state() == QAbstractSocket::UnconnectedState
+        && m_posEntrada >= m_entrada.size() && bytesAvailable() == 0)
+        quadroCortado();
 }
 
 void tcpClient::agendarContinuacao()
@@ -1015,18 +1081,37 @@ void tcpClient::agendarContinuacao()
 
 void tcpClient::lerQuadro()
 {
+    ocupacao ocupado(m_ocupado);  // what the handler stands on stays until it returns
     m_leitor->limparFalha();
     m_geracaoQuadro = m_geracao;
-    uint8_t cab[kCabecalho] = {0};
-    uint8_t tipo = 0;
-    uint16_t codigo = 0;
-    uint16_t ticket = 0;
-    if (leia(cab, kCabecalho) == kCabecalho) {
-        tipo = cab[0];
-        codigo = montadorLista::lerU16(cab + 1);
-        ticket = montadorLista::lerU16(cab + 3);
+    if (!montarQuadro()) {
+        // The source ended in the middle of a frame: it reaches no handler.
+        TLOG(LOG_REDE, " quadro incompleto: a fonte acabou antes do fim dele");
+        m_leitor->marcarPerdido();
+        m_montador.reiniciar();
+        return;
+    }
+    const uint8_t tipo = m_montador.tipo();
+    const uint16_t codigo = m_montador.codigo();
+    const uint16_t ticket = m_montador.ticket();
+    if (const char* motivo = m_montador.foraDePasso()) {
+        const bool desconhecido = m_montador.cabecalhoDesconhecido();
+        m_montador.reiniciar();
+        if (desconhecido) {
+            despachar(tipo, codigo, ticket);  // no frame of that type and code: out of step
+        } else {
+            TLOG(LOG_ERRO, " quadro %c %u fora de passo: %s", tipo, codigo, motivo);
+            if (tipo == 'A' || tipo == 'N' || tipo == 'E')
+                m_ultimoCodigo = codigo;
+            m_tipoQuadro = tipo;
+            foraDePasso();
+            if (m_tipo == temporaria && tipo != 'E')
+                quedaTemporaria(codigo);
+        }
+        return;
     }
     despachar(tipo, codigo, ticket);
+    m_montador.reiniciar();
     TLOG(LOG_TESTE, "DEB_PACOTE:  %d %d %lld", tipo, codigo, static_cast<long long>(bytesAvailable()));
 }
 
@@ -1056,7 +1141,7 @@ bool tcpClient::darVez()
     if (naPropriaPilha()) {
         // Back in the loop's own turn: what runs in the rest of it takes only what is left.
         turnoLaco::gastou(m_fatia.nsecsElapsed());
-        cederAoLaco(0);
+        cederAoLaco();
     } else {
         turnoLaco::levarAoPasse(m_fatia.nsecsElapsed());
         QCoreApplication::processEvents(kTurnoAninhado);
@@ -1075,8 +1160,8 @@ bool tcpClient::darVez()
 
 void tcpClient::usarFonte(fonteBytes& fonte)
 {
-    m_leitor = std::make_unique<leitorLista>(fonte);
-    m_leitor->setNomeLog(m_nomeLog);
+    m_fonteExterna = &fonte;
+    m_montador.reiniciar();
 }
 
 void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
@@ -1158,6 +1243,11 @@ void tcpClient::concluir(int resultado, uint16_t codigo, uint16_t ticket, const 
     // nothing), the rest of its body is passed over so the stream stays in step.
     if (resultado != 0 && m_avulsa && !m_leitor->falhou())
         m_leitor->passarResto();
+    // A frame whose connection this client closed under its handler goes with it, unsaid.
+    if (m_leitor->perdido() && m_geracaoQuadro == m_geracaoFechada) {
+        TLOG(LOG_REDE, " quadro %u deixado: a conexão foi fechada pelo programa", codigo);
+        return;
+    }
     // A frame cut short by a closed connection is not handled, whatever the handler says. The
     // main and events connections report their loss themselves, and that is all the operator
     // hears of; a temporary one reports nothing, so there the unfinished frame is said.
@@ -1288,11 +1378,15 @@ void tcpClient::status(QAbstractSocket::SocketState socketState)
     if (m_tipo != temporaria || socketState == QAbstractSocket::HostLookupState
         || socketState == QAbstractSocket::ConnectingState)
         ++m_geracao;
-    // A frame stopped in the middle goes on now, to end as cut short if it belongs to no
-    // connection any more.
+    // A handler stopped between two arrays goes on now, to end as cut short if its frame
+    // belongs to no connection any more.
     if (quadroSuspenso())
         agendarContinuacao();
     if (socketState == QAbstractSocket::UnconnectedState) {
+        m_prazoQuadro->stop();
+        // What the service sent before closing is still taken; a frame it left half sent is cut.
+        if (!m_montador.vazio() || bytesAvailable() > 0)
+            agendarContinuacao();
         m_saida.descartar();
         // A long request cut by the connection's end (a loss, the logoff) has no answer to
         // come: what it took is given back now.

@@ -1,8 +1,8 @@
 #pragma once
 // One TCP connection to the tracking service: the main connection (every request, login and
 // keep-alive), the events connection, or a temporary one (pictures, searches, reports). It
-// frames what the client sends, reads the header of each incoming frame and hands the frame to
-// the dispatcher, whose handlers read the rest through the readers below.
+// frames what the client sends, takes each incoming frame whole (montadorQuadro) and only then
+// hands it to the dispatcher, whose handlers read it from memory through the readers below.
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QDateTime>
@@ -24,6 +24,7 @@
 #include "net/destinolista.h"
 #include "net/filasaida.h"
 #include "net/juncaopartes.h"
+#include "net/montadorquadro.h"
 #include "net/respostasaguardadas.h"
 #include "net/valorparametro.h"
 #include "core/areaseta.h"
@@ -51,20 +52,22 @@ public:
     static constexpr int kTamBuffer = 65536;
     static constexpr int kCodigos = 693;
     static constexpr int kEsperaConexaoMs = 10000;
-    // The longest a frame's rest may keep from arriving (see setEsperaMaximaLeitura).
+    // The longest a frame begun may keep its rest from arriving (see setEsperaMaximaLeitura).
     static constexpr int kEsperaMaximaLeituraMs = 30000;
     static constexpr int kKeepAliveMs = 60000;
-    // Bytes read ahead of the handlers at most; the longest the reading loop keeps the other
-    // events waiting before it goes back to the event loop.
+    // Bytes read ahead of the frame being taken at most (the kernel keeps the rest, and TCP
+    // slows the service down); the longest the reading loop keeps the other events waiting
+    // before it goes back to the event loop.
     static constexpr qint64 kBufferLeitura = 1 << 20;
     static constexpr int kFatiaLeituraMs = 16;
-    // Inside a frame (its rest awaited, a long list's turn) the read goes back to the event
-    // loop and goes on from a queued call, its frame kept on a stack of its own (corrotina):
-    // the operator's input runs from the loop meanwhile, and whatever it opens runs its own
-    // loop, where the read goes on. A loop a read still turns in place (a connection being
-    // made, a frame of an in-memory source) takes no input of the operator: a question or
-    // dialog opened there would hold this read, and the connections waiting behind it, until
-    // it closed.
+    // A frame is taken whole before its handler runs, so no handler waits for the network.
+    // Between two arrays of a long list (darVez) the handler goes back to the event loop and
+    // goes on from a queued call, its frame kept on a stack of its own (corrotina): the
+    // operator's input runs from the loop meanwhile, and whatever it opens runs its own loop,
+    // where the read goes on. A loop a read still turns in place (a connection being made, a
+    // frame of an in-memory source) takes no input of the operator: a question or dialog
+    // opened there would hold this read, and the connections waiting behind it, until it
+    // closed.
     static constexpr QEventLoop::ProcessEventsFlags kTurnoAninhado = QEventLoop::ExcludeUserInputEvents;
     // Route points (532 bytes each) and area vertices (16) follow their request as raw records,
     // outside the request buffer; many are packed on a worker while the event loop turns, and
@@ -91,6 +94,9 @@ public:
     }
 
     tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, QTimer* keepAlive);
+    // Never under its own handler: a connection a handler may still be reading goes through
+    // deleteLater() (which waits for it), and a delete there stops the program at once, naming
+    // the connection, instead of freeing what the handler stands on.
     ~tcpClient() override;
 
     // Connects to the stored host and port, waiting up to 10 s (the event loop keeps running).
@@ -141,14 +147,14 @@ public:
     // Whether the frame being read is the answer or refusal its ticket waited for (not a code of
     // no request taken under a waiting ticket, which goes on waiting).
     bool respondePedido() const { return m_respondePedido; }
-    // A frame whose rest does not arrive within this time (no byte at all) is taken as
+    // A frame begun whose rest does not arrive within this time (no byte at all) is taken as
     // malformed: the connection is aborted and reported instead of waiting for ever.
-    void setEsperaMaximaLeitura(int ms) { m_esperaMaximaMs = ms; }
+    void setEsperaMaximaLeitura(int ms);
     // The slice of reading after which the waiting events run (tests shorten it).
     void setFatiaLeitura(int ms) { m_fatiaMs = ms; }
     // Whether the frame being read cannot be taken as it came: cut short by a closed or broken
-    // connection, out of step with the frames, or refused for a value of the wrong width (see
-    // net/regraquadro.h).
+    // connection, out of step with the frames (its handler reading past its end among them),
+    // or refused for a value of the wrong width (see net/regraquadro.h).
     bool leituraFalhou() const;
     // Whether the stream can no longer be read (cut short or out of step).
     bool leituraPerdida() const;
@@ -161,6 +167,10 @@ public:
     // The session on this connection is over (a logoff, a login given up): it is closed, and
     // what that session's work still asks on it by itself fails in silence, as after a loss.
     void encerrarSessao();
+    // Closed by this client (a picture replaced by a newer one, its requester gone, a logoff,
+    // the quit): the frame it was taking, or whose handler had stopped between two arrays, goes
+    // with it in silence: no box, no error line, no handler after.
+    void fechar();
     // Whether the work that `origem` set off (entradaOperador::atual() when it began) belongs to
     // a session already over on this connection (a logoff, a lost service, a login given up):
     // anything but an input of the operator's since that end. One rule for every end: such
@@ -195,17 +205,24 @@ public:
     // As if this connection had sent that request (tests, the fuzz target): code 1 is the
     // login, any other the ticket's request.
     void aguardarResposta(uint16_t codigo, uint16_t ticket);
-    // A connection in memory (tests, the fuzz target): the readers take their bytes from
-    // `fonte` instead of the socket, and lerQuadro() handles one frame of it.
+    // A connection in memory (tests, the fuzz target): frames are taken from `fonte` instead of
+    // the socket, and lerQuadro() handles one frame of it.
     void usarFonte(fonteBytes& fonte);
-    // Reads one frame's header and hands the frame to its handler.
+    // Takes one frame whole (from the source in memory, or the one the socket's bytes made) and
+    // hands it to its handler. A frame the source ends in the middle of reaches no handler.
     void lerQuadro();
     // Between two arrays of a long answer: once the reading has kept the event loop waiting
     // for a slice, the events waiting run now, with no store transaction open. False when the
     // connection closed, broke or was opened again meanwhile: the rest of the frame belongs to
     // no session any more, so it counts as cut short and nothing more of it is stored.
     bool darVez();
-    // Whether a frame's read went back to the event loop in the middle and waits to go on.
+    // The deepest the handlers' own stack has been used so far, in bytes (0 before any frame);
+    // NELVI_USO_PILHA_LEITURA tells a benchmark built against older trees that it is here.
+    std::size_t usoPilhaLeitura() const;
+#define NELVI_USO_PILHA_LEITURA 1
+    // Whether a frame is begun and not whole yet (its rest still to come).
+    bool quadroPelaMetade() const { return !m_montador.vazio() && !m_montador.inteiro(); }
+    // Whether a frame's handler went back to the event loop between two arrays and waits to go on.
     bool quadroSuspenso() const;
     // The dispatcher `cmds` is going: a frame of it stopped in the middle is ended first (it
     // reads as cut short), and no frame reaches it afterwards.
@@ -727,7 +744,6 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    class fonteSocket;
     class loteLeitura;
     // A layout's rows: item id and group number, one "UU" row per position.
     void pedirLayout(const pedido& p, QObject* solicitante, uint32_t idLayout, const QString& nome,
@@ -755,7 +771,16 @@ private:
                           const QString& senha, uint32_t alarme, const QVector<int32_t>& entradas,
                           const QVector<int32_t>& saidas);
 
-    qint64 lerSocket(char* destino, qint64 tamanho);
+    // The frame's form by its header, for the framer.
+    montadorQuadro::forma formaDoQuadro(uint8_t tipo, uint16_t codigo) const;
+    // Takes bytes into the frame under way; true once it is whole or out of step.
+    bool montarQuadro();
+    bool tomarDoSocket();  // the socket's bytes into m_entrada; false when none came
+    void esquecerEntrada();  // what was taken of this connection's stream goes
+    void quadroParado();  // the bound of a frame begun ran out
+    // The service closed it with a frame half taken: said as a cut answer where it is told.
+    void quadroCortado();
+    void verCorte();  // ... once every byte it sent before closing is taken
     // A frame never finished or out of step: reported as a lost connection, `motivo` saying why.
     void abortarComoPerdida(const QString& motivo);
     void foraDePasso();
@@ -767,9 +792,9 @@ private:
     // in the middle or ends.
     void correrQuadro(bool iniciar);
     bool naPropriaPilha() const;
-    // From the frame's own stack: back to the event loop until the continuation, or until
-    // bytes come (`despertarMs` at most), with no store transaction open.
-    void cederAoLaco(int despertarMs);
+    // From the frame's own stack: back to the event loop until the continuation, with no
+    // store transaction open.
+    void cederAoLaco();
     void desistirDoQuadro();
     // A slice of reading begins: what the pass's work so far (a window's first paint) leaves
     // of the slice, never under a quarter of it.
@@ -814,7 +839,12 @@ private:
     QVector<uint16_t> m_comRegistrosLongos;  // requests whose records' heap is given back when their send ends
     juncaoPartes m_partesPanicoTeste;
     respostasAguardadas m_aguardadas;
-    std::unique_ptr<fonteSocket> m_fonte;
+    montadorQuadro m_montador;        // the frame taken whole before its handler runs
+    QByteArray m_entrada;             // the socket's bytes not taken into a frame yet
+    int m_posEntrada = 0;
+    fonteBytes* m_fonteExterna = nullptr;  // usarFonte
+    QTimer* m_prazoQuadro = nullptr;  // the bound of a frame begun
+    uint32_t m_geracaoFechada = ~0u;  // the generation this client closed itself
     std::unique_ptr<leitorLista> m_leitor;
     QString m_nome;
     QByteArray m_nomeLog;

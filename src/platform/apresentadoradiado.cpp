@@ -1,4 +1,6 @@
 
+#include <algorithm>
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QList>
@@ -17,17 +19,29 @@ struct tarefa {
     QPointer<QObject> contexto;
     std::function<void()> f;
     int sessao;  // apresentador::sessoesEncerradas() when it was queued
+    bool devida;  // a box the operator is owed, whatever becomes of the session
 };
 
+// Handlers running now on this thread. A handler stopped between two arrays is not one: what
+// it asked waits only for the end of its own slice.
 thread_local int t_leituras = 0;
-// Reads stopped in the middle of a frame (leituraSuspensa): none of them counts as a read under
-// way, but what waits for the reads' end (a box that only tells, a reply slot's dialog) still
-// waits for theirs, as it did when they turned the loop inside themselves.
-thread_local int t_suspensas = 0;
+// A box that must come first (the loss box) is up: what waits comes after it.
+thread_local int t_retidas = 0;
+thread_local bool t_primeiroLivre = false;  // that box is still to be asked
 
 bool adiando()
 {
-    return t_leituras > 0 || t_suspensas > 0;
+    return t_leituras > 0;
+}
+
+// Whether a box that only tells, asked now, shows at once.
+bool mostrarJa()
+{
+    if (adiando())
+        return false;
+    if (t_retidas == 0)
+        return true;
+    return std::exchange(t_primeiroLivre, false);
 }
 thread_local bool t_agendado = false;
 thread_local bool t_rodando = false;
@@ -54,10 +68,10 @@ void agendar()
 void rodar()
 {
     t_agendado = false;
-    if (t_rodando || adiando())  // a read's own turn of the loop: its end schedules again
+    if (t_rodando || adiando() || t_retidas > 0)  // their ends schedule again
         return;
     t_rodando = true;
-    while (!fila().isEmpty() && !adiando()) {
+    while (!fila().isEmpty() && !adiando() && t_retidas == 0) {
         const tarefa t = fila().takeFirst();
         if (!t.contexto)
             continue;
@@ -66,7 +80,7 @@ void rodar()
         t_sessaoDaTarefa = antes;
     }
     t_rodando = false;
-    if (!adiando())
+    if (!adiando() && t_retidas == 0)
         agendar();
 }
 
@@ -84,7 +98,7 @@ apresentadorAdiado::leitura::leitura()
 
 apresentadorAdiado::leitura::~leitura()
 {
-    if (--t_leituras == 0 && t_suspensas == 0)
+    if (--t_leituras == 0)
         agendar();
 }
 
@@ -101,8 +115,6 @@ void apresentadorAdiado::leituraSuspensa::iniciar()
 
 void apresentadorAdiado::leituraSuspensa::retomar()
 {
-    if (m_leituras > 0)
-        --t_suspensas;
     m_base = t_leituras;
     t_leituras += m_leituras;
     m_sessaoFora = std::exchange(t_sessaoDaTarefa, m_sessao);
@@ -113,20 +125,36 @@ void apresentadorAdiado::leituraSuspensa::suspender()
     m_leituras = t_leituras - m_base;
     t_leituras = m_base;
     m_sessao = std::exchange(t_sessaoDaTarefa, m_sessaoFora);
-    if (m_leituras > 0)
-        ++t_suspensas;
-    else if (!adiando())
+    if (!adiando())
         agendar();
 }
 
-void apresentadorAdiado::depoisDaLeitura(QObject* contexto, std::function<void()> f)
+apresentadorAdiado::primeiro::primeiro()
 {
-    if (!adiando() && fila().isEmpty()) {
+    ++t_retidas;
+    t_primeiroLivre = true;
+}
+
+apresentadorAdiado::primeiro::~primeiro()
+{
+    t_primeiroLivre = false;
+    if (--t_retidas == 0 && !adiando())
+        agendar();
+}
+
+void apresentadorAdiado::depoisDaLeitura(QObject* contexto, std::function<void()> f, bool devida)
+{
+    if (!adiando() && t_retidas == 0 && fila().isEmpty()) {
         if (contexto)
             f();
         return;
     }
-    fila().append({contexto, std::move(f), apresentador::sessoesEncerradas()});
+    tarefa t{contexto, std::move(f), apresentador::sessoesEncerradas(), devida};
+    // The box that comes first, asked inside a read: at the head of what waits.
+    if (devida && std::exchange(t_primeiroLivre, false))
+        fila().prepend(std::move(t));
+    else
+        fila().append(std::move(t));
     if (!adiando())
         agendar();
 }
@@ -146,9 +174,10 @@ int apresentadorAdiado::esperando()
 
 void apresentadorAdiado::descartar()
 {
-    if (!fila().isEmpty())
-        SLOG(LOG_TESTE, " %d caixas e diálogos adiados descartados", int(fila().size()));
-    fila().clear();
+    const int antes = fila().size();
+    fila().erase(std::remove_if(fila().begin(), fila().end(), [](const tarefa& t) { return !t.devida; }), fila().end());
+    if (antes > fila().size())
+        SLOG(LOG_TESTE, " %d diálogos adiados da sessão descartados", antes - int(fila().size()));
 }
 
 apresentadorAdiado::apresentadorAdiado(apresentador* alvo) : m_alvo(alvo) {}
@@ -163,9 +192,9 @@ apresentador& apresentadorAdiado::destino()
 // A window gone meanwhile leaves its box without a parent, never with a dangling one.
 void apresentadorAdiado::adiar(QWidget* pai, std::function<void(apresentador&, QWidget*)> mostrar)
 {
-    depoisDaLeitura(&m_contexto, [this, p = QPointer<QWidget>(pai), mostrar = std::move(mostrar)] {
-        mostrar(destino(), p.data());
-    });
+    depoisDaLeitura(
+        &m_contexto, [this, p = QPointer<QWidget>(pai), mostrar = std::move(mostrar)] { mostrar(destino(), p.data()); },
+        true);
 }
 
 void apresentadorAdiado::respostaNaLeitura(const char* tipo, const QString& titulo)
@@ -188,7 +217,7 @@ QMessageBox::StandardButton apresentadorAdiado::mensagem(QMessageBox::Icon icone
 {
     if (!soInforma(botoes) && daSessaoEncerrada(titulo))
         return botoes.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Cancel;
-    if (!adiando())
+    if (mostrarJa())
         return destino().mensagem(icone, pai, titulo, texto, botoes, padrao);
     if (!soInforma(botoes)) {
         if (lendo())
@@ -202,7 +231,7 @@ QMessageBox::StandardButton apresentadorAdiado::mensagem(QMessageBox::Icon icone
 bool apresentadorAdiado::mensagemComMarca(const QPixmap& figura, QWidget* pai, const QString& titulo,
                                           const QString& texto, const QString& marca)
 {
-    if (!adiando())
+    if (mostrarJa())
         return destino().mensagemComMarca(figura, pai, titulo, texto, marca);
     if (!marca.isEmpty()) {
         if (lendo())
@@ -215,7 +244,7 @@ bool apresentadorAdiado::mensagemComMarca(const QPixmap& figura, QWidget* pai, c
 
 void apresentadorAdiado::sobre(QWidget* pai, const QString& titulo, const QString& texto)
 {
-    if (!adiando())
+    if (mostrarJa())
         return destino().sobre(pai, titulo, texto);
     adiar(pai, [=](apresentador& a, QWidget* p) { a.sobre(p, titulo, texto); });
 }

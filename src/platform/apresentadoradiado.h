@@ -1,11 +1,13 @@
 #pragma once
 // The presenter the program uses (cliConf::getApresentador), over the one that shows the
-// boxes. A modal box or dialog runs an event loop of its own: opened while a connection reads
-// its frames (a handler, or a reply slot it calls), it would hold that connection, whose next
-// frames are read only once the read returns, for as long as it stays open. So, while a read is
-// under way, a box that only tells (one button, nothing to give back) waits: it is shown from
-// the event loop once no read is under way. A reply slot that runs a dialog of its own hands it
-// to depoisDaLeitura() the same way. What waits runs one at a time, in the order asked. A box
+// boxes. A modal box or dialog runs an event loop of its own: opened while a connection's
+// handler runs (a handler, or a reply slot it calls), it would hold that connection, whose next
+// frames are read only once the handler returns, for as long as it stays open. So, while a
+// handler runs, a box that only tells (one button, nothing to give back) waits: it is shown from
+// the event loop once that handler's slice is over. A reply slot that runs a dialog of its own
+// hands it to depoisDaLeitura() the same way. Every frame is whole before its handler runs, so
+// that wait is never one for the network; a box asked from outside a handler (the operator's
+// input, a timer) shows at once. What waits runs one at a time, in the order asked. A box
 // whose answer the caller needs (a question, a file or a colour) still opens at once, and the
 // log says so. A question asked by work that waited while the session ended is a question of
 // that session: it is answered as its negative answer without showing, as the session's end
@@ -39,10 +41,9 @@ public:
         leitura& operator=(const leitura&) = delete;
     };
     static bool lendo();
-    // A read that stops in the middle of a frame and goes on later from whatever loop turns
-    // (tcpClient): while it waits, it is no read under way (lendo() is false for the input the
-    // loop runs meanwhile), but what waits for the reads' end waits for its end too; as it
-    // goes on its reads count again, with the queued work it ran under.
+    // A handler that stops between two arrays of its frame and goes on later from whatever
+    // loop turns (tcpClient): while it waits, it is no read under way, and what it asked so far
+    // shows; as it goes on its reads count again, with the queued work it ran under.
     class leituraSuspensa
     {
     public:
@@ -56,11 +57,24 @@ public:
         int m_sessaoFora = -1;
     };
     // Runs `f` from the event loop once no read is under way (at once when none is and nothing
-    // waits before it), unless `contexto` is gone by then.
-    static void depoisDaLeitura(QObject* contexto, std::function<void()> f);
+    // waits before it), unless `contexto` is gone by then. A box `devida` to the operator (a
+    // refusal, a time-out, a confirmation) is owed whatever becomes of the session: the
+    // session's end keeps it (descartar).
+    static void depoisDaLeitura(QObject* contexto, std::function<void()> f, bool devida = false);
+    // While it lives, the first box that only tells asked (the loss box) comes before every box
+    // waiting, which show once it is closed, in their order.
+    class primeiro
+    {
+    public:
+        primeiro();
+        ~primeiro();
+        primeiro(const primeiro&) = delete;
+        primeiro& operator=(const primeiro&) = delete;
+    };
     static int esperando();  // what waits to run
-    // What waits to run is dropped unrun: the session it belongs to has ended (a box of one of
-    // its waits, a dialog of one of its answers), and nothing of it is shown afterwards.
+    // What waits to run for the session is dropped unrun: it has ended (a dialog of one of its
+    // answers, a next step of its work). The boxes owed to the operator stay (a refusal, a
+    // time-out, a confirmation, the about box): each is still shown, once.
     static void descartar();
     // For a reply slot that asks something or runs a dialog: while a read is under way, queues
     // `f` (the slot again, its arguments copied) for once it is over and returns true; the slot

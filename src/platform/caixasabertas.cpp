@@ -16,5 +16,5 @@ void caixasAbertas::substituir(QObject* contexto, apresentador& a, const QString
     if (!apresentadorAdiado::lendo())
         mostrar();
     else
-        apresentadorAdiado::depoisDaLeitura(contexto, mostrar);
+        apresentadorAdiado::depoisDaLeitura(contexto, mostrar, true);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -75,6 +76,20 @@ corrotina::~corrotina()
     munmap(m_mapa, m_tamMapa);
 }
 
+std::size_t corrotina::usoMaximo() const
+{
+    // The pages its runs have touched, from the top down to the deepest one.
+    const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::size_t paginas = m_tamPilha / pagina;
+    std::vector<unsigned char> residentes(paginas);
+    if (mincore(m_pilha, m_tamPilha, residentes.data()) != 0)
+        return 0;
+    for (std::size_t i = 0; i < paginas; ++i)
+        if (residentes[i] & 1)
+            return (paginas - i) * pagina;
+    return 0;
+}
+
 corrotina* corrotina::atual()
 {
     return t_atual;
@@ -136,11 +151,10 @@ void corrotina::entrada(unsigned alto, unsigned baixo)
 {
     auto* c = reinterpret_cast<corrotina*>((std::uintptr_t(alto) << 32) | std::uintptr_t(baixo));
     c->chegou();
-    try {
-        c->m_f();
-    } catch (...) {
-        qFatal("corrotina: an exception left its function");
-    }
+    // No handler of its own: an exception that leaves the function finds none on this stack, so
+    // the runtime stops the program where it was thrown, naming its type and text, with the
+    // throwing frames still there for the debugger and the core file.
+    c->m_f();
     c->m_f = nullptr;
     c->m_estado = estado::livre;
     // Its fake frames go with it (nullptr), and this stack is never gone back to.

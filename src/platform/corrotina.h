@@ -32,6 +32,8 @@ public:
     bool livre() const { return m_estado == estado::livre; }
     // The one running now on this thread; nullptr on the thread's own stack.
     static corrotina* atual();
+    // The deepest its runs have reached into the stack so far, in bytes (whole pages).
+    std::size_t usoMaximo() const;
 
 private:
     enum class estado { livre, rodando, suspensa };

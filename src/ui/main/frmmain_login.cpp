@@ -345,8 +345,10 @@ void frmMain::conexaoPerdida(bool principal, QAbstractSocket::SocketError erro)
     tcpClientEventos->encerrarPerdida();
     cancelarLogin(true);
     // What the reads before the loss left to show belongs to the session that is over: only
-    // the loss is said.
+    // the loss is said. A box already owed to the operator (a refusal, a time-out, a
+    // confirmation) still comes, once, after the loss box.
     popups.descartar();
+    apresentadorAdiado::primeiro primeiro;
     conf->getApresentador().critico(this, tr("Falha na conexão"), texto);
 }
 

@@ -260,8 +260,9 @@ void frmMain::fecharConexaoTemporaria(QObject* solicitante)
     // A handler may still be reading from it: the deletion waits for that (tcpClient::event).
     const QPointer<tcpClient> conexao = conexoesTemporarias.value(solicitante);
     conexoesTemporarias.insert(solicitante, nullptr);
+    // Closed here: its half-read answer goes with it, unsaid.
     if (conexao) {
-        conexao->abort();
+        conexao->fechar();
         conexao->deleteLater();
     }
 }
