@@ -293,7 +293,9 @@ limiteSemJanela::caixa limiteSemJanela::nomeada(uint16_t ticket, const QString& 
     } else {
         return {};
     }
-    return {titulo, (etapa.isEmpty() ? QStringLiteral("\"%1\"").arg(titulo) : etapa) + QStringLiteral(": ") + resto};
+    // A record's name is quoted already ("Ponto de referência "Portão"").
+    const QString quem = !etapa.isEmpty() ? etapa : titulo.contains(QLatin1Char('"')) ? titulo : QStringLiteral("\"%1\"").arg(titulo);
+    return {titulo, quem + QStringLiteral(": ") + resto};
 }
 
 limiteSemJanela::caixa limiteSemJanela::recusa(uint16_t ticket, const QString& motivo) const
