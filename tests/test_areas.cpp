@@ -596,8 +596,8 @@ private slots:
     }
 
     // Saved from the map itself (no list opened the editor), the save waits on no window: past
-    // the bound one box over the main window says it was not confirmed, and the late
-    // confirmation takes its place.
+    // the bound one box over the main window, named by the point saved, says it was not
+    // confirmed, and the late confirmation takes its place; a refusal is named the same way.
     void mapaSalvaSemResposta()
     {
         limiteSemJanela* limites = limiteSemJanela::de(conf());
@@ -620,7 +620,8 @@ private slots:
             const limiteCurto<limiteSemJanela> curto(limites, 40, esperaResposta::kLimiteMs);
             QTRY_COMPARE(textos(caixas().caixas), QStringList{esperaResposta::textoNaoConfirmado(1)});
         }
-        QCOMPARE(caixas().caixas.last().titulo, QCoreApplication::translate("tabelaMonitor", "Envio de comando"));
+        const QString ponto = QStringLiteral("Ponto de referência \"Guarita\"");
+        QCOMPARE(caixas().caixas.last().titulo, ponto);
         sim().roteiroLimpar(38);
         sim().responderEmbutido(pedido);
         QTRY_COMPARE(textos(caixas().caixas),
@@ -628,6 +629,18 @@ private slots:
         QTRY_VERIFY(carregada(mapa()->cadPontoReferencia));
         QVERIFY(itens(mapa()->cadPontoReferencia->lista()).contains(QStringLiteral("teste: Guarita")));
         mapa()->cadPontoReferencia->close();
+
+        sim().roteiroRecusar(38, QStringLiteral("Nome em uso"));
+        caixas().caixas.clear();
+        noModal<frmPontoReferencia>([](frmPontoReferencia* e) {
+            auto* campo = filho<QLineEdit>(e, "ledtNome");
+            campo->clear();
+            QTest::keyClicks(campo, QStringLiteral("Guarita"));
+            QTest::mouseClick(filho<QPushButton>(e, "btnOk"), Qt::LeftButton);
+        });
+        mapa()->adicionarPontoReferencia();
+        QTRY_COMPARE(textos(caixas().caixas), QStringList{ponto + QStringLiteral(": o servidor recusou o pedido.\nNome em uso")});
+        QCOMPARE(caixas().caixas.last().titulo, ponto);
         QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
     }
 

@@ -1979,6 +1979,7 @@ private slots:
                                  SLOT(getMotoristasEmbarcados(QObject*, uint32_t))));
         QObject::connect(cmds, &comandos::getGrupoOk, b.grade, &tabelaMonitor::getGrupoOk);
         QObject::connect(cmds, &comandos::getSequenciaMacroTd50Ok, b.grade, &tabelaMonitor::getSequenciaMacroTd50Ok);
+        QObject::connect(cmds, &comandos::getRotasOk, b.grade, &tabelaMonitor::getRotasOk);
         QObject::connect(cmds, &comandos::comandoRecusado, b.grade, [&b](uint16_t c, uint16_t t) { b.grade->comandoRecusado(c, t); });
         equipamento teclado;
         teclado.modelo = 2;

@@ -675,7 +675,11 @@ private slots:
         m_j->caixas->deVerdade = true;
         const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
         const QString motivo = QStringLiteral("Veículo sem teste de pânico");
-        const QString tarde = recusa ? motivo : esperaResposta::textoConfirmadoTarde();
+        // Its boxes name the vehicle and the entry.
+        const QString nome = m_j->conf->getVeiculo(m_j->janela->findChild<tabelaMonitor*>()->getVeioidSelecionado()).getVeiplaca()
+                             + QStringLiteral(" - Teste Pânico");
+        const QString tarde = recusa ? "\"" + nome + "\": o servidor recusou o pedido.\n" + motivo
+                                     : esperaResposta::textoConfirmadoTarde();
         QString titulo;
         QStringList naTelaDepois;
         bool fechou = false;
@@ -695,8 +699,8 @@ private slots:
         });
         const limiteCurto<limiteSemJanela> curto(limites(), 40, esperaResposta::kLimiteMs);
         QTRY_VERIFY(fechou);
-        QCOMPARE(titulo, QStringLiteral("Envio de comando"));
-        QCOMPARE(naTelaDepois.size(), 1);
+        QCOMPARE(titulo, nome);
+        QCOMPARE(naTelaDepois, QStringList{nome + QStringLiteral(": ") + tarde});
         QVERIFY2(caixasNaTela().isEmpty(), qPrintable(caixasNaTela().join('\n')));
         const QString log = registro();
         QVERIFY2(log.contains(QStringLiteral("Comando não confirmado pelo servidor:"))
@@ -774,6 +778,57 @@ private slots:
             QVERIFY(tabela->item(i, 1)->text() != comando);
         QTRY_COMPARE(textos(m_j->caixas->caixas).size(), 2);
         QCOMPARE(textos(m_j->caixas->caixas).last(), f->windowTitle() + ": " + esperaResposta::textoConfirmadoTarde());
+    }
+
+    // A logoff (Ctrl+L, "Sim") with a request out: a change says in the message log, one line,
+    // what was not confirmed and that it may have been carried out; a load ends in silence.
+    // One row per wait that holds a change outside a wait box (a window's own request, a
+    // command no window waits on), and a load of the latter.
+    void logoffComPedidoPendente_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::newRow("Grupo de Comandos, Salvar") << 0;
+        QTest::newRow("grade, Teste Pânico") << 1;
+        QTest::newRow("grade, Requisitar posição (carga)") << 2;
+    }
+
+    void logoffComPedidoPendente()
+    {
+        QFETCH(int, caso);
+        QVERIFY(m_j->entrar());
+        QString assunto;
+        const auto daGrade = [this](const QString& entrada, uint16_t codigo) {
+            m_j->sim->roteiroSilenciar(codigo);
+            m_j->sim->limparRecebidos();
+            menuDaGrade(entrada);
+            if (!m_j->sim->esperarQuadro([codigo](const simQuadro& q) { return q.codigo == codigo; })
+                || !QTest::qWaitFor([this] { return limites()->emEspera() == 1; }, kEspera))
+                return QString();
+            const uint32_t v = m_j->janela->findChild<tabelaMonitor*>()->getVeioidSelecionado();
+            return m_j->conf->getVeiculo(v).getVeiplaca() + QStringLiteral(" - ") + entrada;
+        };
+        if (caso == 0) {
+            frmCadGrupoComando* f = grupoNovo(QStringLiteral("Na saída"));
+            QVERIFY(f);
+            esperaPedido* e = salvoSemResposta(f);
+            QVERIFY(e && e->ativa());
+            assunto = f->windowTitle();
+        } else {
+            assunto = daGrade(caso == 1 ? QStringLiteral("Teste Pânico") : QStringLiteral("Requisitar posição"), caso == 1 ? 337 : 7);
+            QVERIFY(!assunto.isEmpty());
+            if (caso == 2)
+                assunto.clear();  // a load: nothing to say
+        }
+        m_j->caixas->respostas << QMessageBox::Yes;  // "Tem certeza que deseja efetuar logoff?"
+        m_j->janela->activateWindow();
+        QTRY_VERIFY(m_j->janela->isActiveWindow());
+        QTest::keyClick(m_j->janela.get(), Qt::Key_L, Qt::ControlModifier);
+        QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
+        const QString novo = registro();
+        const QString parte = QStringLiteral("a sessão terminou antes de o servidor confirmar");
+        QCOMPARE(novo.count(parte), assunto.isEmpty() ? 0 : 1);
+        if (!assunto.isEmpty())
+            QVERIFY2(novo.contains(esperaResposta::textoSessaoEncerrada(assunto)), qPrintable(novo));
     }
 
     // A save whose answer cannot be read (Ctrl+0, Adicionar, Salvar, its answer widened) may

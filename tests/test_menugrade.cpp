@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <QDockWidget>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
@@ -132,6 +133,16 @@ class TestMenuGrade : public QObject
 
     limiteSemJanela* limites() const { return limiteSemJanela::de(m_j->conf.get()); }
 
+    // What the boxes of an entry's command are titled: the vehicle's plate and the entry as
+    // the menu reads it (a safe-mode entry with its menu's, whose entries are the outputs' own).
+    QString tituloDoComando(uint32_t veioid, const QStringList& caminho) const
+    {
+        QString entrada = caminho.last();
+        if (caminho.size() >= 2 && caminho.at(caminho.size() - 2).startsWith(QStringLiteral("Modo Seguro")))
+            entrada = caminho.at(caminho.size() - 2) + QStringLiteral(": ") + entrada;
+        return m_j->conf->getVeiculo(veioid).getVeiplaca() + QStringLiteral(" - ") + entrada;
+    }
+
     // A line of its own in the message log; what the log says after it is what follows.
     QString marcar()
     {
@@ -165,7 +176,7 @@ class TestMenuGrade : public QObject
                                 const passeioMenu::efeito& primeiro)
     {
         QStringList f;
-        const QString titulo = tabelaMonitor::tr("Envio de comando");
+        const QString titulo = tituloDoComando(veioid, caminho);
         bool mudanca = false;
         for (const simQuadro& q : primeiro.enviados)
             mudanca = mudanca || tiposPedido::de(q.codigo) == tiposPedido::alteracao;
@@ -455,7 +466,7 @@ private slots:
         for (const caixaGravada& c : qAsConst(m_j->caixas->caixas))
             if (!ehPergunta(c))
                 ditas << c.titulo + QStringLiteral(": ") + c.texto;
-        QCOMPARE(ditas, QStringList{tabelaMonitor::tr("Envio de comando") + QStringLiteral(": ") + limiteSemJanela::textoRepetido()});
+        QCOMPARE(ditas, QStringList{tituloDoComando(mtc.at(0), teste) + QStringLiteral(": ") + limiteSemJanela::textoRepetido()});
         const passeioMenu::efeito outro = p.escolher(mtc.at(1), teste);
         QCOMPARE(codigos(outro.enviados), QStringLiteral("337"));
         QCOMPARE(limites()->emEspera(), 2);
@@ -465,6 +476,166 @@ private slots:
         const passeioMenu::efeito depois = p.escolher(mtc.at(0), teste);
         QCOMPARE(codigos(depois.enviados), QStringLiteral("337"));
         p.soltar();
+    }
+
+    // Vehicles of the grid whose menu has `caminho` on and that start an operation without a
+    // driver on board (no driver keypad), at most `n`.
+    QList<uint32_t> comEntrada(passeioMenu& p, const QStringList& caminho, int n)
+    {
+        QList<uint32_t> r;
+        tabelaMonitor* g = p.grade();
+        for (int linha = 0; linha < g->model()->rowCount() && r.size() < n; ++linha) {
+            g->setCurrentIndex(g->model()->index(linha, 0));
+            const uint32_t v = g->getVeioidSelecionado();
+            if (v != 0 && !r.contains(v) && !m_j->conf->temAcessorioSerial(v, 224) && p.entradas(v).contains(caminho))
+                r << v;
+        }
+        return r;
+    }
+
+    // Início de operação on one vehicle, then on another while the first start's lists are
+    // out: the macro sequences, whose request names no vehicle, go for each start, nothing
+    // says the second was sent already, and each start's dialog opens for its own vehicle.
+    void inicioOperacaoEmDoisVeiculos()
+    {
+        QVERIFY(m_j->entrar());
+        passeioMenu p(*m_j);
+        p.reter();
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        const QStringList inicio{QStringLiteral("Início de operação")};
+        const QList<uint32_t> v = comEntrada(p, inicio, 2);
+        QCOMPARE(v.size(), 2);
+        m_j->caixas->caixas.clear();
+        QCOMPARE(codigos(p.escolher(v.at(0), inicio).enviados), QStringLiteral("222"));
+        // The first start's lists asked, and held.
+        const QList<simQuadro> motoristas = m_j->sim->recebidos();
+        responder(motoristas);
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 261; }));
+        QList<simQuadro> listas;
+        for (const simQuadro& q : m_j->sim->recebidos())
+            if (q.codigo == 46 || q.codigo == 26 || q.codigo == 261)
+                listas << q;
+        QCOMPARE(listas.size(), 3);
+        const int modaisAntes = p.modais.size();
+        QVERIFY(p.escolher(v.at(1), inicio).escolhida);
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 222; }));
+        responder(m_j->sim->recebidos());
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 261; }));
+        p.soltar();  // the second start's lists
+        responder(listas);  // the first start's lists, last
+        QStringList ditas;
+        for (const caixaGravada& c : qAsConst(m_j->caixas->caixas))
+            if (!ehPergunta(c))
+                ditas << c.titulo + QStringLiteral(": ") + c.texto;
+        QVERIFY2(ditas.isEmpty(), qPrintable(ditas.join('\n')));
+        const auto dialogo = [this](uint32_t veioid) {
+            return m_j->conf->getVeiculo(veioid).getVeiplaca() + QStringLiteral(" - Início de operação");
+        };
+        QTRY_VERIFY2(p.modais.mid(modaisAntes).contains(dialogo(v.at(0))) && p.modais.mid(modaisAntes).contains(dialogo(v.at(1))),
+                     qPrintable(p.modais.mid(modaisAntes).join(" | ")));
+        QCOMPARE(limites()->emEspera(), 0);
+    }
+
+    // A start's point groups refused: its box names the vehicle, the start and the step, and
+    // the start's dialog never opens without them.
+    void inicioOperacaoGruposRecusados()
+    {
+        QVERIFY(m_j->entrar());
+        passeioMenu p(*m_j);
+        p.reter();
+        const QString motivo = QStringLiteral("Grupos indisponíveis");
+        m_j->sim->roteiroLimpar(46);
+        m_j->sim->roteiroRecusar(46, motivo);
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        const QStringList inicio{QStringLiteral("Início de operação")};
+        const QList<uint32_t> v = comEntrada(p, inicio, 1);
+        QCOMPARE(v.size(), 1);
+        QCOMPARE(codigos(p.escolher(v.at(0), inicio).enviados), QStringLiteral("222"));
+        m_j->caixas->caixas.clear();
+        const int modaisAntes = p.modais.size();
+        p.soltar();
+        const QString titulo = m_j->conf->getVeiculo(v.at(0)).getVeiplaca() + QStringLiteral(" - Início de operação");
+        QTRY_COMPARE(textos(m_j->caixas->caixas),
+                     QStringList{titulo + QStringLiteral(": Grupos de pontos de referência não carregados: o servidor recusou o pedido.\n") + motivo});
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        p.soltar();
+        QVERIFY2(!p.modais.mid(modaisAntes).contains(titulo), qPrintable(p.modais.mid(modaisAntes).join(" | ")));
+        QCOMPARE(limites()->emEspera(), 0);
+    }
+
+    // Teste Pânico on two vehicles, past the bound, with the real boxes: each box names its
+    // vehicle; the late confirmation of the one whose box was closed is told in a box of its
+    // own, not in the place of the other vehicle's box, which says the same words.
+    void doisVeiculosNaoSeSubstituem()
+    {
+        QVERIFY(m_j->entrar());
+        passeioMenu p(*m_j);
+        p.reter();
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        const QStringList teste{QStringLiteral("Comandos"), QStringLiteral("Teste Pânico")};
+        const QList<uint32_t> v = comEntrada(p, teste, 2);
+        QCOMPARE(v.size(), 2);
+        QMap<QString, QList<simQuadro>> porTitulo;
+        for (uint32_t veioid : v) {
+            const passeioMenu::efeito e = p.escolher(veioid, teste);
+            QCOMPARE(codigos(e.enviados), QStringLiteral("337"));
+            porTitulo.insert(tituloDoComando(veioid, teste), e.enviados);
+        }
+        QCOMPARE(porTitulo.size(), 2);
+        const QString naoConfirmou = esperaResposta::textoNaoConfirmado(1);
+        m_j->caixas->caixas.clear();
+        m_j->caixas->deVerdade = true;
+        const auto restaurar = qScopeGuard([this] { m_j->caixas->deVerdade = false; });
+        // The first vehicle's box told is closed by its OK; under the other's, the first's
+        // answer comes.
+        QStringList vistas, naTela;
+        QString primeiro, segundo;
+        bool fim = false;
+        QTimer olho;
+        olho.setInterval(5);
+        connect(&olho, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* c = qobject_cast<QMessageBox*>(w);
+                if (!c || !c->isVisible())
+                    continue;
+                const QString dita = c->windowTitle() + QStringLiteral(": ") + c->text();
+                if (!vistas.contains(dita))
+                    vistas << dita;
+                if (c->text() == naoConfirmou && primeiro.isEmpty() && porTitulo.contains(c->windowTitle())) {
+                    primeiro = c->windowTitle();
+                    clicarOk(c);
+                    return;
+                }
+                if (c->text() == naoConfirmou && segundo.isEmpty() && c->windowTitle() != primeiro
+                    && porTitulo.contains(c->windowTitle())) {
+                    segundo = c->windowTitle();
+                    responder(porTitulo.value(primeiro));
+                    return;
+                }
+                if (c->text() == esperaResposta::textoConfirmadoTarde() && !fim) {
+                    fim = true;
+                    olho.stop();
+                    naTela = caixasNaTela();
+                    fecharCaixas();
+                    return;
+                }
+            }
+        });
+        olho.start();
+        {
+            const limiteCurto<limiteSemJanela> curto(limites(), kCurto, esperaResposta::kLimiteMs);
+            QVERIFY2(QTest::qWaitFor([&] { return fim; }, kEspera), qPrintable(vistas.join(" | ")));
+        }
+        olho.stop();
+        naTela.sort();
+        QStringList esperadas{segundo + QStringLiteral(": ") + naoConfirmou,
+                              primeiro + QStringLiteral(": ") + esperaResposta::textoConfirmadoTarde()};
+        esperadas.sort();
+        QCOMPARE(naTela, esperadas);
+        fecharCaixas();
+        m_j->caixas->deVerdade = false;
+        responder(porTitulo.value(segundo));
+        QTRY_COMPARE(limites()->emEspera(), 0);
     }
 
     // Every entry of the function menu of a row of each model, once each (an entry of the same

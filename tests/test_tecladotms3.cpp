@@ -2,6 +2,7 @@
 // against the simulator (list, keys, save, delete, embark) and the layout a vehicle carries.
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -569,6 +571,33 @@ private slots:
         QCOMPARE(itens(lista), (QStringList{"teste: Portas", "admin: Jornada"}));
         QCOMPARE(lista->currentRow(), 0);
         QVERIFY(filho<QWidget>(f, "Excluir")->isEnabled());
+    }
+
+    // A logoff (Ctrl+L, "Sim") while a save waits under the window's sign: the message log
+    // names the window and says the change may have been carried out, once.
+    void logoffComSalvarPendente()
+    {
+        frmCadTecladoTMS3* f = abertaNaPrimeira();
+        QVERIFY(f);
+        filho<QLineEdit>(f, "Nome")->setText(QStringLiteral("Portas na saída"));
+        m_j->sim->roteiroSilenciar(352);
+        filho<QPushButton>(f, "Salvar")->click();  // the recorder says "Sim" to the question
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 352; }));
+        auto* espera = f->findChild<esperaResposta*>();
+        QTRY_VERIFY(espera->ativa());
+        const QString titulo = f->windowTitle();
+        m_j->caixas->respostas << QMessageBox::Yes;  // the logoff's question
+        m_j->janela->activateWindow();
+        QTRY_VERIFY(m_j->janela->isActiveWindow());
+        QTest::keyClick(m_j->janela.get(), Qt::Key_L, Qt::ControlModifier);
+        QTRY_COMPARE(m_j->janela->getEstadoLogin(), 0);
+        m_j->janela->publicarMensagens();
+        auto* log = qobject_cast<QTextBrowser*>(
+            m_j->janela->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"))->widget());
+        QVERIFY(log);
+        const QString texto = log->toPlainText();
+        QVERIFY2(texto.contains(esperaResposta::textoSessaoEncerrada(titulo)), qPrintable(texto));
+        QCOMPARE(texto.count(QStringLiteral("a sessão terminou antes de o servidor confirmar")), 1);
     }
 
     // A save past its bound is not said to have failed: the real box says the service has not

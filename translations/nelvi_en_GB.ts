@@ -6359,6 +6359,10 @@ Details: </translation>
         <source>O servidor confirmou a operação que não havia confirmado a tempo: ela foi feita. Não é preciso repeti-la.</source>
         <translation>The server has confirmed the operation it had not confirmed in time: it was done. There is no need to repeat it.</translation>
     </message>
+    <message>
+        <source>"%1": a sessão terminou antes de o servidor confirmar a alteração, que pode ter sido feita. Verifique se ela foi feita antes de repeti-la.</source>
+        <translation>"%1": the session ended before the server confirmed the change, which may have been done. Check whether it was done before repeating it.</translation>
+    </message>
 </context>
 <context>
     <name>faixasConfiguracao</name>
@@ -14743,6 +14747,26 @@ Nearby vehicles:
         <source>Este comando já foi enviado e ainda aguarda a resposta do servidor. Ele não foi enviado de novo.</source>
         <translation>This command has already been sent and is still awaiting the server's answer. It was not sent again.</translation>
     </message>
+    <message>
+        <source>Motoristas embarcados não carregados</source>
+        <translation>Boarded drivers not loaded</translation>
+    </message>
+    <message>
+        <source>Grupos de pontos de referência não carregados</source>
+        <translation>Reference point groups not loaded</translation>
+    </message>
+    <message>
+        <source>Rotas não carregadas</source>
+        <translation>Routes not loaded</translation>
+    </message>
+    <message>
+        <source>Sequências de macro TD50 não carregadas</source>
+        <translation>TD50 macro sequences not loaded</translation>
+    </message>
+    <message>
+        <source>o servidor recusou o pedido.</source>
+        <translation>the server refused the request.</translation>
+    </message>
 </context>
 <context>
     <name>listasCompletas</name>
@@ -15793,6 +15817,22 @@ The drawn area has %2 m²</translation>
     <message>
         <source>A rota deve possuir no mí­nimo dois pontos!</source>
         <translation>The route must have at least two points!</translation>
+    </message>
+    <message>
+        <source>Rota "%1"</source>
+        <translation>Route "%1"</translation>
+    </message>
+    <message>
+        <source>Área "%1"</source>
+        <translation>Area "%1"</translation>
+    </message>
+    <message>
+        <source>Ponto de referência "%1"</source>
+        <translation>Reference point "%1"</translation>
+    </message>
+    <message>
+        <source>Área AVD "%1"</source>
+        <translation>AVD area "%1"</translation>
     </message>
 </context>
 <context>

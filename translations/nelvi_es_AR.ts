@@ -6359,6 +6359,10 @@ Detalles: </translation>
         <source>O servidor confirmou a operação que não havia confirmado a tempo: ela foi feita. Não é preciso repeti-la.</source>
         <translation>El servidor confirmó la operación que no había confirmado a tiempo: se realizó. No es necesario repetirla.</translation>
     </message>
+    <message>
+        <source>"%1": a sessão terminou antes de o servidor confirmar a alteração, que pode ter sido feita. Verifique se ela foi feita antes de repeti-la.</source>
+        <translation>"%1": la sesión terminó antes de que el servidor confirmara el cambio, que puede haberse realizado. Verifique si se realizó antes de repetirlo.</translation>
+    </message>
 </context>
 <context>
     <name>faixasConfiguracao</name>
@@ -14743,6 +14747,26 @@ Vehículos cercanos:
         <source>Este comando já foi enviado e ainda aguarda a resposta do servidor. Ele não foi enviado de novo.</source>
         <translation>Este comando ya fue enviado y todavía espera la respuesta del servidor. No se envió de nuevo.</translation>
     </message>
+    <message>
+        <source>Motoristas embarcados não carregados</source>
+        <translation>Conductores embarcados no cargados</translation>
+    </message>
+    <message>
+        <source>Grupos de pontos de referência não carregados</source>
+        <translation>Grupos de puntos de referencia no cargados</translation>
+    </message>
+    <message>
+        <source>Rotas não carregadas</source>
+        <translation>Rutas no cargadas</translation>
+    </message>
+    <message>
+        <source>Sequências de macro TD50 não carregadas</source>
+        <translation>Secuencias de macro TD50 no cargadas</translation>
+    </message>
+    <message>
+        <source>o servidor recusou o pedido.</source>
+        <translation>el servidor rechazó el pedido.</translation>
+    </message>
 </context>
 <context>
     <name>listasCompletas</name>
@@ -15793,6 +15817,22 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>A rota deve possuir no mí­nimo dois pontos!</source>
         <translation>¡La ruta debe tener al menos dos puntos!</translation>
+    </message>
+    <message>
+        <source>Rota "%1"</source>
+        <translation>Ruta "%1"</translation>
+    </message>
+    <message>
+        <source>Área "%1"</source>
+        <translation>Área "%1"</translation>
+    </message>
+    <message>
+        <source>Ponto de referência "%1"</source>
+        <translation>Punto de referencia "%1"</translation>
+    </message>
+    <message>
+        <source>Área AVD "%1"</source>
+        <translation>Área AVD "%1"</translation>
     </message>
 </context>
 <context>

@@ -6359,6 +6359,10 @@ Detalhes: </translation>
         <source>O servidor confirmou a operação que não havia confirmado a tempo: ela foi feita. Não é preciso repeti-la.</source>
         <translation>O servidor confirmou a operação que não havia confirmado a tempo: ela foi feita. Não é preciso repeti-la.</translation>
     </message>
+    <message>
+        <source>"%1": a sessão terminou antes de o servidor confirmar a alteração, que pode ter sido feita. Verifique se ela foi feita antes de repeti-la.</source>
+        <translation>"%1": a sessão terminou antes de o servidor confirmar a alteração, que pode ter sido feita. Verifique se ela foi feita antes de repeti-la.</translation>
+    </message>
 </context>
 <context>
     <name>faixasConfiguracao</name>
@@ -14742,6 +14746,26 @@ Veí­culos Próximos:
         <source>Este comando já foi enviado e ainda aguarda a resposta do servidor. Ele não foi enviado de novo.</source>
         <translation>Este comando já foi enviado e ainda aguarda a resposta do servidor. Ele não foi enviado de novo.</translation>
     </message>
+    <message>
+        <source>Motoristas embarcados não carregados</source>
+        <translation>Motoristas embarcados não carregados</translation>
+    </message>
+    <message>
+        <source>Grupos de pontos de referência não carregados</source>
+        <translation>Grupos de pontos de referência não carregados</translation>
+    </message>
+    <message>
+        <source>Rotas não carregadas</source>
+        <translation>Rotas não carregadas</translation>
+    </message>
+    <message>
+        <source>Sequências de macro TD50 não carregadas</source>
+        <translation>Sequências de macro TD50 não carregadas</translation>
+    </message>
+    <message>
+        <source>o servidor recusou o pedido.</source>
+        <translation>o servidor recusou o pedido.</translation>
+    </message>
 </context>
 <context>
     <name>listasCompletas</name>
@@ -15792,6 +15816,22 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>A rota deve possuir no mí­nimo dois pontos!</source>
         <translation>A rota deve possuir no mí­nimo dois pontos!</translation>
+    </message>
+    <message>
+        <source>Rota "%1"</source>
+        <translation>Rota "%1"</translation>
+    </message>
+    <message>
+        <source>Área "%1"</source>
+        <translation>Área "%1"</translation>
+    </message>
+    <message>
+        <source>Ponto de referência "%1"</source>
+        <translation>Ponto de referência "%1"</translation>
+    </message>
+    <message>
+        <source>Área AVD "%1"</source>
+        <translation>Área AVD "%1"</translation>
     </message>
 </context>
 <context>

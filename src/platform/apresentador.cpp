@@ -285,11 +285,14 @@ QColor apresentador::escolherCor(QWidget* pai, const QColor& inicial, const QStr
     return QColorDialog::getColor(inicial, pai, titulo, QColorDialog::ShowAlphaChannel);
 }
 
-bool caixasAbertas::trocar(const QString& antes, QMessageBox::Icon icone, const QString& titulo, const QString& texto)
+bool caixasAbertas::trocar(const QString& antes, QMessageBox::Icon icone, const QString& titulo, const QString& texto,
+                           const QString& tituloAntes)
 {
     const QString dito = semHifen(antes);
+    const QString tituloDito = semHifen(tituloAntes);
     for (const QPointer<QMessageBox>& c : qAsConst(abertas()))
-        if (c && c->isVisible() && !dito.isEmpty() && c->text() == dito && c->standardButtons() == QMessageBox::Ok) {
+        if (c && c->isVisible() && !dito.isEmpty() && c->text() == dito && c->standardButtons() == QMessageBox::Ok
+            && (tituloDito.isEmpty() || c->windowTitle() == tituloDito)) {
             c->setIcon(icone);
             c->setWindowTitle(semHifen(apresentador::tituloDaCaixa(c->parentWidget(), titulo)));
             c->setText(semHifen(texto));

@@ -7,10 +7,10 @@
 #include "platform/apresentadoradiado.h"
 
 void caixasAbertas::substituir(QObject* contexto, apresentador& a, const QString& antes, QMessageBox::Icon icone, QWidget* pai,
-                               const QString& titulo, const QString& texto)
+                               const QString& titulo, const QString& texto, const QString& tituloAntes)
 {
-    const auto mostrar = [&a, antes, icone, p = QPointer<QWidget>(pai), titulo, texto] {
-        if (!trocar(antes, icone, titulo, texto))
+    const auto mostrar = [&a, antes, icone, p = QPointer<QWidget>(pai), titulo, texto, tituloAntes] {
+        if (!trocar(antes, icone, titulo, texto, tituloAntes))
             a.mensagem(icone, p, titulo, texto, QMessageBox::Ok, QMessageBox::Ok);
     };
     if (!apresentadorAdiado::lendo())

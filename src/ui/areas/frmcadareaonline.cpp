@@ -61,6 +61,11 @@ FrmCadAreaOnline::FrmCadAreaOnline(QWidget* parent, cliConf* conf) : QDialog(par
     connect(m_envio, &esperaEnvio::concluido, this, &FrmCadAreaOnline::importacaoRespondida);
     connect(m_envio, &esperaEnvio::esgotado, this, &FrmCadAreaOnline::importacaoSemResposta);
     connect(m_envio, &esperaEnvio::confirmadoTarde, this, &FrmCadAreaOnline::importacaoConfirmadaTarde);
+    // Ended by the session first: the message log says how many may still be saved.
+    connect(m_envio, &esperaEnvio::interrompido, this, [this](int aceitas, int total) {
+        emit mensagemSistema(tr("Falha no envio das áreas: a sessão terminou antes de o servidor confirmar %1 de %2 áreas.")
+                                 .arg(total - aceitas).arg(total));
+    });
     connect(m_envio, &esperaEnvio::abandonado, this, [this] {
         areasImportadas.clear();  // not waited on: nothing is asked or said of them
         importadasConfirmadas.clear();

@@ -4,11 +4,13 @@
 #include <QHash>
 #include <QIcon>
 #include <QMetaObject>
+#include <QPointer>
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "store/dadosveiculo.h"
 #include "store/equipamentoveiculo.h"
+#include "ui/common/acaooperador.h"
 #include "ui/commands/entradasaguardando.h"
 #include "ui/commands/modelosequipamento.h"
 
@@ -226,7 +228,23 @@ void sMenuDeFuncoes::conectar(QAction* acao, const char* slot)
         semSlot.insert(acao);
         return;
     }
-    connect(acao, SIGNAL(triggered()), grade, QByteArray("1" + assinatura).constData());
+    // What the slot sends is for this entry and this vehicle: the boxes of the command name
+    // both, and a request whose body names no vehicle is this one's.
+    connect(acao, &QAction::triggered, grade, [grade, acao, metodo = QByteArray(slot), menu = QPointer<sMenuDeFuncoes>(this), v = veioid] {
+        const acaoOperador::escopo escopo(grade, {v, menu ? menu->nomeDaEntrada(acao) : QString()});
+        QMetaObject::invokeMethod(grade, metodo.constData());
+    });
+}
+
+// The entry as the operator read it; a safe-mode entry (its texts are the outputs' and the
+// sensors' own) with its menu's.
+QString sMenuDeFuncoes::nomeDaEntrada(const QAction* acao) const
+{
+    const QString nome = acao->text().remove(QLatin1Char('&'));
+    for (QMenu* m : {menuModoSeguroAtuadores, menuModoSeguroSensores})
+        if (m && m->actions().contains(const_cast<QAction*>(acao)))
+            return m->title().remove(QLatin1Char('&')) + QStringLiteral(": ") + nome;
+    return nome;
 }
 
 // ---- placing entries

@@ -63,6 +63,8 @@ public:
     void setMenuModoSeguroAtuadores(QMenu* m) { menuModoSeguroAtuadores = m; }
     void setMenuModoSeguroSensores(QMenu* m) { menuModoSeguroSensores = m; }
     uint32_t getVeioid() const { return veioid; }
+    // What an entry is called in the boxes of what it sends.
+    QString nomeDaEntrada(const QAction* acao) const;
     const QList<QAction*>& getAcoesRelatorio() const { return acoesRelatorio; }
 
 private:

@@ -1,13 +1,16 @@
 // The operation of a vehicle: its end is one confirmed request; its start is a chain the grid
 // drives. The boarded drivers come first (a vehicle with the driver keypad starts only with a
-// driver on board), then the point groups, routes and macro sequences, whose arrival opens
-// the start dialog for the vehicle the start was chosen on. Each start is the requester of its
+// driver on board), then the point groups, routes and macro sequences, whose arrival (all
+// three) opens the start dialog for the vehicle the start was chosen on. Each start is the requester of its
 // own requests, so a boarded-driver answer that is not a start's opens the report instead.
+#include <QCoreApplication>
+
 #include "core/cliconf.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
+#include "ui/common/acaooperador.h"
 #include "ui/commands/dialogoinicioperacao.h"
 #include "ui/commands/inicioperacao.h"
 #include "ui/commands/quadrocomando.h"
@@ -30,6 +33,9 @@ void tabelaMonitor::cmdIniOperacao()
             return;
         }
     auto* inicio = new inicioOperacao(this, veioid);
+    // Its requests, sent from their answers' handlers, are this start's: the boxes name the
+    // vehicle, and a list asked for two vehicles' starts goes for each.
+    acaoOperador::marcar(inicio, {veioid, QCoreApplication::translate("sMenuDeFuncoes", "Início de operação")});
     iniciosOperacao << inicio;
     emit getMotoristasEmbarcados(inicio, veioid);
 }
@@ -68,8 +74,8 @@ bool tabelaMonitor::motoristasDoInicio(uint16_t nrTicket, const QList<uint32_t>&
                                            tr("Para Início de Operação é necessário embarcar motorista."));
         return true;
     }
-    // Answered in this order on the one connection: the lists are in place when the
-    // sequences open the dialog.
+    // The dialog opens once all three are in, whatever order they come in.
+    inicio->faltam = {46, 26, 261};
     emit getGrupo(inicio);
     emit getRotas(inicio);
     emit getSequenciaMacroTd50(inicio);
@@ -79,7 +85,16 @@ bool tabelaMonitor::motoristasDoInicio(uint16_t nrTicket, const QList<uint32_t>&
 void tabelaMonitor::getGrupoOk(uint16_t nrTicket, QList<uint32_t> ids, QStringList nomes, QList<uint8_t> alvos)
 {
     SLOG(LOG_ES, "getGrupoOk()");
-    if (!conf || (conf->getComando(nrTicket).solicitante != this && !inicioDoTicket(nrTicket)))
+    if (!conf)
+        return;
+    if (inicioOperacao* inicio = inicioDoTicket(nrTicket)) {
+        inicio->grpooids = ids;
+        inicio->grponomes = nomes;
+        inicio->grpoalvos = alvos;
+        listaDoInicio(inicio, 46);
+        return;
+    }
+    if (conf->getComando(nrTicket).solicitante != this)
         return;
     SLOG(LOG_ES, "continuando");
     grpooids = ids;
@@ -87,30 +102,46 @@ void tabelaMonitor::getGrupoOk(uint16_t nrTicket, QList<uint32_t> ids, QStringLi
     grpoalvos = alvos;
 }
 
+void tabelaMonitor::getRotasOk(uint16_t nrTicket)
+{
+    if (inicioOperacao* inicio = inicioDoTicket(nrTicket))
+        listaDoInicio(inicio, 26);
+}
+
 void tabelaMonitor::getSequenciaMacroTd50Ok(uint16_t nrTicket)
 {
-    inicioOperacao* inicio = inicioDoTicket(nrTicket);
-    if (!inicio)
+    if (inicioOperacao* inicio = inicioDoTicket(nrTicket))
+        listaDoInicio(inicio, 261);
+}
+
+// One of a start's lists is in: with the last, the start's dialog opens on its groups.
+void tabelaMonitor::listaDoInicio(inicioOperacao* inicio, int codigo)
+{
+    inicio->faltam.remove(codigo);
+    if (!inicio->faltam.isEmpty())
         return;
     const uint32_t veioid = inicio->veioid;
+    const inicioOperacao::grupos grupos{inicio->grpooids, inicio->grponomes, inicio->grpoalvos};
     encerrarInicioOperacao(inicio);
-    abrirInicioOperacao(veioid);
+    abrirInicioOperacao(veioid, grupos);
 }
 
 // The start's dialog and question run once the answer's read is over: their loops would hold
 // the connection.
-void tabelaMonitor::abrirInicioOperacao(uint32_t veioid)
+void tabelaMonitor::abrirInicioOperacao(uint32_t veioid, const inicioOperacao::grupos& grupos)
 {
-    if (apresentadorAdiado::adiarSeLendo(this, [this, veioid] { abrirInicioOperacao(veioid); }))
+    if (apresentadorAdiado::adiarSeLendo(this, [this, veioid, grupos] { abrirInicioOperacao(veioid, grupos); }))
         return;
     if (buscarLinhaVeiculo(veioid) < 0)
         return;  // the vehicle is gone: no start
-    dialogoInicioOperacao dialogo(*this, conf, conf->getVeiculo(veioid), grpooids, grponomes, grpoalvos);
+    dialogoInicioOperacao dialogo(*this, conf, conf->getVeiculo(veioid), grupos.ids, grupos.nomes, grupos.alvos);
     if (dialogo.exec() != QDialog::Accepted)
         return;
     if (conf->getApresentador().perguntar(this, tr("Envio de comando"), tr("Tem certeza que deseja iniciar operação?"))
-        && buscarLinhaVeiculo(veioid) >= 0)
+        && buscarLinhaVeiculo(veioid) >= 0) {
+        const acaoOperador::escopo escopo(this, {veioid, QCoreApplication::translate("sMenuDeFuncoes", "Início de operação")});
         dialogo.enviar(*this);
+    }
 }
 
 void tabelaMonitor::pedidoSemResposta(uint16_t nrTicket)
@@ -119,11 +150,11 @@ void tabelaMonitor::pedidoSemResposta(uint16_t nrTicket)
         encerrarInicioOperacao(inicio);
 }
 
-// The start cannot go on without its drivers or its sequences.
+// The start cannot go on without its drivers or any of its lists: its dialog never opens
+// without them (the refusal's box names the step).
 void tabelaMonitor::comandoRecusado(uint16_t nrComando, uint16_t nrTicket)
 {
-    if (nrComando != 222 && nrComando != 261)
-        return;
+    Q_UNUSED(nrComando)
     if (inicioOperacao* inicio = inicioDoTicket(nrTicket))
         encerrarInicioOperacao(inicio);
 }

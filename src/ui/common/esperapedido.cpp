@@ -245,18 +245,22 @@ ouvintePedidos* esperaPedido::ouvinte(const cliConf* conf)
     return p ? p->m_ouvinte : nullptr;
 }
 
-void esperaPedido::sessaoEncerrada()
+QStringList esperaPedido::sessaoEncerrada()
 {
+    QStringList alteracoes;
     if (!porteiroJanelas::atual || !porteiroJanelas::atual->principal())
-        return;
+        return alteracoes;
     const auto todas = porteiroJanelas::atual->principal()->findChildren<esperaPedido*>();
     for (esperaPedido* e : todas) {
+        if (e->m_ativa && e->alteracaoEmCurso())
+            alteracoes << e->m_janela->windowTitle();
         e->m_naoConfirmados.clear();
         e->m_recusadasTarde.clear();
         e->m_retidos.clear();
         e->encerrar();
     }
     porteiroJanelas::atual->esquecerTudo();
+    return alteracoes;
 }
 
 void esperaPedido::lote(QWidget* janela, bool emCurso)

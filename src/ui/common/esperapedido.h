@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -48,8 +49,9 @@ public:
     // `o` hears the gate of `conf` (one at a time; nullptr: none), installed first.
     static void ouvir(const cliConf* conf, ouvintePedidos* o);
     static ouvintePedidos* ouvinte(const cliConf* conf);
-    // Logoff or lost connection: every wait ends without a word.
-    static void sessaoEncerrada();
+    // Logoff or lost connection: every wait ends without a box. Returns the titles of the
+    // windows whose change was still waited on, for the message log.
+    static QStringList sessaoEncerrada();
 
     // The window whose wait holds the requests of `solicitante`; nullptr when they wait on
     // nothing (no window, the main window, an exempt one).

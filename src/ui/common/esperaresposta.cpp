@@ -281,12 +281,18 @@ bool esperaResposta::recusado(QObject* solicitante)
     return esperava;
 }
 
-void esperaResposta::sessaoEncerrada()
+QStringList esperaResposta::sessaoEncerrada()
 {
+    QStringList alteracoes;
     const QList<esperaResposta*> todas = vivas();
-    for (esperaResposta* e : todas)
-        if (vivas().contains(e))
-            e->descartar();
+    for (esperaResposta* e : todas) {
+        if (!vivas().contains(e))
+            continue;
+        if (e->m_ativa && e->m_alteracao && e->m_dono)
+            alteracoes << e->m_dono->window()->windowTitle();
+        e->descartar();
+    }
+    return alteracoes;
 }
 
 // The window closed while it waited (under its box or its sign): the operator left the wait
@@ -331,6 +337,13 @@ QString esperaResposta::textoNaoConfirmado(int segundos)
 QString esperaResposta::textoConfirmadoTarde()
 {
     return tr("O servidor confirmou a operação que não havia confirmado a tempo: ela foi feita. Não é preciso repeti-la.");
+}
+
+QString esperaResposta::textoSessaoEncerrada(const QString& assunto)
+{
+    return tr("\"%1\": a sessão terminou antes de o servidor confirmar a alteração, que pode ter sido feita. "
+              "Verifique se ela foi feita antes de repeti-la.")
+        .arg(assunto);
 }
 
 QString esperaResposta::textoDoLimite(bool alteracao, int segundos)

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class EmbarqueAguarde;
@@ -59,6 +60,8 @@ public:
     static QString textoEsgotado(int segundos);
     static QString textoNaoConfirmado(int segundos);
     static QString textoConfirmadoTarde();
+    // The message log's line of a change of `assunto` the session ended before it was confirmed.
+    static QString textoSessaoEncerrada(const QString& assunto);
     // The bound's text of a change's wait or of a load's.
     static QString textoDoLimite(bool alteracao, int segundos);
     // The late confirmation, over `pai` titled `titulo`, in the place of the box that told
@@ -78,8 +81,9 @@ public slots:
     // waits end as given up (true when one did). The main window calls it for every refusal and
     // every such answer, so no window needs a wiring row of its own for it.
     static bool recusado(QObject* solicitante);
-    // Logoff or lost connection: every wait ends (the main window calls it).
-    static void sessaoEncerrada();
+    // Logoff or lost connection: every wait ends (the main window calls it). Returns the
+    // titles of the windows whose change was still waited on, for the message log.
+    static QStringList sessaoEncerrada();
 
 signals:
     // The wait ended without its answer: refused, cancelled by the operator (the box's

@@ -18,6 +18,7 @@
 #include "core/rotograma.h"
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo_posicao.h"
+#include "ui/commands/inicioperacao.h"
 #include "ui/grid/cargaalertas.h"
 #include "ui/grid/colunasmonitor.h"
 #include "ui/grid/largurapares.h"
@@ -35,7 +36,6 @@ class dadosVeiculo;
 class filtroMonitor;
 class modeloMonitor;
 class sMenuDeFuncoes;
-class inicioOperacao;
 class leitorListaCentral;
 class QLabel;
 class QTimer;
@@ -254,6 +254,7 @@ public slots:
                                      const QStringList& lytGrpPontosAtuaisNomes,
                                      const QStringList& gprNomelayoutPontosAtuais);
     void getSequenciaMacroTd50Ok(uint16_t nrTicket);
+    void getRotasOk(uint16_t nrTicket);
     // A refused request of an operation start ends that start; so does one left unanswered
     // past its bound (its late answer opens nothing).
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket);
@@ -441,7 +442,7 @@ protected:
                      const QVector<int>& papeis = QVector<int>()) override;
 
 private:
-    void abrirInicioOperacao(uint32_t veioid);
+    void abrirInicioOperacao(uint32_t veioid, const inicioOperacao::grupos& grupos);
     bool modoConfiguracao() const;
     QString nomeMotorista(uint32_t login, uint32_t veioid, uint32_t cliente);
     void escreverPosicao(int row, const dadosVeiculo_posicao& pos, bool escrita);
@@ -491,6 +492,7 @@ private:
     inicioOperacao* inicioDoTicket(uint16_t nrTicket) const;
     bool motoristasDoInicio(uint16_t nrTicket, const QList<uint32_t>& motoristas);
     void encerrarInicioOperacao(inicioOperacao* inicio);
+    void listaDoInicio(inicioOperacao* inicio, int codigo);
     bool flagLoginFinalizado = false;
     bool ajusteColunas = false;
     bool colunasIniciais = false;  // the first load's columns were fitted

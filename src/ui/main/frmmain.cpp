@@ -90,10 +90,11 @@ frmMain::frmMain(cliConf* conf, QApplication* app, QWidget* parent, Qt::WindowFl
         mensagemNova(alteracao ? tr("Comando não confirmado pelo servidor:") : tr("Comando sem resposta do servidor:"),
                      true);
     });
-    connect(limitesEnvio, &limiteSemJanela::esgotado, this, [this](uint16_t ticket) {
-        if (monitor)
-            monitor->pedidoSemResposta(ticket);
-    });
+    for (auto sinal : {&limiteSemJanela::esgotado, &limiteSemJanela::falhou})
+        connect(limitesEnvio, sinal, this, [this](uint16_t ticket) {
+            if (monitor)
+                monitor->pedidoSemResposta(ticket);
+        });
     fraMonitor = new QFrame(this);
     fraMonitor->setObjectName(QStringLiteral("fraMonitor"));
     setCentralWidget(fraMonitor);

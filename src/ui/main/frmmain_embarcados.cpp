@@ -2,6 +2,7 @@
 // mirrored into the store, whoever asked, so alert rows offer them; the AVD actions on board
 // of a vehicle the grid asked about fill their report; the TD50 layout of a grid vehicle opens
 // its fill-in forms, and so does its TMCD layout; the TMS3 layout of a vehicle opens its viewer.
+#include <QCoreApplication>
 #include <QPointer>
 
 #include "core/cliconf.h"
@@ -9,6 +10,7 @@
 #include "core/stcomando.h"
 #include "platform/apresentadoradiado.h"
 #include "ui/actions/frmrelatorioacaoembarcadaavd.h"
+#include "ui/common/acaooperador.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/janelaresposta.h"
 #include "ui/grid/tabelamonitor.h"
@@ -124,6 +126,7 @@ void frmMain::abrirLayoutEmbarcado(const QList<QStringList>& lsttodas, const dad
         return;
     const uint32_t macro = static_cast<uint32_t>(janLayoutEmbarcado->getMttdoid());
     janEnviarFormularioTD50->setDadosEnvio(macro, lsttodas, vei.getVeioid());
+    const acaoOperador::escopo escopo(this, {vei.getVeioid(), QCoreApplication::translate("sMenuDeFuncoes", "Layout TD50")});
     emit getMacroTd50Atual(this, macro, vei.getVeioid());
 }
 
@@ -138,10 +141,12 @@ void frmMain::getMacroTd50AtualOk(const dadosMacroTd50& mttd, uint16_t ticket)
         return;
     const dadosVeiculo vei = conf->getVeiculo(pedido.dados.toUInt());
     janEnviarFormularioTD50->setMacro(mttd);
-    if (janEnviarFormularioTD50->exec() == QDialog::Accepted)
+    if (janEnviarFormularioTD50->exec() == QDialog::Accepted) {
+        const acaoOperador::escopo escopo(this, {vei.getVeioid(), janEnviarFormularioTD50->windowTitle()});
         emit enviarFormularioMacroTd50(this, vei.getVeioid(), mttd.getMttdoid(),
                                        janEnviarFormularioTD50->getOidResposta(),
                                        janEnviarFormularioTD50->criarMensagem());
+    }
     const QList<QStringList> linhas = janEnviarFormularioTD50->getListaLayout();
     const uint32_t escolhida = static_cast<uint32_t>(janLayoutEmbarcado->getMttdoid());
     janEnviarFormularioTD50->deleteLater();

@@ -1,9 +1,12 @@
 // The AVL layout on board of a grid vehicle: its lines in a list, each chosen line sent to the
 // vehicle by its index, the list again until it is closed.
+#include <QCoreApplication>
+
 #include "core/cliconf.h"
 #include "core/stcomando.h"
 #include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
+#include "ui/common/acaooperador.h"
 #include "ui/common/janelaresposta.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
@@ -33,8 +36,10 @@ void frmMain::getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, const QStr
                                  tr("&Enviar ao veículo"));
         while (d.exec() == QDialog::Accepted) {
             const int linha = d.linhaEscolhida();
-            if (linha >= 0)
-                emit enviarFormularioAvl(this, vei.getVeioid(), static_cast<uint8_t>(linha));
+            if (linha < 0)
+                continue;
+            const acaoOperador::escopo escopo(this, {vei.getVeioid(), QCoreApplication::translate("sMenuDeFuncoes", "Layout AVL atual")});
+            emit enviarFormularioAvl(this, vei.getVeioid(), static_cast<uint8_t>(linha));
         }
     });
 }

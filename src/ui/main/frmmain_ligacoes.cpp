@@ -293,6 +293,7 @@ const ligacao kLigacoes[] = {
     {"comandos", SIGNAL(getPontoReferenciaOk(uint16_t, const QString&)), "tabelaMonitor", SLOT(getPontoReferenciaOk(uint16_t, const QString&))},
     {"comandos", SIGNAL(getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, const QList<uint32_t>&, const QStringList&, const QStringList&)), "tabelaMonitor", SLOT(getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, const QList<uint32_t>&, const QStringList&, const QStringList&))},
     {"comandos", SIGNAL(getSequenciaMacroTd50Ok(uint16_t)), "tabelaMonitor", SLOT(getSequenciaMacroTd50Ok(uint16_t))},
+    {"comandos", SIGNAL(getRotasOk(uint16_t)), "tabelaMonitor", SLOT(getRotasOk(uint16_t))},
     {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, const QString&)), "tabelaMonitor", SLOT(comandoRecusado(uint16_t, uint16_t))},
     {"comandos", SIGNAL(getNotasOk(uint16_t, const QStringList&, const QStringList&, const QStringList&)), "frmMain", SLOT(getNotasOk(uint16_t, const QStringList&, const QStringList&, const QStringList&))},
     {"comandos", SIGNAL(relatorioMensagensOk(uint16_t, const QStringList&, const QStringList&, const QStringList&)), "frmMain", SLOT(relatorioMensagensOk(uint16_t, const QStringList&, const QStringList&, const QStringList&))},

@@ -548,12 +548,16 @@ void frmMain::limparSessao()
 {
     // A question of the session still up is answered "Não": what it would do has no session.
     apresentador::encerrarPerguntas();
-    esperaEnvio::sessaoEncerrada();
-    esperaResposta::sessaoEncerrada();
+    esperaEnvio::sessaoEncerrada();  // a batch's owner says its own, in the message log too
+    // A change still waited on may have been carried out: the message log names each.
+    QStringList naoConfirmadas = esperaResposta::sessaoEncerrada();
     retiradaConfirmada::sessaoEncerrada();
-    esperaPedido::sessaoEncerrada();
+    naoConfirmadas << esperaPedido::sessaoEncerrada();
     if (limiteSemJanela* l = limiteSemJanela::de(conf))
-        l->sessaoEncerrada();
+        naoConfirmadas << l->sessaoEncerrada();
+    naoConfirmadas.removeDuplicates();
+    for (const QString& titulo : qAsConst(naoConfirmadas))
+        mensagemNova(textoXml::escapar(esperaResposta::textoSessaoEncerrada(titulo)));
     esperaAbertura::sessaoEncerrada();
     listasCompletas::sessaoEncerrada();
     monitor->limpar();

@@ -109,17 +109,21 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     // settings dialog asks its own under its opening).
     if (comando == 466 || comando == 125)
         return;
-    const recusaNomeada::caixa c = recusaNomeada::de(solicitante, comando, erro, this);
+    // What no window waits on names what it was about: the vehicle and its command, the
+    // record saved, the step of an operation start.
+    const limiteSemJanela* limites = limiteSemJanela::de(conf);
+    recusaNomeada::caixa c = recusaNomeada::de(solicitante, comando, erro, this);
+    if (const limiteSemJanela::caixa n = limites ? limites->recusa(ticket, erro) : limiteSemJanela::caixa(); !n.titulo.isEmpty())
+        c = {this, n.titulo, n.texto};
     if (c.listaDaSessao) {
         if (listasNaoCarregadas.contains(comando))
             return;
         listasNaoCarregadas.insert(comando);
     }
     // Refused after the operator was told it was not confirmed: the refusal takes that box's place.
-    const limiteSemJanela* limites = limiteSemJanela::de(conf);
     if (limites && limites->naoConfirmado(ticket))
         caixasAbertas::substituir(this, conf->getApresentador(), limites->naoConfirmadoTexto(ticket), QMessageBox::Critical,
-                                  c.pai, c.titulo, c.texto);
+                                  c.pai, c.titulo, c.texto, limites->naoConfirmadoTitulo(ticket));
     else
         conf->getApresentador().critico(c.pai, c.titulo, c.texto);
 }
@@ -141,7 +145,10 @@ void frmMain::respostaIlegivel(uint16_t comando, uint16_t ticket, const QString&
         listasCompletas::recusado(ticket);
         esperaResposta::recusado(solicitante);
         if (!esperaAbertura::naoLida(solicitante, ticket, motivo)) {
-            const recusaNomeada::caixa c = recusaNomeada::naoLida(solicitante, motivo, this);
+            recusaNomeada::caixa c = recusaNomeada::naoLida(solicitante, motivo, this);
+            const limiteSemJanela* limites = limiteSemJanela::de(conf);
+            if (const limiteSemJanela::caixa n = limites ? limites->naoLida(ticket, motivo) : limiteSemJanela::caixa(); !n.titulo.isEmpty())
+                c = {this, n.titulo, n.texto};
             if (c.texto.isEmpty())
                 return;
             conf->getApresentador().critico(c.pai, c.titulo, c.texto);

@@ -9,7 +9,9 @@
 #include "base/sdebug.h"
 #include "core/cliconf.h"
 #include "core/tipospedido.h"
+#include "store/dadosveiculo.h"
 #include "platform/apresentador.h"
+#include "platform/caixasabertas.h"
 #include "platform/limiteespera.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
@@ -73,10 +75,13 @@ const limiteSemJanela::envio kEnvios[] = {
     // keypad's layout as a pop-up note.
     {"tabelaMonitor", "last", 7, l::aqui},
     {"tabelaMonitor", "getLayoutAtual", 64, l::aqui},
-    // An operation start's chain: its dialog opens once the boarded drivers, then its lists
-    // (the macro sequences last), are in; unanswered within the bound, the start is dropped.
-    {"inicioOperacao", "getMotoristasEmbarcados", 222, l::aqui},
-    {"inicioOperacao", "getSequenciaMacroTd50", 261, l::aqui},
+    // An operation start's chain: its dialog opens once the boarded drivers, then its three
+    // lists, are in; one refused or unanswered within the bound drops the start, and its box
+    // names the step.
+    {"inicioOperacao", "getMotoristasEmbarcados", 222, l::aqui, QT_TRANSLATE_NOOP("limiteSemJanela", "Motoristas embarcados não carregados")},
+    {"inicioOperacao", "getGrupo", 46, l::aqui, QT_TRANSLATE_NOOP("limiteSemJanela", "Grupos de pontos de referência não carregados")},
+    {"inicioOperacao", "getRotas", 26, l::aqui, QT_TRANSLATE_NOOP("limiteSemJanela", "Rotas não carregadas")},
+    {"inicioOperacao", "getSequenciaMacroTd50", 261, l::aqui, QT_TRANSLATE_NOOP("limiteSemJanela", "Sequências de macro TD50 não carregadas")},
     // The grid's loads: each fills a window that opens as it is sent.
     {"tabelaMonitor", "getNotas", 58, l::abertura},
     {"tabelaMonitor", "getComandosPendentes", 71, l::abertura},
@@ -155,6 +160,15 @@ limiteSemJanela::limite limiteSemJanela::de(const QObject* solicitante, int codi
     return limite::sessao;
 }
 
+QString limiteSemJanela::etapaDe(const QObject* solicitante, int codigo)
+{
+    if (solicitante)
+        for (const envio& e : kEnvios)
+            if (e.codigo == codigo && e.etapa && solicitante->inherits(e.remetente))
+                return tr(e.etapa);
+    return QString();
+}
+
 limiteSemJanela::limiteSemJanela(cliConf* conf, QWidget* principal)
     : QObject(principal), m_conf(conf), m_chave(conf), m_principal(principal), m_limiteMs(esperaResposta::kLimiteMs)
 {
@@ -172,13 +186,25 @@ limiteSemJanela* limiteSemJanela::de(const cliConf* conf)
     return dynamic_cast<limiteSemJanela*>(esperaPedido::ouvinte(conf));
 }
 
+QString limiteSemJanela::tituloDe(const acaoOperador& acao) const
+{
+    if (acao.veioid == 0 || !m_conf)
+        return acao.nome;
+    const QString placa = m_conf->getVeiculo(acao.veioid).getVeiplaca();
+    return placa.isEmpty() ? acao.nome : placa + QStringLiteral(" - ") + acao.nome;
+}
+
 bool limiteSemJanela::admitirQuadro(QObject* solicitante, int codigo, const QByteArray& corpo)
 {
     m_corpoAdmitido.clear();
+    m_acaoAdmitida = acaoOperador();
     if (de(solicitante, codigo) != limite::aqui)
         return true;
+    // The same command for the same vehicle: its values alike, and its action's vehicle, which
+    // a request that names no vehicle (a start's lists) has only there.
+    const acaoOperador acao = acaoOperador::de(solicitante);
     for (const espera& e : qAsConst(m_esperas))
-        if (e.codigo == codigo && e.corpo == corpo) {
+        if (e.codigo == codigo && e.veioid == acao.veioid && e.corpo == corpo) {
             SLOG(LOG_TESTE, " %s %d\n", "envio sem janela repetido enquanto o primeiro espera:", codigo);
             // Said once this send is over: the caller's turn goes on meanwhile.
             QTimer::singleShot(0, this, [this, titulo = e.titulo] {
@@ -188,6 +214,7 @@ bool limiteSemJanela::admitirQuadro(QObject* solicitante, int codigo, const QByt
             return false;
         }
     m_corpoAdmitido = QByteArray(corpo.constData(), corpo.size());  // a copy: the caller's buffer is reused
+    m_acaoAdmitida = acao;
     return true;
 }
 
@@ -202,24 +229,42 @@ void limiteSemJanela::enviado(QObject* solicitante, uint16_t ticket, int codigo)
     largar(ticket);  // tickets come round again
     m_ditos.remove(ticket);
     const QByteArray corpo = std::exchange(m_corpoAdmitido, QByteArray());
+    const acaoOperador acao = std::exchange(m_acaoAdmitida, acaoOperador());
     if (de(solicitante, codigo) != limite::aqui)
         return;
+    espera e;
+    e.codigo = codigo;
+    e.corpo = corpo;
+    e.veioid = acao.veioid;
+    e.remetente = solicitante;
+    e.umaAcao = !acao.vazia() && solicitante && !solicitante->isWidgetType();
+    e.etapa = etapaDe(solicitante, codigo);
     QWidget* janela = esperaPedido::janelaDe(solicitante);
-    if (!janela) {
-        iniciar(ticket, codigo, QCoreApplication::translate("tabelaMonitor", "Envio de comando"), corpo);
+    if (!acao.vazia() || !janela) {
+        e.nomeada = !acao.vazia();
+        e.titulo = e.nomeada ? tituloDe(acao) : QCoreApplication::translate("tabelaMonitor", "Envio de comando");
+        iniciar(ticket, e);
         return;
     }
     // A dialog that closes as it sends: once its turn is over, nothing of its own waits.
-    QTimer::singleShot(0, this, [this, ticket, codigo, corpo, j = QPointer<QWidget>(janela), titulo = janela->windowTitle()] {
+    e.titulo = janela->windowTitle();
+    e.nomeada = !e.titulo.isEmpty();
+    QTimer::singleShot(0, this, [this, ticket, e, j = QPointer<QWidget>(janela)] {
         if (!j || !j->isVisible())
-            iniciar(ticket, codigo, titulo, corpo);
+            iniciar(ticket, e);
     });
 }
 
 void limiteSemJanela::tratada(uint16_t ticket, bool aceita)
 {
     if (m_esperas.contains(ticket)) {
+        const espera e = m_esperas.value(ticket);
         largar(ticket);  // answered within the bound: the message log says how
+        // A step refused (or unread) ends its action: the rest of it says nothing more.
+        if (!aceita && e.umaAcao)
+            largarAcao(e.remetente, ticket);
+        if (!aceita)
+            emit falhou(ticket);
         return;
     }
     if (!m_ditos.contains(ticket))
@@ -229,7 +274,38 @@ void limiteSemJanela::tratada(uint16_t ticket, bool aceita)
     if (!aceita || !m_conf)
         return;
     SLOG(LOG_TESTE, " %s\n", "envio sem janela confirmado depois do limite");
-    esperaResposta::confirmadaTarde(this, m_conf->getApresentador(), m_principal, d.titulo, d.texto);
+    // In the place of its own box only: another vehicle's, the same words, is not this one's.
+    caixasAbertas::substituir(this, m_conf->getApresentador(), d.texto, QMessageBox::Information, m_principal, d.titulo,
+                              esperaResposta::textoConfirmadoTarde(), d.titulo);
+}
+
+limiteSemJanela::caixa limiteSemJanela::nomeada(uint16_t ticket, const QString& resto) const
+{
+    QString titulo, etapa;
+    if (m_esperas.contains(ticket)) {
+        const espera& e = m_esperas[ticket];
+        if (!e.nomeada)
+            return {};
+        titulo = e.titulo;
+        etapa = e.etapa;
+    } else if (m_ditos.contains(ticket) && m_ditos[ticket].nomeada) {
+        titulo = m_ditos[ticket].titulo;
+    } else {
+        return {};
+    }
+    // A record's name is quoted already ("Ponto de referência "Portão"").
+    const QString quem = !etapa.isEmpty() ? etapa : titulo.contains(QLatin1Char('"')) ? titulo : QStringLiteral("\"%1\"").arg(titulo);
+    return {titulo, quem + QStringLiteral(": ") + resto};
+}
+
+limiteSemJanela::caixa limiteSemJanela::recusa(uint16_t ticket, const QString& motivo) const
+{
+    return nomeada(ticket, tr("o servidor recusou o pedido.") + QLatin1Char('\n') + motivo);
+}
+
+limiteSemJanela::caixa limiteSemJanela::naoLida(uint16_t ticket, const QString& motivo) const
+{
+    return nomeada(ticket, motivo);
 }
 
 void limiteSemJanela::setLimiteMs(int ms)
@@ -239,12 +315,18 @@ void limiteSemJanela::setLimiteMs(int ms)
         e.limite->setInterval(ms);
 }
 
-void limiteSemJanela::sessaoEncerrada()
+QStringList limiteSemJanela::sessaoEncerrada()
 {
+    QStringList alteracoes;
     const QList<uint16_t> tickets = m_esperas.keys();
-    for (uint16_t t : tickets)
+    for (uint16_t t : tickets) {
+        const espera& e = m_esperas[t];
+        if (tiposPedido::de(e.codigo) == tiposPedido::alteracao && !alteracoes.contains(e.titulo))
+            alteracoes << e.titulo;
         largar(t);
+    }
     m_ditos.clear();
+    return alteracoes;
 }
 
 QString limiteSemJanela::motivoIlegivel(int pedido, const QString& motivo)
@@ -255,11 +337,12 @@ QString limiteSemJanela::motivoIlegivel(int pedido, const QString& motivo)
               "Verifique se ela foi feita antes de repeti-la.");
 }
 
-void limiteSemJanela::iniciar(uint16_t ticket, int codigo, const QString& titulo, const QByteArray& corpo)
+void limiteSemJanela::iniciar(uint16_t ticket, espera e)
 {
     auto* limite = new limiteEspera(this, m_limiteMs);
     connect(limite, &limiteEspera::timeout, this, [this, ticket] { esgotada(ticket); });
-    m_esperas.insert(ticket, espera{codigo, titulo, limite, corpo});
+    e.limite = limite;
+    m_esperas.insert(ticket, e);
     limite->start();
 }
 
@@ -270,6 +353,14 @@ void limiteSemJanela::largar(uint16_t ticket)
         e.limite->deleteLater();
 }
 
+void limiteSemJanela::largarAcao(const QObject* remetente, uint16_t menos)
+{
+    const QList<uint16_t> tickets = m_esperas.keys();
+    for (uint16_t t : tickets)
+        if (t != menos && m_esperas[t].umaAcao && m_esperas[t].remetente == remetente)
+            largar(t);
+}
+
 void limiteSemJanela::esgotada(uint16_t ticket)
 {
     if (!m_esperas.contains(ticket))
@@ -277,11 +368,14 @@ void limiteSemJanela::esgotada(uint16_t ticket)
     const espera e = m_esperas.value(ticket);
     const int segundos = qMax(1, e.limite->interval() / 1000);
     largar(ticket);
+    // One box for an action: its other steps, which ran out with it, are ended with it.
+    if (e.umaAcao)
+        largarAcao(e.remetente, ticket);
     const bool alteracao = tiposPedido::de(e.codigo) == tiposPedido::alteracao;
     const QString texto = esperaResposta::textoDoLimite(alteracao, segundos);
     SLOG(LOG_TESTE, " %s %d\n", "envio sem janela sem resposta no limite:", e.codigo);
     if (alteracao)
-        m_ditos.insert(ticket, dito{e.titulo, texto});
+        m_ditos.insert(ticket, dito{e.titulo, texto, e.nomeada});
     emit esgotado(ticket);
     emit semResposta(uint16_t(e.codigo), alteracao);
     if (m_conf)

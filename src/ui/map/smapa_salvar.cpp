@@ -17,6 +17,7 @@
 #include "net/tcpclient.h"
 #include "platform/apresentador.h"
 #include "ui/areas/frmpontoreferencia.h"
+#include "ui/common/acaooperador.h"
 #include "ui/map/graphicsimagemarea.h"
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
@@ -135,6 +136,8 @@ void sMapa::salvar_rota()
     }
     const QString nome = d.nome->text().simplified();
     const uint32_t raio = uint32_t(d.raio->value());
+    // Its boxes name the record saved, not a command.
+    const acaoOperador::escopo escopo(this, {0, tr("Rota \"%1\"").arg(nome)});
     if (rotoidEdicao != 0)
         emit atualizarRota(this, rotoidEdicao, nome, raio, pontos);
     else
@@ -193,6 +196,7 @@ void sMapa::salvar_area()
         d.nome->setFocus();
         return;
     }
+    const acaoOperador::escopo escopo(this, {0, tr("Área \"%1\"").arg(nome)});
     emit inserirArea(this, nome, itemArea->pontos, false, 0);
 }
 
@@ -270,6 +274,7 @@ void sMapa::salvar_ponto_referencia()
         return;
     const uint8_t embarcado = d->isEmbarcavel() ? 1 : 0;
     QObject* solicitante = solicitanteGravacao();
+    const acaoOperador::escopo escopo(solicitante, {0, tr("Ponto de referência \"%1\"").arg(d->getNome())});
     if (r.getPoreoid() != 0)
         emit atualizarPontoReferencia(solicitante, r.getPoreoid(), d->getNome(), d->getDescricao(), d->getLatSupEsq(),
                                       d->getLongSupEsq(), d->getLatInfDir(), d->getLongInfDir(), d->poreacao, embarcado);
@@ -313,6 +318,7 @@ void sMapa::salvar_area_avd()
     if (executarDialogo(d) != QDialog::Accepted)
         return;
     // A stored area goes back with its own rule and class.
+    const acaoOperador::escopo escopo(solicitanteGravacao(), {0, tr("Área AVD \"%1\"").arg(d->getNome())});
     emit inserirAtualizarAreaAvd(solicitanteGravacao(), r.getAreavdoid(), d->getNome(), d->getDescricao(), d->getLatSupEsq(),
                                  d->getLongSupEsq(), d->getLatInfDir(), d->getLongInfDir(),
                                  r.getAreavdoid() != 0 && r.getAreavdregra(),
