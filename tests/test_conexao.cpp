@@ -283,11 +283,12 @@ private slots:
     }
 
     // Counts, tags and lengths that run past their frame, with a valid answer right behind: on
-    // each connection the reader sees it in the elements and the connection is reported lost at
+    // each connection the frame's elements show it and the connection is reported lost at
     // once (the 30 s wait for bytes never starts); the bad frame is not acted on, and nothing of
     // the answer behind it is taken, as its own or as part of the bad one. A number whose length
-    // runs past the bytes the service sent is read as any element is: the wait for the rest of
-    // its frame runs out (its bound shortened here) and the connection is lost the same way.
+    // runs past the bytes the service sent, or an array's past its rows, is taken as any element
+    // is: the wait for the rest of its frame runs out (its bound shortened here) and the
+    // connection is lost the same way.
     void alemDoQuadro_data()
     {
         using simcodec::construtor;
@@ -336,7 +337,9 @@ private slots:
             {"evento com tags trocadas", evento(tagsTrocadas), 0},
             {"número de comprimento além", evento(numeroLongo), 300},
             {"arrays além da contagem", clientes(maisArrays), 0},
-            {"array de comprimento além das linhas", clientes(comprimentoAlem), 0},
+            // Inside an array value only its reader looks, once the frame is whole: a length
+            // past its rows is seen by the bound on a frame that stops arriving.
+            {"array de comprimento além das linhas", clientes(comprimentoAlem), 300},
             {"linha de array com tag repetida", clientes(linhaRepetida), 0},
         };
         for (int papel : {int(tcpClient::principal), int(tcpClient::eventos), int(tcpClient::temporaria)})
@@ -1044,32 +1047,27 @@ private slots:
         QCOMPARE(concluida.count(), 1);
     }
 
-    // deleteLater() while a handler waits for the rest of its frame takes effect only after
-    // the frame was read.
+    // deleteLater() while a frame is half come: no handler stands on it, since a frame reaches
+    // its handler only whole, so the connection goes at once and the half frame with it; the
+    // rest, sent after, is handled by nobody.
     void excluirDuranteALeitura()
     {
         bancada b;
         QVERIFY(b.conectar());
         QSignalSpy aceitos(&b.cmds, &comandos::comandoAceito);
+        QSignalSpy fechada(&b.sim, &simServidor::conexaoFechada);
         QPointer<tcpClient> conexao(b.conexao);
-        // The deletion is asked for once the client is inside the frame, and the rest of the
-        // frame sent only then, however slow the machine.
         const QByteArray quadro = hex("41 02 00 01 00 02 00 01 00 aa 01 01 00 bb");
-        QTimer vigia;
-        vigia.setInterval(1);
-        connect(&vigia, &QTimer::timeout, [&] {
-            if (conexao && conexao->ocupado()) {
-                vigia.stop();
-                conexao->deleteLater();
-                b.sim.enviarBruto(b.id, quadro.mid(9));
-            }
-        });
-        vigia.start();
         b.conexao->aguardarResposta(2, 1);
         b.sim.enviarBruto(b.id, quadro.left(9));
-        QVERIFY(aceitos.wait(kEspera));
+        QTRY_VERIFY(conexao->quadroPelaMetade());
+        QVERIFY(!conexao->ocupado());
+        conexao->deleteLater();
         QTRY_VERIFY(conexao.isNull());
         b.conexao = nullptr;
+        b.sim.enviarBruto(b.id, quadro.mid(9));
+        QTRY_VERIFY(!fechada.isEmpty());
+        QCOMPARE(aceitos.count(), 0);
     }
 };
 

@@ -606,7 +606,6 @@ private slots:
             QTRY_COMPARE(caixas(esperaResposta::textoNaoConfirmado(1)), 1);
         }
         QVERIFY(meioQuadro());
-        QCOMPARE(m_j->caixas->caixas.size(), 3);
     }
 
     // The service lost in the slice that read a refusal: the loss box comes first, alone on

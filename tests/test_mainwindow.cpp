@@ -693,11 +693,11 @@ private slots:
             espera->setLimiteMs(-1);
             j->tcpClientPrincipal->setEsperaMaximaLeitura(tcpClient::kEsperaMaximaLeituraMs);
         });
-        // Once the read waits for the rest of the frame, the window's bound runs out in it.
+        // Once the frame is half come, the window's bound runs out while its rest is awaited.
         bool encurtada = false;
         QTimer sonda;
         connect(&sonda, &QTimer::timeout, this, [&] {
-            if (!encurtada && j->tcpClientPrincipal->ocupado()) {
+            if (!encurtada && j->tcpClientPrincipal->quadroPelaMetade()) {
                 encurtada = true;
                 espera->setLimiteMs(1);
             }

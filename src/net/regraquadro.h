@@ -13,8 +13,11 @@
 //   - a count or length that runs past the frame: an array value whose bytes are no array (not
 //     its header, or bytes after its rows that are no whole rows), a raw block counted by no
 //     four-byte number (where the block ends is unknown). A length that claims more bytes than
-//     the frame holds is seen where what follows is no element of the frame, or, when no more
-//     bytes come, by the connection's bound on a frame that stops arriving.
+//     the frame holds is seen where what follows is no element of the frame (a tag past both
+//     its list's count and corpoQuadro::kTagsLista, as the frame is taken), or, when no more
+//     bytes come, by the connection's bound on a frame that stops arriving; an array value is
+//     looked into only once its frame is whole, so one whose length passes its rows waits for
+//     that bound.
 // IN STEP, a bad value refuses its frame and the session goes on:
 //   - a fixed-width value (a number, the session key) of any other width, under a tag in its
 //     place, is read whole as its length says and dropped, the rest of the frame is read and

@@ -220,6 +220,10 @@ public:
     // NELVI_USO_PILHA_LEITURA tells a benchmark built against older trees that it is here.
     std::size_t usoPilhaLeitura() const;
 #define NELVI_USO_PILHA_LEITURA 1
+    // Bytes come and not handled yet: in the socket, taken ahead of the frame under way, or a
+    // whole frame whose handler has not run or has stopped between two arrays. A frame whose
+    // rest is still to come counts as taken, as it did when its handler waited for the rest.
+    qint64 porTratar() const;
     // Whether a frame is begun and not whole yet (its rest still to come).
     bool quadroPelaMetade() const { return !m_montador.vazio() && !m_montador.inteiro(); }
     // Whether a frame's handler went back to the event loop between two arrays and waits to go on.
@@ -772,7 +776,7 @@ private:
                           const QVector<int32_t>& saidas);
 
     // The frame's form by its header, for the framer.
-    montadorQuadro::forma formaDoQuadro(uint8_t tipo, uint16_t codigo) const;
+    montadorQuadro::forma formaDoQuadro(uint8_t tipo, uint16_t codigo, uint16_t ticket) const;
     // Takes bytes into the frame under way; true once it is whole or out of step.
     bool montarQuadro();
     bool tomarDoSocket();  // the socket's bytes into m_entrada; false when none came

@@ -28,7 +28,7 @@ inline bool clienteParado(const QObject* raiz)
         int noSistema = 0;
         if (::ioctl(int(t->socketDescriptor()), FIONREAD, &noSistema) != 0)
             noSistema = 0;
-        if (t->bytesAvailable() > 0 || t->bytesToWrite() > 0 || noSistema > 0)
+        if (t->porTratar() > 0 || t->bytesToWrite() > 0 || noSistema > 0)
             return false;
     }
     return true;
