@@ -1209,7 +1209,9 @@ private slots:
         QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 62; }));
         QCOMPARE(pedidos(c.sim, 168).isEmpty(), !acoes);
         QCOMPARE(w<QSpinBox>(&j, "spbQuantidade")->value(), 10);
-        QVERIFY(QTest::qWaitFor([&] { return w<QComboBox>(&j, "cmbLogin")->count() > 1; }, kEspera));
+        // Every list in, the AVD actions' too where asked: OK is off under the veil until then.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return w<QComboBox>(&j, "cmbLogin")->count() > 1 && botao(&j, "btnOk")->isEnabled(); }, kEspera));
         // "Todos", then each stored login's name with its id, in the store's order.
         auto* logins = w<QComboBox>(&j, "cmbLogin");
         const QList<QStringList> guardados = c.cliente.conf.getLogins();
