@@ -1270,6 +1270,12 @@ private slots:
         c.sim.limparRecebidos();
         frmLog j(nullptr, &c.cliente.conf);
         ligarJanela(&j, c.cliente);
+        // As the main window does: a refused list is not taken as whole, and the opening that
+        // asked it fails at once (not at its bound).
+        QObject::connect(c.cliente.cmds, &comandos::comandoRecusado, &j, [&](uint16_t, uint16_t ticket, const QString& erro) {
+            listasCompletas::recusado(ticket);
+            esperaAbertura::recusado(c.cliente.conf.getComando(ticket).solicitante, ticket, erro);
+        });
         QObject::connect(&j, &frmLog::report, &j, [&](QObject* quem) {
             auto* t = new tcpClient(c.cliente.raiz.get(), &c.cliente.conf, c.cliente.cmds, tcpClient::temporaria, nullptr);
             t->setServPorta(QStringLiteral("127.0.0.1"), c.sim.porta());
