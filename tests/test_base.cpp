@@ -13,8 +13,8 @@
 #include <QSet>
 #include <QVector>
 #include <QtTest>
-#include <ctime>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "base/descartefatiado.h"
@@ -30,14 +30,6 @@ constexpr qint64 kOrcamentoMs = 8;
 constexpr qint64 kOrcamentoNs = kOrcamentoMs * 1000 * 1000;
 constexpr qint64 kQuartoNs = kOrcamentoNs / 4;
 
-// The thread's own time: what a slice took of the processor, whatever else the machine ran.
-qint64 cpuNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 * 1000 * 1000 + t.tv_nsec;
-}
-
 void girar(qint64 ns)
 {
     QElapsedTimer t;
@@ -46,15 +38,28 @@ void girar(qint64 ns)
     }
 }
 
-// Counts the pass boundaries the dispatcher signals, so slices can be grouped by pass.
+// Counts the pass boundaries the dispatcher signals, so slices can be grouped by pass. The
+// boundary before the last one is seen here before the budget sees the last one, whichever of
+// the two was hooked first: the time since it bounds what the pass can have charged.
 struct contadorPasses {
     quint64 numero = 0;
+    QElapsedTimer ultima, penultima;
     QMetaObject::Connection a, b;
     contadorPasses()
     {
         auto* d = QAbstractEventDispatcher::instance();
-        a = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { ++numero; });
-        b = QObject::connect(d, &QAbstractEventDispatcher::awake, [this] { ++numero; });
+        const auto borda = [this] {
+            ++numero;
+            penultima = ultima;
+            ultima.start();
+        };
+        a = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, borda);
+        b = QObject::connect(d, &QAbstractEventDispatcher::awake, borda);
+    }
+    // Nothing of the pass running now was spent before this.
+    qint64 desdeAntesDoPasseNs() const
+    {
+        return penultima.isValid() ? penultima.nsecsElapsed() : std::numeric_limits<qint64>::max();
     }
     ~contadorPasses()
     {
@@ -67,8 +72,11 @@ struct fatiaVista {
     int job;
     quint64 passe;
     qint64 prazoNs;
-    qint64 gastoNs;
-    qint64 cpuNs;
+    qint64 gastoNs;     // read just before the slice ends: no more than it charged
+    qint64 gastoAteNs;  // read once it has ended: no less
+    qint64 desdeAntesDoPasseNs;  // as it began
+    qint64 seguiuEmNs;  // read just before the budget last let it go on (-1: never asked)
+    bool ultima;        // its job's last
 };
 
 // A job of `unidades` steps of 0.1 ms, sliced on the shared budget, each slice chained to the next turn.
@@ -84,19 +92,25 @@ struct trabalho : QObject {
     }
     void fatia()
     {
+        vistas.append({id, passes.numero, 0, 0, 0, 0, -1, false});
+        QElapsedTimer inteira;
+        inteira.start();
         {
-            vistas.append({id, passes.numero, 0, 0, 0});
             fatiaVista& v = vistas.last();
             auto turno = turnoLaco::emMs(kOrcamentoMs);
             v.prazoNs = turno.prazoNs();
-            const qint64 cpu = cpuNs();
-            do {
+            v.desdeAntesDoPasseNs = passes.desdeAntesDoPasseNs();
+            for (;;) {
                 girar(100 * 1000);
-                --restante;
-            } while (restante > 0 && turno.resta());
-            v.cpuNs = cpuNs() - cpu;
+                const qint64 agora = turno.nsecsElapsed();
+                if (--restante == 0 || !turno.resta())
+                    break;
+                v.seguiuEmNs = agora;
+            }
+            v.ultima = restante == 0;
             v.gastoNs = turno.nsecsElapsed();  // the last thing before the slice reports it
         }
+        vistas.last().gastoAteNs = inteira.nsecsElapsed();
         if (restante > 0)
             noTurnoSeguinte(this, [this] { fatia(); });
         else
@@ -197,7 +211,11 @@ private slots:
 };
 
 // Three jobs chained on the loop: their slices meet in the same passes, where the later ones get
-// what the earlier left (never under a quarter), the pass stays near one budget, and all finish.
+// what the earlier left (never under a quarter), each slice runs until its budget is out and no
+// further, and all finish. What the earlier slices left is known between two readings of their
+// time, however long the loaded machine stopped the program between them. (The processor time
+// of the thread, once used here, is no measure on a virtual machine under load: it read 13 ms
+// and 107 ms for slices of an 8 ms budget.)
 void TestBase::jobsDoMesmoPasseDividemOrcamento()
 {
     contadorPasses passes;
@@ -213,24 +231,21 @@ void TestBase::jobsDoMesmoPasseDividemOrcamento()
     int passesDivididos = 0;
     for (int i = 0; i < vistas.size();) {
         int fim = i;
-        qint64 gastoAntes = 0, cpu = 0;
+        qint64 gastoAntes = 0, gastoAntesAte = 0;
         for (; fim < vistas.size() && vistas[fim].passe == vistas[i].passe; ++fim) {
             const fatiaVista& v = vistas[fim];
-            const qint64 esperado = std::max(kQuartoNs, kOrcamentoNs - gastoAntes);
-            // The slice's own measure ends a little after the one recorded here.
-            QVERIFY2(v.prazoNs <= esperado && v.prazoNs >= std::max(kQuartoNs, esperado - 5 * 1000 * 1000),
-                     qPrintable(QStringLiteral("slice %1 of pass: budget %2 ns, expected %3 ns")
-                                    .arg(fim - i).arg(v.prazoNs).arg(esperado)));
+            const qint64 maximo = std::max(kQuartoNs, kOrcamentoNs - gastoAntes);
+            const qint64 minimo = std::max(kQuartoNs, kOrcamentoNs - gastoAntesAte);
+            QVERIFY2(v.prazoNs <= maximo && v.prazoNs >= minimo,
+                     qPrintable(QStringLiteral("slice %1 of pass: budget %2 ns, expected %3 to %4 ns")
+                                    .arg(fim - i).arg(v.prazoNs).arg(minimo).arg(maximo)));
+            QVERIFY2(v.seguiuEmNs < v.prazoNs && (v.ultima || v.gastoNs >= v.prazoNs),
+                     qPrintable(QStringLiteral("slice %1 of pass: budget %2 ns, went on at %3 ns, stopped at %4 ns")
+                                    .arg(fim - i).arg(v.prazoNs).arg(v.seguiuEmNs).arg(v.gastoNs)));
             gastoAntes += v.gastoNs;
-            cpu += v.cpuNs;
+            gastoAntesAte += v.gastoAteNs;
         }
-        if (fim - i > 1) {
-            ++passesDivididos;
-            // Without the shared budget three slices would take three budgets. Held on the
-            // processor's time: a slice the loaded machine stopped meanwhile only runs shorter.
-            QVERIFY2(cpu <= kOrcamentoNs + (fim - i - 1) * kQuartoNs + kOrcamentoNs / 2,
-                     qPrintable(QStringLiteral("pass of %1 slices took %2 ns").arg(fim - i).arg(cpu)));
-        }
+        passesDivididos += fim - i > 1;
         i = fim;
     }
     QVERIFY(passesDivididos > 0);
@@ -270,12 +285,14 @@ void TestBase::jobSozinhoTemOrcamentoInteiro()
 }
 
 // A slice that waits in a nested loop (a dialog, a worker's wait) does not starve the jobs
-// running in that loop: each of its passes starts afresh, and so does the pass it returns to.
+// running in that loop: each of its passes starts afresh, and so does the pass it returns to,
+// charged only with what ran since the loop last woke (which a loaded machine may stretch).
 void TestBase::lacoAninhadoTemPassesProprios()
 {
     contadorPasses passes;
     QVector<fatiaVista> vistas;
     qint64 prazoDepois = -1;
+    qint64 desdeAntesDoPasse = -1;
     bool feito = false;
     trabalho job(0, 200, passes, vistas);
     noTurnoSeguinte(&job, [&] {
@@ -292,13 +309,23 @@ void TestBase::lacoAninhadoTemPassesProprios()
         laco.exec();
         auto depois = turnoLaco::emMs(kOrcamentoMs);
         prazoDepois = depois.prazoNs();
+        desdeAntesDoPasse = passes.desdeAntesDoPasseNs();
         feito = true;
     });
     QTRY_VERIFY(feito);
     QVERIFY(vistas.size() > 1);
-    for (const fatiaVista& v : qAsConst(vistas))
-        QVERIFY2(v.prazoNs > kOrcamentoNs / 2, qPrintable(QString::number(v.prazoNs)));
-    QVERIFY2(prazoDepois > kOrcamentoNs / 2, qPrintable(QString::number(prazoDepois)));
+    // Charged with the outer slice's own time, each would have a quarter of its budget.
+    const auto afresco = [](qint64 prazo, qint64 desde) {
+        return prazo >= kOrcamentoNs - desde
+                   ? QString()
+                   : QStringLiteral("budget %1 ns, %2 ns since the boundary before its pass").arg(prazo).arg(desde);
+    };
+    for (const fatiaVista& v : qAsConst(vistas)) {
+        const QString f = afresco(v.prazoNs, v.desdeAntesDoPasseNs);
+        QVERIFY2(f.isEmpty(), qPrintable(f));
+    }
+    const QString f = afresco(prazoDepois, desdeAntesDoPasse);
+    QVERIFY2(f.isEmpty(), qPrintable(QStringLiteral("after the nested loop: ") + f));
 }
 
 // A reader that keeps its slice in a member reports what it spent; when it runs the loop's

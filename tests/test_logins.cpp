@@ -1209,7 +1209,9 @@ private slots:
         QVERIFY(c.sim.esperarQuadro([](const simQuadro& q) { return q.codigo == 62; }));
         QCOMPARE(pedidos(c.sim, 168).isEmpty(), !acoes);
         QCOMPARE(w<QSpinBox>(&j, "spbQuantidade")->value(), 10);
-        QVERIFY(QTest::qWaitFor([&] { return w<QComboBox>(&j, "cmbLogin")->count() > 1; }, kEspera));
+        // Every list in, the AVD actions' too where asked: OK is off under the veil until then.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return w<QComboBox>(&j, "cmbLogin")->count() > 1 && botao(&j, "btnOk")->isEnabled(); }, kEspera));
         // "Todos", then each stored login's name with its id, in the store's order.
         auto* logins = w<QComboBox>(&j, "cmbLogin");
         const QList<QStringList> guardados = c.cliente.conf.getLogins();
@@ -1268,6 +1270,12 @@ private slots:
         c.sim.limparRecebidos();
         frmLog j(nullptr, &c.cliente.conf);
         ligarJanela(&j, c.cliente);
+        // As the main window does: a refused list is not taken as whole, and the opening that
+        // asked it fails at once (not at its bound).
+        QObject::connect(c.cliente.cmds, &comandos::comandoRecusado, &j, [&](uint16_t, uint16_t ticket, const QString& erro) {
+            listasCompletas::recusado(ticket);
+            esperaAbertura::recusado(c.cliente.conf.getComando(ticket).solicitante, ticket, erro);
+        });
         QObject::connect(&j, &frmLog::report, &j, [&](QObject* quem) {
             auto* t = new tcpClient(c.cliente.raiz.get(), &c.cliente.conf, c.cliente.cmds, tcpClient::temporaria, nullptr);
             t->setServPorta(QStringLiteral("127.0.0.1"), c.sim.porta());

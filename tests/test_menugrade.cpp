@@ -344,10 +344,13 @@ private slots:
     {
         QVERIFY(m_j->entrar());
         QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
-        // An entry of the function menu, on the first row whose menu has it on. (The walk of
-        // the menu answers what opens while it walks: it goes once the entry is chosen.)
+        // An entry of the function menu, on the first row whose menu has it on. The walk answers
+        // what opens while it walks, but not the window looked at: a report's dialog may open
+        // while the walk still waits on the answer, and the walk would close it unseen.
+        const char* olhada = nullptr;  // the class of the window looked at now
         const auto peloMenu = [&](const QStringList& caminho) {
             passeioMenu p(*m_j);
+            p.deixar(olhada);
             for (const auto& v : p.umPorModelo())
                 if (p.entradas(v.first).contains(caminho))
                     return p.escolher(v.first, caminho).escolhida;
@@ -426,6 +429,7 @@ private slots:
             });
             olhar.start();
             const QString nome = QString::fromUtf8(j.janela);
+            olhada = j.classe;
             if (!j.abrir())
                 achados[nome] << QStringLiteral("could not be opened");
             else if (!QTest::qWaitFor([&] { return vista; }, kEspera))

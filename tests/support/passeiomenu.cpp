@@ -133,6 +133,9 @@ void passeioMenu::tratarModal()
     QPointer<QDialog> d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!d || ehCaixa(d) || m_noDialogo || janelasTeste::doLogin(d))
         return;
+    for (const char* classe : qAsConst(m_deixadas))
+        if (d->inherits(classe))
+            return;
     modais << d->windowTitle();
     geometriasModais << d->frameGeometry();
     desejosModais << d->sizeHint();

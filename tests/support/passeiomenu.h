@@ -44,6 +44,8 @@ public:
 
     // Holds every answer from now on.
     void reter();
+    // Windows of this class are the test's to look at and close: the walk leaves them up.
+    void deixar(const char* classe) { m_deixadas << classe; }
     // The first vehicle of each terminal model on the grid, with its model.
     QList<QPair<uint32_t, int>> umPorModelo() const;
     // The entries of the vehicle's menu that are on, each as the texts of its submenus then its
@@ -82,4 +84,5 @@ private:
     bool m_noDialogo = false;
     bool m_repetir = false;
     int m_nomes = 0;
+    QList<const char*> m_deixadas;
 };
