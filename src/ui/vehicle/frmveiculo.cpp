@@ -71,6 +71,9 @@ frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf) : QDialog(parent), ui(new
     // A failed opening names what the window lacks: its vehicle's data, not a list.
     esperaAbertura::de(this, conf)->setTextoNaoCarregado(
         tr("Os dados do veículo não foram carregados.\nAbra a janela de novo para tentar outra vez."));
+    // The last camera picture loads on its page alone: what it lacks is named there.
+    escolhaImagem = esperaAbertura::de(this, conf)->escolha(ui->tabWidget, {ui->tabImagem}, {});
+    esperaAbertura::de(this, conf)->nomearEscolha(escolhaImagem, tr("Última imagem do veículo não carregada"));
 }
 
 frmVeiculo::~frmVeiculo()
@@ -200,10 +203,10 @@ void frmVeiculo::mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg, 
     const dadosVeiculo vei = conf->getVeiculo(veioid);
     setWindowTitle(vei.getVeiplaca());
 
-    const QPixmap imagem = conf->getVeiImagem(veioid);
-    ui->lblImagem->setPixmap(imagem);
-    ui->lblImagemData->setText(conf->getVeiImagemData(veioid));
-    ui->btnSalvarImagem->setVisible(!imagem.isNull());
+    // A picture still on its way, or one that failed, is not the one stored before.
+    const esperaAbertura* abertura = esperaAbertura::de(this, conf);
+    if (!abertura->carregando(escolhaImagem) && !abertura->falhou(escolhaImagem))
+        mostrarImagem(veioid);
 
     // The page is named by its tab, found again once the security check has reordered the bar.
     QWidget* escolhida = ui->tabDados;
