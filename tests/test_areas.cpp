@@ -1137,7 +1137,7 @@ private slots:
         QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
         QPushButton* varias = nullptr;
         for (QPushButton* b : l->findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("&Importar várias..."))
+            if (b->text() == QStringLiteral("Importar &várias..."))
                 varias = b;
         QVERIFY(varias);
         caixas().caixas.clear();
