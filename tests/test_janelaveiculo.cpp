@@ -466,6 +466,33 @@ private slots:
         vei->reject();
     }
 
+    // An opening that fails leaves the window under its sign, which says what it lacks: no page
+    // behind it scrolls.
+    void falhaSemRolagem()
+    {
+        const uint32_t id = comCamera();
+        vei->reject();
+        sim->roteiroRecusar(131, QStringLiteral("Indisponível"));
+        const auto limpar = qScopeGuard([&] { sim->roteiroLimpar(131); });
+        emit grade->doubleClicked(selecionar(id));
+        QVERIFY(QTest::qWaitFor([&] { return esperaAbertura::da(vei)->falhou(); }, kEspera));
+        QTRY_VERIFY(!caixas->caixas.isEmpty());
+        QStringList barras;
+        for (const QScrollBar* b : vei->findChildren<QScrollBar*>())
+            if (b->isVisible())
+                barras << caminhoDe(b) + (b->orientation() == Qt::Horizontal ? QStringLiteral(" horizontal") : QStringLiteral(" vertical"));
+        QVERIFY2(barras.isEmpty(), qPrintable(barras.join(QLatin1Char(' '))));
+        vei->reject();
+        caixas->caixas.clear();
+    }
+
+    static QString caminhoDe(const QWidget* w)
+    {
+        QStringList nomes;
+        for (; w; w = w->parentWidget())
+            nomes.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+        return nomes.join(QLatin1Char('/'));
+    }
     // A vehicle of the fleet whose window has the picture page.
     uint32_t comCamera() const
     {

@@ -95,7 +95,7 @@ void frmVeiculo::ajustarTamanhos()
     ui->widget->layout()->addWidget(ui->gbContraSenhaTavmdt);
     ui->gridLayout_8->setColumnStretch(0, 1);
     for (QWidget* aba : {ui->tabDados, ui->tabImagem, ui->tabSegurancaAtuacao, ui->tabSegurancaTavmdt})
-        areaRolavel::envolver(aba);
+        rolagens << areaRolavel::envolver(aba);
     const int largura = ui->ledtLatitude->fontMetrics().horizontalAdvance(formatarLongitudeGms(-179.999999))
         + 4 * ui->ledtLatitude->fontMetrics().averageCharWidth();
     for (QLineEdit* caixa : {ui->ledtLatitude, ui->ledtLongitude, ui->ledtLatitudeTAVMDT, ui->ledtLongitudeTAVMDT})
@@ -183,6 +183,18 @@ QList<QWidget*> frmVeiculo::widgetsPosicao() const
             u.lblPixmapPanicoTeste, u.lblPanico, u.lblPanicoTeste};
 }
 
+// Under the loading sign, or once the load failed, the pages hold nothing of a vehicle: no
+// scroll bar shows behind the sign.
+void frmVeiculo::rolar(bool sim)
+{
+    const Qt::ScrollBarPolicy politica = sim ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    for (QAbstractScrollArea* a : qAsConst(rolagens))
+        if (a) {
+            a->setHorizontalScrollBarPolicy(politica);
+            a->setVerticalScrollBarPolicy(politica);
+        }
+}
+
 void frmVeiculo::habilitarAbasSeguintes(bool on)
 {
     for (int i = 1; i < ui->tabWidget->count(); ++i)
@@ -203,6 +215,7 @@ void frmVeiculo::mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg, 
     const dadosVeiculo vei = conf->getVeiculo(veioid);
     setWindowTitle(vei.getVeiplaca());
 
+    rolar(true);
     // A picture still on its way, or one that failed, is not the one stored before.
     const esperaAbertura* abertura = esperaAbertura::de(this, conf);
     if (!abertura->carregando(escolhaImagem) && !abertura->falhou(escolhaImagem))

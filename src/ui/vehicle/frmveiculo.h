@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMap>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -22,6 +23,7 @@
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo_posicao.h"
 
+class QAbstractScrollArea;
 class QLabel;
 class QTextEdit;
 class QTimer;
@@ -179,6 +181,7 @@ signals:
 
 private:
     void mostrarImagem(uint32_t veioid);  // the stored picture of `veioid` on its page
+    void rolar(bool sim);  // the pages' scroll bars shown as needed, or never
     // Construction.
     void criarPaineis();
     void ajustarTamanhos();
@@ -233,6 +236,7 @@ private:
     uint32_t veioidPedido = 0;       // the vehicle the window is being opened on
     uint16_t ticketPedido = 0;       // its request
     int escolhaImagem = -1;          // the picture page's own load (esperaAbertura)
+    QList<QPointer<QAbstractScrollArea>> rolagens;  // the pages that scroll
     uint32_t veioidMostrado = 0;     // the vehicle the last display was of
     uint32_t veioidOcorrencias = 0;  // the vehicle whose occurrences the panels hold
     uint8_t equipModelo = 0;

@@ -478,6 +478,7 @@ void frmVeiculo::aguardarVeiculo(uint32_t veioid)
             ui->tabWidget->setTabText(indiceAba(abas[i]), titulosAbas.value(i));
     ui->tabWidget->setCurrentWidget(ui->tabDados);
     habilitarAbasSeguintes(false);
+    rolar(false);
     setWindowTitle(conf->getVeiculo(veioid).getVeiplaca());
 }
 
