@@ -328,6 +328,7 @@ private slots:
                                                            {"0", "Carnaval", "2026-02-01"}}));
         QTRY_COMPARE(s.c.caixas->caixas.size(), 1);
         QCOMPARE(s.c.caixas->caixas.first().texto, QStringLiteral("Tabela de Feriados \"Salva\" com Sucesso!"));
+        QCOMPARE(s.c.caixas->caixas.first().titulo, j.windowTitle());  // named by its window
         QVERIFY(s.esperar(348, 1));
         QCOMPARE(s.pedidos(347).size(), 1);
         QTRY_COMPARE(recargas.size(), 1);
@@ -704,7 +705,7 @@ private slots:
         QTRY_COMPARE(t->rowCount(), 3);
         QTRY_COMPARE(textos(s.c.caixas->caixas),
                  (QStringList{"Remover|Deseja excluir o Agendamento: Pesados ciclo 26?",
-                              "OK|Agendamento Excluí" + SH + "do com Sucesso!"}));
+                              "Lista de Agendamento Mensal|Agendamento Excluí" + SH + "do com Sucesso!"}));
     }
 
     // Adding and editing through the editor: a new routine takes the session's layout letter;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -1136,6 +1137,55 @@ private slots:
     // whose answer could not be read by name (the same box, none of an unexpected answer), the
     // service silent past the bound (how many were not confirmed), or nothing at all once the
     // operator stopped waiting. Nothing is said while the answers are still due.
+    // A file dialog the session opened goes with it, as cancelled: "Importar várias...", Ok,
+    // a file picked in "Escolha o arquivo", the service lost before Open. The dialog is gone
+    // before the loss box shows, nothing is read or sent, and the loss box is the one box.
+    void dialogoDeArquivoVaiComASessao()
+    {
+        QTemporaryDir d;
+        const QString nome = arquivo(d, QStringLiteral("v.kml"), kml(kmlPasta("A", "-48.1,-24.1\n-48.2,-24.2")));
+        frmCadRota* l = mapa()->cadRota;
+        l->show();
+        QVERIFY(QTest::qWaitFor([l] { return !carregando(l); }, kEspera));
+        QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
+        QPushButton* varias = nullptr;
+        for (QPushButton* b : l->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Importar &várias..."))
+                varias = b;
+        QVERIFY(varias);
+        caixas().caixas.clear();
+        caixas().escolhasDeVerdade = true;
+        const int antes = pedidos(268).size(), abertos = caixas().dialogosArquivo.size();
+        QPointer<QDialog> dialogo;
+        bool naCaixa = true, fim = false;
+        caixas().reter = QStringLiteral("Falha na conexão");
+        caixas().enquantoAberta = [&] { naCaixa = dialogo && dialogo->isVisible(); };
+        noModal<QDialog>([](QDialog* raio) {
+            for (QPushButton* b : raio->findChildren<QPushButton*>())
+                if (b->text() == QLatin1String("&Ok"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+        });
+        noModal<QFileDialog>([&](QFileDialog* f) {
+            dialogo = f;
+            f->selectFile(nome);
+            sim().cortarConexao(sim().conexaoPrincipal());
+            fim = QTest::qWaitFor([&] { return m_j->janela->getEstadoLogin() == 0 && !caixas().caixas.isEmpty(); },
+                                  kEspera);
+            if (dialogo && dialogo->isVisible())
+                dialogo->accept();  // the fault: the file would be taken after the end
+        });
+        QTest::mouseClick(varias, Qt::LeftButton);
+        QVERIFY(fim);
+        QVERIFY(!naCaixa);
+        QVERIFY(!dialogo || !dialogo->isVisible());
+        QCOMPARE(caixas().dialogosArquivo.size(), abertos + 1);
+        QVERIFY(QTest::qWaitFor([l] { return !l->isVisible(); }, kEspera));
+        QCOMPARE(pedidos(268).size(), antes);
+        QCOMPARE(caixas().caixas.size(), 1);
+        QCOMPARE(caixas().caixas.first().titulo, QStringLiteral("Falha na conexão"));
+        novaSessao();
+    }
+
     void importarVariasDizOQueHouve_data()
     {
         QTest::addColumn<QString>("servico");  // "responde", "recusa", "alarga" (its id too wide), "cala"

@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QElapsedTimer>
 #include <QInputDialog>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -377,6 +380,86 @@ private slots:
         QTRY_COMPARE(venceu.count(), 1);
         QVERIFY2(desdeQueFechou.elapsed() >= kLimiteMs, qPrintable(QString::number(desdeQueFechou.elapsed())));
         QVERIFY(!limite.isActive());
+    }
+
+    // The session's end closes every chooser of the presenter on screen as cancelled, whatever
+    // the operator had put in it: nothing chosen is taken. Real dialogs.
+    void sessaoFechaEscolhas_data()
+    {
+        QTest::addColumn<QString>("escolha");
+        for (const char* c : {"arquivo", "salvar", "pasta", "cor", "texto"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void sessaoFechaEscolhas()
+    {
+        QFETCH(QString, escolha);
+        apresentador a;
+        bool fechou = false;
+        naJanela([&](QDialog* d) {
+            if (auto* f = qobject_cast<QFileDialog*>(d))
+                f->selectFile(QDir::tempPath());
+            else if (auto* c = qobject_cast<QColorDialog*>(d))
+                c->setCurrentColor(Qt::blue);
+            else if (auto* t = qobject_cast<QInputDialog*>(d))
+                t->setTextValue(QStringLiteral("Rota nova"));
+            apresentador::encerrarPerguntas();
+            fechou = !d->isVisible();
+            if (!fechou)
+                d->accept();
+        });
+        const QString pasta = QDir::tempPath();
+        bool cancelado = false;
+        if (escolha == QLatin1String("arquivo"))
+            cancelado = a.abrirArquivo(nullptr, QStringLiteral("Escolha o arquivo"), pasta, QString()).isEmpty();
+        else if (escolha == QLatin1String("salvar"))
+            cancelado = a.salvarArquivo(nullptr, QStringLiteral("Salvar"), pasta, QString()).isEmpty();
+        else if (escolha == QLatin1String("pasta"))
+            cancelado = a.escolherPasta(nullptr, QStringLiteral("Pasta"), pasta).isEmpty();
+        else if (escolha == QLatin1String("cor"))
+            cancelado = !a.escolherCor(nullptr, Qt::red, QStringLiteral("Cor")).isValid();
+        else
+            cancelado = a.pedirTexto(nullptr, QStringLiteral("Nome"), QStringLiteral("Nome:"), QString()).isNull();
+        QVERIFY(fechou);
+        QVERIFY(cancelado);
+        QCOMPARE(apresentador::caixasNaTela(), 0);
+        QVERIFY(!limiteEspera::pausado());
+    }
+
+    // Whether to quit is the operator's question: the session's end leaves it up (a question
+    // asked over it meanwhile goes as "Não"), and its answer is the operator's.
+    void perguntaDoOperadorFica()
+    {
+        apresentador a;
+        bool ficou = false, outraFechou = false;
+        naJanela([&](QDialog* sair) {
+            naJanela([&](QDialog* outra) {
+                apresentador::encerrarPerguntas();
+                outraFechou = !outra->isVisible();
+                ficou = sair->isVisible();
+                if (!outraFechou)
+                    fechar(outra);
+            });
+            QVERIFY(!a.perguntar(sair, QStringLiteral("nelvi"), QStringLiteral("Descartar?")));
+            QTest::keyClick(sair, Qt::Key_Return);  // "Sim", its default
+        });
+        bool sim = false;
+        {
+            const apresentador::doOperador doOperador;
+            sim = a.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?"));
+        }
+        QVERIFY(outraFechou);
+        QVERIFY(ficou);
+        QVERIFY(sim);
+        QCOMPARE(apresentador::caixasNaTela(), 0);
+        // The next question is the session's again.
+        naJanela([&](QDialog* d) {
+            apresentador::encerrarPerguntas();
+            ficou = d->isVisible();
+            if (ficou)
+                fechar(d);
+        });
+        QVERIFY(!a.perguntar(nullptr, QStringLiteral("nelvi"), QStringLiteral("Sair?")));
+        QVERIFY(!ficou);
     }
 
     // The session's end closes every question of the presenter on screen as its negative answer

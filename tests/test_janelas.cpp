@@ -513,7 +513,7 @@ private slots:
     }
 
     // A logoff leaves nothing of the session: every window the main window keeps, opened
-    // from its menus with the session's lists in, closes; its lists and fields hold no more
+    // from its menus with the session's lists in and its filters typed in, closes; its lists and fields hold no more
     // than when it was built, so opened again for the next login it shows nothing of this one
     // until its own lists come; nothing of it still ticks.
     void logoffFechaEEsvazia()
@@ -527,6 +527,17 @@ private slots:
             }
         const QStringList abertas = abrirTodas();
         QVERIFY2(abertas.size() >= 40, qPrintable(abertas.join(' ')));
+        QVERIFY(esperarOcioso(*m_sim, m_janela.get()));
+        // What the operator typed in a window's filter is the session's too.
+        QStringList filtros;
+        for (QWidget* w : janelasFilhas())
+            for (QLineEdit* f : w->findChildren<QLineEdit*>())
+                if (f->objectName().contains(QLatin1String("iltro"), Qt::CaseInsensitive) && f->isVisible()
+                    && f->isEnabled() && !f->isReadOnly()) {
+                    QTest::keyClicks(f, QStringLiteral("zq"));
+                    filtros << f->objectName();
+                }
+        QVERIFY2(filtros.contains(QStringLiteral("ledFiltroNome")), qPrintable(filtros.join(' ')));
         QVERIFY(esperarOcioso(*m_sim, m_janela.get()));
         m_caixas->caixas.clear();
         m_caixas->respostas << QMessageBox::Yes;

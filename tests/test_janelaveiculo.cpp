@@ -34,6 +34,7 @@
 #include "ui/common/esperaresposta.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/veucarregamento.h"
+#include "ui/commands/smenudefuncoes.h"
 #include "vigialaco.h"
 #include "vistaregistro.h"
 #include "modal.h"
@@ -463,6 +464,127 @@ private slots:
         QTRY_COMPARE(caixas->caixas.size(), 1);  // the window's one box, a turn later
         QVERIFY(caixas->caixas.first().texto.contains(QStringLiteral("Indisponível")));
         vei->reject();
+    }
+
+    // An opening that fails leaves the window under its sign, which says what it lacks: no page
+    // behind it scrolls.
+    void falhaSemRolagem()
+    {
+        const uint32_t id = comCamera();
+        vei->reject();
+        sim->roteiroRecusar(131, QStringLiteral("Indisponível"));
+        const auto limpar = qScopeGuard([&] { sim->roteiroLimpar(131); });
+        emit grade->doubleClicked(selecionar(id));
+        QVERIFY(QTest::qWaitFor([&] { return esperaAbertura::da(vei)->falhou(); }, kEspera));
+        QTRY_VERIFY(!caixas->caixas.isEmpty());
+        QStringList barras;
+        for (const QScrollBar* b : vei->findChildren<QScrollBar*>())
+            if (b->isVisible())
+                barras << caminhoDe(b) + (b->orientation() == Qt::Horizontal ? QStringLiteral(" horizontal") : QStringLiteral(" vertical"));
+        QVERIFY2(barras.isEmpty(), qPrintable(barras.join(QLatin1Char(' '))));
+        vei->reject();
+        caixas->caixas.clear();
+    }
+
+    static QString caminhoDe(const QWidget* w)
+    {
+        QStringList nomes;
+        for (; w; w = w->parentWidget())
+            nomes.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+        return nomes.join(QLatin1Char('/'));
+    }
+    // A vehicle of the fleet whose window has the picture page.
+    uint32_t comCamera() const
+    {
+        for (const simVeiculo& v : sim->frota().veiculos())
+            if (v.cameras > 0 && v.equipModelo == 1)
+                return v.id;
+        return 0;
+    }
+    // The sign over the picture page.
+    veuCarregamento* veuImagem() const
+    {
+        return w<QWidget>("tabImagem")->findChild<veuCarregamento*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    // "Ver última imagem" from the function menu, the picture slow, refused or unreadable: only
+    // the picture fails. The window keeps the vehicle's data, its picture page says what it
+    // lacks, and one box, titled with the plate, names the picture. A picture that comes after
+    // the data shows on its page.
+    void imagemFalhaSoAImagem_data()
+    {
+        QTest::addColumn<QString>("caso");
+        for (const char* c : {"esgotada", "recusada", "ilegível", "tarde"})
+            QTest::newRow(c) << QString::fromUtf8(c);
+    }
+    void imagemFalhaSoAImagem()
+    {
+        QFETCH(QString, caso);
+        const uint32_t id = comCamera();
+        QVERIFY(id != 0);
+        vei->reject();
+        caixas->caixas.clear();
+        if (caso == QLatin1String("recusada"))
+            sim->roteiroRecusar(144, QStringLiteral("Câmera desligada"));
+        else if (caso == QStringLiteral("ilegível"))  // a picture that cannot be decoded
+            sim->roteiroResponder(144, [](const simQuadro&) {
+                return simcodec::construtor().texto(QStringLiteral("01/05/2024 10:00:00")).u32(4).bytes() + "nada";
+            });
+        else
+            sim->roteiroSilenciar(144);
+        const auto limpar = qScopeGuard([&] { sim->roteiroLimpar(144); });
+        const int antes = pedidos(144).size();
+        selecionar(id);
+        std::unique_ptr<sMenuDeFuncoes> menu(sMenuDeFuncoes::montar(grade, conf.get(), conf->getVeiculo(id)));
+        QAction* ver = nullptr;
+        QList<QAction*> acoes = menu->actions();
+        while (!acoes.isEmpty()) {
+            QAction* a = acoes.takeFirst();
+            if (a->menu())
+                acoes << a->menu()->actions();
+            else if (a->text().remove(QLatin1Char('&')) == QStringLiteral("Ver última imagem"))
+                ver = a;
+        }
+        QVERIFY(ver && ver->isEnabled());
+        ver->trigger();
+        QVERIFY(esperarPedido(144, antes + 1));
+        QVERIFY(QTest::qWaitFor([&] { return carregada(vei) && vei->getVeioid() == id; }, kEspera));
+        const QString placa = conf->getVeiculo(id).getVeiplaca();
+        QCOMPARE(w<QLineEdit>("ledtPlaca")->text(), placa);
+        QCOMPARE(abaAtual(), QStringLiteral("tabImagem"));
+        esperaAbertura* e = esperaAbertura::da(vei);
+        if (caso == QLatin1String("tarde")) {
+            QVERIFY(veuImagem()->isVisible() && !veuImagem()->falhou());
+            QVERIFY(w<QLabel>("lblImagem")->pixmap(Qt::ReturnByValue).isNull());
+            sim->responderEmbutido(pedidos(144).last());
+            QVERIFY(QTest::qWaitFor([&] { return !w<QLabel>("lblImagem")->pixmap(Qt::ReturnByValue).isNull(); },
+                                    kEspera));
+            QCOMPARE(w<QLabel>("lblImagemData")->text(), simJanelaVeiculo::dataImagem(id));
+            QVERIFY(!veuImagem()->isVisible());
+            QVERIFY(visivel("btnSalvarImagem"));
+            QVERIFY(caixas->caixas.isEmpty());
+            return;
+        }
+        std::unique_ptr<limiteCurto<esperaAbertura>> curto;
+        if (caso == QLatin1String("esgotada"))
+            curto = std::make_unique<limiteCurto<esperaAbertura>>(e, 100, -1);
+        QVERIFY(QTest::qWaitFor([&] { return veuImagem()->falhou(); }, kEspera));
+        QCOMPARE(veuImagem()->texto(), QStringLiteral("Última imagem do veículo não carregada."));
+        QVERIFY(veuImagem()->isVisible());
+        QTRY_COMPARE(caixas->caixas.size(), 1);
+        const caixaGravada c = caixas->caixas.first();
+        QCOMPARE(c.titulo, placa);
+        const QString inicio = caso == QLatin1String("esgotada") ? QStringLiteral("Última imagem do veículo não carregada.\n")
+                                                                 : QStringLiteral("Última imagem do veículo não carregada: ");
+        QVERIFY2(c.texto.startsWith(inicio), qPrintable(c.texto));
+        if (caso == QLatin1String("recusada"))
+            QVERIFY(c.texto.endsWith(QStringLiteral("Câmera desligada")));
+        // The window is not failed: its data stay, and its other pages open.
+        QVERIFY(!e->falhou());
+        QCOMPARE(w<QLineEdit>("ledtPlaca")->text(), placa);
+        QVERIFY(abaAtiva("tabDados"));
+        QVERIFY(w<QLabel>("lblImagem")->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!visivel("btnSalvarImagem"));
     }
 
     // What the window shows of a vehicle, on each of its pages and in its occurrence panels.

@@ -532,6 +532,26 @@ private slots:
         QTRY_COMPARE(caixasDeFalha().size(), 1);
     }
 
+    // Whether to quit is the operator's question: a service lost while it is up leaves it up,
+    // the loss told over it, and "Não" keeps the program open.
+    void sairPerguntaFicaNaQueda()
+    {
+        respostasDoLogin();
+        auto j = abrir(QStringLiteral("teste"), QStringLiteral("teste"), QStringLiteral("teste"));
+        QVERIFY(loginTerminou(*j));
+        QVERIFY(esperarOcioso(*m_sim, j.get()));
+        bool perdida = false;
+        m_caixas->segurar(QStringLiteral("Tem certeza que deseja sair do sistema?"), [&] {
+            m_sim->cortarConexao(m_sim->conexaoPrincipal());
+            perdida = QTest::qWaitFor([&] { return j->getEstadoLogin() == 0 && !caixasDeFalha().isEmpty(); }, kEspera);
+        }, QMessageBox::No);
+        j->actSair->trigger();
+        QVERIFY(perdida);
+        QVERIFY(!m_caixas->encerradaPelaSessao);
+        QVERIFY(j->isVisible());
+        QCOMPARE(caixasDeFalha().size(), 1);
+    }
+
     // The session ended by a loss through either connection (closed, or out of step: a frame type
     // or an answer's code no frame has), or by the operator's logoff. One rule for both ends: both
     // connections are closed as the session's, and what work of the ended session asks afterwards

@@ -302,6 +302,7 @@ private slots:
             novoSimulador({QStringLiteral("MTC"), QStringLiteral("MTC600"), QStringLiteral("LMU carga")});
             j = janela(true);
             QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), 1, kEspera);
+            QTRY_VERIFY(j->menuCadastro->menuAction()->isEnabled() && j->menuRelatorios->menuAction()->isEnabled());
             m_caixas->respostas << QMessageBox::Yes;
             j->logar();
             QCOMPARE(j->getEstadoLogin(), 0);
@@ -372,6 +373,16 @@ private slots:
                 if (w->isWindow() && w->isVisible())
                     w->close();
         }
+        // A menu of the bar with nothing to offer is off: opened, it would be an empty box that
+        // holds every shortcut of the window until closed.
+        for (QAction* m : j->menuBar()->actions()) {
+            bool alguma = false;
+            for (const QAction* a : m->menu() ? m->menu()->actions() : QList<QAction*>())
+                alguma = alguma || (!a->isSeparator() && a->isVisible());
+            if (m->menu() && !alguma && m->isEnabled())
+                falhas << m->text() + QStringLiteral(": an empty menu on");
+        }
+        QVERIFY(!j->menuCadastro->menuAction()->isEnabled());
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
         QVERIFY2(entradas.size() >= 30 && acionadas >= 10,
                  qPrintable(QStringLiteral("%1 of %2").arg(acionadas).arg(entradas.size())));

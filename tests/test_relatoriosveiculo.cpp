@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QAbstractTextDocumentLayout>
@@ -39,6 +40,7 @@
 #include "core/fusohorario.h"
 #include "core/cliconf.h"
 #include "janelasim.h"
+#include "platform/areatela.h"
 #include "net/tcpclient.h"
 #include "sessaoteste.h"
 #include "simcodec.h"
@@ -191,6 +193,24 @@ private slots:
     void cleanup() { m_j.reset(); }
 
     // ---- positions report
+
+    // Ctrl+D on a 1366x768 screen: the positions' table fits the window, which fits the
+    // screen; nothing scrolls sideways.
+    void posicoesCabemNaTela()
+    {
+        areaTela::fixar(QRect(0, 0, 1366, 768));
+        const auto fim = qScopeGuard([] { areaTela::fixar(QRect()); });
+        auto* atalho = janela()->findChild<QShortcut*>(QStringLiteral("atalhoUltimasPosicoes"));
+        grade()->selectRow(0);
+        emit atalho->activated();
+        auto* f = janela()->findChild<frmRelatorioPosicoes*>();
+        QTRY_VERIFY_WITH_TIMEOUT(carregada(f), kEspera);
+        auto* visor = f->findChild<visorDocumento*>();
+        QTRY_VERIFY(visor->document()->blockCount() > 1);
+        QVERIFY2(f->frameGeometry().width() <= 1366, qPrintable(QString::number(f->frameGeometry().width())));
+        QVERIFY2(visor->horizontalScrollBar()->maximum() == 0,
+                 qPrintable(QStringLiteral("%1 in %2").arg(visor->document()->size().width()).arg(visor->viewport()->width())));
+    }
 
     // Ctrl+D asks for the selected vehicle's last positions; the accepted answer shows the
     // window with the stored rows; "&Mapa" draws them and "&Imprimir" prints when accepted.
@@ -654,6 +674,7 @@ private slots:
         QCOMPARE(lidas, datas);
         QTextDocument umaVez;
         umaVez.setHtml(html);
+        frmRelatorioPosicoes::cabecalhoSemHifen(&umaVez);
         const visorDocumento* texto = f.findChild<visorDocumento*>();
         QCOMPARE(texto->toPlainText(), umaVez.toPlainText());
         QCOMPARE(texto->document()->defaultFont(), texto->font());
@@ -681,13 +702,13 @@ private slots:
         QTRY_COMPARE(gerado.size(), 1);
         visorDocumento* visor = f.findChild<visorDocumento*>();
 
-        QTextEdit editor;  // with words whole and the headings on one line, as the viewer has them
+        QTextEdit editor;  // with words whole, as the viewer has them
         editor.setReadOnly(true);
-        editor.zoomIn(4);
+        editor.zoomIn(3);
         editor.setWordWrapMode(QTextOption::WordWrap);
         editor.resize(visor->size());
         editor.setHtml(f.html());
-        frmRelatorioPosicoes::cabecalhoEmUmaLinha(editor.document());
+        frmRelatorioPosicoes::cabecalhoSemHifen(editor.document());
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor, kEspera));
         QCOMPARE(visor->viewport()->size(), editor.viewport()->size());
@@ -710,7 +731,7 @@ private slots:
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setOutputFileName(doEditor);
         QTextEdit papel;  // on paper the table keeps to the page, as a plain editor prints it
-        papel.zoomIn(4);
+        papel.zoomIn(3);
         papel.setHtml(f.html());
         papel.document()->print(&impressora);
         QVERIFY(paginasPdf(doEditor) > 3);
@@ -807,9 +828,9 @@ private slots:
         QCOMPARE(gerado.size(), 1);
     }
 
-    // No number or word is broken inside its cell and each heading keeps to one line, in the
-    // three languages, at the screen's width and at a narrow one: the table is laid out as wide
-    // as they need, and the viewer scrolls sideways to all of it.
+    // No number or word is broken inside its cell, a heading's included, in the three languages,
+    // at the screen's width and at a narrow one: the table is laid out as wide as they need, and
+    // the viewer scrolls sideways to all of it.
     void celulasInteiras_data()
     {
         QTest::addColumn<QString>("idioma");
@@ -848,7 +869,6 @@ private slots:
         QVERIFY(tabela);
         const QSizeF tamanho = d->documentLayout()->documentSize();  // laid out
         QCOMPARE(tabela->rows(), 6);  // title, plate, headings and three positions
-        const int linhaCabecalho = 2;
         QStringList partidos;
         for (int r = 0; r < tabela->rows(); ++r) {
             for (int c = 0; c < tabela->columns(); ++c) {
@@ -859,8 +879,6 @@ private slots:
                     if (b.position() > cel.lastCursorPosition().position())
                         break;
                     const QTextLayout* l = b.layout();
-                    if (r == linhaCabecalho && l->lineCount() != 1)
-                        partidos << QStringLiteral("heading \"%1\" on %2 lines").arg(b.text()).arg(l->lineCount());
                     // A line may only begin after a blank: anywhere else it splits a word.
                     for (int i = 1; i < l->lineCount(); ++i) {
                         const int inicio = l->lineAt(i).textStart();

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,6 +62,7 @@
 #include "ui/grid/modelomonitor.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/main/frmmain.h"
+#include "ui/map/smapa.h"
 #include "ui/common/ajustadorjanelas.h"
 #include "ui/common/textosinteiros.h"
 
@@ -82,6 +84,29 @@ bool alheio(const QWidget* w)
         if (p->property("textosInteirosDispensa").toBool() || p->inherits("QComboBoxPrivateContainer"))
             return true;
     return false;
+}
+
+// "window: key: text | text" for each key that two controls shown together in `janela` take (a
+// button's, or a label's that hands it to its field): pressed, it would move between them and
+// press neither.
+QStringList teclasRepetidas(QWidget* janela)
+{
+    QMap<QString, QStringList> porTecla;
+    const auto anotar = [&](const QWidget* w, const QString& texto) {
+        const QKeySequence tecla = QKeySequence::mnemonic(texto);
+        if (w->window() == janela && visivel(w) && !tecla.isEmpty())
+            porTecla[tecla.toString()] << texto;
+    };
+    for (const QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+        anotar(b, b->text());
+    for (const QLabel* l : janela->findChildren<QLabel*>())
+        if (l->buddy())
+            anotar(l, l->text());
+    QStringList r;
+    for (auto i = porTecla.cbegin(); i != porTecla.cend(); ++i)
+        if (i->size() > 1)
+            r << nome(janela) + QStringLiteral(": ") + i.key() + QStringLiteral(": ") + i->join(QStringLiteral(" | "));
+    return r;
 }
 
 // Texts cut in `janela`: each finding names the widget, what it shows and what it needs.
@@ -410,6 +435,13 @@ class TestTextos : public QObject
                 QTest::qWait(0);
             }
         }
+        // The docked map's registers (the map's own actions; the rest are its tool bar's).
+        for (sMapa* mapa : m->findChildren<sMapa*>())
+            for (QAction* a : mapa->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+                if (a->isEnabled() && !a->menu()) {
+                    a->trigger();
+                    QTest::qWait(0);
+                }
         auto* grade = m->findChild<tabelaMonitor*>();
         QSet<QPair<int, int>> tipos;
         for (int r = 0; r < grade->model()->rowCount() && tipos.size() < 4; ++r) {
@@ -822,7 +854,7 @@ private slots:
         janelaSim j(cfg);
         j.conf->setAreaTrabalho(std::make_unique<areaTrabalhoGravador>());
         const bool logado = j.entrar();
-        QStringList cortados, emPortugues, menus;
+        QStringList cortados, emPortugues, menus, repetidas;
         int janelas = 0;
         if (logado) {
             j.caixas->respostas.clear();
@@ -838,6 +870,7 @@ private slots:
                     return;
                 }
                 cortados << cortes(janela);
+                repetidas << teclasRepetidas(janela);
                 // Each page of its tabs in turn.
                 for (QTabWidget* abas : janela->findChildren<QTabWidget*>()) {
                     if (!visivel(abas))
@@ -848,6 +881,7 @@ private slots:
                         abas->setCurrentIndex(i);
                         if (carregada(j, janela, true))
                             cortados << cortes(janela);
+                        repetidas << teclasRepetidas(janela);
                     }
                 }
                 for (QString t : textosDe(janela)) {
@@ -874,6 +908,8 @@ private slots:
         QVERIFY2(janelas >= 50, qPrintable(QString::number(janelas)));
         cortados.removeDuplicates();
         emPortugues.removeDuplicates();
+        repetidas.removeDuplicates();
+        QVERIFY2(repetidas.isEmpty(), qPrintable(repetidas.join('\n')));
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join('\n')));
         QVERIFY2(emPortugues.isEmpty(), qPrintable(emPortugues.join('\n')));
     }

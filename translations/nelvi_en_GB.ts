@@ -2330,14 +2330,6 @@ Details: </translation>
         <translation>Error obtaining the map image.</translation>
     </message>
     <message>
-        <source>última imagem</source>
-        <translation>last image</translation>
-    </message>
-    <message>
-        <source>Erro ao obter a última imagem.</source>
-        <translation>Error fetching the last image.</translation>
-    </message>
-    <message>
         <source>Grupo Atual</source>
         <translation>Current Group</translation>
     </message>
@@ -4221,7 +4213,7 @@ Details: </translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
+        <translation>Ca&amp;ncel</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
@@ -4386,12 +4378,12 @@ Details: </translation>
         <translation>Duplicate</translation>
     </message>
     <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
     </message>
 </context>
 <context>
@@ -7408,10 +7400,6 @@ Once it is added, search again with the interval you want to see it!</translatio
         <translation>Onboard point groups</translation>
     </message>
     <message>
-        <source>&amp;Alvo</source>
-        <translation>&amp;Target</translation>
-    </message>
-    <message>
         <source>&amp;Adicionar</source>
         <translation>&amp;Add</translation>
     </message>
@@ -7499,16 +7487,16 @@ Once it is added, search again with the interval you want to see it!</translatio
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>A point group must be selected!</translation>
     </message>
+    <message>
+        <source>A&amp;lvo</source>
+        <translation>&amp;Target</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrupoAreasAVD</name>
     <message>
         <source>Cadastro de Grupo de áreas AVD embarcadas</source>
         <translation>Onboard AVD area groups</translation>
-    </message>
-    <message>
-        <source>&amp;Embarcar</source>
-        <translation>&amp;Embark</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
@@ -7610,6 +7598,10 @@ Once it is added, search again with the interval you want to see it!</translatio
         <source>Veí­culo deve ser selecionado para a desembarcação</source>
         <translation>A vehicle must be selected for the removal</translation>
     </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbark</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrupoComando</name>
@@ -7632,10 +7624,6 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>&amp;Aplicar</source>
-        <translation>A&amp;pply</translation>
     </message>
     <message>
         <source>Executar o início de operação</source>
@@ -7700,6 +7688,10 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>no veículo</source>
         <translation>on vehicle</translation>
+    </message>
+    <message>
+        <source>A&amp;plicar</source>
+        <translation>A&amp;pply</translation>
     </message>
 </context>
 <context>
@@ -7782,10 +7774,6 @@ Once it is added, search again with the interval you want to see it!</translatio
     <message>
         <source>Salva</source>
         <translation>Saved</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Tabela de Feriados "%1" com Sucesso!</source>
@@ -8280,7 +8268,7 @@ Mirabeck classes.</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
+        <translation>Ca&amp;ncel</translation>
     </message>
     <message>
         <source>Título: </source>
@@ -8485,6 +8473,14 @@ This action %3 any change to the layout</translation>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>A text must be typed to filter!</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
     </message>
 </context>
 <context>
@@ -8893,10 +8889,6 @@ This action %3 any change to the layout</translation>
         <translation>&amp;Select all</translation>
     </message>
     <message>
-        <source>E&amp;xibir no mapa</source>
-        <translation>S&amp;how on map</translation>
-    </message>
-    <message>
         <source>&amp;Remover do mapa</source>
         <translation>&amp;Remove from map</translation>
     </message>
@@ -8923,6 +8915,10 @@ This action %3 any change to the layout</translation>
     <message>
         <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
         <translation>Are you sure you want to delete this/these point(s)?</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>S&amp;how on map</translation>
     </message>
 </context>
 <context>
@@ -8962,14 +8958,6 @@ This action %3 any change to the layout</translation>
     <message>
         <source>&amp;Importar e plotar...</source>
         <translation>&amp;Import and plot...</translation>
-    </message>
-    <message>
-        <source>&amp;Importar várias...</source>
-        <translation>Import &amp;several...</translation>
-    </message>
-    <message>
-        <source>&amp;Ajuda</source>
-        <translation>&amp;Help</translation>
     </message>
     <message>
         <source> Raio: </source>
@@ -9131,6 +9119,14 @@ This action %3 any change to the layout</translation>
         <source>Nenhuma rota encontrada no arquivo "%1". Cada rota precisa estar em uma pasta (Folder) e ter um elemento coordinates com ao menos dois pontos (longitude,latitude).</source>
         <translation>No route found in the file "%1". Each route must be in a folder (Folder) and have a coordinates element with at least two points (longitude,latitude).</translation>
     </message>
+    <message>
+        <source>Importar &amp;várias...</source>
+        <translation>Import &amp;several...</translation>
+    </message>
+    <message>
+        <source>Aj&amp;uda</source>
+        <translation>&amp;Help</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>
@@ -9197,10 +9193,6 @@ add a new route with the settings you want.</translation>
     <message>
         <source>&amp;Nome da rota:</source>
         <translation>Route &amp;name:</translation>
-    </message>
-    <message>
-        <source>&amp;Tolerância (m):</source>
-        <translation>&amp;Tolerance (m):</translation>
     </message>
     <message>
         <source>Ação:</source>
@@ -9305,6 +9297,10 @@ add a new route with the settings you want.</translation>
     <message>
         <source>Nome %1 já utilizado!</source>
         <translation>Name %1 already used!</translation>
+    </message>
+    <message>
+        <source>T&amp;olerância (m):</source>
+        <translation>T&amp;olerance (m):</translation>
     </message>
 </context>
 <context>
@@ -9685,7 +9681,7 @@ The change will only apply to new embarks
     </message>
     <message>
         <source>&amp;Cancelar comando</source>
-        <translation>&amp;Cancel command</translation>
+        <translation>Cancel co&amp;mmand</translation>
     </message>
     <message>
         <source>Cancelar Comando</source>
@@ -13643,10 +13639,6 @@ Please try again!</translation>
         <translation>Updated</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>Schedule %1 successfully!</translation>
     </message>
@@ -14005,7 +13997,7 @@ Check it and embark again!</translation>
     </message>
     <message>
         <source>&amp;Senha atual:</source>
-        <translation>&amp;Current password:</translation>
+        <translation>C&amp;urrent password:</translation>
     </message>
     <message>
         <source>&amp;Nova senha:</source>
@@ -14419,6 +14411,10 @@ Open the window again to try once more.</translation>
     <message>
         <source>Não é possí­vel calcular contra-senha para este teclado!</source>
         <translation>The counter-password cannot be computed for this keyboard!</translation>
+    </message>
+    <message>
+        <source>Última imagem do veículo não carregada</source>
+        <translation>Last picture of the vehicle not loaded</translation>
     </message>
 </context>
 <context>
@@ -17862,10 +17858,6 @@ The limit of layouts is 15.</translation>
         <translation>Select the hour meter value you want!</translation>
     </message>
     <message>
-        <source>Horí­metro (minutos):</source>
-        <translation>Hour meter (minutes):</translation>
-    </message>
-    <message>
         <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
         <translation>Do you really want to reset the alarm clearing the security profile for vehicle </translation>
     </message>
@@ -17888,6 +17880,10 @@ The limit of layouts is 15.</translation>
     <message>
         <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</source>
         <translation>A block command cannot be sent to a moving vehicle with a dry-contact (haltvolter) block!</translation>
+    </message>
+    <message>
+        <source>Horímetro (minutos):</source>
+        <translation>Hour meter (minutes):</translation>
     </message>
 </context>
 <context>

@@ -2330,14 +2330,6 @@ Detalles: </translation>
         <translation>Error al obtener la imagen del mapa.</translation>
     </message>
     <message>
-        <source>última imagem</source>
-        <translation>última imagen</translation>
-    </message>
-    <message>
-        <source>Erro ao obter a última imagem.</source>
-        <translation>Error al obtener la última imagen.</translation>
-    </message>
-    <message>
         <source>Grupo Atual</source>
         <translation>Grupo Actual</translation>
     </message>
@@ -4221,7 +4213,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
@@ -4386,12 +4378,12 @@ Detalles: </translation>
         <translation>Duplicar</translation>
     </message>
     <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
     </message>
 </context>
 <context>
@@ -7008,7 +7000,7 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     </message>
     <message>
         <source>A&amp;tualizar</source>
-        <translation>A&amp;ctualizar</translation>
+        <translation>Ac&amp;tualizar</translation>
     </message>
     <message>
         <source>Alertas:</source>
@@ -7408,10 +7400,6 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <translation>Registro de grupos de puntos embarcados</translation>
     </message>
     <message>
-        <source>&amp;Alvo</source>
-        <translation>&amp;Objetivo</translation>
-    </message>
-    <message>
         <source>&amp;Adicionar</source>
         <translation>&amp;Agregar</translation>
     </message>
@@ -7499,16 +7487,16 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>¡Debe seleccionarse un grupo de puntos!</translation>
     </message>
+    <message>
+        <source>A&amp;lvo</source>
+        <translation>&amp;Objetivo</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrupoAreasAVD</name>
     <message>
         <source>Cadastro de Grupo de áreas AVD embarcadas</source>
         <translation>Registro de grupos de áreas AVD embarcadas</translation>
-    </message>
-    <message>
-        <source>&amp;Embarcar</source>
-        <translation>&amp;Embarcar</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
@@ -7610,6 +7598,10 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
         <source>Veí­culo deve ser selecionado para a desembarcação</source>
         <translation>Debe seleccionarse un vehículo para el desembarque</translation>
     </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrupoComando</name>
@@ -7632,10 +7624,6 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Aplicar</source>
-        <translation>A&amp;plicar</translation>
     </message>
     <message>
         <source>Executar o início de operação</source>
@@ -7700,6 +7688,10 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>no veículo</source>
         <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>A&amp;plicar</source>
+        <translation>A&amp;plicar</translation>
     </message>
 </context>
 <context>
@@ -7782,10 +7774,6 @@ Una vez incluida, para verla debe hacer una nueva consulta con el intervalo que 
     <message>
         <source>Salva</source>
         <translation>Guardada</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Tabela de Feriados "%1" com Sucesso!</source>
@@ -8280,7 +8268,7 @@ clases Mirabeck.</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message>
         <source>Título: </source>
@@ -8485,6 +8473,14 @@ Esta acción %3 cualquier cambio en el layout</translation>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>¡Es necesario escribir un texto para filtrar!</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
     </message>
 </context>
 <context>
@@ -8893,10 +8889,6 @@ Esta acción %3 cualquier cambio en el layout</translation>
         <translation>&amp;Seleccionar todos</translation>
     </message>
     <message>
-        <source>E&amp;xibir no mapa</source>
-        <translation>Mo&amp;strar en el mapa</translation>
-    </message>
-    <message>
         <source>&amp;Remover do mapa</source>
         <translation>&amp;Quitar del mapa</translation>
     </message>
@@ -8923,6 +8915,10 @@ Esta acción %3 cualquier cambio en el layout</translation>
     <message>
         <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
         <translation>¿Está seguro de que desea eliminar este(s) punto(s)?</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>Mostrar en el &amp;mapa</translation>
     </message>
 </context>
 <context>
@@ -8962,14 +8958,6 @@ Esta acción %3 cualquier cambio en el layout</translation>
     <message>
         <source>&amp;Importar e plotar...</source>
         <translation>&amp;Importar y trazar...</translation>
-    </message>
-    <message>
-        <source>&amp;Importar várias...</source>
-        <translation>Importar &amp;varias...</translation>
-    </message>
-    <message>
-        <source>&amp;Ajuda</source>
-        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source> Raio: </source>
@@ -9131,6 +9119,14 @@ Esta acción %3 cualquier cambio en el layout</translation>
         <source>Nenhuma rota encontrada no arquivo "%1". Cada rota precisa estar em uma pasta (Folder) e ter um elemento coordinates com ao menos dois pontos (longitude,latitude).</source>
         <translation>No se encontró ninguna ruta en el archivo "%1". Cada ruta debe estar en una carpeta (Folder) y tener un elemento coordinates con al menos dos puntos (longitud,latitud).</translation>
     </message>
+    <message>
+        <source>Importar &amp;várias...</source>
+        <translation>Importar &amp;varias...</translation>
+    </message>
+    <message>
+        <source>Aj&amp;uda</source>
+        <translation>A&amp;yuda</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>
@@ -9197,10 +9193,6 @@ efectúe un nuevo registro con las configuraciones deseadas.</translation>
     <message>
         <source>&amp;Nome da rota:</source>
         <translation>&amp;Nombre de la ruta:</translation>
-    </message>
-    <message>
-        <source>&amp;Tolerância (m):</source>
-        <translation>&amp;Tolerancia (m):</translation>
     </message>
     <message>
         <source>Ação:</source>
@@ -9305,6 +9297,10 @@ efectúe un nuevo registro con las configuraciones deseadas.</translation>
     <message>
         <source>Nome %1 já utilizado!</source>
         <translation>¡Nombre %1 ya utilizado!</translation>
+    </message>
+    <message>
+        <source>T&amp;olerância (m):</source>
+        <translation>T&amp;olerancia (m):</translation>
     </message>
 </context>
 <context>
@@ -9685,7 +9681,7 @@ El cambio será válido solo para nuevos embarques
     </message>
     <message>
         <source>&amp;Cancelar comando</source>
-        <translation>&amp;Cancelar comando</translation>
+        <translation>Cancelar co&amp;mando</translation>
     </message>
     <message>
         <source>Cancelar Comando</source>
@@ -13643,10 +13639,6 @@ Tente novamente!</source>
         <translation>Actualizada</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>¡Programación %1 con éxito!</translation>
     </message>
@@ -14005,7 +13997,7 @@ Verifique y realice un nuevo embarque!</translation>
     </message>
     <message>
         <source>&amp;Senha atual:</source>
-        <translation>&amp;Contraseña actual:</translation>
+        <translation>Contraseña ac&amp;tual:</translation>
     </message>
     <message>
         <source>&amp;Nova senha:</source>
@@ -14419,6 +14411,10 @@ Abra la ventana de nuevo para intentar otra vez.</translation>
     <message>
         <source>Não é possí­vel calcular contra-senha para este teclado!</source>
         <translation>¡No es posible calcular la contraseña de respuesta para este teclado!</translation>
+    </message>
+    <message>
+        <source>Última imagem do veículo não carregada</source>
+        <translation>Última imagen del vehículo no cargada</translation>
     </message>
 </context>
 <context>
@@ -17862,10 +17858,6 @@ El límite de layouts es 15.</translation>
         <translation>¡Seleccione el valor del horómetro deseado!</translation>
     </message>
     <message>
-        <source>Horí­metro (minutos):</source>
-        <translation>Horómetro (minutos):</translation>
-    </message>
-    <message>
         <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
         <translation>¿Desea realmente reiniciar la alarma borrando el perfil de seguridad del vehículo </translation>
     </message>
@@ -17888,6 +17880,10 @@ El límite de layouts es 15.</translation>
     <message>
         <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</source>
         <translation>¡No es posible enviar un comando de bloqueo a un vehículo en movimiento con bloqueo de tipo seco (haltvolter)!</translation>
+    </message>
+    <message>
+        <source>Horímetro (minutos):</source>
+        <translation>Horómetro (minutos):</translation>
     </message>
 </context>
 <context>

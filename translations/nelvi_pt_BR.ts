@@ -2330,14 +2330,6 @@ Detalhes: </translation>
         <translation>Erro ao obter imagem do mapa.</translation>
     </message>
     <message>
-        <source>última imagem</source>
-        <translation>última imagem</translation>
-    </message>
-    <message>
-        <source>Erro ao obter a última imagem.</source>
-        <translation>Erro ao obter a última imagem.</translation>
-    </message>
-    <message>
         <source>Grupo Atual</source>
         <translation>Grupo Atual</translation>
     </message>
@@ -4386,12 +4378,12 @@ Detalhes: </translation>
         <translation>Duplicar</translation>
     </message>
     <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Excluir</translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
     </message>
 </context>
 <context>
@@ -7408,10 +7400,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Cadastro de grupo de pontos embarcados</translation>
     </message>
     <message>
-        <source>&amp;Alvo</source>
-        <translation>&amp;Alvo</translation>
-    </message>
-    <message>
         <source>&amp;Adicionar</source>
         <translation>&amp;Adicionar</translation>
     </message>
@@ -7499,16 +7487,16 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>Deve ser selecionado um grupo de pontos!</translation>
     </message>
+    <message>
+        <source>A&amp;lvo</source>
+        <translation>A&amp;lvo</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrupoAreasAVD</name>
     <message>
         <source>Cadastro de Grupo de áreas AVD embarcadas</source>
         <translation>Cadastro de Grupo de áreas AVD embarcadas</translation>
-    </message>
-    <message>
-        <source>&amp;Embarcar</source>
-        <translation>&amp;Embarcar</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
@@ -7610,6 +7598,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Veí­culo deve ser selecionado para a desembarcação</source>
         <translation>Veí­culo deve ser selecionado para a desembarcação</translation>
     </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrupoComando</name>
@@ -7632,10 +7624,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>&amp;Aplicar</source>
-        <translation>&amp;Aplicar</translation>
     </message>
     <message>
         <source>Executar o início de operação</source>
@@ -7700,6 +7688,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>no veículo</source>
         <translation>no veículo</translation>
+    </message>
+    <message>
+        <source>A&amp;plicar</source>
+        <translation>A&amp;plicar</translation>
     </message>
 </context>
 <context>
@@ -7782,10 +7774,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Salva</source>
         <translation>Salva</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Tabela de Feriados "%1" com Sucesso!</source>
@@ -8486,6 +8474,14 @@ Esta ação %3 qualquer alteração no layout</translation>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>É necessário digitar um texto para filtrar!</translation>
     </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
 </context>
 <context>
     <name>frmCadLoginDetalhe</name>
@@ -8893,10 +8889,6 @@ Esta ação %3 qualquer alteração no layout</translation>
         <translation>&amp;Selecionar todos</translation>
     </message>
     <message>
-        <source>E&amp;xibir no mapa</source>
-        <translation>E&amp;xibir no mapa</translation>
-    </message>
-    <message>
         <source>&amp;Remover do mapa</source>
         <translation>&amp;Remover do mapa</translation>
     </message>
@@ -8923,6 +8915,10 @@ Esta ação %3 qualquer alteração no layout</translation>
     <message>
         <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
         <translation>Tem certeza que deseja excluir este(s) ponto(s)?</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>Exi&amp;bir no mapa</translation>
     </message>
 </context>
 <context>
@@ -8962,14 +8958,6 @@ Esta ação %3 qualquer alteração no layout</translation>
     <message>
         <source>&amp;Importar e plotar...</source>
         <translation>&amp;Importar e plotar...</translation>
-    </message>
-    <message>
-        <source>&amp;Importar várias...</source>
-        <translation>&amp;Importar várias...</translation>
-    </message>
-    <message>
-        <source>&amp;Ajuda</source>
-        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source> Raio: </source>
@@ -9131,6 +9119,14 @@ Esta ação %3 qualquer alteração no layout</translation>
         <source>Nenhuma rota encontrada no arquivo "%1". Cada rota precisa estar em uma pasta (Folder) e ter um elemento coordinates com ao menos dois pontos (longitude,latitude).</source>
         <translation>Nenhuma rota encontrada no arquivo "%1". Cada rota precisa estar em uma pasta (Folder) e ter um elemento coordinates com ao menos dois pontos (longitude,latitude).</translation>
     </message>
+    <message>
+        <source>Importar &amp;várias...</source>
+        <translation>Importar &amp;várias...</translation>
+    </message>
+    <message>
+        <source>Aj&amp;uda</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>
@@ -9197,10 +9193,6 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     <message>
         <source>&amp;Nome da rota:</source>
         <translation>&amp;Nome da rota:</translation>
-    </message>
-    <message>
-        <source>&amp;Tolerância (m):</source>
-        <translation>&amp;Tolerância (m):</translation>
     </message>
     <message>
         <source>Ação:</source>
@@ -9305,6 +9297,10 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     <message>
         <source>Nome %1 já utilizado!</source>
         <translation>Nome %1 já utilizado!</translation>
+    </message>
+    <message>
+        <source>T&amp;olerância (m):</source>
+        <translation>T&amp;olerância (m):</translation>
     </message>
 </context>
 <context>
@@ -13643,10 +13639,6 @@ Tente novamente!</translation>
         <translation>Atualizado</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>Agendamento %1 com Sucesso!</translation>
     </message>
@@ -14418,6 +14410,10 @@ Abra a janela de novo para tentar outra vez.</translation>
     <message>
         <source>Não é possí­vel calcular contra-senha para este teclado!</source>
         <translation>Não é possí­vel calcular contra-senha para este teclado!</translation>
+    </message>
+    <message>
+        <source>Última imagem do veículo não carregada</source>
+        <translation>Última imagem do veículo não carregada</translation>
     </message>
 </context>
 <context>
@@ -17861,10 +17857,6 @@ Limite de layouts é 15.</translation>
         <translation>Selecione o valor do horí­metro desejado!</translation>
     </message>
     <message>
-        <source>Horí­metro (minutos):</source>
-        <translation>Horí­metro (minutos):</translation>
-    </message>
-    <message>
         <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </source>
         <translation>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí­culo </translation>
     </message>
@@ -17887,6 +17879,10 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</source>
         <translation>Não é possí­vel enviar um comando de bloqueio para um veí­culo em movimento com bloqueio do tipo seco (haltvolter)!</translation>
+    </message>
+    <message>
+        <source>Horímetro (minutos):</source>
+        <translation>Horímetro (minutos):</translation>
     </message>
 </context>
 <context>

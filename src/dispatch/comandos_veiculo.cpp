@@ -68,11 +68,11 @@ int comandos::ack_getUltimaImagem(tcpClient* conexao, uint16_t, uint16_t nrTicke
     QByteArray bytes;
     if (!conexao->lerBloco(bytes, tamanho, kMaxImagem))
         return 1;
+    // A picture that cannot be decoded is an answer that cannot be read: the wait on it ends
+    // now and says so once, naming whoever asked.
     QImage imagem;
-    if (!imagem.loadFromData(bytes)) {
-        m_conf->getApresentador().critico(nullptr, tr("última imagem"), tr("Erro ao obter a última imagem."));
-        return 0;
-    }
+    if (!imagem.loadFromData(bytes))
+        return 1;
     emit getUltimaImagemOk(nrTicket, latin1(data), QPixmap::fromImage(imagem));
     return 0;
 }

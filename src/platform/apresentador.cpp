@@ -22,6 +22,8 @@
 namespace {
 
 int g_sessoesEncerradas = 0;
+// How many boxes were up when the operator's own question was asked; -1: none is being asked.
+int g_nivelDoOperador = -1;
 
 QList<apresentador::naTela*>& naTelaAgora()
 {
@@ -131,6 +133,9 @@ bool jaAberta(QWidget* pai, const QString& titulo, const QString& texto, QMessag
 
 apresentador::naTela::naTela(std::function<void()> encerrar) : m_encerrar(std::move(encerrar))
 {
+    // The operator's question itself, not one asked over it meanwhile.
+    if (naTelaAgora().size() == g_nivelDoOperador)
+        m_encerrar = {};
     naTelaAgora() << this;
     limiteEspera::pausar();
 }
@@ -139,6 +144,16 @@ apresentador::naTela::~naTela()
 {
     naTelaAgora().removeOne(this);
     limiteEspera::retomar();
+}
+
+apresentador::doOperador::doOperador() : m_antes(g_nivelDoOperador)
+{
+    g_nivelDoOperador = naTelaAgora().size();
+}
+
+apresentador::doOperador::~doOperador()
+{
+    g_nivelDoOperador = m_antes;
 }
 
 int apresentador::sessoesEncerradas()
@@ -259,30 +274,69 @@ void apresentador::sobre(QWidget* pai, const QString& titulo, const QString& tex
     executar(caixa.get());
 }
 
+namespace {
+
+// A chooser of the presenter (a file, a folder, a colour, a text, a printer) runs until its
+// answer, or until the session ends: what the session opened goes with it, closed as cancelled,
+// so nothing chosen after its end is acted on. Made on the heap: a window deleted meanwhile
+// takes it along, and it counts as cancelled.
+template <class D>
+bool aceito(D* dialogo)
+{
+    const QPointer<D> vivo(dialogo);
+    int r = QDialog::Rejected;
+    {
+        const apresentador::naTela tela([vivo] {
+            if (vivo)
+                vivo->reject();
+        });
+        r = dialogo->exec();
+    }
+    return vivo && r == QDialog::Accepted;
+}
+
+QString arquivoEscolhido(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro,
+                         QFileDialog::AcceptMode modo, QFileDialog::FileMode tipo)
+{
+    QPointer<QFileDialog> d = new QFileDialog(pai, titulo, pasta, filtro);
+    d->setAcceptMode(modo);
+    d->setFileMode(tipo);
+    if (tipo == QFileDialog::Directory)
+        d->setOption(QFileDialog::ShowDirsOnly);
+    const bool ok = aceito(d.data());
+    const QString nome = ok && d ? d->selectedFiles().value(0) : QString();
+    delete d.data();
+    return nome;
+}
+
+}  // namespace
+
 QString apresentador::abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                    const QString& filtro)
 {
-    const naTela tela;
-    return QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);
+    return arquivoEscolhido(pai, titulo, pasta, filtro, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 QString apresentador::salvarArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                     const QString& filtro)
 {
-    const naTela tela;
-    return QFileDialog::getSaveFileName(pai, titulo, pasta, filtro);
+    return arquivoEscolhido(pai, titulo, pasta, filtro, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 QString apresentador::escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta)
 {
-    const naTela tela;
-    return QFileDialog::getExistingDirectory(pai, titulo, pasta);
+    return arquivoEscolhido(pai, titulo, pasta, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
 QColor apresentador::escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo)
 {
-    const naTela tela;
-    return QColorDialog::getColor(inicial, pai, titulo, QColorDialog::ShowAlphaChannel);
+    QPointer<QColorDialog> d = new QColorDialog(inicial, pai);
+    d->setWindowTitle(titulo);
+    d->setOptions(QColorDialog::ShowAlphaChannel);
+    const bool ok = aceito(d.data());
+    const QColor cor = ok && d ? d->selectedColor() : QColor();
+    delete d.data();
+    return cor;
 }
 
 bool caixasAbertas::trocar(const QString& antes, QMessageBox::Icon icone, const QString& titulo, const QString& texto,
@@ -329,15 +383,21 @@ bool apresentador::perguntar(QWidget* pai, const QString& titulo, const QString&
 QString apresentador::pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
                                  const QString& inicial)
 {
-    bool ok = false;
-    const naTela tela;
-    const QString texto = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, inicial, &ok);
+    QPointer<QInputDialog> d = new QInputDialog(pai);
+    d->setWindowTitle(titulo);
+    d->setLabelText(rotulo);
+    d->setTextEchoMode(QLineEdit::Normal);
+    d->setTextValue(inicial);
+    const bool ok = aceito(d.data());
+    const QString texto = ok && d ? d->textValue() : QString();
+    delete d.data();
     return ok ? (texto.isNull() ? QStringLiteral("") : texto) : QString();
 }
 
 bool apresentador::imprimir(QWidget* pai, QPrinter* impressora)
 {
-    QPrintDialog dialogo(impressora, pai);
-    const naTela tela;
-    return dialogo.exec() == QDialog::Accepted;
+    QPointer<QPrintDialog> d = new QPrintDialog(impressora, pai);
+    const bool ok = aceito(d.data());
+    delete d.data();
+    return ok;
 }

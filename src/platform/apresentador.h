@@ -73,10 +73,24 @@ public:
         friend class apresentador;
         std::function<void()> m_encerrar;
     };
+    // While this lives, the question asked is the operator's own, not the session's (whether to
+    // quit the program): the session's end leaves it up. A box opened over it meanwhile is not.
+    class doOperador
+    {
+    public:
+        doOperador();
+        ~doOperador();
+        doOperador(const doOperador&) = delete;
+        doOperador& operator=(const doOperador&) = delete;
+
+    private:
+        int m_antes;
+    };
     // The session ended: every question on screen closes as its negative answer ("&Não", the
-    // second of two named buttons, Escape), so nothing it would have done is done. A box that
-    // only tells stays up, and so do the boxes still waiting to show (apresentadorAdiado): they
-    // tell what happened.
+    // second of two named buttons, Escape), and every chooser (a file, a folder, a colour, a
+    // text, a printer) as cancelled, so nothing it would have done is done. The operator's own
+    // question (doOperador) stays. A box that only tells stays up, and so do the boxes still
+    // waiting to show (apresentadorAdiado): they tell what happened.
     static void encerrarPerguntas();
     static int caixasNaTela();  // boxes and dialogs up now
     static int sessoesEncerradas();  // how many times encerrarPerguntas ran

@@ -52,24 +52,31 @@ QMessageBox::StandardButton apresentadorGravador::mensagem(QMessageBox::Icon ico
     return r;
 }
 
-QString apresentadorGravador::abrirArquivo(QWidget*, const QString& titulo, const QString& pasta,
+QString apresentadorGravador::abrirArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
                                            const QString& filtro)
 {
     anotarLeitura("arquivo", titulo);
     dialogosArquivo << QStringList{titulo, pasta, filtro};
+    if (escolhasDeVerdade)
+        return apresentador::abrirArquivo(pai, titulo, pasta, filtro);
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
-QString apresentadorGravador::salvarArquivo(QWidget*, const QString& titulo, const QString& pasta, const QString&)
+QString apresentadorGravador::salvarArquivo(QWidget* pai, const QString& titulo, const QString& pasta,
+                                            const QString& filtro)
 {
     anotarLeitura("arquivo", titulo);
     propostas << pasta;
+    if (escolhasDeVerdade)
+        return apresentador::salvarArquivo(pai, titulo, pasta, filtro);
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
-QString apresentadorGravador::escolherPasta(QWidget*, const QString& titulo, const QString&)
+QString apresentadorGravador::escolherPasta(QWidget* pai, const QString& titulo, const QString& pasta)
 {
     anotarLeitura("pasta", titulo);
+    if (escolhasDeVerdade)
+        return apresentador::escolherPasta(pai, titulo, pasta);
     return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
 }
 
@@ -103,18 +110,22 @@ bool apresentadorGravador::escolher(QWidget* pai, const QString& titulo, const Q
     return r != QMessageBox::No && r != QMessageBox::Escape;
 }
 
-QColor apresentadorGravador::escolherCor(QWidget*, const QColor& inicial, const QString& titulo)
+QColor apresentadorGravador::escolherCor(QWidget* pai, const QColor& inicial, const QString& titulo)
 {
     anotarLeitura("cor", titulo);
     coresIniciais << inicial;
+    if (escolhasDeVerdade)
+        return apresentador::escolherCor(pai, inicial, titulo);
     return cores.isEmpty() ? QColor() : cores.takeFirst();
 }
 
-QString apresentadorGravador::pedirTexto(QWidget*, const QString& titulo, const QString& rotulo,
+QString apresentadorGravador::pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
                                          const QString& inicial)
 {
     anotarLeitura("texto", titulo);
     pedidosTexto << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + inicial;
+    if (escolhasDeVerdade)
+        return apresentador::pedirTexto(pai, titulo, rotulo, inicial);
     return textosDigitados.isEmpty() ? QString() : textosDigitados.takeFirst();
 }
 

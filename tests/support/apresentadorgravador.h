@@ -80,6 +80,9 @@ public:
     // shows it, once recorded: the test answers it by its buttons or keys, and its answer is
     // the box's.
     bool deVerdade = false;
+    // Every file, folder, colour and text chooser is the program's own, shown for real once
+    // recorded: the test answers it in it.
+    bool escolhasDeVerdade = false;
 
     // A box held up as a real one stays while the operator reads: the next box that shows
     // `texto` is recorded and kept open in a loop of its own (an apresentador::naTela while it

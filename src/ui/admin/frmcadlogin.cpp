@@ -228,8 +228,8 @@ void frmCadLogin::montar()
     };
     gruposNaoPerm = {novaArvore("lstGrpVeicNaoPerm"), gNao.texto, {}, 0, {}};
     gruposPerm = {novaArvore("lstGrpVeicPerm"), gSim.texto, {}, 1, {}};
-    btnGrpSelecionar = botao(this, "btnGrpSelecionar", tr("&>>"));
-    btnGrpDesselecionar = botao(this, "btnGrpDesselecionar", tr("&<<"));
+    btnGrpSelecionar = botao(this, "btnGrpSelecionar", tr(">>"));
+    btnGrpDesselecionar = botao(this, "btnGrpDesselecionar", tr("<<"));
     btnAddGrupo = botao(this, "btnAddGrupo", tr("Grupo"), "adicionar-grupo-veiculos8.png");
     auto* gradeGrupos = new QGridLayout;
     gradeGrupos->addWidget(gNao.grupo, 0, 0);

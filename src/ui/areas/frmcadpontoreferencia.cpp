@@ -17,7 +17,7 @@ frmCadPontoReferencia::frmCadPontoReferencia(QWidget* parent, cliConf* conf)
     novoBotao(tr("&Adicionar"), ":/main/imagens/adicionar.png", SLOT(adicionar()));
     novoBotao(tr("&Editar"), ":/main/imagens/editar.png", SLOT(editar()));
     novoBotao(tr("&Selecionar todos"), nullptr, SLOT(btnSelTodos_clicked()));
-    novoBotao(tr("E&xibir no mapa"), ":/main/imagens/mapa_exibir.png", SLOT(exibir()));
+    novoBotao(tr("Exi&bir no mapa"), ":/main/imagens/mapa_exibir.png", SLOT(exibir()));
     novoBotao(tr("&Remover do mapa"), ":/main/imagens/mapa_remover.png", SLOT(remover()));
     novoBotao(tr("E&xcluir"), ":/main/imagens/excluir.png", SLOT(excluir()));
     novoBotao(tr("&Fechar"), ":/main/imagens/fechar.png", SLOT(reject()));

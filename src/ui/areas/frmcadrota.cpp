@@ -20,8 +20,8 @@ frmCadRota::frmCadRota(QWidget* parent, cliConf* conf)
     novoBotao(tr("E&xcluir"), ":/main/imagens/excluir.png", SLOT(excluir()));
     novoBotao(tr("&Fechar"), ":/main/imagens/fechar.png", SLOT(reject()));
     novoBotao(tr("&Importar e plotar..."), nullptr, SLOT(importar()));
-    novoBotao(tr("&Importar várias..."), nullptr, SLOT(importarVarias()));
-    novoBotao(tr("&Ajuda"), nullptr, SLOT(ajuda()));
+    novoBotao(tr("Importar &várias..."), nullptr, SLOT(importarVarias()));
+    novoBotao(tr("Aj&uda"), nullptr, SLOT(ajuda()));
     fecharColunaBotoes();
     connect(conf, &cliConf::carregaRotas, this, &frmCadRota::carregaRotas);
     // The texts are translated here: the items may be made on a worker.

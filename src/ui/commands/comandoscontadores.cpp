@@ -98,7 +98,7 @@ void comandosGrade::horimetro(tabelaMonitor& grade, cliConf* conf)
     QSpinBox* caixa = d.novaCaixa(0, kHorimetroMaximo, 0);
     auto* coluna = new QVBoxLayout(&d);
     auto* linha = new QHBoxLayout;
-    linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Horí\xC2\xAD" "metro (minutos):")));
+    linha->addWidget(d.novoRotulo(tabelaMonitor::tr("Horímetro (minutos):")));
     linha->addWidget(caixa);
     coluna->addLayout(linha);
     coluna->addLayout(d.linhaBotoes());

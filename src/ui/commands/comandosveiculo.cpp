@@ -4,31 +4,23 @@
 #include "store/dadosveiculo.h"
 #include "ui/commands/comandosgrade.h"
 #include "ui/commands/quadrocomando.h"
-#include "ui/common/esperaabertura.h"
 #include "ui/grid/tabelamonitor.h"
 #include "ui/vehicle/frmveiculo.h"
 
-// Its answer fills the vehicle's window, which opens first and waits on it (the shortcut opens
-// it before it asks; from the menu it is opened here): a picture never answered is bounded and
-// told there, and one that comes is shown.
+// Its answer fills the vehicle window's picture page: the window opens on the vehicle, and the
+// picture loads on that page alone, bounded and told there; one that comes is shown.
 void comandosGrade::ultimaImagem(tabelaMonitor& grade, cliConf* conf)
 {
     const uint32_t veioid = grade.getVeioidSelecionado();
     if (veioid == 0 || !conf)
         return;
-    for (QWidget* j : grade.window()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        auto* janela = qobject_cast<frmVeiculo*>(j);
-        if (!janela)
-            continue;
-        const esperaAbertura* e = esperaAbertura::da(janela);
-        if (!e || !e->aguardando()) {
-            if (!esperaAbertura::de(janela, conf)->abrir())
-                return;
-            janela->aguardarVeiculo(veioid);
+    const auto pedir = [&grade, veioid] { emit grade.getUltimaImagem(&grade, veioid, 0); };
+    for (QWidget* j : grade.window()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto* janela = qobject_cast<frmVeiculo*>(j)) {
+            janela->abrirNaImagem(veioid, pedir);
+            return;
         }
-        break;
-    }
-    emit grade.getUltimaImagem(&grade, veioid, 0);
+    pedir();
 }
 
 void comandosGrade::panicoTeste(tabelaMonitor& grade, cliConf* conf)

@@ -56,7 +56,7 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
       btnSalvar(botao(this, "btnSalvar", tr("&Salvar"), "salvar.png")),
       btnFechar(botao(this, "btnFechar", tr("&Fechar"), "fechar.png")),
       cboVeiculos(new QComboBox(this)),
-      btnAplicar(botao(this, "btnAplicar", tr("&Aplicar"), nullptr)),
+      btnAplicar(botao(this, "btnAplicar", tr("A&plicar"), nullptr)),
       frotaVeiculos(comboVeiculos::de(cboVeiculos, conf)),
       fraGrupoComando(new QFrame(this)),
       edtNome(new QLineEdit(fraGrupoComando)),

@@ -455,7 +455,9 @@ bool esperaAbertura::encerrarPedido(QObject* solicitante, uint16_t ticket,
         // A choice that failed already takes its other refusals without a word.
         for (const auto& c : e->m_escolhas)
             if ((c->carregando || c->falhou) && c->contem(ticket)) {
-                e->falharEscolha(*c, daJanela(e->m_janela->windowTitle()), true);
+                e->falharEscolha(*c, c->naoCarregado.isEmpty() ? daJanela(e->m_janela->windowTitle())
+                                                              : doCatalogo(c->naoCarregado),
+                                 true);
                 return true;
             }
         for (catalogoPedido& k : e->m_catalogos)
@@ -621,8 +623,11 @@ int esperaAbertura::escolha(QWidget* origem, const QList<QWidget*>& areas, const
     connect(c->limite, &limiteEspera::timeout, this, [this, p] {
         // Asked beside a change, the load goes once the change is answered: the window's wait
         // on the change bounds it meanwhile.
-        if (p->carregando && !esperaPedido::alteracaoPendente(m_janela))
-            falharEscolha(*p, esperaResposta::textoEsgotado(qMax(1, p->limite->interval() / 1000)), false);
+        if (!p->carregando || esperaPedido::alteracaoPendente(m_janela))
+            return;
+        const QString esgotado = esperaResposta::textoEsgotado(qMax(1, p->limite->interval() / 1000));
+        falharEscolha(*p, p->naoCarregado.isEmpty() ? esgotado : p->naoCarregado + QStringLiteral(".\n") + esgotado,
+                      false);
     });
     m_escolhas.push_back(std::move(c));
     return int(m_escolhas.size()) - 1;
@@ -653,7 +658,9 @@ void esperaAbertura::mostrarEscolha(cargaEscolha& c)
             v->hide();
             continue;
         }
-        if (c.falhou)
+        if (c.falhou && !c.naoCarregado.isEmpty())
+            v->naoCarregado(c.naoCarregado + QLatin1Char('.'));
+        else if (c.falhou)
             v->naoCarregado(tr("A lista não foi carregada.") + QLatin1Char('\n')
                             + tr("Escolha de novo para tentar outra vez."));
         else
@@ -721,6 +728,11 @@ void esperaAbertura::livre(int escolha)
     c.tickets.clear();
     c.limite->stop();
     mostrarEscolha(c);
+}
+
+void esperaAbertura::nomearEscolha(int escolha, const QString& naoCarregado)
+{
+    m_escolhas.at(size_t(escolha))->naoCarregado = naoCarregado;
 }
 
 bool esperaAbertura::aceita(int escolha, uint16_t ticket) const

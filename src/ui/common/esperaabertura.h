@@ -155,6 +155,10 @@ public:
     void pedirMais(int escolha, const std::function<void()>& emitir);
     // Nothing to load for the choice (a new item, none chosen): its areas and actions are free.
     void livre(int escolha);
+    // The choice loads something of its own beside the window's record (a picture): failed, its
+    // areas and its box say `naoCarregado` (e.g. "Imagem não carregada") with the reason,
+    // rather than that the window's list was not loaded.
+    void nomearEscolha(int escolha, const QString& naoCarregado);
     bool aceita(int escolha, uint16_t ticket) const;
     // The choice's lists came with `ticket` (false: dropped, see aceita); without a ticket, they
     // are in place.
@@ -215,6 +219,7 @@ private:
         acoesTravadas* travadas = nullptr;  // what is in its areas, off while it loads or failed
         limiteEspera* limite = nullptr;
         QList<faixa> tickets;  // the requests of its load
+        QString naoCarregado;  // what it loads is named (nomearEscolha)
         bool contem(uint16_t ticket) const;
         bool carregando = false;
         bool falhou = false;

@@ -270,5 +270,5 @@ void frmCadMotorista::mostrarSenhaMotorista(uint16_t nrTicket)
 
 void frmCadMotorista::esvaziarSessao()
 {
-    sobrasSessao::esvaziar({ui->lstwMotoristas});
+    sobrasSessao::esvaziar({ui->lstwMotoristas, ui->ledFiltroNome});
 }

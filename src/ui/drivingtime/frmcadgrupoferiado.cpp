@@ -118,7 +118,7 @@ void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
     if (c.solicitante != this)
         return;
     const QString feito = c.dados.toInt() == excluir ? tr("Excluí­da") : tr("Salva");
-    conf->getApresentador().informacao(this, tr("OK"), tr("Tabela de Feriados \"%1\" com Sucesso!").arg(feito));
+    conf->getApresentador().informacao(this, QString(), tr("Tabela de Feriados \"%1\" com Sucesso!").arg(feito));
     esperaAbertura::de(this, conf)->recarregar();
     pedirListas();  // also when closed meanwhile: other windows read the tables from the store
 }

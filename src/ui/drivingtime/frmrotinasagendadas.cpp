@@ -175,7 +175,7 @@ void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t nrTicket)
         return;
     const int acao = c.dados.toInt();
     const QString feito = acao == inserir ? tr("Adicionado") : acao == atualizar ? tr("Atualizado") : tr("Excluí­do");
-    conf->getApresentador().informacao(this, tr("OK"), tr("Agendamento %1 com Sucesso!").arg(feito));
+    conf->getApresentador().informacao(this, QString(), tr("Agendamento %1 com Sucesso!").arg(feito));
     esperaAbertura::de(this, conf)->recarregar();
     emit getRotinasAgendadasTD(this);
 }

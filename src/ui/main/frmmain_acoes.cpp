@@ -9,6 +9,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/menusementradas.h"
 #include "ui/main/ordenacaomenu.h"
 #include "ui/main/tabelaligacoes.h"
 
@@ -292,4 +293,6 @@ void frmMain::criarMenus()
     menuBar()->addSeparator();
     menuAjuda = menuBar()->addMenu(tr("A&juda"));
     menuAjuda->addActions(ordenadas({actSobre, actManual, actSobreQt}));
+    for (QMenu* m : {menuArquivo, menuExibir, menuFerramentas, menuCadastro, menuRelatorios, menuLogs, menuAjuda})
+        menuSemEntradas::seguir(m);
 }

@@ -394,15 +394,9 @@ void frmMain::mostrarVeiculoMacro()
     mostrarVeiculo(0);
 }
 
-// The vehicle window shows at once: its opening waits for the picture, then for the vehicle.
+// The vehicle window shows at once on the vehicle, its picture loading on its page.
 void frmMain::mostrarVeiculoImagem()
 {
-    const uint32_t veioid = monitor->getVeioidSelecionado();
-    if (veioid == 0)
-        return;
-    if (!esperaAbertura::de(janVeiculo, conf)->abrir())
-        return;
-    janVeiculo->aguardarVeiculo(veioid);
     QMetaObject::invokeMethod(monitor, "cmdGetUltimaImagem");
 }
 
@@ -422,11 +416,7 @@ void frmMain::getUltimaImagemOk(uint16_t ticket, const QString& data, const QPix
         SLOG(LOG_TESTE, " %s\n", "solicitante != tbMonitor");
         return;
     }
-    const uint32_t veioid = c.dados.toUInt();
-    conf->setVeiImagem(veioid, pixImg, data);
-    // The window was closed while the picture came: it stays closed.
-    if (!esperaAbertura::de(janVeiculo, conf)->aceita(ticket))
-        return;
-    janVeiculo->setAbrirImagem(true);
-    conf->solicitarDispositivosInibidos(veioid);
+    conf->setVeiImagem(c.dados.toUInt(), pixImg, data);
+    // Shown only on the page that waits for it: a closed window stays closed.
+    janVeiculo->imagemRecebida(ticket);
 }

@@ -181,8 +181,10 @@ void frmMain::slotWriteSettings()
     writeSettings();
 }
 
+// Whether to quit is the operator's question: a session that ends meanwhile leaves it up.
 bool frmMain::confirmarSaida()
 {
+    const apresentador::doOperador doOperador;
     return confirmar(tr("Tem certeza que deseja sair do sistema?"));
 }
 

@@ -49,7 +49,7 @@ frmCadGrupo::frmCadGrupo(QWidget* parent, cliConf* conf)
     edtNome = new QLineEdit;
     edtNome->setObjectName(QStringLiteral("edtNome"));
     embarcados::validarNome(edtNome);
-    chkAlvo = new QCheckBox(tr("&Alvo"));
+    chkAlvo = new QCheckBox(tr("A&lvo"));
     chkAlvo->setObjectName(QStringLiteral("chkAlvo"));
 
     auto* bAdicionar = embarcados::botao("btnAdicionar", tr("&Adicionar"), "adicionar.png");

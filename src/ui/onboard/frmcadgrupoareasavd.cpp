@@ -59,7 +59,7 @@ frmCadGrupoAreasAVD::frmCadGrupoAreasAVD(QWidget* parent, cliConf* conf)
     embarcados::validarNome(ledtNome);
     cbmVeiculos = new QComboBox;
     cbmVeiculos->setObjectName(QStringLiteral("cbmVeiculos"));
-    btnEmbarcar = embarcados::botao("btnEmbarcar", tr("&Embarcar"), "embarcar.png");
+    btnEmbarcar = embarcados::botao("btnEmbarcar", tr("E&mbarcar"), "embarcar.png");
     btnDesembarcar = embarcados::botao("btnDesembarcar", tr("&Desembarcar"), "desembarcar.png");
     auto* sair = embarcados::botao("btnSair", tr("&Fechar"), "fechar.png");
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);

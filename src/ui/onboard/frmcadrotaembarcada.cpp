@@ -115,7 +115,7 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget* parent, cliConf* conf)
     auto* baixo = new QGridLayout;
     auto* lNome = new QLabel(tr("&Nome da rota:"));
     lNome->setBuddy(edtCadNome);
-    auto* lTol = new QLabel(tr("&Tolerância (m):"));
+    auto* lTol = new QLabel(tr("T&olerância (m):"));
     lTol->setBuddy(lineEditTolerancia);
     baixo->addWidget(lNome, 0, 0);
     baixo->addWidget(edtCadNome, 0, 1, 1, 4);

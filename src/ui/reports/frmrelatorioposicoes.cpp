@@ -26,6 +26,7 @@
 #include "base/turnolaco.h"
 #include "core/cliconf.h"
 #include "platform/apresentador.h"
+#include "platform/areatela.h"
 #include "store/listacentral.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/reports/visordocumento.h"
@@ -83,7 +84,7 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf)
     layout->addLayout(botoes);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::close);
     connect(btnImprimir, &QPushButton::clicked, this, &frmRelatorioPosicoes::imprimir);
-    texto->zoomIn(4);
+    texto->zoomIn(3);  // larger than the program's text, and its 19 columns within a 1366 screen
     connect(texto, &visorDocumento::refazer, this, &frmRelatorioPosicoes::refazerDocumento);
     m_trabalho = new QThreadPool(this);
     m_trabalho->setMaxThreadCount(1);
@@ -109,11 +110,11 @@ frmRelatorioPosicoes::~frmRelatorioPosicoes()
     m_trabalho->waitForDone();
 }
 
-// The headings come from the store (its header row, read alone); the rows' words wrap within
-// the columns they make, but a word is never broken: a row of the widest words each column
-// shows (coordinates, the free-text mark, a full date) is measured with the headings, so the
-// window opens as wide as its table will be, within the screen, before any row is in, and
-// keeps that size.
+// The headings come from the store (its header row, read alone); the rows' words and the
+// headings' wrap within the columns they make, but a word is never broken: a row of the widest
+// words each column shows (coordinates, the free-text mark, a full date) is measured with the
+// headings, so the window opens at least as wide as its table will be, within the screen,
+// before any row is in, and keeps that size.
 QSize frmRelatorioPosicoes::sizeHint() const
 {
     const QSize doLayout = QDialog::sizeHint();
@@ -126,14 +127,16 @@ QSize frmRelatorioPosicoes::sizeHint() const
         visorDocumento::formato f = texto->formatoAtual();
         f.largura = f.larguraSemBarra = 1;  // as narrow as its words let it be
         QTextDocument* d = visorDocumento::fazer(htmlCabecalho(cabecalho.mid(0, cabecalho.size() - 2)) + linhaAmostra(), f,
-                                                 &cabecalhoEmUmaLinha);
+                                                 &cabecalhoSemHifen);
         m_larguraCabecalho = qCeil(d->documentLayout()->documentSize().width());
         delete d;
     }
     const QMargins fora = layout()->contentsMargins();
     const int largura = m_larguraCabecalho + 2 * texto->frameWidth() + texto->verticalScrollBar()->sizeHint().width()
                         + fora.left() + fora.right();
-    return doLayout.expandedTo(QSize(largura, kAlturaInicial));
+    // The names of places come with the rows, as wide as they are: the window takes the
+    // screen's width, so a table of 19 columns fits it without scrolling sideways.
+    return doLayout.expandedTo(QSize(qMax(largura, areaTela::disponivel(this).width()), kAlturaInicial));
 }
 
 QString frmRelatorioPosicoes::linhaAmostra() const
@@ -183,9 +186,9 @@ void frmRelatorioPosicoes::gerarRelatorioPosicoes()
     gerarFatia();
 }
 
-// The headings, the row after the title and the plate, each on one line however narrow its
-// share: the table is laid out wider instead.
-void frmRelatorioPosicoes::cabecalhoEmUmaLinha(QTextDocument* d)
+// The headings, the row after the title and the plate, break between their words only: a soft
+// hyphen ("Município") would let one break inside its word.
+void frmRelatorioPosicoes::cabecalhoSemHifen(QTextDocument* d)
 {
     QTextTable* tabela = nullptr;
     for (QTextFrame* f : d->rootFrame()->childFrames())
@@ -194,14 +197,11 @@ void frmRelatorioPosicoes::cabecalhoEmUmaLinha(QTextDocument* d)
     constexpr int kLinha = 2;
     if (!tabela || tabela->rows() <= kLinha)
         return;
-    QTextBlockFormat inteira;
-    inteira.setNonBreakableLines(true);
-    for (int c = 0; c < tabela->columns(); ++c) {
-        const QTextTableCell celula = tabela->cellAt(kLinha, c);
-        QTextCursor cursor = celula.firstCursorPosition();
-        cursor.setPosition(celula.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-        cursor.mergeBlockFormat(inteira);
-    }
+    const QTextCursor inicio = tabela->cellAt(kLinha, 0).firstCursorPosition();
+    const int fim = tabela->cellAt(kLinha, tabela->columns() - 1).lastCursorPosition().position();
+    for (QTextCursor c = d->find(QString(QChar(0x00AD)), inicio); !c.isNull() && c.position() <= fim;
+         c = d->find(QString(QChar(0x00AD)), c))
+        c.removeSelectedText();
 }
 
 // A few ms of rows a turn: 100,000 of them in one would hold the window for seconds. The
@@ -246,13 +246,13 @@ void frmRelatorioPosicoes::montarDocumento()
     const int geracao = m_geracao;
     const visorDocumento::formato f = texto->formatoAtual();
     if (m_html.size() <= curto) {
-        mostrarDocumento(geracao, pedido, visorDocumento::fazer(m_html, f, &cabecalhoEmUmaLinha));
+        mostrarDocumento(geracao, pedido, visorDocumento::fazer(m_html, f, &cabecalhoSemHifen));
         return;
     }
     const QString html = m_html;
     QThread* janela = thread();
     m_trabalho->start([=] {
-        QTextDocument* d = visorDocumento::fazer(html, f, &cabecalhoEmUmaLinha);
+        QTextDocument* d = visorDocumento::fazer(html, f, &cabecalhoSemHifen);
         d->moveToThread(janela);
         QMetaObject::invokeMethod(this, [=] { mostrarDocumento(geracao, pedido, d); }, Qt::QueuedConnection);
     });
@@ -374,7 +374,7 @@ void frmRelatorioPosicoes::imprimirMostrado()
     f.opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_trabalho->start([=] {
         const std::unique_ptr<QPrinter> p(impressora);
-        const std::unique_ptr<QTextDocument> d(visorDocumento::fazer(html, f));
+        const std::unique_ptr<QTextDocument> d(visorDocumento::fazer(html, f, &cabecalhoSemHifen));
         d->print(p.get());
         QMetaObject::invokeMethod(this, &frmRelatorioPosicoes::impresso, Qt::QueuedConnection);
     });

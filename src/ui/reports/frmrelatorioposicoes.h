@@ -34,8 +34,9 @@ public:
     QString html() const { return m_html; }
     // The rows are still being read, or their document laid out, to be shown.
     bool gerando() const { return m_geracao != m_mostrada; }
-    // The report's document as the window lays it out: each heading on one line.
-    static void cabecalhoEmUmaLinha(QTextDocument* d);
+    // The report's document as the window lays it out: the headings without soft hyphens.
+    static void cabecalhoSemHifen(QTextDocument* d);
+
     int fatiaMs = 20;  // of rows made into text per turn; 0: one read of rows a turn
     int curto = 20000;  // characters of text made into a document on the spot
 

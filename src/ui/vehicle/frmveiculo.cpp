@@ -71,6 +71,9 @@ frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf) : QDialog(parent), ui(new
     // A failed opening names what the window lacks: its vehicle's data, not a list.
     esperaAbertura::de(this, conf)->setTextoNaoCarregado(
         tr("Os dados do veículo não foram carregados.\nAbra a janela de novo para tentar outra vez."));
+    // The last camera picture loads on its page alone: what it lacks is named there.
+    escolhaImagem = esperaAbertura::de(this, conf)->escolha(ui->tabWidget, {ui->tabImagem}, {});
+    esperaAbertura::de(this, conf)->nomearEscolha(escolhaImagem, tr("Última imagem do veículo não carregada"));
 }
 
 frmVeiculo::~frmVeiculo()
@@ -92,7 +95,7 @@ void frmVeiculo::ajustarTamanhos()
     ui->widget->layout()->addWidget(ui->gbContraSenhaTavmdt);
     ui->gridLayout_8->setColumnStretch(0, 1);
     for (QWidget* aba : {ui->tabDados, ui->tabImagem, ui->tabSegurancaAtuacao, ui->tabSegurancaTavmdt})
-        areaRolavel::envolver(aba);
+        rolagens << areaRolavel::envolver(aba);
     const int largura = ui->ledtLatitude->fontMetrics().horizontalAdvance(formatarLongitudeGms(-179.999999))
         + 4 * ui->ledtLatitude->fontMetrics().averageCharWidth();
     for (QLineEdit* caixa : {ui->ledtLatitude, ui->ledtLongitude, ui->ledtLatitudeTAVMDT, ui->ledtLongitudeTAVMDT})
@@ -180,6 +183,18 @@ QList<QWidget*> frmVeiculo::widgetsPosicao() const
             u.lblPixmapPanicoTeste, u.lblPanico, u.lblPanicoTeste};
 }
 
+// Under the loading sign, or once the load failed, the pages hold nothing of a vehicle: no
+// scroll bar shows behind the sign.
+void frmVeiculo::rolar(bool sim)
+{
+    const Qt::ScrollBarPolicy politica = sim ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    for (QAbstractScrollArea* a : qAsConst(rolagens))
+        if (a) {
+            a->setHorizontalScrollBarPolicy(politica);
+            a->setVerticalScrollBarPolicy(politica);
+        }
+}
+
 void frmVeiculo::habilitarAbasSeguintes(bool on)
 {
     for (int i = 1; i < ui->tabWidget->count(); ++i)
@@ -200,10 +215,11 @@ void frmVeiculo::mostrarVeiculo(uint32_t veioid, const QList<uint32_t>& lstatg, 
     const dadosVeiculo vei = conf->getVeiculo(veioid);
     setWindowTitle(vei.getVeiplaca());
 
-    const QPixmap imagem = conf->getVeiImagem(veioid);
-    ui->lblImagem->setPixmap(imagem);
-    ui->lblImagemData->setText(conf->getVeiImagemData(veioid));
-    ui->btnSalvarImagem->setVisible(!imagem.isNull());
+    rolar(true);
+    // A picture still on its way, or one that failed, is not the one stored before.
+    const esperaAbertura* abertura = esperaAbertura::de(this, conf);
+    if (!abertura->carregando(escolhaImagem) && !abertura->falhou(escolhaImagem))
+        mostrarImagem(veioid);
 
     // The page is named by its tab, found again once the security check has reordered the bar.
     QWidget* escolhida = ui->tabDados;

@@ -13,14 +13,17 @@
 #include <QList>
 #include <QMap>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 
 #include "store/dadosocorrencia.h"
 #include "store/dadosveiculo_posicao.h"
 
+class QAbstractScrollArea;
 class QLabel;
 class QTextEdit;
 class QTimer;
@@ -62,9 +65,15 @@ public:
     QPushButton* botaoEnviar() const { return btnEnviar; }
 
     void limparDados();
-    // The window waits for `veioid` (its picture first, or its data): titled with its plate,
-    // and nothing of another vehicle under its loading sign.
+    // The window waits for `veioid`'s data: titled with its plate, and nothing of another
+    // vehicle under its loading sign.
     void aguardarVeiculo(uint32_t veioid);
+    // Opens on `veioid`'s last camera picture, which `pedir` asks: the vehicle's data load as
+    // any opening's, and the picture on its own page, under a sign of its own and with a bound
+    // of its own. A picture slow, refused or unreadable fails that page only, with its box.
+    void abrirNaImagem(uint32_t veioid, const std::function<void()>& pedir);
+    // The picture asked with `ticket` is in the store: shown when it is the one the page awaits.
+    void imagemRecebida(uint16_t ticket);
     void mostrarEventos(uint32_t veioid);
     void limpar();
     QString gerarPontoReferenciaProximo();
@@ -171,6 +180,8 @@ signals:
     void ocorrenciasCarregadas();
 
 private:
+    void mostrarImagem(uint32_t veioid);  // the stored picture of `veioid` on its page
+    void rolar(bool sim);  // the pages' scroll bars shown as needed, or never
     // Construction.
     void criarPaineis();
     void ajustarTamanhos();
@@ -224,6 +235,8 @@ private:
     uint32_t veioid = 0;
     uint32_t veioidPedido = 0;       // the vehicle the window is being opened on
     uint16_t ticketPedido = 0;       // its request
+    int escolhaImagem = -1;          // the picture page's own load (esperaAbertura)
+    QList<QPointer<QAbstractScrollArea>> rolagens;  // the pages that scroll
     uint32_t veioidMostrado = 0;     // the vehicle the last display was of
     uint32_t veioidOcorrencias = 0;  // the vehicle whose occurrences the panels hold
     uint8_t equipModelo = 0;

@@ -478,6 +478,7 @@ void frmVeiculo::aguardarVeiculo(uint32_t veioid)
             ui->tabWidget->setTabText(indiceAba(abas[i]), titulosAbas.value(i));
     ui->tabWidget->setCurrentWidget(ui->tabDados);
     habilitarAbasSeguintes(false);
+    rolar(false);
     setWindowTitle(conf->getVeiculo(veioid).getVeiplaca());
 }
 
@@ -491,14 +492,50 @@ void frmVeiculo::abrirVeiculo(QObject*, uint32_t veioid)
         abertura->abrir(abertura->pedido());  // brought forward; its answer is on the way
         return;
     }
-    // Another vehicle while one loads replaces it, and its bound starts again.
-    if (!abertura->aguardando() || veioid != veioidPedido)
-        abertura->abrir(veioid);
+    // Another vehicle while one loads replaces it, and its bound starts again. The same one
+    // while its picture loads is only brought forward.
+    if ((!abertura->aguardando() || veioid != veioidPedido) && !abertura->abrir(veioid))
+        return;
     aguardarVeiculo(veioid);
     txtTextoLivre->clear();  // as a window opened anew
     veioidPedido = veioid;
     ticketPedido = conf->proximoTicket();
     emit getDispositivosInibidos(this, veioid);
+}
+
+void frmVeiculo::abrirNaImagem(uint32_t veioid, const std::function<void()>& pedir)
+{
+    if (veioid == 0)
+        return;
+    esperaAbertura* abertura = esperaAbertura::de(this, conf);
+    if (isVisible() && veioid == veioidPedido && abertura->carregando(escolhaImagem)) {
+        abertura->abrir(abertura->pedido());  // brought forward; its picture is on the way
+        return;
+    }
+    abrirVeiculo(this, veioid);
+    if (!abertura->aguardando() || veioidPedido != veioid)
+        return;
+    abrirImagem = true;
+    ui->lblImagem->clear();
+    ui->lblImagemData->clear();
+    ui->btnSalvarImagem->hide();
+    abertura->escolher(escolhaImagem, pedir);
+}
+
+void frmVeiculo::imagemRecebida(uint16_t ticket)
+{
+    esperaAbertura* abertura = esperaAbertura::de(this, conf);
+    if (!abertura->carregada(escolhaImagem, ticket))
+        return;
+    mostrarImagem(conf->getComando(ticket).dados.toUInt());
+}
+
+void frmVeiculo::mostrarImagem(uint32_t veioid)
+{
+    const QPixmap imagem = conf->getVeiImagem(veioid);
+    ui->lblImagem->setPixmap(imagem);
+    ui->lblImagemData->setText(conf->getVeiImagemData(veioid));
+    ui->btnSalvarImagem->setVisible(!imagem.isNull());
 }
 
 // The answer of an opening shows the vehicle chosen last; a refresh applies to the vehicle
