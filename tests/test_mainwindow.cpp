@@ -49,6 +49,7 @@
 #include "store/dados.h"
 #include "store/dadoscliente.h"
 #include "store/dadosveiculo.h"
+#include "ui/common/esperaresposta.h"
 #include "ui/admin/frmconfig.h"
 #include "ui/drivers/frmcadgrpmotorista.h"
 #include "ui/drivers/frmcadgrupoveiculos.h"
@@ -682,12 +683,12 @@ private slots:
     }
 
     // A hostile service answers the request the settings window waits on with a value said to
-    // hold 65,535 bytes, and sends a few: the read waits for the rest up to its bound, the
-    // window's own bound runs out meanwhile (its box waits for the read's end), and the
-    // connection is then dropped as lost. The session ends with the one box of a lost service:
-    // the box the window's bound asked for belongs to the session that ended and goes with it;
-    // when the box comes up nothing of the session goes on (both connections closed, the grid
-    // empty, the window closed and its bound stopped). The next login works.
+    // hold 65,535 bytes, and sends a few: the frame waits for its rest up to its bound, the
+    // window's own bound runs out meanwhile and its box shows at once (no handler holds it: the
+    // frame reaches none until it is whole), and the connection is then dropped as lost. The
+    // session ends with the box of a lost service after it; when that box comes up nothing of
+    // the session goes on (both connections closed, the grid empty, the window closed and its
+    // bound stopped). The next login works.
     void quadroEnormeUmaCaixa()
     {
         constexpr int kCurto = 40;
@@ -747,8 +748,9 @@ private slots:
         QStringList ditas;
         for (const caixaGravada& c : m_caixas->caixas)
             ditas << c.titulo + QStringLiteral(": ") + c.texto;
-        QCOMPARE(ditas, QStringList{QStringLiteral("Falha na conexão: O programa encerrou a conexão: uma resposta do "
-                                                   "servidor parou no meio e o resto não chegou em 2 segundos.")});
+        QCOMPARE(ditas, (QStringList{j->janConfig->windowTitle() + QStringLiteral(": ") + esperaResposta::textoEsgotado(1),
+                                     QStringLiteral("Falha na conexão: O programa encerrou a conexão: uma resposta do "
+                                                    "servidor parou no meio e o resto não chegou em 2 segundos.")}));
         QCOMPARE(aoAbrir, QStringLiteral("estado 0, linhas 0, principal 0, eventos 0, janela 0"));
         m_sim->roteiroLimpar(125);
         m_caixas->caixas.clear();

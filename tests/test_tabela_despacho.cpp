@@ -867,12 +867,26 @@ private slots:
                            png)},
             {317, simcodec::u32(1) + motorista},
             {363, simcodec::u32(1) + motorista},
+            // Acceptances whose handler reads nothing after the header.
+            {418, QByteArray()},
+            {436, QByteArray()},
+            {445, QByteArray()},
+            {465, QByteArray()},
+            {349, QByteArray()},
+            {366, QByteArray()},
         };
         QSet<int> comLinha;
         for (const auto& l : linhas) {
             QTest::newRow(qPrintable(QString::number(l.codigo))) << l.codigo << l.corpo;
             comLinha << l.codigo;
         }
+        // A code with no handler of its own: its answer ends at its header.
+        for (int c = 0; c < comandos::kCodigos; ++c)
+            if (!comLinha.contains(c)
+                && qstrcmp(cmds->nomeTratador(comandos::tabelaTratadores::resposta, uint16_t(c)), "stub_comando") == 0) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 sem tratador").arg(c))) << c << QByteArray();
+                comLinha << c;
+            }
         for (int c = 0; c < comandos::kCodigos; ++c) {
             const formaCorpo f = cmds->formaResposta(uint16_t(c));
             const bool lista = f.elementos == formaCorpo::contagem::u8 && f.tagBloco < 0;

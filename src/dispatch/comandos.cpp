@@ -271,12 +271,12 @@ void comandos::registrarTratadores()
         {recusa, 346, &comandos::nack_listVeiculosPanicoTeste},
         {resposta, 420, &comandos::ack_getRegrasTempoDirecao},
         {resposta, 442, &comandos::ack_getRegrasTD},
-        {resposta, 418, &comandos::ack_inserirAtualizarRegraTempoDirecao},
-        {resposta, 436, &comandos::ack_atualizarRegraTempoDirecao},
-        {resposta, 465, &comandos::ack_alterarRegraTempoDirecaoAtiva},
+        {resposta, 418, &comandos::ack_inserirAtualizarRegraTempoDirecao, corpoVazio()},
+        {resposta, 436, &comandos::ack_atualizarRegraTempoDirecao, corpoVazio()},
+        {resposta, 465, &comandos::ack_alterarRegraTempoDirecaoAtiva, corpoVazio()},
         {resposta, 443, &comandos::ack_carregarGrupoVeiculosRegra1},
         {resposta, 444, &comandos::ack_carregarGrupoVeiculosRegra2},
-        {resposta, 445, &comandos::ack_insertGrupoRegraOk},
+        {resposta, 445, &comandos::ack_insertGrupoRegraOk, corpoVazio()},
         {resposta, 362, &comandos::ack_getTiposTempoDirecao},
         {resposta, 261, &comandos::ack_getSequenciaMacroTd50},
         {resposta, 220, &comandos::ack_uploadSequenciaMacroTd50},
@@ -299,11 +299,11 @@ void comandos::registrarTratadores()
         {resposta, 459, &comandos::ack_getLayoutRotograma},
         {resposta, 446, &comandos::ack_getFrase},
         {resposta, 367, &comandos::ack_getRotinasAgendadas},
-        {resposta, 366, &comandos::ack_inserirAtualizarRotinaAgendada},
+        {resposta, 366, &comandos::ack_inserirAtualizarRotinaAgendada, corpoVazio()},
         {resposta, 350, &comandos::ack_getRelatoriosTDgerados},
         {resposta, 347, &comandos::ack_getGrupoFeriados},
         {resposta, 348, &comandos::ack_getFeriados},
-        {resposta, 349, &comandos::ack_insereAtualizaGrupoFeriado},
+        {resposta, 349, &comandos::ack_insereAtualizaGrupoFeriado, corpoVazio()},
         {evento, 1, &comandos::evt_atuCliente},
         {evento, 2, &comandos::evt_atuVeiculo},
         {evento, 3, &comandos::evt_remCliente},
@@ -354,6 +354,11 @@ void comandos::registrarTratadores()
         tabelaAck.at(f.lista) = t.lista;
         tabelaAck.at(f.associacoes) = t.associacoes;
     }
+    // An answer is as long as its handler reads it: one of a code with no handler of its own
+    // ends at its header.
+    for (int c = 0; c < kCodigos; ++c)
+        if (tabelaAck[c] == &comandos::stub_comando)
+            formasAck[c] = corpoVazio();
 }
 
 // An answer read whole marks its list read for the session: the editors tell a reference of a
