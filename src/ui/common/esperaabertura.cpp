@@ -330,9 +330,10 @@ void esperaAbertura::terminar(bool falhou)
     m_falhou = falhou;
     if (falhou) {
         esvaziarRegistro();
-        m_sinal->veu()->naoCarregado(!m_naoCarregado.isEmpty() ? m_naoCarregado
-                                                      : tr("A lista não foi carregada.") + QLatin1Char('\n')
-                                                            + tr("Abra a janela de novo para tentar outra vez."));
+        m_sinal->veu()->naoCarregado(!m_naoCarregado.isEmpty()
+                                         ? m_naoCarregado
+                                         : tr("A lista não foi carregada.") + QLatin1Char('\n')
+                                               + tr("Abra a janela de novo para tentar outra vez."));
         m_sinal->cobrir(false);
         soltarEscolhas();
         m_catalogosRecusados.clear();
