@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "platform/entradaoperador.h"
 #include "ui/common/acoestravadas.h"
 #include "ui/common/saidasjanela.h"
 #include "ui/common/veucarregamento.h"
@@ -47,6 +48,10 @@ veuJanela::~veuJanela()
 bool veuJanela::ativacaoDevida(const QWidget* janela)
 {
     const QWidget* ativa = QApplication::activeWindow();
+    // The window the editor was opened over (the map's, the main window) took it back as the
+    // editor closed, while the operator's own click or key is still being carried out.
+    if (ativa && sobreJanela(janela, ativa))
+        return entradaOperador::atual() != 0;
     if (ativa)
         return ativa == janela || sobreJanela(ativa, janela);
     // The window with the keyboard went (hidden or deleted) and the window system has not

@@ -37,9 +37,10 @@ public:
     bool eSaida(const QWidget* w) const;
 
     // As a wait of `janela` begins: the activation is the window's to keep, as it or a window
-    // over it (its editor) holds it, or none does while the program keeps the keyboard (an
-    // editor over it has just closed as it saved). Never when another window has it, or when
-    // the program is not the one the operator is in.
+    // over it (its editor) holds it, or none does while the program keeps the keyboard, or a
+    // window it lies on does while the operator's input is carried out (an editor over it has
+    // just closed as it saved). Never when another window has it, or when the program is not
+    // the one the operator is in.
     static bool ativacaoDevida(const QWidget* janela);
 
 private:
