@@ -1173,6 +1173,60 @@ private slots:
         QVERIFY2(resto.isEmpty(), qPrintable(QStringLiteral("%1 failed, listed above").arg(resto.size())));
     }
 
+    // Every action of every window whose wait shows its sign (found by the walk, as
+    // todaAcaoDeJanela finds them), run as the operator runs it, with the mouse, its answers held:
+    // the window that waits is the active one, the list an editor closed over as it saved among
+    // them, and Enter and Space there press nothing, open nothing, send nothing and end no wait.
+    void teclasSobOSinal()
+    {
+        QVERIFY(m_j->entrar());
+        passeioAcoes p(*m_j);
+        p.reter();
+        QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
+        const QStringList so = QString::fromLocal8Bit(qgetenv("NELVI_PASSEIO")).split(',', Qt::SkipEmptyParts);
+        QStringList falhas, tabela;
+        int sob = 0, doEditor = 0;
+        for (const QPointer<QWidget>& w : p.janelas()) {
+            if (!w)
+                continue;
+            const QString classe = QLatin1String(w->metaObject()->className());
+            if (!so.isEmpty() && !so.contains(classe))
+                continue;
+            QStringList nomes;
+            for (const passeioAcoes::acao& a : p.derivar(w)) {
+                if (!w)
+                    break;
+                bool sinal = false, editor = false;
+                for (const QString& f : p.teclasSobOSinal(w, a, &sinal, &editor))
+                    falhas << classe + QLatin1Char(' ') + f;
+                if (!sinal)
+                    continue;
+                ++sob;
+                doEditor += editor;
+                nomes << p.descrever(a) + (editor ? QStringLiteral(" after its editor") : QString());
+            }
+            if (!nomes.isEmpty())
+                tabela << classe + QStringLiteral(": ") + nomes.join(QStringLiteral(", "));
+            if (w)
+                p.fechar(w);
+            if (!p.conectada()) {
+                falhas << classe + QStringLiteral(" the main connection went");
+                QVERIFY(m_j->entrarDeNovo());
+                p.reter();
+            }
+        }
+        for (const QString& t : qAsConst(tabela))
+            qInfo().noquote() << "under the sign:" << t;
+        for (const QString& f : qAsConst(falhas))
+            qInfo().noquote() << f;  // one line each: the failed check's own text is cut short
+        QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 failed, listed above").arg(falhas.size())));
+        qInfo("%d actions under the sign, %d of them after their editor closed", sob, doEditor);
+        if (so.isEmpty()) {
+            QVERIFY(sob > 30);
+            QVERIFY(doEditor >= 4);
+        }
+    }
+
     // A change and its list asked again in one action: the window waits on both under one
     // sign over the whole window; the list goes only once the change is answered, so it shows
     // the service's word (accepted, refused, or confirmed past the bound); past the bound the

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
@@ -121,9 +122,11 @@ QObject* achar(QWidget* janela, const controle& c)
     return nullptr;
 }
 
-void acionar(QObject* c)
+void acionar(QObject* c, bool comoOperador)
 {
-    if (auto* b = qobject_cast<QAbstractButton*>(c))
+    if (auto* b = qobject_cast<QAbstractButton*>(c); b && comoOperador && b->isVisible())
+        QTest::mouseClick(b, Qt::LeftButton);
+    else if (auto* b = qobject_cast<QAbstractButton*>(c))
         b->click();
     else if (auto* a = qobject_cast<QAction*>(c))
         a->trigger();

@@ -22,8 +22,9 @@ struct controle {
 QList<controle> de(QWidget* janela);
 // Null when it is gone, hidden or off.
 QObject* achar(QWidget* janela, const controle& c);
-// A button clicked, an entry triggered.
-void acionar(QObject* c);
+// A button clicked, an entry triggered; `comoOperador`: a button shown clicked with the mouse,
+// as an input the application delivers (what the operator set off reads as such).
+void acionar(QObject* c, bool comoOperador = false);
 // Types `texto` into each empty field the operator types in; how many there were (with
 // `soContar`, only counts them).
 int preencher(QWidget* janela, const QString& texto, bool soContar = false);

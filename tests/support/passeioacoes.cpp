@@ -1,13 +1,17 @@
 #include "passeioacoes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QThread>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "apresentadorgravador.h"
 #include "core/tipospedido.h"
@@ -21,6 +25,7 @@
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/veucarregamento.h"
 #include "ui/main/frmmain.h"
 
 namespace {
@@ -92,6 +97,15 @@ void encurtar(QWidget* w, int ms)
         a->setLimiteMs(ms < 0 ? esperaAbertura::limitePadraoMs() : ms);
 }
 
+// A sign over the whole of `w`: its opening's or reload's, its requests', a held window's.
+bool sobSinal(const QWidget* w)
+{
+    for (const veuCarregamento* v : w->findChildren<veuCarregamento*>(QString(), Qt::FindDirectChildrenOnly))
+        if (v->isVisible())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 passeioAcoes::passeioAcoes(janelaSim& j) : m_j(j), m_fecharModais(new QTimer)
@@ -106,14 +120,19 @@ passeioAcoes::passeioAcoes(janelaSim& j) : m_j(j), m_fecharModais(new QTimer)
         if (!d || d == m_atual)
             return;
         if (m_agindo && !m_noDialogo) {
+            // The operator acts in it once it has the keyboard.
+            if (m_comoOperador && QGuiApplication::focusWindow() != d->windowHandle() && ++m_semTeclado < 500)
+                return;
+            m_semTeclado = 0;
             m_noDialogo = true;
+            ++m_dialogosAgidos;
             const int antes = m_j.sim->recebidos().size();
             acoesJanela::preencher(d, QStringLiteral("Passeio %1").arg(++m_nomes));
             for (const acoesJanela::controle& c : acoesJanela::de(d)) {
                 QObject* o = d ? acoesJanela::achar(d, c) : nullptr;
                 if (!o || !d->isVisible())
                     break;
-                acoesJanela::acionar(o);
+                acoesJanela::acionar(o, m_comoOperador);
                 QApplication::processEvents();
                 if (m_j.sim->recebidos().size() != antes)
                     break;
@@ -291,7 +310,7 @@ QList<int> passeioAcoes::acionar(QWidget* janela, const acao& a)
         m_j.caixas->respostas << QMessageBox::Yes;
     m_j.caixas->textosDigitados = QStringList{nome, nome};
     m_agindo = true;
-    acoesJanela::acionar(c);
+    acoesJanela::acionar(c, m_comoOperador);
     QApplication::processEvents();
     quieto();
     m_agindo = false;
@@ -515,6 +534,75 @@ QStringList passeioAcoes::executar(QWidget* janela, const acao& a, modo m)
     const QStringList fora = faltam(servico.ligados, depois.ligados);
     if (mudanca && !fora.isEmpty())
         f << quem + QStringLiteral("left off once it ended: ") + fora.join(QLatin1Char(' '));
+    return f;
+}
+
+QStringList passeioAcoes::teclasSobOSinal(QWidget* janela, const acao& a, bool* sinal, bool* doEditor)
+{
+    *sinal = *doEditor = false;
+    const QPointer<QWidget> w = janela;
+    const QString quem = descrever(a) + QStringLiteral(", keys under the sign: ");
+    if (!abrirDoZero(w))
+        return {quem + QStringLiteral("the window did not open again")};
+    if (!preparar(w, a))
+        return {};
+    // The operator acts in the window once it has the keyboard.
+    (void)QTest::qWaitFor([&w] { return !w || QGuiApplication::focusWindow() == w->windowHandle(); }, kEspera);
+    const QList<QPointer<QWidget>> abertasAntes = abertas();
+    const int agidosAntes = m_dialogosAgidos;
+    m_comoOperador = true;
+    const QList<int> enviados = acionar(w, a);
+    m_comoOperador = false;
+    QStringList f;
+    QPointer<QWidget> alvo = w;
+    if (parada(w)) {
+        alvo = nullptr;
+        for (const QPointer<QWidget>& o : abertas())
+            if (o && !abertasAntes.contains(o) && !parada(o))
+                alvo = o;
+    }
+    if (!enviados.isEmpty() && alvo && alvo->isVisible() && sobSinal(alvo)) {
+        *sinal = true;
+        *doEditor = m_dialogosAgidos != agidosAntes;
+        const QString nome = janelasTeste::nome(alvo);
+        if (!QTest::qWaitFor([&alvo] { return !alvo || QGuiApplication::focusWindow() == alvo->windowHandle(); }, kEspera)) {
+            const QWindow* ativa = QGuiApplication::focusWindow();
+            f << quem + QStringLiteral("%1 waits under its sign, and the active window is %2")
+                            .arg(nome, ativa ? ativa->objectName() : QStringLiteral("none"));
+        }
+        QStringList clicados, mostradas;
+        QObject vigia;
+        for (QAbstractButton* b : alvo->findChildren<QAbstractButton*>())
+            QObject::connect(b, &QAbstractButton::clicked, &vigia, [&clicados, b] {
+                clicados << (b->objectName().isEmpty() ? b->text() : b->objectName());
+            });
+        const QList<QPointer<QWidget>> antesDasTeclas = abertas();
+        for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return}) {
+            const int recebidos = m_j.sim->recebidos().size();
+            QWindow* destino = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : alvo->windowHandle();
+            QTest::keyClick(destino, k);
+            quieto();
+            const QString tecla = k == Qt::Key_Space ? QStringLiteral("Space") : QStringLiteral("Enter");
+            for (const QPointer<QWidget>& o : abertas())
+                if (o && !antesDasTeclas.contains(o))
+                    mostradas << janelasTeste::nome(o);
+            if (!clicados.isEmpty() || !mostradas.isEmpty())
+                f << quem + QStringLiteral("%1 in %2 pressed [%3], opened [%4]")
+                                .arg(tecla, nome, clicados.join(QLatin1Char(' ')), mostradas.join(QLatin1Char(' ')));
+            if (!alvo || !alvo->isVisible() || parada(alvo)) {
+                f << quem + QStringLiteral("%1 in %2 ended its wait").arg(tecla, nome);
+                break;
+            }
+            if (m_j.sim->recebidos().size() != recebidos)
+                f << quem + QStringLiteral("%1 in %2 sent a request").arg(tecla, nome);
+            clicados.clear();
+            mostradas.clear();
+        }
+    }
+    soltar(w);
+    if (alvo && alvo != w)
+        soltar(alvo);
+    fecharOutras(abertasAntes, w);
     return f;
 }
 

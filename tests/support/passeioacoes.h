@@ -43,6 +43,12 @@ public:
     QList<acao> derivar(QWidget* janela);
     // The faults of one run of `a` in `janela`, one line each.
     QStringList executar(QWidget* janela, const acao& a, modo m);
+    // `a` run as the operator runs it (the mouse on its button, and on the editor's it opens once
+    // that has the keyboard), its answers held: while the window that waits shows its sign, it
+    // is the active window, and Enter and Space there press nothing, open nothing, send nothing
+    // and end no wait. The faults, one line each; `sinal`: it waited under a sign; `doEditor`:
+    // after an editor it opened closed.
+    QStringList teclasSobOSinal(QWidget* janela, const acao& a, bool* sinal, bool* doEditor);
     // Closes the window and lets what it waits on be answered.
     void fechar(QWidget* janela);
     bool conectada() const;
@@ -70,6 +76,9 @@ private:
     int m_fechados = 0;  // dialogs closed by the walk
     bool m_agindo = false;     // an action is under way
     bool m_noDialogo = false;  // acting in a dialog it opened
+    bool m_comoOperador = false;  // clicks delivered as the operator's input
+    int m_semTeclado = 0;         // turns a dialog to act in waited for the keyboard
+    int m_dialogosAgidos = 0;
 };
 
 // The time-out box a text is: 1 a load's, 2 a change's, 0 neither (whatever seconds it gives).

@@ -1,6 +1,5 @@
 #include "ui/common/esperaabertura.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -20,8 +19,8 @@
 #include "ui/common/moldurahabilitacao.h"
 #include "ui/common/preenchimentofatiado.h"
 #include "ui/common/registrovazio.h"
-#include "ui/common/saidasjanela.h"
 #include "ui/common/veucarregamento.h"
+#include "ui/common/veujanela.h"
 
 namespace {
 
@@ -94,9 +93,9 @@ protected:
             return false;
         auto* w = static_cast<QWidget*>(o);
         for (esperaAbertura* e : qAsConst(m_ativas)) {
-            if (w->window() != e->m_janela || w == e->m_veu)
+            if (w->window() != e->m_janela || w == e->m_sinal->veu())
                 continue;
-            if (e->eSaida(w))
+            if (e->m_sinal->eSaida(w))
                 return false;
             // Escape rejects the dialog: a way out like "Fechar".
             if ((evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease)
@@ -112,8 +111,7 @@ private:
 };
 
 esperaAbertura::esperaAbertura(QWidget* janela, cliConf* conf)
-    : QObject(janela), m_janela(janela), m_conf(conf), m_veu(new veuCarregamento(janela)),
-      m_travadas(new acoesTravadas(janela)), m_limite(new limiteEspera(this))
+    : QObject(janela), m_janela(janela), m_conf(conf), m_sinal(new veuJanela(janela)), m_limite(new limiteEspera(this))
 {
     vivas() << this;
     m_limite->setObjectName(QStringLiteral("limiteAbertura"));
@@ -149,7 +147,7 @@ bool esperaAbertura::abrirJanela(QWidget* dono, cliConf* conf, const char* class
 
 QWidget* esperaAbertura::veu() const
 {
-    return m_veu;
+    return m_sinal->veu();
 }
 
 void esperaAbertura::registro(const QList<QWidget*>& partes)
@@ -206,35 +204,7 @@ int esperaAbertura::limite() const
 
 QList<QWidget*> esperaAbertura::saidas() const
 {
-    QList<QWidget*> r;
-    for (const QPointer<QWidget>& s : m_saidas)
-        if (s)
-            r << s;
-    return r;
-}
-
-// The veil over the whole window: its exits read again (a window may rewire them between
-// openings), every other control disabled.
-void esperaAbertura::cobrir()
-{
-    m_saidas.clear();
-    QList<QWidget*> livres{m_veu};
-    for (QAbstractButton* b : saidasJanela::de(m_janela)) {
-        m_saidas << b;
-        livres << b;
-    }
-    m_veu->setSaidas(saidas());
-    m_veu->cobrir();
-    m_travadas->soltar();
-    m_travadas->travar(livres);
-}
-
-bool esperaAbertura::eSaida(const QWidget* w) const
-{
-    for (const QWidget* s : saidas())
-        if (s == w || s->isAncestorOf(w))
-            return true;
-    return false;
+    return m_sinal->saidas();
 }
 
 bool esperaAbertura::fala() const
@@ -273,8 +243,8 @@ bool esperaAbertura::abrir(const QVariant& pedido)
     m_janela->show();  // the plain show, not the window's own opening
     m_janela->setWindowState(m_janela->windowState() & ~Qt::WindowMinimized);
     m_janela->raise();
-    cobrir();
-    m_focoDaEspera = m_veu;  // the sign holds the keyboard: Enter or Space on an exit would close it
+    m_sinal->cobrir(veuJanela::ativacaoDevida(m_janela));
+    m_focoDaEspera = m_sinal->veu();  // the sign holds the keyboard: Enter or Space on an exit would close it
     SLOG(LOG_TESTE, " abertura de %s", qPrintable(m_janela->metaObject()->className()));
     return true;
 }
@@ -284,7 +254,7 @@ bool esperaAbertura::recarregar()
     if (!m_janela->isVisible())
         return false;
     comecar(m_pedido);  // the list stays as it is until the reload's answer replaces it
-    cobrir();
+    m_sinal->cobrir(veuJanela::ativacaoDevida(m_janela));
     SLOG(LOG_TESTE, " recarga de %s", qPrintable(m_janela->metaObject()->className()));
     return true;
 }
@@ -318,7 +288,7 @@ void esperaAbertura::comecar(const QVariant& pedido)
             m_fimAbertura = m_conf->proximoTicket();
     });
     m_aguardando = true;
-    m_veu->carregando();
+    m_sinal->veu()->carregando();
     bloqueioAberturas::instancia().entrar(this);
     if (limite() > 0)
         m_limite->start(limite());
@@ -360,19 +330,19 @@ void esperaAbertura::terminar(bool falhou)
     m_falhou = falhou;
     if (falhou) {
         esvaziarRegistro();
-        m_veu->naoCarregado(!m_naoCarregado.isEmpty() ? m_naoCarregado
-                                                      : tr("A lista não foi carregada.") + QLatin1Char('\n')
-                                                            + tr("Abra a janela de novo para tentar outra vez."));
-        cobrir();
+        m_sinal->veu()->naoCarregado(!m_naoCarregado.isEmpty()
+                                         ? m_naoCarregado
+                                         : tr("A lista não foi carregada.") + QLatin1Char('\n')
+                                               + tr("Abra a janela de novo para tentar outra vez."));
+        m_sinal->cobrir(false);
         soltarEscolhas();
         m_catalogosRecusados.clear();
         bloqueioAberturas::instancia().entrar(this);
         return;
     }
     // The operator may have moved the keyboard off the sign meanwhile (Tab to an exit).
-    const bool naAbertura = std::exchange(m_focoDaEspera, nullptr) && m_janela->focusWidget() == m_veu;
-    m_veu->hide();
-    m_travadas->soltar();
+    const bool naAbertura = std::exchange(m_focoDaEspera, nullptr) && m_janela->focusWidget() == m_sinal->veu();
+    m_sinal->descobrir();
     if (naAbertura)
         focoInicial::focar(m_janela, true);
     bloqueioAberturas::instancia().sair(this);

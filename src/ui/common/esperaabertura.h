@@ -50,6 +50,7 @@ class acoesTravadas;
 class limiteEspera;
 class cliConf;
 class veuCarregamento;
+class veuJanela;
 
 class esperaAbertura : public QObject
 {
@@ -227,8 +228,6 @@ private:
     };
 
     bool pertence(uint16_t ticket, const QObject* solicitante) const;
-    bool eSaida(const QWidget* w) const;
-    void cobrir();
     void esvaziarRegistro();
     void comecar(const QVariant& pedido);
     int limite() const;
@@ -248,11 +247,9 @@ private:
 
     QWidget* m_janela;
     cliConf* m_conf;
-    veuCarregamento* m_veu;
-    acoesTravadas* m_travadas;
+    veuJanela* m_sinal;  // the loading veil over the whole window
     limiteEspera* m_limite;
     QList<QPointer<QWidget>> m_registro;  // emptied by each opening and its failure
-    QList<QPointer<QWidget>> m_saidas;  // the exits, read when the veil last covered the window
     QPointer<QWidget> m_focoDaEspera;    // the sign, given the keyboard as it opens
     QList<catalogoPedido> m_catalogos;
     QStringList m_catalogosRecusados;  // what the next catalogues' box says

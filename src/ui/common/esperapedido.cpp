@@ -1,6 +1,5 @@
 #include "ui/common/esperapedido.h"
 
-#include <QAbstractButton>
 #include <QEvent>
 #include <QScopeGuard>
 #include <QTimer>
@@ -14,14 +13,13 @@
 #include "core/tipospedido.h"
 #include "platform/apresentador.h"
 #include "platform/limiteespera.h"
-#include "ui/common/acoestravadas.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/listascompletas.h"
 #include "ui/common/ouvintepedidos.h"
-#include "ui/common/saidasjanela.h"
 #include "ui/common/veucarregamento.h"
+#include "ui/common/veujanela.h"
 
 namespace {
 
@@ -157,6 +155,8 @@ public:
             m_donos.insert(i.key(), para);
             para->juntar(i.key(), i.value());
         }
+        // The activation was the editor's: its window's now.
+        para->m_ativar = para->m_ativar || de->m_ativar;
     }
 
     int tratandoAgora() const { return m_tratando.isEmpty() ? -1 : m_tratando.last(); }
@@ -414,6 +414,7 @@ void esperaPedido::juntar(uint16_t ticket, int codigo)
     m_ativa = true;
     m_naVez = true;
     m_sinal = false;
+    m_ativar = veuJanela::ativacaoDevida(m_janela);
     ++m_vez;
     m_limite->setInterval(s_limitePadraoMs);
     m_limite->start();
@@ -524,32 +525,13 @@ void esperaPedido::encerrar()
         emit terminou();
 }
 
-// The window itself stays enabled, so its exits and Escape reach it; what it offers besides
-// is off under the sign.
 void esperaPedido::cobrir()
 {
     m_sinal = true;
-    if (!m_veu) {
-        m_veu = new veuCarregamento(m_janela);
-        m_veu->setObjectName(QStringLiteral("veuPedido"));
-        m_travadas = new acoesTravadas(m_janela);
-    }
-    QList<QWidget*> saidas;
-    for (QAbstractButton* b : saidasJanela::de(m_janela))
-        saidas << b;
-    m_veu->setSaidas(saidas);
-    m_veu->carregando();
-    m_veu->cobrir();
-    m_foco = m_janela->focusWidget();
-    m_travadas->soltar();
-    m_travadas->travar(saidas + QList<QWidget*>{m_veu});
-    const QWidget* foco = m_janela->focusWidget();
-    if (!foco || !foco->isEnabled())
-        for (QWidget* s : qAsConst(saidas))
-            if (s->isVisible() && s->isEnabled()) {
-                s->setFocus();
-                break;
-            }
+    if (!m_veu)
+        m_veu = new veuJanela(m_janela, QStringLiteral("veuPedido"));
+    m_veu->veu()->carregando();
+    m_veu->cobrir(m_ativar);
 }
 
 void esperaPedido::descobrir()
@@ -558,13 +540,7 @@ void esperaPedido::descobrir()
         return;
     m_sinal = false;
     if (m_veu)
-        m_veu->hide();
-    if (m_travadas)
-        m_travadas->soltar();
-    // The keyboard goes back where the operator left it.
-    if (m_foco && m_foco->isEnabled() && m_foco->isVisible() && m_janela->isActiveWindow())
-        m_foco->setFocus();
-    m_foco.clear();
+        m_veu->descobrir();
 }
 
 // Closed while it waits: the operator left the wait with it. Nothing is said, and the answers

@@ -2,7 +2,9 @@
 // The one wait of a window on the requests it sends, joined to the send itself: tcpClient asks
 // the gate (porteiroPedidos, installed once by the main window) before every request, so no
 // window can send outside it. The first request of a window starts its wait: the window goes
-// under its loading sign, its exits usable and every other control off, and the bound runs.
+// under its loading sign (veuJanela: its exits usable, every other control off, the keyboard on
+// the sign, the window kept the active one), and
+// the bound runs.
 // What the window sends in the same turn, or while the answer to one of the wait's requests is
 // being handled (a reply slot that reloads its list), joins it; anything else is not sent. The
 // wait ends once every request it holds has been answered, refused or found unreadable; the
@@ -31,8 +33,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/common/acoestravadas.h"
 #include "ui/common/veucarregamento.h"
+#include "ui/common/veujanela.h"
 
 class QWidget;
 class cliConf;
@@ -81,7 +83,7 @@ public:
     QList<uint16_t> bilhetes() const { return m_bilhetes.keys(); }
     // The requests held until a change is answered (tests).
     int retidos() const { return int(m_retidos.size()); }
-    veuCarregamento* veu() const { return m_veu; }
+    veuCarregamento* veu() const { return m_veu ? m_veu->veu() : nullptr; }
     // Tests shorten the bound of a wait already under way, or of the ones to come.
     void setLimiteMs(int ms);
     static void setLimitePadraoMs(int ms);
@@ -127,11 +129,10 @@ private:
     QList<retido> m_retidos;          // lists asked beside a change, sent once it is answered
     QString m_naoConfirmouDito;       // the box that said so, which the late answer replaces
     limiteEspera* m_limite;
-    QPointer<veuCarregamento> m_veu;
-    QPointer<acoesTravadas> m_travadas;
-    QPointer<QWidget> m_foco;  // where the keyboard was as the wait began
+    QPointer<veuJanela> m_veu;
     bool m_ativa = false;
     bool m_naVez = false;  // still the turn the wait began in
     bool m_sinal = false;
+    bool m_ativar = false;  // begun with the activation the window's to keep (veuJanela::ativacaoDevida)
     int m_vez = 0;
 };

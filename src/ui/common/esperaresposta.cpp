@@ -1,6 +1,5 @@
 #include "ui/common/esperaresposta.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QList>
@@ -13,11 +12,10 @@
 #include "platform/apresentador.h"
 #include "platform/caixasabertas.h"
 #include "platform/limiteespera.h"
-#include "ui/common/acoestravadas.h"
 #include "ui/common/embarqueaguarde.h"
 #include "platform/eventosentrada.h"
-#include "ui/common/saidasjanela.h"
 #include "ui/common/veucarregamento.h"
+#include "ui/common/veujanela.h"
 
 namespace {
 QList<esperaResposta*>& vivas()
@@ -184,46 +182,26 @@ void esperaResposta::iniciar(bool comCaixa, tipo t)
     m_caixa->activateWindow();
 }
 
-// The window itself stays enabled, so its exits and Escape reach it; what it offers besides
-// is off under the sign.
 void esperaResposta::bloquear(QWidget* janela, tipo t)
 {
     if (m_bloqueada && m_bloqueada != janela)
         soltarJanela();
     m_bloqueada = janela;
-    if (!m_veu || m_veu->parentWidget() != janela) {
+    if (!m_veu || m_veu->janela() != janela) {
         delete m_veu;
-        delete m_travadas;
-        m_veu = new veuCarregamento(janela);
-        m_veu->setObjectName(QStringLiteral("veuEspera"));
-        m_travadas = new acoesTravadas(janela);
+        m_veu = new veuJanela(janela, QStringLiteral("veuEspera"));
     }
     if (janela != m_dono)
         janela->installEventFilter(this);
-    QList<QWidget*> saidas;
-    for (QAbstractButton* b : saidasJanela::de(janela))
-        saidas << b;
-    m_veu->setSaidas(saidas);
-    m_veu->carregando();
-    m_veu->cobrir();
-    m_travadas->soltar();
-    m_travadas->travar(saidas + QList<QWidget*>{m_veu});
-    const QWidget* foco = janela->focusWidget();
-    if (!foco || !foco->isEnabled())
-        for (QWidget* s : qAsConst(saidas))
-            if (s->isVisible() && s->isEnabled()) {
-                s->setFocus();
-                break;
-            }
+    m_veu->veu()->carregando();
+    m_veu->cobrir(veuJanela::ativacaoDevida(janela));
     iniciar(false, t);
 }
 
 void esperaResposta::soltarJanela()
 {
     if (m_veu)
-        m_veu->hide();
-    if (m_travadas)
-        m_travadas->soltar();
+        m_veu->descobrir();
     m_bloqueada.clear();
 }
 

@@ -18,8 +18,7 @@
 
 class QWidget;
 class EmbarqueAguarde;
-class acoesTravadas;
-class veuCarregamento;
+class veuJanela;
 class cliConf;
 class apresentador;
 class limiteEspera;
@@ -44,10 +43,10 @@ public:
     // Nothing when already waiting. Without the box, the owner's window stays the visible way
     // out (its "Fechar" stays enabled) and only the bound and the session's end apply.
     void iniciar(bool comCaixa = true, tipo t = tipo::carga);
-    // A window held until the answer, without the box: under a loading sign, its exits (its
-    // "Fechar", the title bar's close, Escape) usable and every other control off, given back
-    // however the wait ends (answer, refusal, session's end, time-out). Closing the window
-    // ends the wait without a word.
+    // A window held until the answer, without the box: under a loading sign (veuJanela), its
+    // exits (its "Fechar", the title bar's close, Escape) usable, every other control off and
+    // the keyboard on the sign, given back however the wait ends (answer, refusal, session's
+    // end, time-out). Closing the window ends the wait without a word.
     void bloquear(QWidget* janela, tipo t = tipo::carga);
     bool ativa() const { return m_ativa; }
     // A change's wait ran out and no answer has come since: a later terminar() tells it.
@@ -103,8 +102,7 @@ private:
     cliConf* m_conf;
     QPointer<EmbarqueAguarde> m_caixa;
     QPointer<QWidget> m_bloqueada;
-    QPointer<veuCarregamento> m_veu;        // over the held window, made on first use
-    QPointer<acoesTravadas> m_travadas;     // its controls but its exits, off meanwhile
+    QPointer<veuJanela> m_veu;  // the sign over the held window, made on first use
     limiteEspera* m_limite;
     bool m_ativa = false;
     bool m_comCaixa = false;

@@ -89,6 +89,15 @@ void veuCarregamento::hideEvent(QHideEvent* evento)
     const QPointer<QWidget> para = std::exchange(m_foco, nullptr);
     if (parentWidget()->focusWidget() != this)
         return;  // the operator moved it (Tab to an exit)
+    // Another wait's sign still covers the window: it holds the keyboard, and gives it back
+    // where it was once it lifts too.
+    for (veuCarregamento* outro : parentWidget()->findChildren<veuCarregamento*>(QString(), Qt::FindDirectChildrenOnly))
+        if (outro != this && outro->isVisible() && outro->isEnabled()) {
+            if (!outro->m_foco)
+                outro->m_foco = para;
+            outro->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     if (m_devolver)
         m_devolver->removeEventFilter(this);
     m_devolver = para;

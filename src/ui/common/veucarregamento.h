@@ -6,7 +6,8 @@
 // and keeps the input away from it. Over a list it takes the clicks meant for the list itself.
 // Over a whole window it holds the keyboard while it shows: Enter, Space and letters act on
 // nothing (a focused exit or list would take them), Escape and Tab reach the window; lifted, it
-// gives the keyboard back where it was, once the wait has given that control back.
+// gives the keyboard back where it was, once the wait has given that control back, or hands it
+// to another wait's sign still over the window. A wait draws it over a window through veuJanela.
 #include <QList>
 #include <QPointer>
 #include <QRegion>
