@@ -20,6 +20,7 @@
 #include "carregamento.h"
 #include "consultasteste.h"
 #include "janelasim.h"
+#include "janelasteste.h"
 #include "limitecurto.h"
 #include "modal.h"
 #include "ocioso.h"
@@ -53,6 +54,8 @@ void clicar(QWidget* janela, const char* botao)
     auto* b = janela->findChild<QPushButton*>(QLatin1String(botao));
     if (!b)
         qFatal("no button %s", botao);
+    if (!QTest::qWaitFor([b] { return b->isEnabled(); }, kEspera))
+        qWarning("%s is off", botao);
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
@@ -113,6 +116,7 @@ const struct {
     acao agir;
     QList<desfecho> desfechos;
     const char* novo;  // a record the change adds: chosen once confirmed
+    int registro = 1;  // the row of the record worked on (one the change can act on)
 } kListas[] = {
     {"grupos de veículos, um novo", "frmCadGrupoVeiculos", "tabListaGrupos", 387, adicionarGrupo,
      {recusado, confirmado, tarde}, kGrupoNovo},
@@ -123,7 +127,7 @@ const struct {
     {"layouts AVL", "frmCadLayoutAvl", "lstLayouts", 115, botao("btnSalvar"), {confirmado, tarde}, nullptr},
     {"layouts TD40", "frmCadLayoutTeclado", "lstLayouts", 52, botao("btnSalvar"), {confirmado, tarde}, nullptr},
     {"layouts TD50", "frmCadLayoutMacroTd50", "lstwLayoutMacroTd50", 136, botao("btnSalvar"),
-     {recusado, confirmado, tarde}, nullptr},
+     {recusado, confirmado, tarde}, nullptr, 2},  // the second layout is locked
     {"grupos de comandos", "frmCadGrupoComando", "lstwGrupoComando", 127, botao("btnSalvar"),
      {recusado, confirmado, tarde}, nullptr},
     {"layouts de ações AVD", "frmCadLayoutAcaoEmbarcadaMTC600", "lstwLayouts", 173, botao("btnSalvar"),
@@ -245,10 +249,28 @@ class TestEscolhaOperador : public testeJanela
                           kEspera);
     }
 
+    // The window of `classe` opened as its menu entry opens it and loaded.
+    QWidget* abrir(const QString& classe)
+    {
+        if (!m_j->entrar())
+            return nullptr;
+        QWidget* f = nullptr;
+        for (QWidget* w : m_j->janela->findChildren<QWidget*>())
+            if (!f && QLatin1String(w->metaObject()->className()) == classe)
+                f = w;
+        if (!f)
+            return nullptr;
+        if (f->metaObject()->indexOfSlot("mostra_janela()") >= 0)
+            QMetaObject::invokeMethod(f, "mostra_janela");
+        else
+            janelasTeste::abrir(f);
+        return QTest::qWaitFor([f] { return carregada(f); }, kEspera) && parado(f) ? f : nullptr;
+    }
+
     // The window of `classe` opened and loaded, its list of `lista` with `minimo` rows at least.
     QWidget* aberta(const QString& classe, const QString& lista, int minimo, QListWidget** l)
     {
-        QWidget* f = abrirCarregada(classe);
+        QWidget* f = abrir(classe);
         *l = f ? f->findChild<QListWidget*>(lista) : nullptr;
         if (!*l || !QTest::qWaitFor([&] { return (*l)->count() >= minimo; }, kEspera) || !parado(f))
             return nullptr;
@@ -277,10 +299,10 @@ private slots:
         QFETCH(int, d);
         const auto& r = kListas[linha];
         QListWidget* l = nullptr;
-        QWidget* f = aberta(QLatin1String(r.classe), QLatin1String(r.lista), 2, &l);
+        QWidget* f = aberta(QLatin1String(r.classe), QLatin1String(r.lista), r.registro + 1, &l);
         QVERIFY2(f, r.classe);
-        // The operator works on the second record, not the list's first.
-        clicar(l, 1);
+        // The operator works on a record other than the list's first.
+        clicar(l, r.registro);
         QVERIFY(parado(f));
         const QString escolhido = atual(l);
         QVERIFY(escolhido != QLatin1String("<nenhum>"));
@@ -317,7 +339,7 @@ private slots:
     // under the link's one sign until the answers replace them, and no side's choice loads.
     void vinculoRecarregaNoLugar()
     {
-        QWidget* f = abrirCarregada(QStringLiteral("frmRegrasXMotGrupo"));
+        QWidget* f = abrir(QStringLiteral("frmRegrasXMotGrupo"));
         QVERIFY(f);
         auto* regras = filho<QComboBox>(f, QStringLiteral("cbRegras"));
         auto* destino = filho<QComboBox>(f, QStringLiteral("cbRegrasTo"));
@@ -447,9 +469,8 @@ private slots:
         QFETCH(int, linha);
         QFETCH(bool, atrasada);
         const auto& r = kSucessos[linha];
-        QWidget* f = abrirCarregada(QLatin1String(r.classe));
+        QWidget* f = abrir(QLatin1String(r.classe));
         QVERIFY2(f, r.classe);
-        QVERIFY(parado(f));
         if (atrasada)
             m_j->sim->roteiroSilenciar(uint16_t(r.codigo));
         m_j->sim->limparRecebidos();
@@ -477,9 +498,8 @@ private slots:
     // the "not confirmed" box, then in its place the late confirmation, and nothing more.
     void sucessoUmaVezCaixaDeVerdade()
     {
-        QWidget* f = abrirCarregada(QStringLiteral("frmRotinasAgendadas"));
+        QWidget* f = abrir(QStringLiteral("frmRotinasAgendadas"));
         QVERIFY(f);
-        QVERIFY(parado(f));
         m_j->sim->roteiroSilenciar(366);
         m_j->sim->limparRecebidos();
         excluirRotina(*m_j, f);

@@ -9302,6 +9302,10 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
         <source>Nome %1 já utilizado!</source>
         <translation>Nome %1 já utilizado!</translation>
     </message>
+    <message>
+        <source>Deseja cadastrar o trajeto?</source>
+        <translation>Deseja cadastrar o trajeto?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcadaMapa</name>
