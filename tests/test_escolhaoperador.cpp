@@ -71,6 +71,17 @@ QString atual(const QListWidget* l)
     return l->currentItem() ? l->currentItem()->text() : QStringLiteral("<nenhum>");
 }
 
+// The record chosen: by its id (a saved record's text may change with the save), by its text
+// while it has none.
+QString registroAtual(const QListWidget* l)
+{
+    const QListWidgetItem* i = l->currentItem();
+    if (!i)
+        return QStringLiteral("<nenhum>");
+    const QString id = i->data(Qt::UserRole).toString();
+    return id.isEmpty() || id == QLatin1String("0") ? i->text() : id;
+}
+
 bool naoConfirmado(const QString& texto)
 {
     return texto == esperaResposta::textoNaoConfirmado(0) || texto == esperaResposta::textoNaoConfirmado(1);
@@ -297,7 +308,7 @@ private slots:
         // The operator works on a record other than the list's first.
         clicar(l, r.registro);
         QVERIFY(parado(f));
-        const QString escolhido = atual(l);
+        const QString escolhido = registroAtual(l);
         QVERIFY(escolhido != QLatin1String("<nenhum>"));
         if (d == recusado)
             m_j->sim->roteiroRecusar(uint16_t(r.codigo), QStringLiteral("Recusado pelo teste"));
@@ -316,7 +327,7 @@ private slots:
             QTRY_VERIFY(livre(f));
             clicar(l, 0);
             QVERIFY(parado(f));
-            esperado = atual(l);
+            esperado = registroAtual(l);
             QVERIFY(esperado != escolhido);
             m_j->sim->roteiroLimpar(uint16_t(r.codigo));
             m_j->sim->responderEmbutido(ultimo(r.codigo));
@@ -325,7 +336,10 @@ private slots:
         QVERIFY(parado(f));
         if (d == recusado)
             QVERIFY(textos(m_j->caixas->caixas).join('\n').contains(QStringLiteral("Recusado pelo teste")));
-        QTRY_COMPARE(atual(l), esperado);
+        if (d == confirmado && r.novo)
+            QTRY_COMPARE(atual(l), esperado);
+        else
+            QTRY_COMPARE(registroAtual(l), esperado);
     }
 
     // After a link (">>") both sides are read again in place: the lists keep their groups
