@@ -818,8 +818,10 @@ private slots:
                                       QStringLiteral("255"), QString(), QStringLiteral(" E 0"),
                                       QStringLiteral("9"), QStringLiteral("20 E 1 43 N 0"), QStringLiteral("10 O 1 11 O 0"),
                                       QStringLiteral("1"), QString(), QStringLiteral(" E 0")}));
-        // the service's acceptance rebuilds the list with nothing current
-        QVERIFY(QTest::qWaitFor([&] { return pedidos().contains(88) && acoesClassicas()->currentRow() < 0; }, kEspera));
+        // the service's acceptance rebuilds the list, the action saved chosen again and its
+        // detail asked anew
+        QVERIFY(QTest::qWaitFor([&] { const QList<int> p = pedidos(); return p.contains(88) && p.indexOf(89, p.indexOf(88)) > 0; }, kEspera));
+        QCOMPARE(acoesClassicas()->currentRow(), 0);
     }
 
     // A condition or action of a code the rows do not offer shows by its code and goes back

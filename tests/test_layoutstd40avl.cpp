@@ -367,8 +367,11 @@ private slots:
         QCOMPARE(linhas.at(0), QStringLiteral("Bom  dia"));
         QCOMPARE(linhas.at(6), QStringLiteral("Aguardando carga"));
         QCOMPARE(linhas.at(63), QString());
-        QTRY_VERIFY(!lista->currentItem());
-        QTRY_VERIFY(carregada(f));
+        // Read again after the save, the layout saved stays chosen, its lines as saved.
+        QVERIFY(m_j->sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 117; }));
+        QTRY_VERIFY(carregada(f) && !escolhaCarregando(f));
+        QCOMPARE(lista->currentRow(), 0);
+        QTRY_COMPARE(filho<QLineEdit>(f, "ledtLinha1")->text(), QStringLiteral("Bom  dia"));
         QCOMPARE(m_j->sim->modulo<simLayoutsTd40Avl>()->avl.first().textos.first(), QStringLiteral("Bom  dia"));
 
         combo->setCurrentIndex(1);

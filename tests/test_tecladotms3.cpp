@@ -297,11 +297,9 @@ private slots:
         QCOMPARE(textoTag(salvo, 2), QStringLiteral("3 1 bom^dia\r\n5 1 a^b"));
         QTRY_COMPARE(itens(lista), (QStringList{"teste: Portas", "admin: Jornada", "teste: Entrega rapida"}));
         QVERIFY(f->isEnabled());
-        QVERIFY(!lista->currentItem());
-        QVERIFY(filho<QLineEdit>(f, "F2_1")->text().isEmpty());
-
-        // Reloaded, the typed "^" is a blank.
-        lista->setCurrentRow(2);
+        // The layout saved stays chosen, reloaded: the typed "^" is a blank.
+        QTRY_VERIFY(lista->currentItem());
+        QCOMPARE(lista->currentItem()->text(), QStringLiteral("teste: Entrega rapida"));
         QTRY_COMPARE(filho<QLineEdit>(f, "F4_1")->text(), QStringLiteral("a b"));
         QCOMPARE(filho<QLineEdit>(f, "F2_1")->text(), QStringLiteral("bom dia"));
 

@@ -185,7 +185,7 @@ const QList<janelaComFrota>& janelasComFrota()
              j->show();
              return static_cast<QWidget*>(j);
          },
-         "cmbVeiculos", {"btnEmbarcar", "btnDesembarcar"},
+         "cmbVeiculos", {"btnDesembarcar"},  // "Embarcar" waits for a layout too: none is listed here
          [](uint8_t m, uint8_t, uint32_t) { return m == 1 || m == 8 || m == 13 || m == 22; }, nullptr, {}},
         {"layoutMacroTd50",
          [](cliConf* c) {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/common/linhaescolhida.h"
 #include "ui/common/acoesdoescolhido.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
@@ -204,6 +205,7 @@ void frmCadAcaoEmbarcada::show()
     btnEmbarcar->setVisible(embarca);
     btnDesembarcar->setVisible(embarca);
     limpar();
+    linhaEscolhida::esquecer(lstwAcaoEmbarcada);  // an opening chooses none
     emit getAcaoEmbarcada(this);
     comboVeiculos::de(cboVeiculos, conf)
         ->carregar(tr("Selecione..."),
@@ -352,6 +354,8 @@ void frmCadAcaoEmbarcada::getAcaoEmbarcadaOk(uint16_t ticket)
         item->setData(Qt::UserRole, a.value(0).toUInt());
     }
     lstwAcaoEmbarcada->setCurrentRow(-1);
+    // After a save, the action saved (or the one the operator chose since); an opening, none.
+    linhaEscolhida::escolher(lstwAcaoEmbarcada, false);
 }
 
 // Only the detail of the entry still current is loaded.
@@ -436,16 +440,19 @@ void frmCadAcaoEmbarcada::btnSalvar_clicked()
     int tempos[kMacros];
     for (int i = 0; i < kMacros; ++i)
         tempos[i] = macros[i].desativar->isChecked() ? kDesativada : macros[i].tempo->value();
+    linhaEscolhida::guardar(lstwAcaoEmbarcada);
     emit insAcaoEmbarcada(this, idAtual(), nome, tempos[0], condicoes[0], acoes[0], tempos[1], condicoes[1], acoes[1],
                           tempos[2], condicoes[2], acoes[2], tempos[3], condicoes[3], acoes[3]);
     // The window's wait keeps Salvar off until the answer: a refused or unconfirmed save can be
     // tried again.
 }
 
-void frmCadAcaoEmbarcada::insAcaoEmbarcadaOk(uint16_t ticket, uint32_t)
+void frmCadAcaoEmbarcada::insAcaoEmbarcadaOk(uint16_t ticket, uint32_t id)
 {
     if (!meu(ticket) || !isVisible())
         return;  // closed meanwhile: a late answer changes nothing
+    if (id != 0)
+        linhaEscolhida::guardar(lstwAcaoEmbarcada, id);  // a new action's, unless another was chosen since
     limpar();
     emit getAcaoEmbarcada(this);
 }

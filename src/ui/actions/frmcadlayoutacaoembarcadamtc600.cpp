@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QRegExpValidator>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/cliconf.h"
+#include "ui/common/acoesdoescolhido.h"
 #include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -59,6 +61,9 @@ frmCadLayoutAcaoEmbarcadaMTC600::frmCadLayoutAcaoEmbarcadaMTC600(QWidget* parent
     m_escolha = m_espera->escolha(ui->lstwLayouts, {ui->lstwAcoes, ui->lstwAcoesEmbarcadas},
                                   {ui->btnSalvar, ui->btnAdicionarAcao, ui->btnRemoverAcao, ui->btnEmbarcar, ui->btnExcluir});
     m_espera->registro({ui->lstwLayouts});
+    // With no layout chosen there is nothing to save, fill, embark or delete.
+    acoesDoEscolhido::ligar(ui->lstwLayouts, {ui->btnSalvar, ui->btnAdicionarAcao, ui->btnRemoverAcao, ui->btnEmbarcar,
+                                              ui->btnExcluir});
 }
 
 frmCadLayoutAcaoEmbarcadaMTC600::~frmCadLayoutAcaoEmbarcadaMTC600() = default;
@@ -126,14 +131,17 @@ void frmCadLayoutAcaoEmbarcadaMTC600::getLayoutAcaoEmbarcadaMTC600Ok(uint16_t ti
 
 void frmCadLayoutAcaoEmbarcadaMTC600::carregarLayouts()
 {
-    // The layout chosen stays chosen while it is listed (a save's reload keeps it).
+    // The layout chosen stays chosen while it is listed (a save's reload keeps it); a new one
+    // saved is found by its name, unless the operator chose another since.
     const uint32_t escolhido = layoutAtual;
+    const QString novo = escolhido == 0 ? std::exchange(m_novoSalvo, QString()) : QString();
+    m_novoSalvo.clear();
     ui->lstwLayouts->clear();
     int linha = 0;
     for (const QStringList& l : conf->getLayoutAcaoEmbarcadaMTC600()) {
         auto* item = new QListWidgetItem(l.value(1), ui->lstwLayouts);
         item->setData(Qt::UserRole, l.value(0).toUInt());
-        if (escolhido != 0 && l.value(0).toUInt() == escolhido)
+        if ((escolhido != 0 && l.value(0).toUInt() == escolhido) || (!novo.isEmpty() && l.value(1) == novo))
             linha = ui->lstwLayouts->count() - 1;
     }
     if (ui->lstwLayouts->count() > 0)
@@ -284,6 +292,7 @@ void frmCadLayoutAcaoEmbarcadaMTC600::on_btnSalvar_clicked()
     QString aemoids;
     for (int i = 0; i < ui->lstwAcoesEmbarcadas->count(); ++i)
         aemoids += QString::number(ui->lstwAcoesEmbarcadas->item(i)->data(Qt::UserRole).toUInt()) + QLatin1Char(' ');
+    m_novoSalvo = laemoid == 0 ? nome : QString();
     emit insLayoutAcaoEmbarcadaMTC600(this, laemoid, nome, aemoids);
     // The list goes once the save is answered, and its answer chooses the layout again, whose
     // actions then load: until then the window shows what the operator saved.

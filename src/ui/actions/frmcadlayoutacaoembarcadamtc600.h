@@ -86,5 +86,6 @@ private:
     cliConf* conf;
     retiradaConfirmada* m_retirada = nullptr;  // the deletes sent, until the service's word
     uint32_t layoutAtual = 0;
+    QString m_novoSalvo;  // a new layout sent to be saved: chosen by its name once listed
     embarque pendente;
 };

@@ -17,6 +17,7 @@
 #include "ui/common/acoesdoescolhido.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
+#include "ui/common/linhaescolhida.h"
 #include "ui/common/listascompletas.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -31,6 +32,7 @@
 namespace {
 constexpr uint64_t kDireitoJanela = 0x800;
 constexpr int kLinhaGrupo = 8;
+constexpr uint16_t kSalvar = 127;  // a group saved (inserted or updated)
 const QString kNenhuma = QStringLiteral("-1");
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const char* icone)
@@ -145,6 +147,7 @@ void frmCadGrupoComando::show()
     if (!e->abrir())
         return;
     e->esperarPartes(2);
+    linhaEscolhida::esquecer(lstwGrupoComando);  // an opening chooses none
     const bool administrador = conf->getLoginAdministrador();
     cboVeiculos->setVisible(!administrador);
     btnAplicar->setVisible(!administrador);
@@ -180,13 +183,17 @@ void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
         return;
     const QList<QStringList> grupos = conf->getGrupoComando();
     limpar();
-    const QSignalBlocker bloqueio(lstwGrupoComando);
-    lstwGrupoComando->clear();
-    for (const QStringList& g : grupos) {
-        auto* item = new QListWidgetItem(g.value(1), lstwGrupoComando);
-        item->setData(Qt::UserRole, g.value(0).toUInt());
+    {
+        const QSignalBlocker bloqueio(lstwGrupoComando);
+        lstwGrupoComando->clear();
+        for (const QStringList& g : grupos) {
+            auto* item = new QListWidgetItem(g.value(1), lstwGrupoComando);
+            item->setData(Qt::UserRole, g.value(0).toUInt());
+        }
+        lstwGrupoComando->setCurrentItem(nullptr);
     }
-    lstwGrupoComando->setCurrentItem(nullptr);
+    // After a save, the group saved (or the one the operator chose since); an opening, none.
+    linhaEscolhida::escolher(lstwGrupoComando, false);
 }
 
 // The vehicles a group can be applied to: classic terminals but class 24.
@@ -214,10 +221,12 @@ QList<sFrameEventoItem*> frmCadGrupoComando::linhas() const
     return r;
 }
 
-void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t ticket, uint32_t)
+void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t ticket, uint32_t oid)
 {
     if (conf->getComando(ticket).solicitante != this)
         return;
+    if (oid != 0)
+        linhaEscolhida::guardar(lstwGrupoComando, oid);  // a new group's id, unless another was chosen since
     limpar();
     esperaAbertura::de(this, conf)->recarregar();
     pedirGrupos();
@@ -343,7 +352,20 @@ void frmCadGrupoComando::btnSalvar_clicked()
         conf->getApresentador().critico(this, windowTitle(), tr("Não há nenhuma ação!"));
         return;
     }
-    emit inserirGrupoComando(this, atual->data(Qt::UserRole).toUInt(), edtNome->text().simplified(), configuracao());
+    const uint32_t oid = atual->data(Qt::UserRole).toUInt();
+    const QString nome = edtNome->text().simplified();
+    linhaEscolhida::guardar(lstwGrupoComando, oid != 0 ? QVariant(oid) : QVariant(), oid != 0 ? QString() : nome);
+    emit inserirGrupoComando(this, oid, nome, configuracao());
+}
+
+// Whether the service kept the group is unknown: the list is read again, as after a save.
+void frmCadGrupoComando::respostaNaoLida(uint16_t comando)
+{
+    if (comando != kSalvar || !isVisible())
+        return;
+    limpar();
+    esperaAbertura::de(this, conf)->recarregar();
+    pedirGrupos();
 }
 
 // A group never saved has nothing to delete on the service; it only leaves the list at once.

@@ -47,6 +47,7 @@ public slots:
     void getGrupoComandoOk(uint16_t ticket);
     void getAcaoEmbarcadaOk(uint16_t ticket);
     void inserirGrupoComandoOk(uint16_t ticket, uint32_t oid);
+    void respostaNaoLida(uint16_t comando);
     void carregarItemAcao(QString configuracao);
     void btnAdicionar_clicked();
     void btnSalvar_clicked();

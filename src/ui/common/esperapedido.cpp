@@ -160,6 +160,7 @@ public:
     }
 
     int tratandoAgora() const { return m_tratando.isEmpty() ? -1 : m_tratando.last(); }
+    esperaPedido* dono(uint16_t ticket) const { return m_donos.value(ticket); }
 
     void tratando(uint16_t ticket) override { m_tratando << ticket; }
     bool descartado(uint16_t ticket) const override { return m_descartados.contains(ticket); }
@@ -317,6 +318,18 @@ bool esperaPedido::alteracaoPendente(const QWidget* janela)
 {
     const esperaPedido* e = janela ? da(janela->window()) : nullptr;
     return e && e->alteracaoEmCurso(porteiroJanelas::atual ? porteiroJanelas::atual->tratandoAgora() : -1);
+}
+
+bool esperaPedido::confirmaTarde(uint16_t ticket)
+{
+    const esperaPedido* e = porteiroJanelas::atual ? porteiroJanelas::atual->dono(ticket) : nullptr;
+    return e && e->m_naoConfirmados.contains(ticket);
+}
+
+bool esperaPedido::respostaTardia()
+{
+    const int agora = porteiroJanelas::atual ? porteiroJanelas::atual->tratandoAgora() : -1;
+    return agora >= 0 && confirmaTarde(uint16_t(agora));
 }
 
 void esperaPedido::setLimitePadraoMs(int ms)

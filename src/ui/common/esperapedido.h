@@ -77,6 +77,12 @@ public:
     // what the list shows to this one.
     static bool alteracaoPendente(const QWidget* janela);
 
+    // The change `ticket` asked ran past its wait's bound, which said it was not confirmed:
+    // that wait tells its late answer, in that box's place. The answer being handled now, for
+    // a reply slot whose signal carries no ticket: respostaTardia.
+    static bool confirmaTarde(uint16_t ticket);
+    static bool respostaTardia();
+
     bool ativa() const { return m_ativa; }
     // Under the gate's own sign (false while the window's own wait speaks for it).
     bool comSinal() const { return m_sinal; }

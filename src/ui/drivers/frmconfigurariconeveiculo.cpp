@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "ui/common/sucessounico.h"
 #include "core/leitorfrota.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -223,7 +224,7 @@ void frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk(uint16_t ticket)
         if (--it->esperando <= 0)
             m_pendentes.erase(it);
     }
-    conf->getApresentador().informacao(this, windowTitle(), tr("ícone(s) alterado(s) com sucesso!"));
+    sucessoUnico::informar(conf, this, ticket, windowTitle(), tr("ícone(s) alterado(s) com sucesso!"));
 }
 
 // A refused change: each vehicle whose last waiting change it was takes its confirmed colour.

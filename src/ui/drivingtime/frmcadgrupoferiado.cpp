@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
+#include "ui/common/sucessounico.h"
 #include "ui/common/acoesdoescolhido.h"
 #include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
@@ -118,7 +119,7 @@ void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
     if (c.solicitante != this)
         return;
     const QString feito = c.dados.toInt() == excluir ? tr("Excluí­da") : tr("Salva");
-    conf->getApresentador().informacao(this, QString(), tr("Tabela de Feriados \"%1\" com Sucesso!").arg(feito));
+    sucessoUnico::informar(conf, this, nrTicket, QString(), tr("Tabela de Feriados \"%1\" com Sucesso!").arg(feito));
     esperaAbertura::de(this, conf)->recarregar();
     pedirListas();  // also when closed meanwhile: other windows read the tables from the store
 }

@@ -5,6 +5,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/linhaescolhida.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui/drivingtime/frmcadjustificativapopup.h"
@@ -34,8 +35,10 @@ bool FrmCadJustificativaTempoDirecao::temNome(const QString& nome) const
 
 void FrmCadJustificativaTempoDirecao::mostra_janela()
 {
-    if (esperaAbertura::de(this, conf)->abrir())
-        emit carregarJustificativas(this);
+    if (!esperaAbertura::de(this, conf)->abrir())
+        return;
+    linhaEscolhida::esquecer(ui->lstJornada);  // an opening chooses none
+    emit carregarJustificativas(this);
 }
 
 // Other timekeeping windows load the same list for themselves: only this window's answers count.
@@ -49,6 +52,10 @@ void FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk(uint16_t ti
         item->setData(Qt::UserRole, j.id);
         ui->lstJornada->addItem(item);
     }
+    // After a change, the one worked on (or the one the operator chose since), refused or not.
+    linhaEscolhida::escolher(ui->lstJornada, false);
+    if (QListWidgetItem* atual = ui->lstJornada->currentItem())
+        atual->setSelected(true);
 }
 
 void FrmCadJustificativaTempoDirecao::salvar(int32_t id, const QString& nomeAtual)
@@ -57,6 +64,7 @@ void FrmCadJustificativaTempoDirecao::salvar(int32_t id, const QString& nomeAtua
     editor.setNome(nomeAtual);
     if (editor.exec() != QDialog::Accepted)
         return;
+    linhaEscolhida::guardar(ui->lstJornada, id != 0 ? QVariant(id) : QVariant(), id != 0 ? QString() : editor.nome());
     emit atualizaJustificativas(this, id, editor.nome());
     emit carregarJustificativas(this);
 }
@@ -83,6 +91,7 @@ void FrmCadJustificativaTempoDirecao::on_btnExcluir_clicked()
     const QString pergunta = tr("Deseja realmente excluir a justificativa, \"") + item->text() + tr("\"?");
     if (!conf->getApresentador().perguntar(this, tr("Excluir Justificativa"), pergunta))
         return;
+    linhaEscolhida::guardar(ui->lstJornada, item->data(Qt::UserRole));  // refused, it is still there
     emit apagaJustificativas(this, item->data(Qt::UserRole).toInt());
     emit carregarJustificativas(this);
 }

@@ -7,6 +7,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/sucessounico.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "ui_frmcadtipomacrotd50.h"
@@ -106,17 +107,28 @@ void frmCadTipoMacroTd50::on_btnSalvar_clicked()
     if (ui->comboBox->currentIndex() < 0)
         return;
     const int tipo = ui->comboBox->currentData().toInt();
-    for (QListWidgetItem* item : ui->lstwLista_2->selectedItems())
+    const QList<QListWidgetItem*> macros = ui->lstwLista_2->selectedItems();
+    m_tiposSalvando = int(macros.size());
+    for (QListWidgetItem* item : macros)
         emit setTipoTempoDirecaoMacroTd50(this, static_cast<int>(item->data(Qt::UserRole).toUInt()), tipo);
     linhaSelecionada = ui->lstwLista_2->currentRow();
     esperaAbertura::de(this, conf)->recarregar();
     emit getMacroTd50(this);
 }
 
+// One box for the save, however many macros it typed, once the last of them is accepted (a
+// refused one's box says what went wrong instead); none when its wait told the late answer.
 void frmCadTipoMacroTd50::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
 {
+    if (nrComando != kCodigoTipoMacro || !meu(nrTicket) || m_tiposSalvando <= 0 || --m_tiposSalvando > 0)
+        return;
+    sucessoUnico::informar(conf, this, nrTicket, tr("Confirmação"), tr("Tipo salvo com sucesso!"));
+}
+
+void frmCadTipoMacroTd50::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString&)
+{
     if (nrComando == kCodigoTipoMacro && meu(nrTicket))
-        conf->getApresentador().informacao(this, tr("Confirmação"), tr("Tipo salvo com sucesso!"));
+        m_tiposSalvando = 0;
 }
 
 void frmCadTipoMacroTd50::esvaziarSessao()

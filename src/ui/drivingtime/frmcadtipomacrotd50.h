@@ -25,6 +25,7 @@ public slots:
     void getTiposTempoDirecaoOk(uint16_t ticket);
     void getSequenciaMacroTd50Ok(uint16_t ticket);  // the sequences name the macros
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& motivo);
     void setTipoItemAtual(QListWidgetItem* item);
 
 signals:
@@ -45,4 +46,5 @@ private:
     std::unique_ptr<Ui::dlgCadTipoMacroTd50> ui;
     cliConf* conf;
     int linhaSelecionada = 0;  // made current after each reload; survives closing
+    int m_tiposSalvando = 0;   // the save's types not answered yet: its success is told once, after the last
 };

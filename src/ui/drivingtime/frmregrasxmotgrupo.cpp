@@ -90,6 +90,7 @@ void frmRegrasXMotGrupo::pedirGrupos(bool esquerda)
 {
     (esquerda ? ui->tbwGruposRegra1 : ui->tbwGruposRegra2)->clear();
     const int l = esquerda ? kEsquerda : kDireita;
+    m_recarga[l] = -1;
     m_listas->recomecar(l);
     m_espera->escolher(m_escolha[l], [&] {
         m_listas->pedir(l, [&] {
@@ -109,36 +110,62 @@ void frmRegrasXMotGrupo::on_cbRegrasTo_currentIndexChanged(int index)
     enableDisableButtons();
 }
 
-// Only the answer of the side's last choice is shown.
+// A side's list asked again for the rule it shows (after a link), without its choice's load:
+// the list stays as it is, under the link's own wait, until the answer replaces it.
+void frmRegrasXMotGrupo::recarregarGrupos(bool esquerda)
+{
+    const int l = esquerda ? kEsquerda : kDireita;
+    if (m_espera->carregando(m_escolha[l]) || m_espera->falhou(m_escolha[l])) {
+        pedirGrupos(esquerda);  // its choice's own load is still the one to show
+        return;
+    }
+    m_listas->recomecar(l);
+    m_recarga[l] = m_listas->pedir(l, [&] {
+        if (esquerda)
+            emit carregarGrupoVeiculosRegra1(this, regraEscolhida(ui->cbRegras));
+        else
+            emit carregarGrupoVeiculosRegra2(this, regraEscolhida(ui->cbRegrasTo));
+    });
+}
+
+// Only the answer of the side's last choice, or of its list asked again since, is shown. Asked
+// again, the group the operator stood on stays current; a choice's first list starts unselected.
 bool frmRegrasXMotGrupo::preencherGrupos(int lado, uint16_t ticket, const QList<QStringList>& grupos)
 {
-    if (conf->getComando(ticket).solicitante != this || !m_espera->aceita(m_escolha[lado], ticket)
+    const bool recarga = m_recarga[lado] >= 0 && m_recarga[lado] == int(ticket);
+    if (conf->getComando(ticket).solicitante != this || (!recarga && !m_espera->aceita(m_escolha[lado], ticket))
         || !m_listas->chegou(ticket))
         return false;
     QListWidget* lista = lado == kEsquerda ? ui->tbwGruposRegra1 : ui->tbwGruposRegra2;
+    const QListWidgetItem* antes = recarga ? lista->currentItem() : nullptr;
+    const QString atual = antes ? antes->data(Qt::UserRole).toString() : QString();
     lista->clear();
+    int linha = lado == kEsquerda && !grupos.isEmpty() ? 0 : -1;
     for (const QStringList& g : grupos) {
         auto* item = new QListWidgetItem(g.value(1));
         item->setData(Qt::UserRole, g.value(0));
         lista->addItem(item);
+        if (!atual.isEmpty() && g.value(0) == atual)
+            linha = lista->count() - 1;
     }
-    m_espera->carregada(m_escolha[lado]);
+    if (linha >= 0)
+        lista->setCurrentRow(linha);
+    lista->clearSelection();
+    if (recarga)
+        m_recarga[lado] = -1;
+    else
+        m_espera->carregada(m_escolha[lado]);
     return true;
 }
 
 void frmRegrasXMotGrupo::carregarGrupoRegra1Ok(uint16_t ticket, const QList<QStringList>& lstGruposVeiculos)
 {
-    if (!preencherGrupos(kEsquerda, ticket, lstGruposVeiculos))
-        return;
-    if (ui->tbwGruposRegra1->count() > 0)
-        ui->tbwGruposRegra1->setCurrentRow(0);
-    ui->tbwGruposRegra1->clearSelection();
+    preencherGrupos(kEsquerda, ticket, lstGruposVeiculos);
 }
 
 void frmRegrasXMotGrupo::carregarGrupoRegra2Ok(uint16_t ticket, const QList<QStringList>& lstGruposVeiculos)
 {
-    if (preencherGrupos(kDireita, ticket, lstGruposVeiculos))
-        ui->tbwGruposRegra2->clearSelection();
+    preencherGrupos(kDireita, ticket, lstGruposVeiculos);
 }
 
 // One request per selected group, in the order the list reports its selection.
@@ -158,8 +185,8 @@ void frmRegrasXMotGrupo::insertGrupoRegraOk(uint16_t nrTicket)
 {
     if (conf->getComando(nrTicket).solicitante != this)
         return;
-    pedirGrupos(true);
-    pedirGrupos(false);
+    recarregarGrupos(true);
+    recarregarGrupos(false);
 }
 
 void frmRegrasXMotGrupo::enableDisableButtons()

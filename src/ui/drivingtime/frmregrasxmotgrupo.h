@@ -2,7 +2,7 @@
 // Driver groups and driving-time rules side by side: the groups of one rule on the left and
 // of another on the right ("Todos": every rule); the groups selected on one side are linked,
 // one request each, to the rule of the other side, and both lists are asked for again after
-// each accepted link. A side's list loads with its rule's choice (esperaAbertura: its loading
+// each accepted link, in place: each stays as it is until its answer replaces it. A side's list loads with its rule's choice (esperaAbertura: its loading
 // sign, one box naming the window when refused or not answered, "not loaded" in place after).
 // A link waits until both sides show the groups of the rules chosen now (listasCompletas): a
 // group picked from a list of the rule chosen before would be moved under the wrong rule.
@@ -56,11 +56,13 @@ private:
     static int32_t regraEscolhida(const QComboBox* combo);  // -1 for "Todos"
 
     void pedirGrupos(bool esquerda);
+    void recarregarGrupos(bool esquerda);
 
     enum lista { kEsquerda, kDireita };
     listasCompletas* m_listas = nullptr;
     esperaAbertura* m_espera = nullptr;
     int m_escolha[2] = {-1, -1};  // each side's rule, by lista
+    int m_recarga[2] = {-1, -1};  // each side's list asked again after a link: its ticket
     std::unique_ptr<Ui::dlgRegrasXMotGrupo> ui;
     cliConf* conf;
     QList<stTempoDirecaoRegra> regras;

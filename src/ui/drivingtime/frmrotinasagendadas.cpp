@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
+#include "ui/common/sucessounico.h"
 #include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -175,7 +176,7 @@ void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t nrTicket)
         return;
     const int acao = c.dados.toInt();
     const QString feito = acao == inserir ? tr("Adicionado") : acao == atualizar ? tr("Atualizado") : tr("Excluí­do");
-    conf->getApresentador().informacao(this, QString(), tr("Agendamento %1 com Sucesso!").arg(feito));
+    sucessoUnico::informar(conf, this, nrTicket, QString(), tr("Agendamento %1 com Sucesso!").arg(feito));
     esperaAbertura::de(this, conf)->recarregar();
     emit getRotinasAgendadasTD(this);
 }

@@ -40,6 +40,7 @@ const ligacao kLinhas[] = {
     {"comandos", SIGNAL(getTiposTempoDirecaoOk(uint16_t)), "frmCadTipoMacroTd50", SLOT(getTiposTempoDirecaoOk(uint16_t))},
     {"comandos", SIGNAL(getSequenciaMacroTd50Ok(uint16_t)), "frmCadTipoMacroTd50", SLOT(getSequenciaMacroTd50Ok(uint16_t))},
     {"comandos", SIGNAL(comandoAceito(uint16_t, uint16_t)), "frmCadTipoMacroTd50", SLOT(comandoAceito(uint16_t, uint16_t))},
+    {"comandos", SIGNAL(comandoRecusado(uint16_t, uint16_t, QString)), "frmCadTipoMacroTd50", SLOT(comandoRecusado(uint16_t, uint16_t, QString))},
 
     // The driver groups the per-group window reads from the store, and the holiday tables and
     // holidays, asked for at the end of the login.

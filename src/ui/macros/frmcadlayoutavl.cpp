@@ -134,15 +134,17 @@ void frmCadLayoutAvl::salvar()
     QStringList textos;
     for (const QLineEdit* e : qAsConst(linhas))
         textos << e->text().trimmed();
+    guardarEscolha();
     emit insLayoutAvl(this, idAtual(), n, textos);
 }
 
-void frmCadLayoutAvl::insLayoutAvlOk(uint16_t ticketAtual, uint32_t)
+void frmCadLayoutAvl::insLayoutAvlOk(uint16_t ticketAtual, uint32_t id)
 {
     if (!meu(ticketAtual))
         return;
     if (!isVisible())
         return;  // closed meanwhile: a late answer changes nothing
+    guardarEscolha(id);
     limpar();
     recarregar();
     emit getLayoutAvl(this);

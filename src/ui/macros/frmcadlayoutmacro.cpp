@@ -18,6 +18,7 @@
 #include "ui/drivers/comboveiculos.h"
 #include "ui/common/acoesdoescolhido.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/linhaescolhida.h"
 #include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
 #include "ui/common/retiradaconfirmada.h"
@@ -263,6 +264,7 @@ void frmCadLayoutMacro::show()
         const QSignalBlocker b(lstwLayoutMacro);
         lstwLayoutMacro->clear();
     }
+    linhaEscolhida::esquecer(lstwLayoutMacro);  // an opening chooses none
     limpar();
     emit getLayoutMacro(this);
 }
@@ -283,6 +285,8 @@ void frmCadLayoutMacro::getLayoutMacroOk(uint16_t ticket, const QList<uint32_t>&
         }
         lstwLayoutMacro->setCurrentRow(-1);
     }
+    // After a save, the layout saved (or the one the operator chose since); an opening, none.
+    linhaEscolhida::escolher(lstwLayoutMacro, false);
 }
 
 void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem*)
@@ -362,17 +366,20 @@ void frmCadLayoutMacro::btnSalvar_clicked()
                                             tr("Macro com nome repetido: ") + QLatin1Char('"') + r + QStringLiteral("\"."));
             return;
         }
+    linhaEscolhida::guardar(lstwLayoutMacro);
     emit insLayoutMacro(this, item->data(kIdLayout).toUInt(), nome, macroTMCD::empacotar(macros));
 }
 
-void frmCadLayoutMacro::insLayoutMacroOk(uint16_t ticket, uint32_t)
+void frmCadLayoutMacro::insLayoutMacroOk(uint16_t ticket, uint32_t id)
 {
     if (!meu(ticket))
         return;
     // The list again: the window waits for it as when it opens; closed meanwhile, a late
-    // answer changes nothing.
+    // answer changes nothing. The layout saved is chosen in it, a new one by the id it got.
     if (!isVisible())
         return;
+    if (id != 0)
+        linhaEscolhida::guardar(lstwLayoutMacro, id);
     limpar();
     m_abertura->recarregar();
     emit getLayoutMacro(this);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/common/acoesdoescolhido.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/focoinicial.h"
 #include "ui/common/linhaescolhida.h"
@@ -76,9 +77,11 @@ frmCadLayoutMacroTd50::frmCadLayoutMacroTd50(QWidget* parent, cliConf* conf)
     teclado->setLayout(ui->gpboxactions);
     ui->gridLayout->addWidget(teclado, linha, coluna, linhas, colunas);
     m_espera = esperaAbertura::de(this, conf);
+    // A new layout acts on none of them: "Adicionar" stays usable after a layout failed to load.
     m_teclas = m_espera->escolha(ui->lstwLayoutMacroTd50, {ui->groupBox, ui->groupBox_2, teclado},
-                                 {ui->ledtNome, ui->btnAdicionar, ui->btnSalvar, ui->btnExcluir, ui->btnEmbarcar,
-                                  ui->btnDesembarcar, ui->btnbloquearedicao});
+                                 {ui->ledtNome, ui->btnSalvar, ui->btnExcluir, ui->btnEmbarcar, ui->btnDesembarcar,
+                                  ui->btnbloquearedicao});
+    acoesDoEscolhido::ligar(ui->lstwLayoutMacroTd50, {ui->btnSalvar, ui->btnExcluir, ui->btnbloquearedicao});
     m_espera->registro({ui->lstwLayoutMacroTd50});
     ui->ledtAtalho->setValidator(new QIntValidator(0, 255, this));
     ui->ledtNome->setValidator(
@@ -303,6 +306,9 @@ void frmCadLayoutMacroTd50::on_btnSalvar_clicked()
     if (!guardaPropriedadesMacroAtual())
         return;
     m_salvo = {lttdoid, nome};
+    // Chosen again once the list is read after it, unless the operator chooses another first.
+    linhaEscolhida::guardar(ui->lstwLayoutMacroTd50, lttdoid != 0 ? QVariant(lttdoid) : QVariant(),
+                            lttdoid != 0 ? QString() : nome);
     emit insLayoutTd50(this, lttdoid);
 }
 
@@ -356,7 +362,8 @@ void frmCadLayoutMacroTd50::respostaNaoLida(uint16_t comando)
     recarregarSalvo(m_salvo.id);
 }
 
-// A new layout's id is the service's: known by its name when the answer gave none.
+// A new layout's id is the service's: known by its name when the answer gave none. The
+// operator's choice made since the save stays.
 void frmCadLayoutMacroTd50::recarregarSalvo(uint32_t id)
 {
     linhaEscolhida::guardar(ui->lstwLayoutMacroTd50, id != 0 ? QVariant(id) : QVariant(),

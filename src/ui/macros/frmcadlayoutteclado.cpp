@@ -211,15 +211,17 @@ void frmCadLayoutTeclado::salvar()
     QString n;
     if (!nomeParaSalvar(&n))
         return;
+    guardarEscolha();
     emit atualizarLayoutTeclado(this, idAtual(), n, textos(mensagens), textos(defeitos), textos(preConfiguradas));
 }
 
-void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t ticket, uint32_t)
+void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t ticket, uint32_t id)
 {
     if (!meu(ticket))
         return;
     if (!isVisible())
         return;  // closed meanwhile: a late answer changes nothing
+    guardarEscolha(id);
     limpar();
     recarregar();
     emit getLayoutTeclado(this);

@@ -8,6 +8,7 @@
 
 #include "base/descartefatiado.h"
 #include "core/cliconf.h"
+#include "ui/common/sucessounico.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/retiradaconfirmada.h"
 #include "core/leitorfrota.h"
@@ -201,7 +202,7 @@ void frmCadSequenciaMacroTd50::uploadSequenciaMacroTd50Ok(uint16_t nrTicket)
     if (!meu(nrTicket))
         return;
     limpar();
-    conf->getApresentador().informacao(this, windowTitle(), tr("Sequência de macro enviada com sucesso!"));
+    sucessoUnico::informar(conf, this, nrTicket, windowTitle(), tr("Sequência de macro enviada com sucesso!"));
 }
 
 void frmCadSequenciaMacroTd50::on_btnExcluir_clicked()
@@ -241,22 +242,22 @@ void frmCadSequenciaMacroTd50::desembarcar()
     emit desembarcarSequenciaMacroTd50(this, seletor->getVeiculosSelecionados());
 }
 
-void frmCadSequenciaMacroTd50::sucesso(const QString& texto)
+void frmCadSequenciaMacroTd50::sucesso(uint16_t nrTicket, const QString& texto)
 {
-    conf->getApresentador().informacao(nullptr, tr("Mensagem"), texto);
+    sucessoUnico::informar(conf, nullptr, nrTicket, tr("Mensagem"), texto);
     seletor->habilitarBotoes(true);
 }
 
 void frmCadSequenciaMacroTd50::embarcarSequenciaMacroTd50Ok(uint16_t nrTicket)
 {
     if (meu(nrTicket))
-        sucesso(tr("Sequência de macro embarcada com sucesso!"));
+        sucesso(nrTicket, tr("Sequência de macro embarcada com sucesso!"));
 }
 
 void frmCadSequenciaMacroTd50::desembarcarSequenciaMacroTd50Ok(uint16_t nrTicket)
 {
     if (meu(nrTicket))
-        sucesso(tr("Sequência de macro desembarcada com sucesso!"));
+        sucesso(nrTicket, tr("Sequência de macro desembarcada com sucesso!"));
 }
 
 void frmCadSequenciaMacroTd50::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString&)

@@ -66,7 +66,7 @@ private:
     void carregarVeiculos();
     void selecionarVeiculos(const QList<uint32_t>& ids);  // once the fleet is read
     void aplicarVeiculos();
-    void sucesso(const QString& texto);
+    void sucesso(uint16_t nrTicket, const QString& texto);
 
     std::unique_ptr<Ui::dlgCadSequenciaMacroTd50> ui;
     cliConf* conf;

@@ -6,6 +6,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/linhaescolhida.h"
 #include "core/leitorfrota.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui/common/esperaresposta.h"
@@ -87,6 +88,7 @@ void frmCadTecladoTMS3::show()
     if (!m_espera->abrir())
         return;
     limpar(true);  // nothing of an earlier opening is chosen while the list loads
+    linhaEscolhida::esquecer(ui->ListaLayouts);
     const bool admin = conf->getLoginAdministrador();
     ui->comboBox->setVisible(!admin);
     ui->Embarcar->setVisible(!admin);
@@ -154,6 +156,8 @@ void frmCadTecladoTMS3::getLayoutTMS3Ok(uint16_t ticket, const QList<uint32_t>& 
         }
         ui->ListaLayouts->setCurrentRow(-1);
     }
+    // After a save, the layout saved (or the one the operator chose since); an opening, none.
+    linhaEscolhida::escolher(ui->ListaLayouts, false);
 }
 
 // The name follows the login and ": "; a saved layout asks for its keys, a new one keeps the
@@ -241,16 +245,20 @@ void frmCadTecladoTMS3::atualizar()
     }
     acaoPendente = salvando;
     m_aguardo->bloquear(this, esperaResposta::tipo::alteracao);
+    linhaEscolhida::guardar(ui->ListaLayouts);
     emit atualizarTecladoTMS3(this, idAtual(), nome, texto);
 }
 
 // The answer this window waits for, or one its wait ran out on: that one is told as a late
 // confirmation, and the list shows what the service now keeps. One that comes after the wait
 // ended otherwise (closed, given up) changes nothing.
-void frmCadTecladoTMS3::atualizarTecladoTMS3Ok(uint32_t)
+void frmCadTecladoTMS3::atualizarTecladoTMS3Ok(uint32_t id)
 {
-    if (acaoPendente == salvando || m_aguardo->semConfirmacao())
-        confirmada();
+    if (acaoPendente != salvando && !m_aguardo->semConfirmacao())
+        return;
+    if (id != 0)
+        linhaEscolhida::guardar(ui->ListaLayouts, id);  // a new layout's, chosen once listed
+    confirmada();
 }
 
 void frmCadTecladoTMS3::confirmada()

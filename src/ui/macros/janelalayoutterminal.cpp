@@ -14,6 +14,7 @@
 #include "core/cliconf.h"
 #include "ui/common/acoesdoescolhido.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/linhaescolhida.h"
 #include "ui/common/focoinicial.h"
 #include "ui/common/listascompletas.h"
 #include "ui/common/retiradaconfirmada.h"
@@ -132,6 +133,7 @@ bool janelaLayoutTerminal::abrir()
         const QSignalBlocker b(lista);
         lista->clear();
     }
+    linhaEscolhida::esquecer(lista);  // an opening chooses none
     return true;
 }
 
@@ -161,6 +163,12 @@ void janelaLayoutTerminal::receberLista(uint16_t ticket, const QList<uint32_t>& 
         }
         lista->setCurrentRow(-1);
     }
+    linhaEscolhida::escolher(lista, false);
+}
+
+void janelaLayoutTerminal::guardarEscolha(uint32_t id)
+{
+    linhaEscolhida::guardar(lista, id != 0 ? QVariant(id) : QVariant());
 }
 
 void janelaLayoutTerminal::esvaziarSessao()

@@ -52,9 +52,13 @@ protected:
     bool recarregar();
     // The vehicle selector from "Selecione..." and (plate, id) pairs.
     void preencherVeiculos(const QList<QPair<QString, uint32_t>>& veiculos);
-    // The list answer: entries in the service's order, none current; the window is usable. An
-    // answer of an earlier opening, or one that comes after the window closed, is dropped.
+    // The list answer: entries in the service's order, none current after an opening, the
+    // layout saved after a save (see guardarEscolha); the window is usable. An answer of an
+    // earlier opening, or one that comes after the window closed, is dropped.
     void receberLista(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& textos);
+    // The layout chosen again once the list is read after a save: the chosen one as it is sent,
+    // then the id its answer gave (a new layout's), unless the operator chose another since.
+    void guardarEscolha(uint32_t id = 0);
     bool meu(uint16_t ticket) const;
     uint32_t idAtual() const;
     void adicionarNovo();

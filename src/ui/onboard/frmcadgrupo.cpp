@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
+#include "ui/common/sucessounico.h"
 #include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -348,12 +349,12 @@ void frmCadGrupo::embarcarGrupoPontosMultiOk(uint16_t ticket, const QString& men
 {
     if (conf->getComando(ticket).solicitante != this)
         return;  // another's, or this window was closed before it came
-    conf->getApresentador().informacao(this, windowTitle(), mensagem);
+    sucessoUnico::informar(conf, this, ticket, windowTitle(), mensagem);
 }
 
 void frmCadGrupo::desembarcarGrupoPontosMultiOk(uint16_t ticket, const QString& mensagem)
 {
     if (conf->getComando(ticket).solicitante != this)
         return;  // another's, or this window was closed before it came
-    conf->getApresentador().informacao(this, windowTitle(), mensagem);
+    sucessoUnico::informar(conf, this, ticket, windowTitle(), mensagem);
 }

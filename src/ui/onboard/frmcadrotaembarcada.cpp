@@ -15,6 +15,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/sucessounico.h"
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
 #include "ui/onboard/auxiliaresembarcados.h"
@@ -239,7 +240,10 @@ void frmCadRotaEmbarcada::perguntarTrajeto()
 {
     if (apresentadorAdiado::adiarSeLendo(this, [this] { perguntarTrajeto(); }))
         return;
-    if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?")))
+    // After its late confirmation the route's saving is told already: only the question is left.
+    const QString pergunta = m_inclusaoDita ? tr("Deseja cadastrar o trajeto?")
+                                            : tr("Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?");
+    if (!conf->getApresentador().perguntar(this, windowTitle(), pergunta))
         return;
     QTableWidget* t = lstwLayoutsCadRotaEmbarcada;
     for (int linha = 0; linha < t->rowCount(); ++linha)
@@ -255,7 +259,8 @@ void frmCadRotaEmbarcada::perguntarTrajeto()
 
 void frmCadRotaEmbarcada::delRotasEmbarcadasOk(uint32_t&)
 {
-    informar(tr("Exclusão efetuada com sucesso!"));
+    if (!sucessoUnico::ditoPelaEspera())
+        informar(tr("Exclusão efetuada com sucesso!"));
 }
 
 // The service took the window's new route: the list is reloaded and, once it is in, the
@@ -266,6 +271,7 @@ void frmCadRotaEmbarcada::setRotasEmbarcadasOk(uint32_t&)
         return;
     m_aguardandoInclusao = false;
     m_perguntarTrajeto = true;
+    m_inclusaoDita = sucessoUnico::ditoPelaEspera();
     m_adicionando = false;
     btnExcluir->setText(tr("Excluir"));
     exibirRotasEmbarcadas();

@@ -85,6 +85,7 @@ private:
     QPointer<frmEmbarqueRota> m_embarque;  // the embark window open, which waits on its send
     bool m_aguardandoInclusao = false;  // the window's new route awaits the service's answer
     bool m_perguntarTrajeto = false;    // ask for the path once the reloaded list is in
+    bool m_inclusaoDita = false;        // the route's late confirmation told it was saved
     QString m_nomeIncluido;
     QTableWidget* lstwLayoutsCadRotaEmbarcada;
     QLineEdit *edtNome, *edtCadNome, *lineEditTolerancia;

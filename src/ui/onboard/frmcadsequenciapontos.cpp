@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "core/cliconf.h"
+#include "ui/common/sucessounico.h"
 #include "ui/common/esperaabertura.h"
 #include "core/leitorfrota.h"
 #include "platform/apresentador.h"
@@ -225,7 +226,7 @@ void frmCadSequenciaPontos::getLayoutsGrupoPontoOk(uint16_t ticket, const QStrin
 void frmCadSequenciaPontos::embarcarSequenciaPontosAvdOk(uint16_t ticket)
 {
     if (conf->getComando(ticket).solicitante == this)
-        conf->getApresentador().informacao(this, windowTitle(), tr("Sequência de pontos de referência embarcado com sucesso!"));
+        sucessoUnico::informar(conf, this, ticket, windowTitle(), tr("Sequência de pontos de referência embarcado com sucesso!"));
 }
 
 void frmCadSequenciaPontos::on_tbtnArquivo_clicked()

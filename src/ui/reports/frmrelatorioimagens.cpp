@@ -9,6 +9,7 @@
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
 #include "platform/arquivoescolhido.h"
+#include "ui/common/sucessounico.h"
 #include "ui/reports/frmrelatorio.h"
 #include "ui/reports/sinformacoesimagens.h"
 #include "ui_frmrelatorioimagens.h"
@@ -305,6 +306,9 @@ void frmRelatorioImagens::requisistarImagemOk(uint16_t nrTicket, uint8_t respost
         emit getUltimaImagem(this, veioid, idImagem);
         return;
     case 2:
+        // Only that it was done: after the bound, the late confirmation says so.
+        if (sucessoUnico::ditoPelaEspera(nrTicket))
+            return;
         texto = tr("Imagem requisitada!");
         break;
     default:

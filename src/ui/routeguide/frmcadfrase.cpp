@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
+#include "ui/common/linhaescolhida.h"
 #include "ui/common/esperaabertura.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -52,6 +53,7 @@ void frmCadFrase::mostra_janela()
     ui->rdbAtivos->setChecked(true);
     ui->rdbInativos->setChecked(false);
     ui->lndFiltro->clear();
+    linhaEscolhida::esquecer(ui->lstTitFrases);  // an opening chooses none
     emit carregaFrases(this, situacaoListada());
 }
 
@@ -72,6 +74,10 @@ void frmCadFrase::getFraseOk(uint16_t nrTicket, QList<stFrase> lista)
         ui->lstTitFrases->addItem(item);
         frases << f;
     }
+    // After a change, the phrase worked on (or the one the operator chose since); else none.
+    linhaEscolhida::escolher(ui->lstTitFrases, false);
+    if (QListWidgetItem* atual = ui->lstTitFrases->currentItem())
+        atual->setSelected(true);
 }
 
 void frmCadFrase::limpar()
@@ -99,6 +105,7 @@ void frmCadFrase::on_btnAdicionar_clicked()
     adicionando = true;
     if (editor.exec() != QDialog::Accepted)
         return;
+    linhaEscolhida::guardar(ui->lstTitFrases, QVariant(), editor.getTitulo());
     emit atualizaFrases(this, 0, editor.getSituacao(), editor.getTitulo(), editor.getFrase());
     recarregar();
     ui->lndFiltro->clear();
@@ -124,6 +131,7 @@ void frmCadFrase::on_btnEditar_clicked()
     }
     if (editor.exec() != QDialog::Accepted)
         return;
+    linhaEscolhida::guardar(ui->lstTitFrases, id);
     emit atualizaFrases(this, id, editor.getSituacao(), editor.getTitulo(), editor.getFrase());
     recarregar();
     ui->lndFiltro->clear();
@@ -141,6 +149,7 @@ void frmCadFrase::on_btnExcluir_clicked()
                             tr("Deseja realmente excluir a frase, ") + QLatin1Char('"') + item->text()
                                 + QStringLiteral("\"?")))
         return;
+    linhaEscolhida::guardar(ui->lstTitFrases, item->data(Qt::UserRole));  // refused, it is still there
     emit apagaFrases(this, item->data(Qt::UserRole).toInt());
     recarregar();
 }

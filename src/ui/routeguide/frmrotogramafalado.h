@@ -109,6 +109,8 @@ private slots:
     void esgotouEspera();
 
 private:
+    // An embark (382) or unembark (383) accepted: its boxes, but the success its wait told.
+    void embarqueAceito(uint16_t nrComando, bool ditoPelaEspera);
     // The load, one request after the previous answer; each answer has the opening's bound.
     void iniciarCarga();
     void proximoPasso(uint16_t codigo);

@@ -7,6 +7,7 @@
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
+#include "ui/common/sucessounico.h"
 #include "ui/drivers/frmselecionarveiculos.h"
 #include "ui/routeguide/frmitensanaliserotograma.h"
 #include "ui/routeguide/frmmsgpopup.h"
@@ -120,12 +121,19 @@ void frmRotogramaFalado::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
 {
     if ((nrComando != 382 && nrComando != 383) || !meu(nrTicket))
         return;
+    // A late answer's wait tells it was done: the window's own box would tell it twice.
+    embarqueAceito(nrComando, sucessoUnico::ditoPelaEspera(nrTicket));
+}
+
+void frmRotogramaFalado::embarqueAceito(uint16_t nrComando, bool ditoPelaEspera)
+{
     // Its boxes and the warning window: once the answer's read is over.
-    if (apresentadorAdiado::adiarSeLendo(this, [this, nrComando, nrTicket] { comandoAceito(nrComando, nrTicket); }))
+    if (apresentadorAdiado::adiarSeLendo(this, [this, nrComando, ditoPelaEspera] { embarqueAceito(nrComando, ditoPelaEspera); }))
         return;
     if (nrComando == 383) {
-        conf->getApresentador().informacao(this, tr("Comando Enviado"),
-                                           tr("Comando para Desembarque de Layout de Rotograma Falado enviado!"));
+        if (!ditoPelaEspera)
+            conf->getApresentador().informacao(this, tr("Comando Enviado"),
+                                               tr("Comando para Desembarque de Layout de Rotograma Falado enviado!"));
         return;
     }
     gruposNaoEmbarcados.clear();
@@ -144,6 +152,7 @@ void frmRotogramaFalado::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
         aviso.exec();
         return;
     }
-    conf->getApresentador().informacao(this, tr("Comando Enviado"),
-                                       tr("Comando para Embarque de Layout de Rotograma Falado enviado!"));
+    if (!ditoPelaEspera)
+        conf->getApresentador().informacao(this, tr("Comando Enviado"),
+                                           tr("Comando para Embarque de Layout de Rotograma Falado enviado!"));
 }
