@@ -880,13 +880,7 @@ private slots:
             QTest::newRow(qPrintable(QString::number(l.codigo))) << l.codigo << l.corpo;
             comLinha << l.codigo;
         }
-        // A code with no handler of its own: its answer ends at its header.
-        for (int c = 0; c < comandos::kCodigos; ++c)
-            if (!comLinha.contains(c)
-                && qstrcmp(cmds->nomeTratador(comandos::tabelaTratadores::resposta, uint16_t(c)), "stub_comando") == 0) {
-                QTest::newRow(qPrintable(QStringLiteral("%1 sem tratador").arg(c))) << c << QByteArray();
-                comLinha << c;
-            }
+
         for (int c = 0; c < comandos::kCodigos; ++c) {
             const formaCorpo f = cmds->formaResposta(uint16_t(c));
             const bool lista = f.elementos == formaCorpo::contagem::u8 && f.tagBloco < 0;

@@ -354,11 +354,6 @@ void comandos::registrarTratadores()
         tabelaAck.at(f.lista) = t.lista;
         tabelaAck.at(f.associacoes) = t.associacoes;
     }
-    // An answer is as long as its handler reads it: one of a code with no handler of its own
-    // ends at its header.
-    for (int c = 0; c < kCodigos; ++c)
-        if (tabelaAck[c] == &comandos::stub_comando)
-            formasAck[c] = corpoVazio();
 }
 
 // An answer read whole marks its list read for the session: the editors tell a reference of a

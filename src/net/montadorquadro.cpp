@@ -56,7 +56,7 @@ void montadorQuadro::reiniciar()
 
 void montadorQuadro::cabecalhoLido()
 {
-    const forma f = m_formaDe ? m_formaDe(tipo(), codigo()) : forma();
+    const forma f = m_formaDe ? m_formaDe(tipo(), codigo(), ticket()) : forma();
     if (!f.existe) {
         m_desconhecido = true;
         m_motivo = "tipo ou código de quadro desconhecido";

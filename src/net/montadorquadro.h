@@ -26,7 +26,7 @@ public:
         formaCorpo corpo;
         int bytesFixos = -1;
     };
-    using formaDe = std::function<forma(uint8_t tipo, uint16_t codigo)>;
+    using formaDe = std::function<forma(uint8_t tipo, uint16_t codigo, uint16_t ticket)>;
 
     explicit montadorQuadro(formaDe f);
 

@@ -48,17 +48,10 @@ void respostasAguardadas::autenticacao(uint16_t codigo, uint16_t ticket)
     m_autenticacao = ticket;
 }
 
-respostasAguardadas::destino respostasAguardadas::receber(uint16_t codigo, uint16_t ticket)
+respostasAguardadas::destino respostasAguardadas::olhar(uint16_t codigo, uint16_t ticket) const
 {
-    if (codigo == kCodigoLogin) {
-        if (!m_login)
-            return destino::ninguem;
-        m_login = false;
-        if (m_autenticacao >= 0)
-            m_tickets.remove(static_cast<uint16_t>(m_autenticacao));
-        m_autenticacao = -1;
-        return destino::pedido;
-    }
+    if (codigo == kCodigoLogin)
+        return m_login ? destino::pedido : destino::ninguem;
     const auto t = m_tickets.constFind(ticket);
     if (t == m_tickets.cend())
         return destino::ninguem;
@@ -72,14 +65,27 @@ respostasAguardadas::destino respostasAguardadas::receber(uint16_t codigo, uint1
             return destino::avulsa;
         responde = v.pedido == t.value();
     }
-    if (!responde)
-        return destino::ninguem;
-    m_tickets.erase(t);
+    return responde ? destino::pedido : destino::ninguem;
+}
+
+respostasAguardadas::destino respostasAguardadas::receber(uint16_t codigo, uint16_t ticket)
+{
+    const destino d = olhar(codigo, ticket);
+    if (d != destino::pedido)
+        return d;
+    if (codigo == kCodigoLogin) {
+        m_login = false;
+        if (m_autenticacao >= 0)
+            m_tickets.remove(static_cast<uint16_t>(m_autenticacao));
+        m_autenticacao = -1;
+        return d;
+    }
+    m_tickets.remove(ticket);
     if (m_autenticacao == ticket) {
         m_login = false;
         m_autenticacao = -1;
     }
-    return destino::pedido;
+    return d;
 }
 
 void respostasAguardadas::limpar()

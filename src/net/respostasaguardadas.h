@@ -33,6 +33,8 @@ public:
     // code alone, and nothing else by that code. A ticket answered under a code that is no
     // answer of its request keeps waiting for its own answer.
     destino receber(uint16_t codigo, uint16_t ticket);
+    // The same, taking nothing: where it would go.
+    destino olhar(uint16_t codigo, uint16_t ticket) const;
     // The code of a request that still waits (the first found), 0 when none does.
     uint16_t codigoAguardado() const { return m_tickets.isEmpty() ? 0 : m_tickets.cbegin().value(); }
     // A new connection waits for nothing.

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/cliconf.h"
 #include "core/infosistema.h"
@@ -133,7 +134,7 @@ private:
 tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, QTimer* keepAlive)
     : QTcpSocket(parent),
       m_bufRequisicao(new uint8_t[kTamBuffer]),
-      m_montador([this](uint8_t t, uint16_t c) { return formaDoQuadro(t, c); }),
+      m_montador([this](uint8_t t, uint16_t c, uint16_t b) { return formaDoQuadro(t, c, b); }),
       m_leitor(new leitorLista(m_montador.corpo())),
       m_tipo(tipo),
       m_conf(conf),
@@ -604,13 +605,21 @@ qint64 tcpClient::recusarEvento(uint16_t codigo, uint16_t ticket, const QByteArr
 
 // ---- reading ----
 
-montadorQuadro::forma tcpClient::formaDoQuadro(uint8_t tipo, uint16_t codigo) const
+montadorQuadro::forma tcpClient::formaDoQuadro(uint8_t tipo, uint16_t codigo, uint16_t ticket) const
 {
     montadorQuadro::forma f;
     switch (tipo) {
     case 'A':
         f.existe = m_cmds && codigo < kCodigos;
-        if (f.existe)
+        if (!f.existe)
+            break;
+        // An answer is as long as its handler reads it: the answer its ticket waited for, of a
+        // code with no handler of its own, ends at its header; one passed over, or a code of no
+        // request, has its code's form.
+        if (m_aguardadas.olhar(codigo, ticket) == respostasAguardadas::destino::pedido
+            && std::strcmp(m_cmds->nomeTratador(comandos::tabelaTratadores::resposta, codigo), "stub_comando") == 0)
+            f.corpo = corpoVazio();
+        else
             f.corpo = m_cmds->formaResposta(codigo);
         break;
     case 'N':  // refusals and events are one list

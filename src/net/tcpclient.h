@@ -776,7 +776,7 @@ private:
                           const QVector<int32_t>& saidas);
 
     // The frame's form by its header, for the framer.
-    montadorQuadro::forma formaDoQuadro(uint8_t tipo, uint16_t codigo) const;
+    montadorQuadro::forma formaDoQuadro(uint8_t tipo, uint16_t codigo, uint16_t ticket) const;
     // Takes bytes into the frame under way; true once it is whole or out of step.
     bool montarQuadro();
     bool tomarDoSocket();  // the socket's bytes into m_entrada; false when none came
