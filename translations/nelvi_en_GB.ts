@@ -9302,6 +9302,10 @@ add a new route with the settings you want.</translation>
         <source>T&amp;olerância (m):</source>
         <translation>T&amp;olerance (m):</translation>
     </message>
+    <message>
+        <source>Deseja cadastrar o trajeto?</source>
+        <translation>Do you want to draw the path?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcadaMapa</name>

@@ -9302,6 +9302,10 @@ efectúe un nuevo registro con las configuraciones deseadas.</translation>
         <source>T&amp;olerância (m):</source>
         <translation>T&amp;olerancia (m):</translation>
     </message>
+    <message>
+        <source>Deseja cadastrar o trajeto?</source>
+        <translation>¿Desea registrar el trayecto?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcadaMapa</name>

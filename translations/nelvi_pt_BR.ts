@@ -9302,6 +9302,10 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
         <source>T&amp;olerância (m):</source>
         <translation>T&amp;olerância (m):</translation>
     </message>
+    <message>
+        <source>Deseja cadastrar o trajeto?</source>
+        <translation>Deseja cadastrar o trajeto?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcadaMapa</name>
