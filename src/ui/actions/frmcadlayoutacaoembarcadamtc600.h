@@ -87,4 +87,10 @@ private:
     retiradaConfirmada* m_retirada = nullptr;  // the deletes sent, until the service's word
     uint32_t layoutAtual = 0;
     embarque pendente;
+    // A new layout whose save has not been accepted: its name and actions.
+    struct naoSalvo {
+        QString nome;
+        QList<uint32_t> acoes;
+    };
+    std::shared_ptr<naoSalvo> m_naoSalvo;
 };

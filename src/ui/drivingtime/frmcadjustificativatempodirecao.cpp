@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -53,12 +54,13 @@ void FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk(uint16_t ti
 
 void FrmCadJustificativaTempoDirecao::salvar(int32_t id, const QString& nomeAtual)
 {
-    frmCadJustificativaPopUp editor(this, conf);
-    editor.setNome(nomeAtual);
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    emit atualizaJustificativas(this, id, editor.nome());
-    emit carregarJustificativas(this);
+    auto* editor = new frmCadJustificativaPopUp(this, conf);
+    editor->setNome(nomeAtual);
+    // A save that fails brings the editor back as the operator left it.
+    edicaoDevolvida::executar(editor, [this, editor, id] {
+        emit atualizaJustificativas(this, id, editor->nome());
+        emit carregarJustificativas(this);
+    });
 }
 
 void FrmCadJustificativaTempoDirecao::on_btnAdicionar_clicked() { salvar(0, QString()); }

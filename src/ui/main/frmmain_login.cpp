@@ -24,6 +24,7 @@
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/retiradaconfirmada.h"
 #include "ui/common/listascompletas.h"
 #include "core/perfillogin.h"
@@ -549,6 +550,7 @@ void frmMain::limparSessao()
     esperaEnvio::sessaoEncerrada();
     esperaResposta::sessaoEncerrada();
     retiradaConfirmada::sessaoEncerrada();
+    edicaoDevolvida::sessaoEncerrada();
     esperaPedido::sessaoEncerrada();
     if (limiteSemJanela* l = limiteSemJanela::de(conf))
         l->sessaoEncerrada();

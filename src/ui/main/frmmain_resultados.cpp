@@ -20,6 +20,7 @@
 #include "ui/admin/frmconfig.h"
 #include "core/porteiropedidos.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/retiradaconfirmada.h"
@@ -109,7 +110,9 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     // settings dialog asks its own under its opening).
     if (comando == 466 || comando == 125)
         return;
-    const recusaNomeada::caixa c = recusaNomeada::de(solicitante, comando, erro, this);
+    recusaNomeada::caixa c = recusaNomeada::de(solicitante, comando, erro, this);
+    if (const QString mantido = edicaoDevolvida::falhou(ticket); !mantido.isEmpty())
+        c.texto += QStringLiteral("\n\n") + mantido;
     if (c.listaDaSessao) {
         if (listasNaoCarregadas.contains(comando))
             return;
@@ -141,9 +144,11 @@ void frmMain::respostaIlegivel(uint16_t comando, uint16_t ticket, const QString&
         listasCompletas::recusado(ticket);
         esperaResposta::recusado(solicitante);
         if (!esperaAbertura::naoLida(solicitante, ticket, motivo)) {
-            const recusaNomeada::caixa c = recusaNomeada::naoLida(solicitante, motivo, this);
+            recusaNomeada::caixa c = recusaNomeada::naoLida(solicitante, motivo, this);
             if (c.texto.isEmpty())
                 return;
+            if (const QString mantido = edicaoDevolvida::falhou(ticket); !mantido.isEmpty())
+                c.texto += QStringLiteral("\n\n") + mantido;
             conf->getApresentador().critico(c.pai, c.titulo, c.texto);
             if (solicitante && solicitante->metaObject()->indexOfSlot("respostaNaoLida(uint16_t)") >= 0)
                 QMetaObject::invokeMethod(solicitante, "respostaNaoLida", Qt::QueuedConnection, Q_ARG(uint16_t, comando));

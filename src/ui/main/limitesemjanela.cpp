@@ -11,6 +11,7 @@
 #include "core/tipospedido.h"
 #include "platform/apresentador.h"
 #include "platform/limiteespera.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
 
@@ -199,6 +200,7 @@ QString limiteSemJanela::textoRepetido()
 
 void limiteSemJanela::enviado(QObject* solicitante, uint16_t ticket, int codigo)
 {
+    edicaoDevolvida::enviado(solicitante, ticket, codigo);
     largar(ticket);  // tickets come round again
     m_ditos.remove(ticket);
     const QByteArray corpo = std::exchange(m_corpoAdmitido, QByteArray());
@@ -218,6 +220,7 @@ void limiteSemJanela::enviado(QObject* solicitante, uint16_t ticket, int codigo)
 
 void limiteSemJanela::tratada(uint16_t ticket, bool aceita)
 {
+    edicaoDevolvida::tratada(ticket, aceita);
     if (m_esperas.contains(ticket)) {
         largar(ticket);  // answered within the bound: the message log says how
         return;
@@ -278,7 +281,9 @@ void limiteSemJanela::esgotada(uint16_t ticket)
     const int segundos = qMax(1, e.limite->interval() / 1000);
     largar(ticket);
     const bool alteracao = tiposPedido::de(e.codigo) == tiposPedido::alteracao;
-    const QString texto = esperaResposta::textoDoLimite(alteracao, segundos);
+    QString texto = esperaResposta::textoDoLimite(alteracao, segundos);
+    if (const QString mantido = alteracao ? edicaoDevolvida::esgotados({ticket}) : QString(); !mantido.isEmpty())
+        texto += QStringLiteral("\n\n") + mantido;
     SLOG(LOG_TESTE, " %s %d\n", "envio sem janela sem resposta no limite:", e.codigo);
     if (alteracao)
         m_ditos.insert(ticket, dito{e.titulo, texto});

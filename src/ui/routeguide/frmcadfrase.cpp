@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -94,14 +95,20 @@ void frmCadFrase::recarregar()
 
 void frmCadFrase::on_btnAdicionar_clicked()
 {
-    frmCadFrasePopUp editor(this, audiosPreDefinidos);
-    editor.setTitulo(QString());
+    auto* editor = new frmCadFrasePopUp(this, audiosPreDefinidos);
+    editor->setTitulo(QString());
     adicionando = true;
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    emit atualizaFrases(this, 0, editor.getSituacao(), editor.getTitulo(), editor.getFrase());
-    recarregar();
-    ui->lndFiltro->clear();
+    salvarDoEditor(editor, 0);
+}
+
+// A save that fails brings the editor back as the operator left it.
+void frmCadFrase::salvarDoEditor(frmCadFrasePopUp* editor, int32_t id)
+{
+    edicaoDevolvida::executar(editor, [this, editor, id] {
+        emit atualizaFrases(this, id, editor->getSituacao(), editor->getTitulo(), editor->getFrase());
+        recarregar();
+        ui->lndFiltro->clear();
+    });
 }
 
 void frmCadFrase::on_btnEditar_clicked()
@@ -112,21 +119,17 @@ void frmCadFrase::on_btnEditar_clicked()
         caixas().informacao(this, tr("Editar Frase"), tr("Favor selecionar uma frase"));
         return;
     }
-    frmCadFrasePopUp editor(this, audiosPreDefinidos);
+    auto* editor = new frmCadFrasePopUp(this, audiosPreDefinidos);
     const int32_t id = selecionados.first()->data(Qt::UserRole).toInt();
     for (const stFrase& f : qAsConst(frases)) {
         if (f.id != id || f.situacao == kPreDefinido)
             continue;
-        editor.setTitulo(f.titulo);
-        editor.setFrase(f.frase);
+        editor->setTitulo(f.titulo);
+        editor->setFrase(f.frase);
         tituloOriginal = f.titulo;
-        editor.setInativo(f.situacao == kInativos);
+        editor->setInativo(f.situacao == kInativos);
     }
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    emit atualizaFrases(this, id, editor.getSituacao(), editor.getTitulo(), editor.getFrase());
-    recarregar();
-    ui->lndFiltro->clear();
+    salvarDoEditor(editor, id);
 }
 
 void frmCadFrase::on_btnExcluir_clicked()
