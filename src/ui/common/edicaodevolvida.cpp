@@ -108,7 +108,9 @@ edicaoDevolvida::edicaoDevolvida(QObject* dono, std::function<void()> devolver, 
     // The window that sent: an editor's is the one it was opened over.
     if (auto* w = qobject_cast<QWidget*>(dono))
         m_janela = w->isWindow() && !w->isVisible() && w->parentWidget() ? w->parentWidget()->window() : w->window();
-    connect(m_vez, &limiteEspera::timeout, this, &edicaoDevolvida::devolverDepois);
+    // A turn later and with no box up: the failure's box comes first.
+    connect(m_vez, &limiteEspera::timeout, this,
+            [this] { apresentadorAdiado::depoisDaLeitura(this, [this] { tentarDevolver(); }); });
     vivas() << this;
 }
 
@@ -202,7 +204,7 @@ void edicaoDevolvida::devolverDepois()
 {
     if (!m_esgotado)
         m_bilhetes.clear();
-    apresentadorAdiado::depoisDaLeitura(this, [this] { tentarDevolver(); });
+    m_vez->start();
 }
 
 void edicaoDevolvida::tentarDevolver()
