@@ -308,7 +308,7 @@ private slots:
     // The operator's own path: the refusal's real box closed by Enter, and only then the editor
     // back; saved again, the same typing goes out, and once the service takes it the editor goes
     // and the list shows it.
-    void refusadaCaixaDeVerdadeESalvaDeNovo()
+    void recusadaCaixaDeVerdadeESalvaDeNovo()
     {
         const editorCaso& c = editores().at(0);
         QWidget* lista = abrirLista(c);
