@@ -54,6 +54,7 @@
 #include "ui/drivers/frmcadgrpmotorista.h"
 #include "ui/drivingtime/frmcadjustificativatempodirecao.h"
 #include "ui/routeguide/frmcadfrase.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperapedido.h"
@@ -1265,6 +1266,21 @@ private slots:
             m_j->sim->roteiroSilenciar(uint16_t(c.alteracao));
         m_j->sim->limparRecebidos();
         agir(c, w);
+        // A save that fails brings its editor back with what was typed: closed here.
+        const bool devolve = c.comEditor && c.comAlteracao && desfecho != QLatin1String("aceita");
+        // Past the bound, a late confirmation that comes first lets it go: closed if it comes,
+        // for as long as this row runs.
+        bool devolvido = false;
+        QTimer fechaEditor;
+        fechaEditor.setInterval(5);
+        connect(&fechaEditor, &QTimer::timeout, [&devolvido] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                devolvido = true;
+                d->reject();
+            }
+        });
+        if (devolve)
+            fechaEditor.start();
         QVERIFY(m_j->sim->esperarQuadro([&](const simQuadro& q) { return q.codigo == c.alteracao; }));
         esperaPedido* e = esperaPedido::da(w);
         QVERIFY(e);
@@ -1285,7 +1301,8 @@ private slots:
         if (desfecho == QLatin1String("esgotada")) {
             QVERIFY(esgotarNaHora(e));
             QTRY_COMPARE(textos(m_j->caixas->caixas),
-                         QStringList{w->windowTitle() + ": " + esperaResposta::textoNaoConfirmado(0)});
+                         QStringList{w->windowTitle() + ": " + esperaResposta::textoNaoConfirmado(0)
+                                     + (devolve ? QStringLiteral("\n\n") + edicaoDevolvida::textoMantido() : QString())});
             QVERIFY(!esperaAbertura::da(w)->falhou());
             QVERIFY(!esperaAbertura::da(w)->aguardando());
             QCOMPARE(linhas(lista), antes);
@@ -1320,6 +1337,8 @@ private slots:
             QVERIFY(!m_j->caixas->caixas.isEmpty());
             QVERIFY(m_j->caixas->caixas.last().texto.contains(QStringLiteral("Recusado pelo teste")));
         }
+        if (devolve && desfecho == QLatin1String("recusada"))
+            QTRY_VERIFY(devolvido);
     }
 
     // Layouts de Ações Embarcadas AVD: a save covers the whole window, not only the action

@@ -452,7 +452,7 @@ private slots:
         QTest::newRow("frase vazia") << false << "Novo" << "" << "Frase não pode estar em branco.";
         QTest::newRow("titulo listado") << false << "xaby" << "x" << "Título da frase já utilizado";
         QTest::newRow("outra caixa") << false << "XABY" << "x" << "";
-        QTest::newRow("so espacos") << false << "  " << "x" << "";
+        QTest::newRow("so espacos") << false << "  " << "x" << "Título da frase não pode estar em branco";
         QTest::newRow("titulo alterado") << true << "Abcd " << "x" << "Título da frase não pode ser alterado";
         QTest::newRow("mesmo titulo") << true << "Abcd" << "novo texto" << "";
     }

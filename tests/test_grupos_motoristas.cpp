@@ -24,6 +24,7 @@
 #include "ligacaonome.h"
 #include "ocioso.h"
 #include "limitecurto.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
 #include "simcodec.h"
@@ -274,6 +275,14 @@ private slots:
                 e->reject();
         });
         g->findChild<QPushButton*>(botao)->click();
+        QVERIFY(j.sim->esperarQuadro([codigo](const simQuadro& q) { return q.codigo == codigo; }));
+        // A refused save brings its editor back with what was typed: closed here.
+        QString devolvido;
+        if (codigo == 437)
+            noEditor([&](frmCadGrupoEdit* e) {
+                devolvido = e->findChild<QLineEdit*>(QStringLiteral("ledGrupo"))->text();
+                e->reject();
+            });
         const auto recusa = [&] {
             for (const caixaGravada& c : j.caixas->caixas)
                 if (c.texto.contains(QStringLiteral("Grupo em uso")))
@@ -282,7 +291,10 @@ private slots:
         };
         QTRY_VERIFY(!recusa().texto.isEmpty());
         QCOMPARE(recusa().titulo, g->windowTitle());
-        QCOMPARE(recusa().texto, QStringLiteral("\"%1\": o servidor recusou o pedido.\nGrupo em uso").arg(g->windowTitle()));
+        QCOMPARE(recusa().texto, QStringLiteral("\"%1\": o servidor recusou o pedido.\nGrupo em uso").arg(g->windowTitle())
+                                     + (codigo == 437 ? QStringLiteral("\n\n") + edicaoDevolvida::textoMantido() : QString()));
+        if (codigo == 437)
+            QTRY_COMPARE(devolvido, QStringLiteral("Outro"));
         QTRY_VERIFY(carregada(g));
         QCOMPARE(lista->count(), linhas);
     }
@@ -375,11 +387,19 @@ private slots:
         });
         g->findChild<QPushButton*>(botao)->click();
         QVERIFY(j.sim->esperarQuadro([](const simQuadro& q) { return q.codigo == 437; }));
+        // Not confirmed, the editor comes back with what was typed: closed here.
+        QString devolvido;
+        noEditor([&devolvido](frmCadGrupoEdit* e) {
+            devolvido = e->findChild<QLineEdit*>(QStringLiteral("ledGrupo"))->text();
+            e->reject();
+        });
         esperaPedido* e = esperaPedido::da(g);
         QVERIFY(e && e->ativa());
         QVERIFY(esgotarNaHora(e));
         QTRY_COMPARE(j.caixas->caixas.size(), 1);
-        QCOMPARE(j.caixas->caixas[0].texto, esperaResposta::textoNaoConfirmado(0));
+        QCOMPARE(j.caixas->caixas[0].texto,
+                 esperaResposta::textoNaoConfirmado(0) + QStringLiteral("\n\n") + edicaoDevolvida::textoMantido());
+        QTRY_COMPARE(devolvido, QStringLiteral("NOTURNO"));
         QCOMPARE(linhas(), antes);
         QVERIFY(lista->isEnabled() && g->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->isEnabled());
         j.caixas->caixas.clear();

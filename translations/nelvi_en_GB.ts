@@ -6251,6 +6251,17 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>edicaoDevolvida</name>
+    <message>
+        <source>O que foi digitado foi mantido: o editor abre de novo com ele.</source>
+        <translation>What was typed was kept: the editor opens again with it.</translation>
+    </message>
+    <message>
+        <source>O que foi digitado continua na lista, ainda não salvo.</source>
+        <translation>What was typed stays in the list, not saved yet.</translation>
+    </message>
+</context>
+<context>
     <name>embarcados</name>
     <message>
         <source>Permissão negada!</source>
@@ -14735,6 +14746,14 @@ Nearby vehicles:
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>You must select a vehicle to remove from!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
     </message>
 </context>
 <context>

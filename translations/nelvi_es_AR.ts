@@ -6251,6 +6251,17 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>edicaoDevolvida</name>
+    <message>
+        <source>O que foi digitado foi mantido: o editor abre de novo com ele.</source>
+        <translation>Lo que se escribió se mantuvo: el editor se abre de nuevo con ello.</translation>
+    </message>
+    <message>
+        <source>O que foi digitado continua na lista, ainda não salvo.</source>
+        <translation>Lo que se escribió sigue en la lista, todavía sin guardar.</translation>
+    </message>
+</context>
+<context>
     <name>embarcados</name>
     <message>
         <source>Permissão negada!</source>
@@ -14735,6 +14746,14 @@ Vehículos cercanos:
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
     </message>
 </context>
 <context>

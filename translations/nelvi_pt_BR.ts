@@ -6251,6 +6251,17 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>edicaoDevolvida</name>
+    <message>
+        <source>O que foi digitado foi mantido: o editor abre de novo com ele.</source>
+        <translation>O que foi digitado foi mantido: o editor abre de novo com ele.</translation>
+    </message>
+    <message>
+        <source>O que foi digitado continua na lista, ainda não salvo.</source>
+        <translation>O que foi digitado continua na lista, ainda não salvo.</translation>
+    </message>
+</context>
+<context>
     <name>embarcados</name>
     <message>
         <source>Permissão negada!</source>
@@ -14734,6 +14745,14 @@ Veí­culos Próximos:
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "ui/common/edicaodevolvida.h"
 #include "ui/actions/frmcadacaoembarcadamtc600.h"
 
 #include <QListWidget>
@@ -98,16 +99,20 @@ void frmCadAcaoEmbarcadaMTC600::editar(uint32_t aemoid, const QString& nome, boo
     editor->setAemoid(aemoid);
     editor->setNome(nome);
     editor->setEdicao(edicao);
-    if (editor->exec() != QDialog::Accepted)
-        return;
-    const QStringList r = editor->getDadosRetorno();
-    if (r.size() != 5)
-        return;
-    const uint32_t id = edicao ? aemoid : r.at(0).toUInt();
-    const auto tempo = static_cast<uint16_t>(r.at(2).toUInt());
-    SLOG(LOG_ES, "aemoid = %u, aemnome = %s, aemtempo = %d, aemcondicao = %s, aemacao = %s", id,
-         r.at(1).toLatin1().constData(), tempo, r.at(3).toLatin1().constData(), r.at(4).toLatin1().constData());
-    emit insAcaoEmbarcadaMTC600(this, id, r.at(1), tempo, r.at(3), r.at(4));
+    // A save that fails brings the editor back as the operator left it.
+    edicaoDevolvida::executar(
+        editor,
+        [this, aemoid, edicao] {
+            const QStringList r = editor->getDadosRetorno();
+            if (r.size() != 5)
+                return;
+            const uint32_t id = edicao ? aemoid : r.at(0).toUInt();
+            const auto tempo = static_cast<uint16_t>(r.at(2).toUInt());
+            SLOG(LOG_ES, "aemoid = %u, aemnome = %s, aemtempo = %d, aemcondicao = %s, aemacao = %s", id,
+                 r.at(1).toLatin1().constData(), tempo, r.at(3).toLatin1().constData(), r.at(4).toLatin1().constData());
+            emit insAcaoEmbarcadaMTC600(this, id, r.at(1), tempo, r.at(3), r.at(4));
+        },
+        true);
 }
 
 void frmCadAcaoEmbarcadaMTC600::on_btnAdicionar_clicked()

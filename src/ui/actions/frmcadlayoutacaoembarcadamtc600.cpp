@@ -19,6 +19,7 @@
 #include "platform/apresentador.h"
 #include "platform/apresentadoradiado.h"
 #include "store/dadosveiculo.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/listascompletas.h"
 #include "ui/drivers/comboveiculos.h"
 #include "ui_frmcadlayoutacaoembarcadamtc600.h"
@@ -95,6 +96,7 @@ void frmCadLayoutAcaoEmbarcadaMTC600::show()
 
 void frmCadLayoutAcaoEmbarcadaMTC600::limpar()
 {
+    m_naoSalvo.reset();
     ui->lstwLayouts->clear();
     ui->ledtNome->clear();
     ui->lstwAcoes->clear();
@@ -143,6 +145,12 @@ void frmCadLayoutAcaoEmbarcadaMTC600::carregarLayouts()
         item->setData(Qt::UserRole, l.value(0).toUInt());
         if ((escolhido != 0 && l.value(0).toUInt() == escolhido) || (!novo.isEmpty() && l.value(1) == novo))
             linha = ui->lstwLayouts->count() - 1;
+    }
+    // A new layout whose save failed stays, unsaved and chosen, for a retry.
+    if (m_naoSalvo) {
+        auto* item = new QListWidgetItem(m_naoSalvo->nome, ui->lstwLayouts);
+        item->setData(Qt::UserRole, 0u);
+        linha = ui->lstwLayouts->count() - 1;
     }
     if (ui->lstwLayouts->count() > 0)
         ui->lstwLayouts->setCurrentRow(linha);
@@ -195,6 +203,15 @@ void frmCadLayoutAcaoEmbarcadaMTC600::mostrarAcoes()
 void frmCadLayoutAcaoEmbarcadaMTC600::carregarAcoesEmbarcadas()
 {
     ui->lstwAcoesEmbarcadas->clear();
+    if (layoutAtual == 0 && m_naoSalvo) {
+        // The unsaved layout's actions, as the operator put them.
+        for (const QStringList& a : conf->getAcaoEmbarcadaMTC600())
+            if (m_naoSalvo->acoes.contains(a.value(0).toUInt())) {
+                auto* item = new QListWidgetItem(a.value(1), ui->lstwAcoesEmbarcadas);
+                item->setData(Qt::UserRole, a.value(0).toUInt());
+            }
+        return;
+    }
     for (const QStringList& a : conf->getLayoutAcaoEmbarcadaDetalheMTC600(layoutAtual)) {
         auto* item = new QListWidgetItem(a.value(1), ui->lstwAcoesEmbarcadas);
         item->setData(Qt::UserRole, a.value(0).toUInt());
@@ -290,10 +307,27 @@ void frmCadLayoutAcaoEmbarcadaMTC600::on_btnSalvar_clicked()
     const QString nome = ui->ledtNome->text().simplified();
     item->setText(nome);
     QString aemoids;
-    for (int i = 0; i < ui->lstwAcoesEmbarcadas->count(); ++i)
-        aemoids += QString::number(ui->lstwAcoesEmbarcadas->item(i)->data(Qt::UserRole).toUInt()) + QLatin1Char(' ');
+    QList<uint32_t> acoes;
+    for (int i = 0; i < ui->lstwAcoesEmbarcadas->count(); ++i) {
+        acoes << ui->lstwAcoesEmbarcadas->item(i)->data(Qt::UserRole).toUInt();
+        aemoids += QString::number(acoes.last()) + QLatin1Char(' ');
+    }
     m_novoSalvo = laemoid == 0 ? nome : QString();
-    emit insLayoutAcaoEmbarcadaMTC600(this, laemoid, nome, aemoids);
+    if (laemoid != 0) {
+        emit insLayoutAcaoEmbarcadaMTC600(this, laemoid, nome, aemoids);
+    } else {
+        // A new layout lives only in this list until the service keeps it: should the save
+        // fail, the list read again keeps it, unsaved, with its actions.
+        m_naoSalvo = std::make_shared<naoSalvo>(naoSalvo{nome, acoes});
+        const std::weak_ptr<naoSalvo> este = m_naoSalvo;
+        edicaoDevolvida::vigiar(
+            this, [&] { emit insLayoutAcaoEmbarcadaMTC600(this, laemoid, nome, aemoids); }, [] {},
+            [this, este] {
+                if (m_naoSalvo == este.lock())
+                    m_naoSalvo.reset();
+            },
+            edicaoDevolvida::textoNaLista());
+    }
     // The list goes once the save is answered, and its answer chooses the layout again, whose
     // actions then load: until then the window shows what the operator saved.
     emit getLayoutAcaoEmbarcadaMTC600(this);

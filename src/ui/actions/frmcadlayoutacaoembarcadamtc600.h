@@ -88,4 +88,10 @@ private:
     uint32_t layoutAtual = 0;
     QString m_novoSalvo;  // a new layout sent to be saved: chosen by its name once listed
     embarque pendente;
+    // A new layout whose save has not been accepted: its name and actions.
+    struct naoSalvo {
+        QString nome;
+        QList<uint32_t> acoes;
+    };
+    std::shared_ptr<naoSalvo> m_naoSalvo;
 };

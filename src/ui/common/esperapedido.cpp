@@ -13,6 +13,8 @@
 #include "core/tipospedido.h"
 #include "platform/apresentador.h"
 #include "platform/limiteespera.h"
+#include "ui/common/acoestravadas.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
@@ -499,9 +501,11 @@ void esperaPedido::esgotada()
     // A change may still be carried out: its ticket keeps leading here, for its late answer,
     // which sends the lists held behind it.
     bool mudanca = false;
+    QList<uint16_t> mudancas;
     for (auto i = m_bilhetes.cbegin(); i != m_bilhetes.cend(); ++i)
         if (tiposPedido::de(i.value()) == tiposPedido::alteracao) {
             m_naoConfirmados.insert(i.key(), m_vez);
+            mudancas << i.key();
             mudanca = true;
         }
     if (!mudanca) {
@@ -517,7 +521,10 @@ void esperaPedido::esgotada()
     encerrar();
     if (esperaAbertura* a = esperaAbertura::da(m_janela); a && alteracao)
         a->ceder();
-    const QString texto = esperaResposta::textoDoLimite(alteracao, segundos);
+    QString texto = esperaResposta::textoDoLimite(alteracao, segundos);
+    // An editor that closed as it sent gets back what was typed in it.
+    if (const QString mantido = alteracao ? edicaoDevolvida::esgotados(mudancas) : QString(); !mantido.isEmpty())
+        texto += QStringLiteral("\n\n") + mantido;
     if (alteracao)
         m_naoConfirmouDito = texto;
     if (m_conf)

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -61,11 +62,19 @@ void frmCadGrpMotorista::getListaGrpMotoristas(QList<QStringList> lstGrupos, uin
 
 void frmCadGrpMotorista::executarEditor(int32_t grupo, const QString& nome, const QString& tipo)
 {
-    frmCadGrupoEdit editor(this, conf, grupo, nome, tipo);
-    editor.exec();
     // Waited on as the opening is; a window closed meanwhile (logoff) stays closed.
-    if (esperaAbertura::de(this, conf)->recarregar())
-        recarregar();
+    const auto deNovo = [this] {
+        if (esperaAbertura::de(this, conf)->recarregar())
+            recarregar();
+    };
+    if (tipo == QLatin1String("excluir")) {
+        frmCadGrupoEdit editor(this, conf, grupo, nome, tipo);
+        editor.exec();
+        deNovo();
+        return;
+    }
+    // A save that fails brings the editor back as the operator left it.
+    edicaoDevolvida::executar(new frmCadGrupoEdit(this, conf, grupo, nome, tipo), deNovo);
 }
 
 void frmCadGrpMotorista::on_btnAdicionar_clicked()

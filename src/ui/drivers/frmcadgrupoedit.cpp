@@ -85,7 +85,7 @@ void frmCadGrupoEdit::on_btnSalvar_clicked()
         ui->cbClientes->setFocus();
         return;
     }
-    if (ui->ledGrupo->text().isEmpty()) {
+    if (ui->ledGrupo->text().trimmed().isEmpty()) {
         caixas.critico(nullptr, tr("Campo não pode ser em branco!"), tr("Nome do Grupo de Motorista deve ser informado!"));
         ui->ledGrupo->setFocus();
         return;

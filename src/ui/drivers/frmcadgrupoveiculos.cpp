@@ -326,7 +326,7 @@ void frmCadGrupoVeiculos::on_btnAdicionarGrupo_clicked()
         return;
     apresentador& caixas = conf->getApresentador();
     static const QRegularExpression especiais(QStringLiteral(R"(([a-z]|[:!?$@#&^<>''%\-\*/=,\.]))"));
-    if (nome.isEmpty()) {
+    if (nome.trimmed().isEmpty()) {  // blanks name nothing either
         caixas.aviso(this, tr("Atenção!"), tr("Favor digitar um nome para o grupo."));
         return;
     }
@@ -354,7 +354,7 @@ void frmCadGrupoVeiculos::on_btnEditarGrupo_clicked()
     const QString nome = pedirNome(nomeAtual, &cancelado);
     if (cancelado)
         return;
-    if (nome.isEmpty() && !nomeAtual.isEmpty()) {
+    if (nome.trimmed().isEmpty() && !nomeAtual.isEmpty()) {
         conf->getApresentador().aviso(this, tr("Atenção!"), tr("Favor digitar um nome."));
         return;
     }

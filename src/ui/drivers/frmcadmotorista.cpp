@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "core/cliconf.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/pedidoregistro.h"
 #include "base/sdebug.h"
@@ -215,20 +216,26 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome,
 
 void frmCadMotorista::editar(stMotorista& r, bool duplicar)
 {
-    auto* editor = new frmMotorista(this, conf, &r, duplicar);
+    // The editor writes into its own copy, which lives as long as it does: a save that fails
+    // brings it back as the operator left it.
+    auto* dados = new stMotorista(r);
+    auto* editor = new frmMotorista(this, conf, dados, duplicar);
+    connect(editor, &QObject::destroyed, [dados] { delete dados; });
     connect(editor, &frmMotorista::exibirSenha, this, &frmCadMotorista::exibirSenhaMotoristaEditado);
-    // Sent only for a window still open: the session's end closes both.
-    if (editor->exec() == QDialog::Accepted && isVisible()) {
+    edicaoDevolvida::executar(editor, [this, dados] {
+        // Sent only for a window still open: the session's end closes both.
+        if (!isVisible())
+            return;
+        const stMotorista& m = *dados;
         QByteArray foto;
-        r.fotoJpg(foto);
-        emit inserirAtualizarMotorista(this, r.motooid, r.motonome, r.mototp_mot, r.motodt_contratacao, r.mototp_chave,
-                                       r.motochave, r.mototp_cnh, r.motodt_cnhvenc, r.motofone, r.motocel,
-                                       r.motofilioid, r.motomogroid, r.motochaveirooid, r.motologin, r.motosenha,
-                                       static_cast<uint32_t>(foto.size()), foto, r.motoGenerico, r.motopaisid,
-                                       r.invalidacao);
+        m.fotoJpg(foto);
+        emit inserirAtualizarMotorista(this, m.motooid, m.motonome, m.mototp_mot, m.motodt_contratacao, m.mototp_chave,
+                                       m.motochave, m.mototp_cnh, m.motodt_cnhvenc, m.motofone, m.motocel,
+                                       m.motofilioid, m.motomogroid, m.motochaveirooid, m.motologin, m.motosenha,
+                                       static_cast<uint32_t>(foto.size()), foto, m.motoGenerico, m.motopaisid,
+                                       m.invalidacao);
         pedirLista();
-    }
-    editor->deleteLater();
+    });
 }
 
 void frmCadMotorista::inserirAtualizarMotoristaOk(uint32_t, uint16_t nrTicket)

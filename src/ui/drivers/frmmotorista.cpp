@@ -447,12 +447,12 @@ bool frmMotorista::falha(QWidget* campo, const QString& titulo, const QString& t
 bool frmMotorista::validarCampos()
 {
     const QString senha = ui->ledtSenha->text();
-    if (ui->chbMotoristaGenerico->isChecked() && ui->ledtConfSenha->text() == senha && !ui->ledNome->text().isEmpty()
+    if (ui->chbMotoristaGenerico->isChecked() && ui->ledtConfSenha->text() == senha && !ui->ledNome->text().trimmed().isEmpty()
         && ui->ledNome->text() != QLatin1String("0"))
         return true;
     const QString nulo = tr("Campo não pode ser nulo");
     const QString informar = tr("Campo deve ser informado");
-    if (ui->ledNome->text().isEmpty())
+    if (ui->ledNome->text().trimmed().isEmpty())
         return falha(ui->ledNome, nulo, tr("Nome do motorista deve ser informado!"));
     if (ui->cmbFilial->currentIndex() <= 0 && !ui->chbMotoristaGenerico->isChecked())
         return falha(ui->cmbFilial, informar, tr("Filial deve ser informada!"));

@@ -105,7 +105,7 @@ void frmCadFeriados::on_btnSalvar_clicked()
     feriados.clear();
     nome = ui->leNomeGrupo->text();
     apresentador& caixas = conf->getApresentador();
-    if (nome.isEmpty()) {
+    if (nome.trimmed().isEmpty()) {
         caixas.critico(this, tr("Nome Inválido"), tr("O Nome da Tabela de Feriados deve ser preenchido."));
         return;
     }

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "core/cliconf.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -102,18 +103,25 @@ void frmCadGrupoTDParametros::atualizarBotoes()
         ui->twRegras->selectRow(linha);
 }
 
-bool frmCadGrupoTDParametros::editar(stTempoDirecaoRegra* regra)
+// The editor writes into its own copy, which lives as long as it does: a save that fails
+// brings it back as the operator left it.
+void frmCadGrupoTDParametros::editar(const stTempoDirecaoRegra& regra, bool nova)
 {
-    frmCadTDParametros editor(this, conf, regra, nomes);
-    connect(this, SIGNAL(killChild(int)), &editor, SLOT(done(int)));
-    return editor.exec() == QDialog::Accepted;
+    auto* dados = new stTempoDirecaoRegra(regra);
+    auto* editor = new frmCadTDParametros(this, conf, dados, nomes);
+    connect(editor, &QObject::destroyed, [dados] { delete dados; });
+    connect(this, SIGNAL(killChild(int)), editor, SLOT(done(int)));
+    edicaoDevolvida::executar(editor, [this, dados, nova] {
+        if (nova)
+            emit inserirRegraTempoDirecao(this, inserir, dados);
+        else
+            emit updateRegraTempoDirecao(this, atualizar, dados);
+    });
 }
 
 void frmCadGrupoTDParametros::on_btnAdicionar_clicked()
 {
-    stTempoDirecaoRegra nova = stTempoDirecaoRegra::nova();
-    if (editar(&nova))
-        emit inserirRegraTempoDirecao(this, inserir, &nova);
+    editar(stTempoDirecaoRegra::nova(), true);
 }
 
 void frmCadGrupoTDParametros::on_btnEditar_clicked()
@@ -121,9 +129,7 @@ void frmCadGrupoTDParametros::on_btnEditar_clicked()
     const int linha = ui->twRegras->currentRow();
     if (linha < 0 || linha >= regras.size())
         return;
-    stTempoDirecaoRegra copia = regras.at(linha);
-    if (editar(&copia))
-        emit updateRegraTempoDirecao(this, atualizar, &copia);
+    editar(regras.at(linha), false);
 }
 
 void frmCadGrupoTDParametros::on_twRegras_doubleClicked(const QModelIndex&) { on_btnEditar_clicked(); }

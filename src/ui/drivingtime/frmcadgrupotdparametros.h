@@ -55,7 +55,7 @@ private:
     void atualizarBotoes();
     void recarregarSeMeu(uint16_t ticket);
     // Runs the editor on `regra`; true when the user saved.
-    bool editar(stTempoDirecaoRegra* regra);
+    void editar(const stTempoDirecaoRegra& regra, bool nova);
 
     std::unique_ptr<Ui::dlgCadGrupoTDParametros> ui;
     cliConf* conf;

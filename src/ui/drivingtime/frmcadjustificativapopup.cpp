@@ -33,7 +33,7 @@ void frmCadJustificativaPopUp::on_btnSalvar_clicked()
 {
     const QString texto = nome();
     QString erro;
-    if (texto.isEmpty())
+    if (texto.trimmed().isEmpty())
         erro = tr("Nome da justificativa não pode ser vazio");
     else if (!padraoNome().match(texto).hasMatch())
         erro = tr("Nome inválido");

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/cliconf.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/linhaescolhida.h"
 #include "base/sdebug.h"
@@ -60,13 +61,14 @@ void FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk(uint16_t ti
 
 void FrmCadJustificativaTempoDirecao::salvar(int32_t id, const QString& nomeAtual)
 {
-    frmCadJustificativaPopUp editor(this, conf);
-    editor.setNome(nomeAtual);
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    linhaEscolhida::guardar(ui->lstJornada, id != 0 ? QVariant(id) : QVariant(), id != 0 ? QString() : editor.nome());
-    emit atualizaJustificativas(this, id, editor.nome());
-    emit carregarJustificativas(this);
+    auto* editor = new frmCadJustificativaPopUp(this, conf);
+    editor->setNome(nomeAtual);
+    // A save that fails brings the editor back as the operator left it.
+    edicaoDevolvida::executar(editor, [this, editor, id] {
+        linhaEscolhida::guardar(ui->lstJornada, id != 0 ? QVariant(id) : QVariant(), id != 0 ? QString() : editor->nome());
+        emit atualizaJustificativas(this, id, editor->nome());
+        emit carregarJustificativas(this);
+    });
 }
 
 void FrmCadJustificativaTempoDirecao::on_btnAdicionar_clicked() { salvar(0, QString()); }

@@ -133,7 +133,7 @@ bool frmCadTDParametros::recusar(QLineEdit* campo, const QString& texto)
 bool frmCadTDParametros::validarCampos()
 {
     bool ok = true;
-    if (ui->edtNome->text().isEmpty())
+    if (ui->edtNome->text().trimmed().isEmpty())
         ok = recusar(ui->edtNome, tr("O campo Nome não pode ser vazio."));
     const bool refeicao = ui->chkDescsRefeicao->isChecked();
     if (refeicao && zerado(ui->edtLimJornada))

@@ -576,7 +576,7 @@ bool frmEditarRotinaTD::validar()
         QString titulo, texto;
     };
     const verificacao verificacoes[] = {
-        {leNome->text().isEmpty(), leNome, tr("Nome Agendamento"), tr("O Nome do Agendamento deve ser preenchido.")},
+        {leNome->text().trimmed().isEmpty(), leNome, tr("Nome Agendamento"), tr("O Nome do Agendamento deve ser preenchido.")},
         {!padraoNome.match(leNome->text()).hasMatch(), leNome, tr("Nome Agendamento"),
          tr("O Nome do Agendamento deve conter apenas letras, números, espaço ou _.")},
         {conf->isGerenciadora() && cb_cliente->currentIndex() < 0, cb_cliente, tr("Cliente"), tr("Selecione um Cliente.")},

@@ -4,6 +4,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/drivingtime/frmcadausencia.h"
 #include "ui/drivingtime/tabelaausencias.h"
@@ -53,9 +54,9 @@ void frmListaAusencia::getAusenciaOk(uint16_t ticket, QList<stAusencia> ausencia
 
 void frmListaAusencia::on_btnAdicionar_clicked()
 {
-    frmCadAusencia editor(this, conf, 0, QString(), 1, idMotorista, inicio, fim);
-    editor.exec();
-    recarregar();
+    // A save that fails brings the editor back as the operator left it.
+    edicaoDevolvida::executar(new frmCadAusencia(this, conf, 0, QString(), 1, idMotorista, inicio, fim),
+                              [this] { recarregar(); });
 }
 
 void frmListaAusencia::on_btnEditar_clicked()

@@ -7,6 +7,7 @@
 
 #include "core/cliconf.h"
 #include "base/sdebug.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "platform/apresentador.h"
 #include "store/dadosveiculo.h"
@@ -201,12 +202,20 @@ void frmManutencaoPonto::on_lstAusencia_itemClicked(QTableWidgetItem* item)
     ui->btnExcluirAusencia->setEnabled(ausencia);
 }
 
-int frmManutencaoPonto::abrirEditorMacro(int modo, const stMacroAjustes& m, const QString& titulo)
+// The editor sends as it closes; the list is read again behind it. A save that fails brings
+// the editor back as the operator left it.
+void frmManutencaoPonto::abrirEditorMacro(int modo, const stMacroAjustes& m, const QString& titulo)
 {
-    frmUpdatesPonto editor(this, modo, idMotorista, conf, m.data_macro, m.idMacro, m.origem, m.tipo, m.veiculo,
-                           inicio, fim, &placasAusentes, &datasMacros, &macros);
-    editor.setWindowTitle(titulo);
-    return editor.exec();
+    auto* editor = new frmUpdatesPonto(this, modo, idMotorista, conf, m.data_macro, m.idMacro, m.origem, m.tipo,
+                                       m.veiculo, inicio, fim, &placasAusentes, &datasMacros, &macros);
+    editor->setWindowTitle(titulo);
+    if (modo == 3) {
+        if (editor->exec() == QDialog::Accepted)
+            carregar();
+        editor->deleteLater();
+        return;
+    }
+    edicaoDevolvida::executar(editor, [this] { carregar(); });
 }
 
 void frmManutencaoPonto::on_btnAdicionar_clicked()
@@ -214,8 +223,7 @@ void frmManutencaoPonto::on_btnAdicionar_clicked()
     ui->btnAdicionar->setFocus();
     stMacroAjustes novo;
     novo.data_macro = relogioOperador::agora();
-    if (abrirEditorMacro(1, novo, tr("Adicionar Ponto")) == QDialog::Accepted)
-        carregar();
+    abrirEditorMacro(1, novo, tr("Adicionar Ponto"));
 }
 
 // A grey row reached by keyboard names no macro: as with nothing selected.
@@ -228,9 +236,7 @@ void frmManutencaoPonto::editarMacro(int modo)
         return;
     }
     (modo == 2 ? ui->btnEditar : ui->btnExcluir)->setFocus();
-    if (abrirEditorMacro(modo, linhasMacro.value(linha), modo == 2 ? tr("Editar Ponto") : tr("Excluir Ponto")) ==
-        QDialog::Accepted)
-        carregar();
+    abrirEditorMacro(modo, linhasMacro.value(linha), modo == 2 ? tr("Editar Ponto") : tr("Excluir Ponto"));
 }
 
 void frmManutencaoPonto::on_btnEditar_clicked() { editarMacro(2); }
@@ -239,9 +245,8 @@ void frmManutencaoPonto::on_btnExcluir_clicked() { editarMacro(3); }
 void frmManutencaoPonto::on_btnAdicionarAusencia_clicked()
 {
     ui->btnAdicionarAusencia->setFocus();
-    frmCadAusencia editor(this, conf, 0, QString(), 1, idMotorista, inicio.date(), fim.date());
-    if (editor.exec() == QDialog::Accepted)
-        carregar();
+    edicaoDevolvida::executar(new frmCadAusencia(this, conf, 0, QString(), 1, idMotorista, inicio.date(), fim.date()),
+                              [this] { carregar(); });
 }
 
 void frmManutencaoPonto::on_btnEditarAusencia_clicked()

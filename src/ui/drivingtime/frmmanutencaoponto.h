@@ -63,7 +63,7 @@ private:
     void linhaSeparadora(int linha);
     void linhaMacro(int linha, const stMacroAjustes& m, bool inicioViagem);
     void editarMacro(int modo);
-    int abrirEditorMacro(int modo, const stMacroAjustes& m, const QString& titulo);
+    void abrirEditorMacro(int modo, const stMacroAjustes& m, const QString& titulo);
     QString periodo() const;
 
     QString nomeMotorista;

@@ -8,6 +8,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/sucessounico.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "base/sdebug.h"
 #include "platform/apresentador.h"
@@ -131,20 +132,20 @@ int frmRotinasAgendadas::rotinaAtual() const
     return i >= 0 && i < rotinas.size() ? i : -1;
 }
 
-bool frmRotinasAgendadas::editar(stRotinaAgendada* rotina)
+// The editor writes into its own copy, which lives as long as it does: a save that fails
+// brings it back as the operator left it.
+void frmRotinasAgendadas::editar(const stRotinaAgendada& rotina, int acao)
 {
-    frmEditarRotinaTD editor(this, conf, rotina, &rotinas);
-    connect(this, SIGNAL(killChild(int)), &editor, SLOT(done(int)));
-    const bool salvo = editor.exec() == QDialog::Accepted;
-    disconnect(this, nullptr, &editor, nullptr);
-    return salvo;
+    auto* dados = new stRotinaAgendada(rotina);
+    auto* editor = new frmEditarRotinaTD(this, conf, dados, &rotinas);
+    connect(editor, &QObject::destroyed, [dados] { delete dados; });
+    connect(this, SIGNAL(killChild(int)), editor, SLOT(done(int)));
+    edicaoDevolvida::executar(editor, [this, dados, acao] { emit inserirAtualizaRotinaAgendada(this, acao, dados); });
 }
 
 void frmRotinasAgendadas::on_btnAdicionar_clicked()
 {
-    stRotinaAgendada nova = stRotinaAgendada::nova(conf->flagRelatorio);
-    if (editar(&nova))
-        emit inserirAtualizaRotinaAgendada(this, inserir, &nova);
+    editar(stRotinaAgendada::nova(conf->flagRelatorio), inserir);
 }
 
 void frmRotinasAgendadas::on_btnEditar_clicked()
@@ -152,9 +153,7 @@ void frmRotinasAgendadas::on_btnEditar_clicked()
     const int i = rotinaAtual();
     if (i < 0)
         return;
-    stRotinaAgendada copia = rotinas.at(i);
-    if (editar(&copia))
-        emit inserirAtualizaRotinaAgendada(this, atualizar, &copia);
+    editar(rotinas.at(i), atualizar);
 }
 
 void frmRotinasAgendadas::on_twRotinas_itemDoubleClicked(QTableWidgetItem*) { on_btnEditar_clicked(); }

@@ -52,7 +52,7 @@ private slots:
 private:
     void preencherTabela();
     void mostrarSeCompleta();
-    bool editar(stRotinaAgendada* rotina);  // true when the editor saved
+    void editar(const stRotinaAgendada& rotina, int acao);
     int rotinaAtual() const;                // index in `rotinas` of the current row, or -1
 
     std::unique_ptr<Ui::dlgRotinasAgendadas> ui;

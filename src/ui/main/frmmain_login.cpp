@@ -24,6 +24,7 @@
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/retiradaconfirmada.h"
 #include "ui/common/listascompletas.h"
 #include "core/perfillogin.h"
@@ -552,6 +553,7 @@ void frmMain::limparSessao()
     // A change still waited on may have been carried out: the message log names each.
     QStringList naoConfirmadas = esperaResposta::sessaoEncerrada();
     retiradaConfirmada::sessaoEncerrada();
+    edicaoDevolvida::sessaoEncerrada();
     naoConfirmadas << esperaPedido::sessaoEncerrada();
     if (limiteSemJanela* l = limiteSemJanela::de(conf))
         naoConfirmadas << l->sessaoEncerrada();

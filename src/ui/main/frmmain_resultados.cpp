@@ -20,6 +20,7 @@
 #include "ui/admin/frmconfig.h"
 #include "core/porteiropedidos.h"
 #include "ui/common/esperaabertura.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/common/retiradaconfirmada.h"
@@ -115,6 +116,8 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, const QString& 
     recusaNomeada::caixa c = recusaNomeada::de(solicitante, comando, erro, this);
     if (const limiteSemJanela::caixa n = limites ? limites->recusa(ticket, erro) : limiteSemJanela::caixa(); !n.titulo.isEmpty())
         c = {this, n.titulo, n.texto};
+    if (const QString mantido = edicaoDevolvida::falhou(ticket); !mantido.isEmpty())
+        c.texto += QStringLiteral("\n\n") + mantido;
     if (c.listaDaSessao) {
         if (listasNaoCarregadas.contains(comando))
             return;
@@ -151,6 +154,8 @@ void frmMain::respostaIlegivel(uint16_t comando, uint16_t ticket, const QString&
                 c = {this, n.titulo, n.texto};
             if (c.texto.isEmpty())
                 return;
+            if (const QString mantido = edicaoDevolvida::falhou(ticket); !mantido.isEmpty())
+                c.texto += QStringLiteral("\n\n") + mantido;
             conf->getApresentador().critico(c.pai, c.titulo, c.texto);
             if (solicitante && solicitante->metaObject()->indexOfSlot("respostaNaoLida(uint16_t)") >= 0)
                 QMetaObject::invokeMethod(solicitante, "respostaNaoLida", Qt::QueuedConnection, Q_ARG(uint16_t, comando));

@@ -13,6 +13,7 @@
 #include "platform/apresentador.h"
 #include "platform/caixasabertas.h"
 #include "platform/limiteespera.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
 
@@ -226,6 +227,7 @@ QString limiteSemJanela::textoRepetido()
 
 void limiteSemJanela::enviado(QObject* solicitante, uint16_t ticket, int codigo)
 {
+    edicaoDevolvida::enviado(solicitante, ticket, codigo);
     largar(ticket);  // tickets come round again
     m_ditos.remove(ticket);
     const QByteArray corpo = std::exchange(m_corpoAdmitido, QByteArray());
@@ -257,6 +259,7 @@ void limiteSemJanela::enviado(QObject* solicitante, uint16_t ticket, int codigo)
 
 void limiteSemJanela::tratada(uint16_t ticket, bool aceita)
 {
+    edicaoDevolvida::tratada(ticket, aceita);
     if (m_esperas.contains(ticket)) {
         const espera e = m_esperas.value(ticket);
         largar(ticket);  // answered within the bound: the message log says how
@@ -372,7 +375,9 @@ void limiteSemJanela::esgotada(uint16_t ticket)
     if (e.umaAcao)
         largarAcao(e.remetente, ticket);
     const bool alteracao = tiposPedido::de(e.codigo) == tiposPedido::alteracao;
-    const QString texto = esperaResposta::textoDoLimite(alteracao, segundos);
+    QString texto = esperaResposta::textoDoLimite(alteracao, segundos);
+    if (const QString mantido = alteracao ? edicaoDevolvida::esgotados({ticket}) : QString(); !mantido.isEmpty())
+        texto += QStringLiteral("\n\n") + mantido;
     SLOG(LOG_TESTE, " %s %d\n", "envio sem janela sem resposta no limite:", e.codigo);
     if (alteracao)
         m_ditos.insert(ticket, dito{e.titulo, texto, e.nomeada});

@@ -324,6 +324,9 @@ private slots:
     void salvar_area();
     void salvar_ponto_referencia();
     void salvar_area_avd();
+    // Runs the save dialog `d` until `enviar` takes what it holds (false: ask again); a save
+    // that fails runs it again as the operator left it. `doMapa`: the map keeps the dialog.
+    void gravarComDialogo(const QPointer<QDialog>& d, bool doMapa, const std::function<bool()>& enviar);
 
     void actCentralizar_clicked(bool checked);
     void actDistancia_clicked(bool checked);

@@ -18,6 +18,7 @@
 #include "platform/apresentador.h"
 #include "ui/areas/frmpontoreferencia.h"
 #include "ui/common/acaooperador.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/map/graphicsimagemarea.h"
 #include "ui/map/graphicslinha.h"
 #include "ui/map/graphicsponto.h"
@@ -33,14 +34,13 @@ constexpr uint64_t kDireitoPontosReferencia = 0x40;
 constexpr uint64_t kDireitoAreasAvd = 0x20000;
 
 // The modal dialog that names a route (with its radius) or an area.
-struct dialogoNome {
-    QDialog dialogo;
+struct dialogoNome : QDialog {
     QLineEdit* nome;
     QSpinBox* raio = nullptr;
 
-    dialogoNome(QWidget* pai, const QString& titulo, const QString& rotulo, bool comRaio) : dialogo(pai)
+    dialogoNome(QWidget* pai, const QString& titulo, const QString& rotulo, bool comRaio) : QDialog(pai)
     {
-        dialogo.setWindowTitle(titulo);
+        setWindowTitle(titulo);
         nome = new QLineEdit(QStringLiteral("novo"));
         nome->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)"),
                                                          Qt::CaseSensitive, QRegExp::RegExp),
@@ -58,14 +58,14 @@ struct dialogoNome {
         }
         auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), sMapa::tr("&Ok"));
         auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), sMapa::tr("&Cancelar"));
-        QObject::connect(ok, &QPushButton::clicked, &dialogo, &QDialog::accept);
-        QObject::connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
+        QObject::connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        QObject::connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
         auto* botoes = new QHBoxLayout;
         botoes->addStretch();
         botoes->addWidget(ok);
         botoes->addWidget(cancelar);
         botoes->addStretch();
-        auto* vertical = new QVBoxLayout(&dialogo);
+        auto* vertical = new QVBoxLayout(this);
         vertical->addLayout(linha);
         vertical->addLayout(botoes);
     }
@@ -110,38 +110,59 @@ void sMapa::salvar_rota()
                                                               .arg(tcpClient::kMaxPontosRota));
         return;
     }
-    dialogoNome d(this, tr("Salvar rota"), tr("Nome da rota:"), true);
+    auto* d = new dialogoNome(this, tr("Salvar rota"), tr("Nome da rota:"), true);
     if (rotoidEdicao != 0) {
-        d.nome->setText(rotnomeEdicao);
-        d.raio->setValue(int(rotraioEdicao));
+        d->nome->setText(rotnomeEdicao);
+        d->raio->setValue(int(rotraioEdicao));
     }
-    for (;;) {
-        if (executarDialogo(&d.dialogo) != QDialog::Accepted)
-            return;
-        d.nome->setFocus();
-        if (!d.nome->text().simplified().isEmpty())
-            break;
-        conf->getApresentador().critico(this, tr("Erro"), tr("Nome inválido!"));
-    }
-    // Newest point first, back to the first one of the route.
-    QList<ponto> pontos;
-    for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr) {
-        ponto valor = *p;
-        valor.descricao = p->texto;
-        pontos << valor;
-    }
-    if (pontos.size() < 2) {
-        conf->getApresentador().informacao(this, tr("Erro"), tr("A rota deve possuir no mí­nimo dois pontos!"));
-        return;
-    }
-    const QString nome = d.nome->text().simplified();
-    const uint32_t raio = uint32_t(d.raio->value());
-    // Its boxes name the record saved, not a command.
-    const acaoOperador::escopo escopo(this, {0, tr("Rota \"%1\"").arg(nome)});
-    if (rotoidEdicao != 0)
-        emit atualizarRota(this, rotoidEdicao, nome, raio, pontos);
-    else
-        emit inserirRota(this, nome, raio, pontos, false);
+    gravarComDialogo(d, false, [this, d] {
+        d->nome->setFocus();
+        if (d->nome->text().simplified().isEmpty()) {
+            conf->getApresentador().critico(this, tr("Erro"), tr("Nome inválido!"));
+            return false;
+        }
+        // Newest point first, back to the first one of the route.
+        QList<ponto> pontos;
+        for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr) {
+            ponto valor = *p;
+            valor.descricao = p->texto;
+            pontos << valor;
+        }
+        if (pontos.size() < 2) {
+            conf->getApresentador().informacao(this, tr("Erro"), tr("A rota deve possuir no mí­nimo dois pontos!"));
+            return true;
+        }
+        const QString nome = d->nome->text().simplified();
+        const uint32_t raio = uint32_t(d->raio->value());
+        // Its boxes name the record saved, not a command.
+        const acaoOperador::escopo escopo(this, {0, tr("Rota \"%1\"").arg(nome)});
+        if (rotoidEdicao != 0)
+            emit atualizarRota(this, rotoidEdicao, nome, raio, pontos);
+        else
+            emit inserirRota(this, nome, raio, pontos, false);
+        return true;
+    });
+}
+
+void sMapa::gravarComDialogo(const QPointer<QDialog>& d, bool doMapa, const std::function<bool()>& enviar)
+{
+    const bool vigiado = edicaoDevolvida::vigiar(
+        d,
+        [this, d, enviar] {
+            while (d && executarDialogo(d) == QDialog::Accepted && d && !enviar()) {
+            }
+        },
+        [this, d, doMapa, enviar] {
+            if (d)
+                gravarComDialogo(d, doMapa, enviar);
+        },
+        [d, doMapa] {
+            if (d && !doMapa)
+                d->deleteLater();
+        },
+        edicaoDevolvida::textoMantido());
+    if (!vigiado && d && !doMapa)
+        d->deleteLater();
 }
 
 double sMapa::calcularAreaPoligono(const QList<ponto>& pontos)
@@ -187,17 +208,19 @@ void sMapa::salvar_area()
             this, tr("Erro"), tr("A área deve ser maior que %1 m².\nA área desenhada possui %2 m²").arg(areaMinima).arg(area));
         return;
     }
-    dialogoNome d(this, tr("Salvar área"), tr("Nome da área:"), false);
-    if (executarDialogo(&d.dialogo) != QDialog::Accepted)
-        return;
-    const QString nome = d.nome->text().simplified();
-    if (nome.isEmpty()) {
-        conf->getApresentador().critico(this, tr("Erro"), tr("Nome inválido!"));
-        d.nome->setFocus();
-        return;
-    }
-    const acaoOperador::escopo escopo(this, {0, tr("Área \"%1\"").arg(nome)});
-    emit inserirArea(this, nome, itemArea->pontos, false, 0);
+    auto* d = new dialogoNome(this, tr("Salvar área"), tr("Nome da área:"), false);
+    gravarComDialogo(d, false, [this, d] {
+        const QString nome = d->nome->text().simplified();
+        if (nome.isEmpty()) {
+            conf->getApresentador().critico(this, tr("Erro"), tr("Nome inválido!"));
+            d->nome->setFocus();
+            return true;
+        }
+        const acaoOperador::escopo escopo(this, {0, tr("Área \"%1\"").arg(nome)});
+        if (itemArea)
+            emit inserirArea(this, nome, itemArea->pontos, false, 0);
+        return true;
+    });
 }
 
 QStringList sMapa::grausMinutosSegundos(double coordenada, bool segundosSimples)
@@ -270,17 +293,19 @@ void sMapa::salvar_ponto_referencia()
                         true);
     preencherCantos(d, r.getPorelatitude1(), r.getPorelongitude1(), r.getPorelatitude2(), r.getPorelongitude2());
     SLOG(LOG_ES, "janPontoReferencia->exec()");
-    if (executarDialogo(d) != QDialog::Accepted)
-        return;
-    const uint8_t embarcado = d->isEmbarcavel() ? 1 : 0;
-    QObject* solicitante = solicitanteGravacao();
-    const acaoOperador::escopo escopo(solicitante, {0, tr("Ponto de referência \"%1\"").arg(d->getNome())});
-    if (r.getPoreoid() != 0)
-        emit atualizarPontoReferencia(solicitante, r.getPoreoid(), d->getNome(), d->getDescricao(), d->getLatSupEsq(),
-                                      d->getLongSupEsq(), d->getLatInfDir(), d->getLongInfDir(), d->poreacao, embarcado);
-    else
-        emit inserirPontoReferencia(solicitante, d->getNome(), d->getDescricao(), d->getLatSupEsq(), d->getLongSupEsq(),
-                                    d->getLatInfDir(), d->getLongInfDir(), d->poreacao, embarcado);
+    const uint32_t id = r.getPoreoid();
+    gravarComDialogo(d, true, [this, d, id] {
+        const uint8_t embarcado = d->isEmbarcavel() ? 1 : 0;
+        QObject* solicitante = solicitanteGravacao();
+        const acaoOperador::escopo escopo(solicitante, {0, tr("Ponto de referência \"%1\"").arg(d->getNome())});
+        if (id != 0)
+            emit atualizarPontoReferencia(solicitante, id, d->getNome(), d->getDescricao(), d->getLatSupEsq(),
+                                          d->getLongSupEsq(), d->getLatInfDir(), d->getLongInfDir(), d->poreacao, embarcado);
+        else
+            emit inserirPontoReferencia(solicitante, d->getNome(), d->getDescricao(), d->getLatSupEsq(),
+                                        d->getLongSupEsq(), d->getLatInfDir(), d->getLongInfDir(), d->poreacao, embarcado);
+        return true;
+    });
 }
 
 void sMapa::salvar_area_avd()
@@ -315,12 +340,13 @@ void sMapa::salvar_area_avd()
     preencherCantos(d, la1, lo1, la2, lo2);
     d->setAreaMinima(double(areaMinima));
     SLOG(LOG_ES, "janAreaAvd->exec()");
-    if (executarDialogo(d) != QDialog::Accepted)
-        return;
-    // A stored area goes back with its own rule and class.
-    const acaoOperador::escopo escopo(solicitanteGravacao(), {0, tr("Área AVD \"%1\"").arg(d->getNome())});
-    emit inserirAtualizarAreaAvd(solicitanteGravacao(), r.getAreavdoid(), d->getNome(), d->getDescricao(), d->getLatSupEsq(),
-                                 d->getLongSupEsq(), d->getLatInfDir(), d->getLongInfDir(),
-                                 r.getAreavdoid() != 0 && r.getAreavdregra(),
-                                 r.getAreavdoid() != 0 ? r.getAreavdclasse() : 0);
+    gravarComDialogo(d, true, [this, d, r] {
+        // A stored area goes back with its own rule and class.
+        const acaoOperador::escopo escopo(solicitanteGravacao(), {0, tr("Área AVD \"%1\"").arg(d->getNome())});
+        emit inserirAtualizarAreaAvd(solicitanteGravacao(), r.getAreavdoid(), d->getNome(), d->getDescricao(),
+                                     d->getLatSupEsq(), d->getLongSupEsq(), d->getLatInfDir(), d->getLongInfDir(),
+                                     r.getAreavdoid() != 0 && r.getAreavdregra(),
+                                     r.getAreavdoid() != 0 ? r.getAreavdclasse() : 0);
+        return true;
+    });
 }

@@ -423,7 +423,7 @@ bool frmCadRotaEmbarcada::ConsisteObjetos()
 {
     if (!conf->getApresentador().perguntar(this, windowTitle(), tr("Confirma os dados?")))
         return false;
-    if (edtCadNome->text().isEmpty()) {
+    if (edtCadNome->text().trimmed().isEmpty()) {
         informar(tr("Informe o nome da Rota!"));
         edtCadNome->setFocus();
         return false;

@@ -519,6 +519,11 @@ void layoutGrupos::salvar()
         conf->getApresentador().informacao(this, windowTitle(), t(m_tipo.nadaParaSalvar));
         return;
     }
+    if (edtNome->text().simplified().isEmpty()) {
+        conf->getApresentador().critico(this, tr("Erro"), tr("Nome inválido!"));
+        edtNome->setFocus();
+        return;
+    }
     pedirSalvar(emEdicao ? layoutAtual() : 0, edtNome->text(), ids, grupos);
     voltarAVisualizacao();
     m_abertura->recarregar();

@@ -5,6 +5,7 @@
 
 #include "core/cliconf.h"
 #include "ui/common/linhaescolhida.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "core/stcomando.h"
 #include "platform/apresentador.h"
@@ -100,15 +101,21 @@ void frmCadFrase::recarregar()
 
 void frmCadFrase::on_btnAdicionar_clicked()
 {
-    frmCadFrasePopUp editor(this, audiosPreDefinidos);
-    editor.setTitulo(QString());
+    auto* editor = new frmCadFrasePopUp(this, audiosPreDefinidos);
+    editor->setTitulo(QString());
     adicionando = true;
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    linhaEscolhida::guardar(ui->lstTitFrases, QVariant(), editor.getTitulo());
-    emit atualizaFrases(this, 0, editor.getSituacao(), editor.getTitulo(), editor.getFrase());
-    recarregar();
-    ui->lndFiltro->clear();
+    salvarDoEditor(editor, 0);
+}
+
+// A save that fails brings the editor back as the operator left it.
+void frmCadFrase::salvarDoEditor(frmCadFrasePopUp* editor, int32_t id)
+{
+    edicaoDevolvida::executar(editor, [this, editor, id] {
+        linhaEscolhida::guardar(ui->lstTitFrases, id != 0 ? QVariant(id) : QVariant(), id != 0 ? QString() : editor->getTitulo());
+        emit atualizaFrases(this, id, editor->getSituacao(), editor->getTitulo(), editor->getFrase());
+        recarregar();
+        ui->lndFiltro->clear();
+    });
 }
 
 void frmCadFrase::on_btnEditar_clicked()
@@ -119,22 +126,17 @@ void frmCadFrase::on_btnEditar_clicked()
         caixas().informacao(this, tr("Editar Frase"), tr("Favor selecionar uma frase"));
         return;
     }
-    frmCadFrasePopUp editor(this, audiosPreDefinidos);
+    auto* editor = new frmCadFrasePopUp(this, audiosPreDefinidos);
     const int32_t id = selecionados.first()->data(Qt::UserRole).toInt();
     for (const stFrase& f : qAsConst(frases)) {
         if (f.id != id || f.situacao == kPreDefinido)
             continue;
-        editor.setTitulo(f.titulo);
-        editor.setFrase(f.frase);
+        editor->setTitulo(f.titulo);
+        editor->setFrase(f.frase);
         tituloOriginal = f.titulo;
-        editor.setInativo(f.situacao == kInativos);
+        editor->setInativo(f.situacao == kInativos);
     }
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    linhaEscolhida::guardar(ui->lstTitFrases, id);
-    emit atualizaFrases(this, id, editor.getSituacao(), editor.getTitulo(), editor.getFrase());
-    recarregar();
-    ui->lndFiltro->clear();
+    salvarDoEditor(editor, id);
 }
 
 void frmCadFrase::on_btnExcluir_clicked()

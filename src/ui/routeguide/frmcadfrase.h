@@ -12,6 +12,7 @@
 #include "core/stfrase.h"
 
 class apresentador;
+class frmCadFrasePopUp;
 class cliConf;
 
 namespace Ui {
@@ -52,6 +53,7 @@ private slots:
 private:
     QString situacaoListada() const;
     void recarregar();
+    void salvarDoEditor(frmCadFrasePopUp* editor, int32_t id);
 
     Ui::frmCadFrase* ui;
     cliConf* conf;

@@ -67,9 +67,9 @@ void frmCadFrasePopUp::on_ldtFrase_textChanged()
 QString frmCadFrasePopUp::recusa(const QString& titulo) const
 {
     const auto* lista = qobject_cast<const frmCadFrase*>(parentWidget());
-    if (titulo.isEmpty())
+    if (titulo.trimmed().isEmpty())
         return tr("Título da frase não pode estar em branco");
-    if (ui->ldtFrase->toPlainText().isEmpty())
+    if (ui->ldtFrase->toPlainText().trimmed().isEmpty())
         return tr("Frase não pode estar em branco.");
     if (lista && !lista->isAdicionando() && titulo != lista->getTituloOriginal())
         return tr("Título da frase não pode ser alterado");

@@ -18,7 +18,7 @@ InputDialog::InputDialog(QWidget* parent, const QString& titulo, const QString& 
     ui->lineEdit->setValidator(new QRegExpValidator(QRegExp(QString::fromLatin1(kPadraoNome)), this));
     ui->lineEdit->setText(inicial);
     ui->lineEdit->setMaxLength(tamanhoMaximo);
-    ui->btnOk->setEnabled(!inicial.isEmpty());
+    ui->btnOk->setEnabled(!inicial.trimmed().isEmpty());  // blanks name nothing
     ui->label->setText(rotulo);
     setWindowTitle(titulo);
     auto* janela = qobject_cast<frmRotogramaFalado*>(parent);
@@ -27,7 +27,7 @@ InputDialog::InputDialog(QWidget* parent, const QString& titulo, const QString& 
 
 InputDialog::~InputDialog() { delete ui; }
 
-void InputDialog::on_lineEdit_textChanged(const QString& texto) { ui->btnOk->setEnabled(!texto.isEmpty()); }
+void InputDialog::on_lineEdit_textChanged(const QString& texto) { ui->btnOk->setEnabled(!texto.trimmed().isEmpty()); }
 
 QString InputDialog::getText(QWidget* parent, const QString& titulo, const QString& rotulo, int tamanhoMaximo,
                              const QString& inicial)
