@@ -400,12 +400,15 @@ private slots:
                                             "caracteres.\r\nOs caracteres excedentes serão excluí%1dos.").arg(SH)});
         s.c.caixas->caixas.clear();
         salvar->click();
-        filho<QLineEdit>(&e, "leNomeGrupo")->setText(QStringLiteral("  "));
+        filho<QLineEdit>(&e, "leNomeGrupo")->setText(QStringLiteral("  "));  // spaces name nothing
+        salvar->click();
+        filho<QLineEdit>(&e, "leNomeGrupo")->setText(QStringLiteral("Nacionais"));
         salvar->click();
         filho<QPushButton>(&e, "btnAdicionar")->click();
         salvar->click();
         QCOMPARE(textos(s.c.caixas->caixas),
                  (QStringList{"Nome Inválido|O Nome da Tabela de Feriados deve ser preenchido.",
+                              "Nome Inválido|O Nome da Tabela de Feriados deve ser preenchido.",
                               "Data Inválida|A data do feriado 1 - " + QString(50, QLatin1Char('x'))
                                   + " é inválida, corrija a mesma antes de continuar.",
                               "Data Inválida|A data do feriado 1 - " + QString(50, QLatin1Char('x'))
@@ -419,7 +422,7 @@ private slots:
         f->item(1, 1)->setText(QStringLiteral("Dia seguinte"));
         salvar->click();
         QCOMPARE(e.result(), int(QDialog::Accepted));
-        QCOMPARE(e.nome, QStringLiteral("  "));
+        QCOMPARE(e.nome, QStringLiteral("Nacionais"));
         QCOMPARE(e.feriados.size(), 2);
     }
 

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "ui/drivingtime/frmlistaausencia.h"
 
 #include <QLocale>
@@ -54,9 +56,16 @@ void frmListaAusencia::getAusenciaOk(uint16_t ticket, QList<stAusencia> ausencia
 
 void frmListaAusencia::on_btnAdicionar_clicked()
 {
-    // A save that fails brings the editor back as the operator left it.
+    // A save that fails brings the editor back as the operator left it; a cancelled editor
+    // reloads the list all the same.
+    const auto salvo = std::make_shared<bool>(false);
     edicaoDevolvida::executar(new frmCadAusencia(this, conf, 0, QString(), 1, idMotorista, inicio, fim),
-                              [this] { recarregar(); });
+                              [this, salvo] {
+                                  *salvo = true;
+                                  recarregar();
+                              });
+    if (!*salvo)
+        recarregar();
 }
 
 void frmListaAusencia::on_btnEditar_clicked()
