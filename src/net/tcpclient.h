@@ -863,7 +863,7 @@ private:
     comandos* m_cmds;
     QTimer* m_keepAlive;
     int m_ocupado = 0;            // reading a frame or waiting to connect
-    bool m_lendo = false;         // inside receberPacote
+    bool m_lendo = false;         // a slice of frames under way (its handler may be stopped between two arrays)
     bool m_continuacaoAgendada = false;
     bool m_excluirDepois = false;  // deleteLater() that arrived while busy
     int m_esperaMaximaMs = kEsperaMaximaLeituraMs;
