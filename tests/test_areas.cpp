@@ -61,6 +61,7 @@
 #include "ui/common/embarqueaguarde.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperapedido.h"
 #include "ui/common/esperaresposta.h"
 #include "ui/alerts/sframeeventoitem.h"
@@ -574,11 +575,21 @@ private slots:
         QVERIFY(e && e->ativa());
         QTRY_VERIFY(e->comSinal());
         QVERIFY(!editar->isEnabled());
+        // Not confirmed, the editor comes back with what was typed: closed here.
+        QString devolvido;
+        noModal<QDialog>([&devolvido, l](QDialog* editor) {
+            if (editor != l)
+                devolvido = filho<QLineEdit>(editor, "ledtNome")->text();
+            editor->reject();
+        });
         {
             const limiteCurto<esperaPedido> curto(e, 40, esperaResposta::kLimiteMs);
             QTRY_VERIFY(!e->ativa());
-            QTRY_COMPARE(textos(caixas().caixas), QStringList{esperaResposta::textoNaoConfirmado(0)});
+            QTRY_COMPARE(textos(caixas().caixas),
+                         QStringList{esperaResposta::textoNaoConfirmado(0) + QStringLiteral("\n\n")
+                                     + edicaoDevolvida::textoMantido()});
         }
+        QTRY_COMPARE(devolvido, nome);
         QCOMPARE(caixas().caixas.last().titulo, l->windowTitle());
         QVERIFY(l->isVisible() && editar->isEnabled());
         QCOMPARE(lista->item(0)->text(), antes);
@@ -590,7 +601,9 @@ private slots:
         QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
         QTRY_VERIFY(carregada(l));
         QCOMPARE(textos(caixas().caixas),
-                 QStringList({esperaResposta::textoNaoConfirmado(0), esperaResposta::textoConfirmadoTarde()}));
+                 QStringList({esperaResposta::textoNaoConfirmado(0) + QStringLiteral("\n\n")
+                                  + edicaoDevolvida::textoMantido(),
+                              esperaResposta::textoConfirmadoTarde()}));
         QVERIFY(!itens(lista).contains(antes));
         l->close();
         QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
@@ -606,42 +619,53 @@ private slots:
         const auto soltar = qScopeGuard([this] { sim().roteiroLimpar(38); });
         const int antes = pedidos(38).size();
         caixas().caixas.clear();
-        noModal<frmPontoReferencia>([](frmPontoReferencia* e) {
+        const auto digitar = [](frmPontoReferencia* e) {
             auto* campo = filho<QLineEdit>(e, "ledtNome");
             campo->clear();
             QTest::keyClicks(campo, QStringLiteral("Guarita"));
             QTest::mouseClick(filho<QPushButton>(e, "btnOk"), Qt::LeftButton);
-        });
+        };
+        // A save that failed brings the editor back with what was typed: closed here.
+        QString devolvido;
+        const auto devolvidoFechar = [&devolvido](frmPontoReferencia* e) {
+            devolvido = filho<QLineEdit>(e, "ledtNome")->text();
+            e->reject();
+        };
+        const QString mantido = QStringLiteral("\n\n") + edicaoDevolvida::textoMantido();
+        noModal<frmPontoReferencia>(digitar);
         mapa()->adicionarPontoReferencia();
         QVERIFY(esperar(38, antes + 1));
         const simQuadro pedido = pedidos(38).last();
         QCOMPARE(conf()->getComando(pedido.ticket).solicitante, static_cast<QObject*>(mapa()));
         QTRY_VERIFY(limites->aguarda(pedido.ticket));
+        noModal<frmPontoReferencia>(devolvidoFechar);
         {
             const limiteCurto<limiteSemJanela> curto(limites, 40, esperaResposta::kLimiteMs);
-            QTRY_COMPARE(textos(caixas().caixas), QStringList{esperaResposta::textoNaoConfirmado(1)});
+            QTRY_COMPARE(textos(caixas().caixas), QStringList{esperaResposta::textoNaoConfirmado(1) + mantido});
         }
+        QTRY_COMPARE(devolvido, QStringLiteral("Guarita"));
         const QString ponto = QStringLiteral("Ponto de referência \"Guarita\"");
         QCOMPARE(caixas().caixas.last().titulo, ponto);
         sim().roteiroLimpar(38);
         sim().responderEmbutido(pedido);
-        QTRY_COMPARE(textos(caixas().caixas),
-                     QStringList({esperaResposta::textoNaoConfirmado(1), esperaResposta::textoConfirmadoTarde()}));
+        QTRY_COMPARE(textos(caixas().caixas), QStringList({esperaResposta::textoNaoConfirmado(1) + mantido,
+                                                           esperaResposta::textoConfirmadoTarde()}));
         QTRY_VERIFY(carregada(mapa()->cadPontoReferencia));
         QVERIFY(itens(mapa()->cadPontoReferencia->lista()).contains(QStringLiteral("teste: Guarita")));
         mapa()->cadPontoReferencia->close();
 
         sim().roteiroRecusar(38, QStringLiteral("Nome em uso"));
         caixas().caixas.clear();
-        noModal<frmPontoReferencia>([](frmPontoReferencia* e) {
-            auto* campo = filho<QLineEdit>(e, "ledtNome");
-            campo->clear();
-            QTest::keyClicks(campo, QStringLiteral("Guarita"));
-            QTest::mouseClick(filho<QPushButton>(e, "btnOk"), Qt::LeftButton);
+        devolvido.clear();
+        noModal<frmPontoReferencia>([digitar, devolvidoFechar](frmPontoReferencia* e) {
+            digitar(e);
+            noModal<frmPontoReferencia>(devolvidoFechar);
         });
         mapa()->adicionarPontoReferencia();
-        QTRY_COMPARE(textos(caixas().caixas), QStringList{ponto + QStringLiteral(": o servidor recusou o pedido.\nNome em uso")});
+        QTRY_COMPARE(textos(caixas().caixas),
+                     QStringList{ponto + QStringLiteral(": o servidor recusou o pedido.\nNome em uso") + mantido});
         QCOMPARE(caixas().caixas.last().titulo, ponto);
+        QTRY_COMPARE(devolvido, QStringLiteral("Guarita"));
         QVERIFY(esperarOcioso(sim(), m_j->janela.get()));
     }
 

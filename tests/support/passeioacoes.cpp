@@ -21,6 +21,7 @@
 #include "net/tcpclient.h"
 #include "ocioso.h"
 #include "retidos.h"
+#include "ui/common/edicaodevolvida.h"
 #include "ui/common/esperaabertura.h"
 #include "ui/common/esperaenvio.h"
 #include "ui/common/esperapedido.h"
@@ -607,8 +608,13 @@ QStringList passeioAcoes::teclasSobOSinal(QWidget* janela, const acao& a, bool* 
 }
 
 // The time-out box a text is: 1 a load's, 2 a change's, 0 neither (whatever seconds it gives).
-int esgotamento(const QString& texto)
+int esgotamento(const QString& dito)
 {
+    QString texto = dito;
+    // An editor that comes back, or a list that keeps its unsaved entry, adds its sentence.
+    for (const QString& mantido : {edicaoDevolvida::textoMantido(), edicaoDevolvida::textoNaLista()})
+        if (texto.endsWith(QStringLiteral("\n\n") + mantido))
+            texto.chop(mantido.size() + 2);
     for (int n = 0; n <= esperaResposta::kLimiteMs / 1000; ++n) {
         if (texto == esperaResposta::textoEsgotado(n))
             return 1;

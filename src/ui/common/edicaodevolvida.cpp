@@ -31,15 +31,18 @@ QList<captura*>& capturas()
     return c;
 }
 
-// The editor again, until it is cancelled or its save is accepted.
-void rodarEditor(const QPointer<QDialog>& editor, const std::function<void()>& salvar, bool guardado)
+// The editor again, until it is cancelled or its save is accepted. True when this run was
+// accepted.
+bool rodarEditor(const QPointer<QDialog>& editor, const std::function<void()>& salvar, bool guardado)
 {
     if (!editor)
-        return;
+        return false;
+    bool aceito = false;
     const bool vigiado = edicaoDevolvida::vigiar(
         editor,
-        [editor, salvar] {
-            if (editor->exec() == QDialog::Accepted && editor && salvar)
+        [editor, salvar, &aceito] {
+            aceito = editor->exec() == QDialog::Accepted && editor;
+            if (aceito && salvar)
                 salvar();
         },
         [editor, salvar, guardado] { rodarEditor(editor, salvar, guardado); },
@@ -51,13 +54,14 @@ void rodarEditor(const QPointer<QDialog>& editor, const std::function<void()>& s
         edicaoDevolvida::textoMantido());
     if (!vigiado && editor && !guardado)
         editor->deleteLater();  // cancelled, or nothing went out
+    return aceito;
 }
 
 }  // namespace
 
-void edicaoDevolvida::executar(QDialog* editor, const std::function<void()>& salvar, bool guardado)
+bool edicaoDevolvida::executar(QDialog* editor, const std::function<void()>& salvar, bool guardado)
 {
-    rodarEditor(editor, salvar, guardado);
+    return rodarEditor(editor, salvar, guardado);
 }
 
 bool edicaoDevolvida::vigiar(QObject* dono, const std::function<void()>& salvar, const std::function<void()>& devolver,

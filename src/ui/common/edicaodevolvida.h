@@ -31,8 +31,8 @@ public:
     // `salvar` sends its save (nothing to do for an editor that sends it itself as it closes).
     // Should that save fail, the editor runs again as it was left, and so on until it is
     // cancelled or its save is accepted, when it is deleted (unless `guardado`: the window
-    // keeps it for the next edit).
-    static void executar(QDialog* editor, const std::function<void()>& salvar = {}, bool guardado = false);
+    // keeps it for the next edit). False when the operator cancelled it (its first run).
+    static bool executar(QDialog* editor, const std::function<void()>& salvar = {}, bool guardado = false);
 
     // The changes `salvar` sends are watched for `dono`: should they fail, `devolver` runs once
     // the boxes are closed and `dono`'s window waits no more; once accepted, `aceito` runs. The

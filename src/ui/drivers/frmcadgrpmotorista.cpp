@@ -73,8 +73,10 @@ void frmCadGrpMotorista::executarEditor(int32_t grupo, const QString& nome, cons
         deNovo();
         return;
     }
-    // A save that fails brings the editor back as the operator left it.
-    edicaoDevolvida::executar(new frmCadGrupoEdit(this, conf, grupo, nome, tipo), deNovo);
+    // A save that fails brings the editor back as the operator left it; a cancelled editor
+    // reloads the list all the same.
+    if (!edicaoDevolvida::executar(new frmCadGrupoEdit(this, conf, grupo, nome, tipo), deNovo))
+        deNovo();
 }
 
 void frmCadGrpMotorista::on_btnAdicionar_clicked()

@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "ui/drivingtime/frmlistaausencia.h"
 
 #include <QLocale>
@@ -58,13 +56,8 @@ void frmListaAusencia::on_btnAdicionar_clicked()
 {
     // A save that fails brings the editor back as the operator left it; a cancelled editor
     // reloads the list all the same.
-    const auto salvo = std::make_shared<bool>(false);
-    edicaoDevolvida::executar(new frmCadAusencia(this, conf, 0, QString(), 1, idMotorista, inicio, fim),
-                              [this, salvo] {
-                                  *salvo = true;
-                                  recarregar();
-                              });
-    if (!*salvo)
+    if (!edicaoDevolvida::executar(new frmCadAusencia(this, conf, 0, QString(), 1, idMotorista, inicio, fim),
+                                   [this] { recarregar(); }))
         recarregar();
 }
 
