@@ -469,10 +469,12 @@ private slots:
              "ilegível"},
             {"rotas sob o bilhete dos clientes", quadro('A', 26, 5, simcodec::u8(0)), "não pedida"},
         };
+        // A temporary connection takes no events (eventoNaTemporaria).
         for (int papel : {int(tcpClient::principal), int(tcpClient::eventos), int(tcpClient::temporaria)})
             for (const auto& c : casos)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(papel).arg(QString::fromUtf8(c.nome))))
-                    << papel << c.quadro << c.efeito;
+                if (papel != tcpClient::temporaria || !c.quadro.startsWith('E'))
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(papel).arg(QString::fromUtf8(c.nome))))
+                        << papel << c.quadro << c.efeito;
 
         // A number of any width, however wide, whose element lies whole in its frame: each fixed
         // kind in an event (refused with its tag) and in an answer (one that could not be read).
@@ -502,8 +504,9 @@ private slots:
                 const QString efeito = l.tipo == 'E' ? QStringLiteral("N Erro no tamanho do parametro %1").arg(l.tag)
                                                      : QStringLiteral("ilegível");
                 for (int papel : {int(tcpClient::principal), int(tcpClient::eventos), int(tcpClient::temporaria)})
-                    QTest::newRow(qPrintable(QStringLiteral("%1, %2 em %3 bytes").arg(papel).arg(QLatin1String(l.nome)).arg(largura)))
-                        << papel << q << efeito;
+                    if (papel != tcpClient::temporaria || l.tipo != 'E')
+                        QTest::newRow(qPrintable(QStringLiteral("%1, %2 em %3 bytes").arg(papel).arg(QLatin1String(l.nome)).arg(largura)))
+                            << papel << q << efeito;
             }
         }
     }
@@ -531,16 +534,22 @@ private slots:
         // with one box naming it (no "unexpected answer", no cancelled login); a temporary
         // connection's is only unexpected.
         const bool loginInterrompido = codigo == 1 && papel != tcpClient::temporaria;
-        // Behind it, on the same connection: a customer event and request 258's acceptance.
-        const QByteArray evento = QByteArray("E") + simcodec::u16(1) + simcodec::u16(41)
+        // Behind it, on the same connection: a customer event (where events come) and request
+        // 258's acceptance.
+        const bool comEventos = papel != tcpClient::temporaria;
+        const QByteArray evento = !comEventos ? QByteArray() : QByteArray("E") + simcodec::u16(1) + simcodec::u16(41)
             + simcodec::construtor().u32(950).texto("Seguinte").texto("2").texto("Av").bytes();
         b.sim.enviarBruto(b.id, quadro + evento + hex("41 02 01 06 00 00"));
         QTRY_COMPARE(aceitos.count(), 1);
         QCOMPARE(aceitos[0][0].value<uint16_t>(), uint16_t(258));
-        QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return q.tipo == 'A' && q.codigo == 1 && q.ticket == 41; }));
-        QCOMPARE(b.conf.getCliente(950).getClioid(), 950u);
-        QCOMPARE(anuncios.count(), 1);  // the following event's: nothing of a refused one
-        QCOMPARE(anuncios[0][0].value<uint16_t>(), uint16_t(1));
+        if (comEventos) {
+            QVERIFY(b.sim.esperarQuadro([](const simQuadro& q) { return q.tipo == 'A' && q.codigo == 1 && q.ticket == 41; }));
+            QCOMPARE(b.conf.getCliente(950).getClioid(), 950u);
+            QCOMPARE(anuncios.count(), 1);  // the following event's: nothing of a refused one
+            QCOMPARE(anuncios[0][0].value<uint16_t>(), uint16_t(1));
+        } else {
+            QCOMPARE(anuncios.count(), 0);
+        }
 
         QStringList titulos;
         for (const QList<QVariant>& a : avisos)
@@ -773,6 +782,47 @@ private slots:
         b.conexao->aguardarResposta(3, 1);
         b.sim.enviarBruto(b.id, hex("41 03 00 01 00 00"));
         QVERIFY(aceitos.wait(kEspera));
+    }
+
+    // A temporary connection carries only the answers to what it asked: an event there (a
+    // customer event, well formed) is bytes out of step. Nothing of it is handled or
+    // acknowledged; the connection is dropped, and its one box names the request it waited
+    // for, or nothing is said when it waited for none.
+    void eventoNaTemporaria_data()
+    {
+        QTest::addColumn<bool>("aguardando");
+        QTest::newRow("map picture awaited") << true;
+        QTest::newRow("nothing awaited") << false;
+    }
+    void eventoNaTemporaria()
+    {
+        QFETCH(bool, aguardando);
+        bancada b(tcpClient::temporaria);
+        b.conf.iniciarBd();
+        QVERIFY(b.conectar());
+        if (aguardando)
+            b.conexao->aguardarResposta(386, 9);
+        QSignalSpy anuncios(&b.cmds, &comandos::novoEvento);
+        QSignalSpy avisos(b.conexao, &tcpClient::novoEvento);
+        QSignalSpy erros(b.conexao, &QAbstractSocket::errorOccurred);
+        b.sim.enviarBruto(b.id, QByteArray("E") + simcodec::u16(1) + simcodec::u16(41)
+                                    + simcodec::construtor().u32(950).texto("Seguinte").texto("2").texto("Av").bytes());
+        QTRY_COMPARE_WITH_TIMEOUT(erros.count(), 1, kEspera);
+        QCOMPARE(erros[0][0].value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+        QTRY_VERIFY(!b.conexao->ocupado());
+        QCOMPARE(anuncios.count(), 0);
+        QCOMPARE(b.conf.getCliente(950).getClioid(), 0u);
+        for (const simQuadro& q : b.sim.recebidos())
+            QVERIFY2(!(q.tipo == 'A' && q.codigo == 1), "the event was acknowledged");
+        if (!aguardando) {
+            QCOMPARE(avisos.count(), 0);
+            return;
+        }
+        QCOMPARE(avisos.count(), 1);
+        QCOMPARE(avisos[0][1].toList().value(0).toString(), tcpClient::tituloQuedaTemporaria());
+        QCOMPARE(avisos[0][1].toList().value(1).toString(),
+                 b.conexao->motivoQueda() + QStringLiteral("<br>") + comandos::descricaoComando(386));
+        QVERIFY(b.conexao->motivoQueda().contains(QStringLiteral("não seguem o protocolo")));
     }
 
     void aceitoERecusadoComDescricao()

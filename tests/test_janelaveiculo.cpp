@@ -1689,7 +1689,8 @@ private slots:
         QVERIFY(esperarPedido(144));
         QVERIFY(QTest::qWaitFor([&] { return carregada(vei) && vei->getVeioid() == id; }, kEspera));
         QCOMPARE(abaAtual(), QStringLiteral("tabImagem"));
-        QCOMPARE(w<QLabel>("lblImagemData")->text(), simJanelaVeiculo::dataImagem(id));
+        // The picture is a load of its own: the window's data may come before it.
+        QTRY_COMPARE_WITH_TIMEOUT(w<QLabel>("lblImagemData")->text(), simJanelaVeiculo::dataImagem(id), kEspera);
         QVERIFY(!w<QLabel>("lblImagem")->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(visivel("btnSalvarImagem"));
         QTemporaryDir pasta;

@@ -605,6 +605,13 @@ qint64 tcpClient::recusarEvento(uint16_t codigo, uint16_t ticket, const QByteArr
 
 // ---- reading ----
 
+// The service pushes its events on the events and main connections; a temporary one carries
+// only the answers to what it asked, so an event header there is bytes out of step.
+bool tcpClient::recebeEventos() const
+{
+    return m_cmds && m_tipo != temporaria;
+}
+
 montadorQuadro::forma tcpClient::formaDoQuadro(uint8_t tipo, uint16_t codigo, uint16_t ticket) const
 {
     montadorQuadro::forma f;
@@ -626,7 +633,7 @@ montadorQuadro::forma tcpClient::formaDoQuadro(uint8_t tipo, uint16_t codigo, ui
         f.existe = m_cmds && codigo < kCodigos;
         break;
     case 'E':
-        f.existe = m_cmds && codigo < comandos::kEventos;
+        f.existe = recebeEventos() && codigo < comandos::kEventos;
         break;
     case 'K':
         f.existe = codigo == 0;
@@ -1116,6 +1123,8 @@ void tcpClient::lerQuadro()
         m_montador.reiniciar();
         if (desconhecido) {
             despachar(tipo, codigo, ticket);  // no frame of that type and code: out of step
+            if (m_tipo == temporaria)
+                quedaTemporaria(0);  // named by the request it waited for, if any
         } else {
             TLOG(LOG_ERRO, " quadro %c %u fora de passo: %s", tipo, codigo, motivo);
             if (tipo == 'A' || tipo == 'N' || tipo == 'E')
@@ -1219,7 +1228,7 @@ void tcpClient::despachar(uint8_t tipo, uint16_t codigo, uint16_t ticket)
         }
         break;
     case 'E':
-        if (m_cmds && codigo < comandos::kEventos)
+        if (recebeEventos() && codigo < comandos::kEventos)
             return concluir(m_cmds->tratarEvento(this, codigo, ticket), codigo, ticket, "PKT_EVENTO ok");
         break;
     case 'K':

@@ -776,6 +776,7 @@ private:
                           const QVector<int32_t>& saidas);
 
     // The frame's form by its header, for the framer.
+    bool recebeEventos() const;
     montadorQuadro::forma formaDoQuadro(uint8_t tipo, uint16_t codigo, uint16_t ticket) const;
     // Takes bytes into the frame under way; true once it is whole or out of step.
     bool montarQuadro();
