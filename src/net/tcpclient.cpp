@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstring>
 
 #include "core/cliconf.h"
@@ -42,6 +43,20 @@
 namespace {
 
 constexpr int kCabecalho = montadorQuadro::kCabecalho;
+
+// The answer codes with no handler of their own, found once: every dispatcher has the same
+// table, and the framer asks for each answer awaited.
+bool semTratadorProprio(const comandos& cmds, uint16_t codigo)
+{
+    static const std::bitset<comandos::kCodigos> semTratador = [&cmds] {
+        std::bitset<comandos::kCodigos> b;
+        for (int c = 0; c < comandos::kCodigos; ++c)
+            b[size_t(c)] = std::strcmp(cmds.nomeTratador(comandos::tabelaTratadores::resposta, uint16_t(c)),
+                                       "stub_comando") == 0;
+        return b;
+    }();
+    return codigo < comandos::kCodigos && semTratador[codigo];
+}
 
 // Marks the connection busy for a scope: a deleteLater() meanwhile waits until it is free.
 class ocupacao
@@ -624,7 +639,7 @@ montadorQuadro::forma tcpClient::formaDoQuadro(uint8_t tipo, uint16_t codigo, ui
         // code with no handler of its own, ends at its header; one passed over, or a code of no
         // request, has its code's form.
         if (m_aguardadas.olhar(codigo, ticket) == respostasAguardadas::destino::pedido
-            && std::strcmp(m_cmds->nomeTratador(comandos::tabelaTratadores::resposta, codigo), "stub_comando") == 0)
+            && semTratadorProprio(*m_cmds, codigo))
             f.corpo = corpoVazio();
         else
             f.corpo = m_cmds->formaResposta(codigo);
