@@ -74,6 +74,16 @@ bool ehAviso(const caixaGravada& c)
     return c.icone == QMessageBox::Warning || c.icone == QMessageBox::Critical;
 }
 
+// The requests the service has received: keep-alives and the acknowledgements of its own
+// events come on their own clock and are no one's action.
+int pedidosRecebidos(const simServidor& sim)
+{
+    int n = 0;
+    for (const simQuadro& q : sim.recebidos())
+        n += q.tipo == 'C';
+    return n;
+}
+
 QStringList textos(const QList<caixaGravada>& cs)
 {
     QStringList r;
@@ -127,7 +137,7 @@ passeioAcoes::passeioAcoes(janelaSim& j) : m_j(j), m_fecharModais(new QTimer)
             m_semTeclado = 0;
             m_noDialogo = true;
             ++m_dialogosAgidos;
-            const int antes = m_j.sim->recebidos().size();
+            const int antes = pedidosRecebidos(*m_j.sim);
             acoesJanela::preencher(d, QStringLiteral("Passeio %1").arg(++m_nomes));
             for (const acoesJanela::controle& c : acoesJanela::de(d)) {
                 QObject* o = d ? acoesJanela::achar(d, c) : nullptr;
@@ -135,7 +145,7 @@ passeioAcoes::passeioAcoes(janelaSim& j) : m_j(j), m_fecharModais(new QTimer)
                     break;
                 acoesJanela::acionar(o, m_comoOperador);
                 QApplication::processEvents();
-                if (m_j.sim->recebidos().size() != antes)
+                if (pedidosRecebidos(*m_j.sim) != antes)
                     break;
             }
             m_noDialogo = false;
@@ -579,7 +589,7 @@ QStringList passeioAcoes::teclasSobOSinal(QWidget* janela, const acao& a, bool* 
             });
         const QList<QPointer<QWidget>> antesDasTeclas = abertas();
         for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return}) {
-            const int recebidos = m_j.sim->recebidos().size();
+            const int recebidos = pedidosRecebidos(*m_j.sim);
             QWindow* destino = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : alvo->windowHandle();
             QTest::keyClick(destino, k);
             quieto();
@@ -594,7 +604,7 @@ QStringList passeioAcoes::teclasSobOSinal(QWidget* janela, const acao& a, bool* 
                 f << quem + QStringLiteral("%1 in %2 ended its wait").arg(tecla, nome);
                 break;
             }
-            if (m_j.sim->recebidos().size() != recebidos)
+            if (pedidosRecebidos(*m_j.sim) != recebidos)
                 f << quem + QStringLiteral("%1 in %2 sent a request").arg(tecla, nome);
             clicados.clear();
             mostradas.clear();
