@@ -2131,8 +2131,8 @@ private slots:
         for (const QPoint& p : {QPoint(100, 100), QPoint(400, 100), QPoint(250, 400)})
             mapa->insPontoArea(p);
         mapa->actSalvar->trigger();
-        QTRY_COMPARE(pedidos(32).size(), 2);
-        QTRY_COMPARE(dialogos, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(pedidos(32).size(), 2, kEspera);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogos, 2, kEspera);
         QCOMPARE(devolvido, QStringLiteral("Entrega"));
         QVERIFY(esperarOcioso(*m_sim, j.get()));
         QCOMPARE(pedidos(32).size(), 2);
