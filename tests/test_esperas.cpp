@@ -1112,14 +1112,11 @@ private slots:
         int acoes = 0;
         QElapsedTimer relogio;
         qint64 derivando = 0;
-        // While mending one window, its walk alone: NELVI_PASSEIO=frmCadLogin,frmCadAreaAvd.
-        const QStringList so = QString::fromLocal8Bit(qgetenv("NELVI_PASSEIO")).split(',', Qt::SkipEmptyParts);
+        const QStringList so = passeioAcoes::nomeadas();
         for (const QPointer<QWidget>& w : p.janelas()) {
             if (!w)
                 continue;
             const QString classe = QLatin1String(w->metaObject()->className());
-            if (!so.isEmpty() && !so.contains(classe))
-                continue;
             relogio.start();
             const QList<passeioAcoes::acao> achadas = p.derivar(w);
             derivando += relogio.elapsed();
@@ -1184,15 +1181,13 @@ private slots:
         passeioAcoes p(*m_j);
         p.reter();
         QVERIFY(esperarOcioso(*m_j->sim, m_j->janela.get()));
-        const QStringList so = QString::fromLocal8Bit(qgetenv("NELVI_PASSEIO")).split(',', Qt::SkipEmptyParts);
+        const QStringList so = passeioAcoes::nomeadas();
         QStringList falhas, tabela;
         int sob = 0, doEditor = 0;
         for (const QPointer<QWidget>& w : p.janelas()) {
             if (!w)
                 continue;
             const QString classe = QLatin1String(w->metaObject()->className());
-            if (!so.isEmpty() && !so.contains(classe))
-                continue;
             QStringList nomes;
             for (const passeioAcoes::acao& a : p.derivar(w)) {
                 if (!w)

@@ -192,11 +192,19 @@ bool passeioAcoes::conectada() const
     return false;
 }
 
+QStringList passeioAcoes::nomeadas()
+{
+    return QString::fromLocal8Bit(qgetenv("NELVI_PASSEIO")).split(',', Qt::SkipEmptyParts);
+}
+
 QList<QPointer<QWidget>> passeioAcoes::janelas() const
 {
+    const QStringList so = nomeadas();
     QList<QPointer<QWidget>> r;
     for (QWidget* w : m_j.janela->findChildren<QWidget*>()) {
         if (!w->isWindow() || esperaPedido::isencao(w) || qobject_cast<QMenu*>(w) || janelasTeste::doLogin(w))
+            continue;
+        if (!so.isEmpty() && !so.contains(QLatin1String(w->metaObject()->className())))
             continue;
         bool pede = false;
         for (QObject* o : QList<QObject*>{w} + w->findChildren<QObject*>())

@@ -38,8 +38,11 @@ public:
 
     // Holds every answer from now on: the walk releases them itself.
     void reter();
-    // The windows to walk, weakly held (one may go with another's close).
+    // The windows to walk, weakly held (one may go with another's close); only those of the
+    // classes named() when some are.
     QList<QPointer<QWidget>> janelas() const;
+    // While mending one window, its walk alone: NELVI_PASSEIO=frmCadLogin,frmCadAreaAvd.
+    static QStringList nomeadas();
     QList<acao> derivar(QWidget* janela);
     // The faults of one run of `a` in `janela`, one line each.
     QStringList executar(QWidget* janela, const acao& a, modo m);
