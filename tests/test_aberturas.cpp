@@ -2692,6 +2692,27 @@ private slots:
         QVERIFY2(fora.isEmpty(), qPrintable(QStringLiteral("act on the chosen item while it loads: ") + fora.join(QStringLiteral(", "))));
     }
 
+    // What the opening call asked for the hub is the opening's; what another window asked for
+    // itself in the next frame's handler, run in the same turn of the loop, is not: its refusal
+    // is told by that window's own path, and the opening goes on.
+    void alheiaNaChamada()
+    {
+        QDialog janela;
+        janela.setWindowTitle(QStringLiteral("Janela de teste"));
+        QWidget outra;
+        esperaAbertura* e = esperaAbertura::de(&janela, m_j->conf.get());
+        QVERIFY(e->abrir());
+        const uint16_t doHub = m_j->conf->novoComando(62, QVariant(), m_j->conf.get());
+        m_j->conf->marcarFronteiraQuadro();
+        const uint16_t daOutra = m_j->conf->novoComando(32, QVariant(), &outra);
+        QCoreApplication::processEvents();
+        QVERIFY(!esperaAbertura::recusado(&outra, daOutra, QString::fromLatin1(kMotivo)));
+        QVERIFY(e->aguardando());
+        QVERIFY(esperaAbertura::recusado(m_j->conf.get(), doHub, QString::fromLatin1(kMotivo)));
+        QVERIFY(e->falhou());
+        janela.close();
+    }
+
     // Under a choice's load what its areas hold is off and comes back as the window left it (a
     // control it disabled meanwhile stays so, one it enabled comes back on), its actions are off,
     // a field of it the operator was in gives the keyboard to the chooser and takes no text;

@@ -252,23 +252,12 @@ class TestEscolhaOperador : public testeJanela
                           kEspera);
     }
 
-    // The window of `classe` opened as its menu entry opens it and loaded (logged in first,
-    // unless the test did).
+    // The window of `classe` opened as its menu entry opens it and loaded, nothing of it left
+    // in flight.
     QWidget* abrir(const QString& classe)
     {
-        if (!m_j->janela && !m_j->entrar())
-            return nullptr;
-        QWidget* f = nullptr;
-        for (QWidget* w : m_j->janela->findChildren<QWidget*>())
-            if (!f && QLatin1String(w->metaObject()->className()) == classe)
-                f = w;
-        if (!f)
-            return nullptr;
-        if (f->metaObject()->indexOfSlot("mostra_janela()") >= 0)
-            QMetaObject::invokeMethod(f, "mostra_janela");
-        else
-            janelasTeste::abrir(f);
-        return QTest::qWaitFor([f] { return carregada(f); }, kEspera) && parado(f) ? f : nullptr;
+        QWidget* f = abrirCarregada(classe);
+        return f && parado(f) ? f : nullptr;
     }
 
     // The window of `classe` opened and loaded, its list of `lista` with `minimo` rows at least.

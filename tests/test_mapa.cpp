@@ -2112,14 +2112,30 @@ private slots:
         QTRY_VERIFY(!mapa->actDesenharAreaAvd->isChecked());
         QCOMPARE(geo->areasAvd.size(), 43);
 
-        // A refusal of the service leaves the drawing as it was.
+        // A refusal of the service leaves the drawing as it was, and brings its name dialog back
+        // with what was typed: the operator closes it there.
         m_sim->roteiroRecusar(32, QStringLiteral("Nome repetido"));
+        const auto limpar = qScopeGuard([this] { m_sim->roteiroLimpar(32); });
+        int dialogos = 0;
+        QString devolvido;
+        mapa->executarDialogo = [&dialogos, &devolvido](QDialog* d) {
+            auto* nome = d->findChild<QLineEdit*>();
+            if (++dialogos == 1) {
+                nome->setText(QStringLiteral("Entrega"));
+                return int(QDialog::Accepted);
+            }
+            devolvido = nome->text();
+            return int(QDialog::Rejected);
+        };
         mapa->adicionarArea();
         for (const QPoint& p : {QPoint(100, 100), QPoint(400, 100), QPoint(250, 400)})
             mapa->insPontoArea(p);
         mapa->actSalvar->trigger();
         QTRY_COMPARE(pedidos(32).size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogos, 2, kEspera);
+        QCOMPARE(devolvido, QStringLiteral("Entrega"));
         QVERIFY(esperarOcioso(*m_sim, j.get()));
+        QCOMPARE(pedidos(32).size(), 2);
         QVERIFY(mapa->actDesenharArea->isChecked() && mapa->itemArea);
     }
 

@@ -520,7 +520,8 @@ class TestTabelaDespacho : public QObject
         const QMetaObject* mo = o->metaObject();
         const QMetaMethod contar = contador->metaObject()->method(contador->metaObject()->indexOfSlot("contar()"));
         for (int i = QObject::staticMetaObject.methodCount(); i < mo->methodCount(); ++i)
-            if (mo->method(i).methodType() == QMetaMethod::Signal)
+            // The edges every frame's handler is marked with say nothing of what it did.
+            if (mo->method(i).methodType() == QMetaMethod::Signal && mo->method(i).name() != "fronteiraQuadro")
                 QObject::connect(o, mo->method(i), contador, contar);
     }
 

@@ -111,6 +111,9 @@ public:
     // Command tickets.
     uint16_t novoComando(int32_t comando, QVariant dados, QObject* solicitante);
     stComando getComando(uint16_t ticket);
+    // A handler of the service's frames begins or ends: what is sent after it is not part of
+    // the work that ran before it (a window's opening call whose end is seen a turn later).
+    void marcarFronteiraQuadro() { emit fronteiraQuadro(); }
     // The ticket the next request will take (a window that must tell its answers apart keeps it).
     uint16_t proximoTicket() const { return m_comandos.size() >= 65535 ? 0 : static_cast<uint16_t>(m_comandos.size()); }
     int quantidadeComandos() const { return m_comandos.size(); }
@@ -646,6 +649,7 @@ public slots:
     uint32_t getOrdemFiltro() { return m_ordemFiltro; }
 
 signals:
+    void fronteiraQuadro();
     // The session's store is gone: what a window still reads or shows of it is of no session.
     void bdFinalizado();
     void sigInsVeiculo(dadosVeiculo& vei);

@@ -1151,7 +1151,11 @@ void tcpClient::lerQuadro()
         }
         return;
     }
+    if (m_conf)
+        m_conf->marcarFronteiraQuadro();
     despachar(tipo, codigo, ticket);
+    if (m_conf)
+        m_conf->marcarFronteiraQuadro();
     m_montador.reiniciar();
     TLOG(LOG_TESTE, "DEB_PACOTE:  %d %d %lld", tipo, codigo, static_cast<long long>(bytesAvailable()));
 }

@@ -11,7 +11,7 @@
 
 QWidget* testeJanela::abrirCarregada(const QString& classe)
 {
-    if (!m_j->entrar())
+    if (!m_j->janela && !m_j->entrar())
         return nullptr;
     QWidget* f = nullptr;
     for (QWidget* w : m_j->janela->findChildren<QWidget*>())
@@ -19,7 +19,11 @@ QWidget* testeJanela::abrirCarregada(const QString& classe)
             f = w;
     if (!f)
         return nullptr;
-    janelasTeste::abrir(f);
+    // The menu opens a few list windows through a show of their own.
+    if (f->metaObject()->indexOfSlot("mostra_janela()") >= 0)
+        QMetaObject::invokeMethod(f, "mostra_janela");
+    else
+        janelasTeste::abrir(f);
     if (!QTest::qWaitFor([f] { return f->isVisible() && !carregando(f); }, kEspera)
         || !esperarOcioso(*m_j->sim, m_j->janela.get()))
         return nullptr;

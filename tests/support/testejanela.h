@@ -17,8 +17,9 @@ class testeJanela : public QObject
 protected:
     std::unique_ptr<janelaSim> m_j;
 
-    // Logged in, the window of class `classe` the main window made, opened as the program opens
-    // it and loaded, the link idle after it; nullptr when it never got there.
+    // Logged in (unless the test did), the window of class `classe` the main window made, opened
+    // as its menu entry opens it and loaded, the link idle after it; nullptr when it never got
+    // there.
     QWidget* abrirCarregada(const QString& classe);
 
 private slots:

@@ -282,11 +282,16 @@ void esperaAbertura::comecar(const QVariant& pedido)
     soltarEscolhas();
     m_inicio = m_conf->proximoTicket();
     m_fimAbertura = -1;
-    // Whatever the opening call asks goes out before the loop turns again.
-    QTimer::singleShot(0, this, [this, inicio = m_inicio] {
+    // Whatever the opening call asks goes out before the loop turns again, and before the next
+    // frame's handler runs (several run in one turn): what they send is their own.
+    disconnect(m_fimChamada);
+    const auto fimDaChamada = [this, inicio = m_inicio] {
+        disconnect(m_fimChamada);
         if (m_inicio == inicio && m_fimAbertura < 0)
             m_fimAbertura = m_conf->proximoTicket();
-    });
+    };
+    m_fimChamada = connect(m_conf, &cliConf::fronteiraQuadro, this, fimDaChamada);
+    QTimer::singleShot(0, this, fimDaChamada);
     m_aguardando = true;
     m_sinal->veu()->carregando();
     bloqueioAberturas::instancia().entrar(this);

@@ -270,4 +270,5 @@ private:
     uint16_t m_inicio = 0;
     uint16_t m_fim = 0;
     int m_fimAbertura = -1;  // the first ticket after the window's opening call; -1 not known yet
+    QMetaObject::Connection m_fimChamada;  // the next frame handler's edge ends the call
 };
