@@ -270,7 +270,9 @@ private slots:
         QVERIFY(carregada(f));
         QCOMPARE(m_j->sim->modulo<simLayoutsTd40Avl>()->td40.last().textos.value(29), QStringLiteral("  dois  "));
 
-        // A 33rd character cannot be typed; an accented one neither.
+        // A 33rd character cannot be typed; an accented one neither. The saved layout, chosen
+        // again, takes no typing until its detail is in.
+        QTRY_VERIFY_WITH_TIMEOUT(!escolhaCarregando(f), kEspera);
         auto* m = filho<QLineEdit>(f, "ledtMensagem5");
         m->clear();
         QTest::keyClicks(m, QString(33, QLatin1Char('a')));
