@@ -173,6 +173,14 @@ bool simServidor::ocioso() const
     return true;
 }
 
+bool simServidor::emDia(quint16 portaCliente, qint64 enviados, qint64 chegados) const
+{
+    for (const conexao& c : m_conexoes)
+        if (c.socket && c.socket->peerPort() == portaCliente)
+            return c.lidos + c.socket->bytesAvailable() == enviados && c.escritos == chegados;
+    return true;
+}
+
 int simServidor::conexaoPrincipal() const { return m_principal; }
 int simServidor::conexaoEventos() const { return m_eventos; }
 QList<int> simServidor::conexoes() const { return m_conexoes.keys(); }
@@ -195,6 +203,10 @@ void simServidor::aceitar()
         m_conexoes.insert(id, conexao{s, {}, papel::nenhum, false});
         connect(s, &QTcpSocket::readyRead, this, [this, id] { lerConexao(id); });
         connect(s, &QTcpSocket::disconnected, this, [this, id] { encerrada(id); });
+        connect(s, &QTcpSocket::bytesWritten, this, [this, id](qint64 n) {
+            if (auto it = m_conexoes.find(id); it != m_conexoes.end())
+                it->escritos += n;
+        });
         qCDebug(lcSim) << "connection" << id << "accepted";
         if (s->bytesAvailable() > 0)
             lerConexao(id);
@@ -207,6 +219,7 @@ void simServidor::lerConexao(int id)
     if (it == m_conexoes.end())
         return;
     const QByteArray chegou = it->socket->readAll();
+    it->lidos += chegou.size();
     if (it->cortarEm >= 0 && (it->cortarEm -= chegou.size()) <= 0) {
         cortarConexao(id);
         return;

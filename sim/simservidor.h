@@ -76,6 +76,10 @@ public:
     // or in the system, nothing waiting to be written, no late answer due. The events stream
     // is left out. Tests wait on it together with the client's side (tests/support/ocioso.h).
     bool ocioso() const;
+    // The client end at `portaCliente` took all this end wrote to it (`chegados` there) and
+    // this end all it sent (`enviados`): nothing on its way in the system between them. True
+    // for a port this end does not know.
+    bool emDia(quint16 portaCliente, qint64 enviados, qint64 chegados) const;
 
     // Connections.
     int conexaoPrincipal() const;             // the connection whose login came first (-1 none)
@@ -193,6 +197,8 @@ private:
         papel funcao = papel::nenhum;
         bool lendo = false;
         qint64 cortarEm = -1;  // bytes still to receive before the reset; -1 none
+        qint64 lidos = 0;      // taken from the system
+        qint64 escritos = 0;   // handed to the system
     };
     struct regra {
         enum { recusar, responder, silenciar, atrasar, antes, alargar, cortar } tipo;

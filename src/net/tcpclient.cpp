@@ -172,7 +172,9 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmds, int tipo, Q
     setReadBufferSize(kBufferLeitura);
     conexoes().append(this);
     connect(this, &QTcpSocket::readyRead, this, &tcpClient::receberPacote);
+    connect(this, &QAbstractSocket::connected, this, [this] { m_bytesEnviados = m_bytesLidos = 0; });
     connect(this, &QIODevice::bytesWritten, this, [this](qint64 n) {
+        m_bytesEnviados += n;
         m_saida.continuar();
         m_saida.escritos(n);
     });
@@ -679,6 +681,7 @@ bool tcpClient::tomarDoSocket()
     m_entrada.resize(int(n + (conectada ? 1 : 0)));
     const qint64 r = read(m_entrada.data(), m_entrada.size());
     m_entrada.resize(int(qMax<qint64>(r, 0)));
+    m_bytesLidos += m_entrada.size();
     return !m_entrada.isEmpty();
 }
 

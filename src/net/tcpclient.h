@@ -224,6 +224,10 @@ public:
     // whole frame whose handler has not run or has stopped between two arrays. A frame whose
     // rest is still to come counts as taken, as it did when its handler waited for the rest.
     qint64 porTratar() const;
+    // Bytes of this connection handed to the system, and come from it, since it connected:
+    // tests tell from them that nothing is still on its way between the two ends.
+    qint64 bytesEnviados() const { return m_bytesEnviados; }
+    qint64 bytesChegados() const { return m_bytesLidos + bytesAvailable(); }
     // Whether a frame is begun and not whole yet (its rest still to come).
     bool quadroPelaMetade() const { return !m_montador.vazio() && !m_montador.inteiro(); }
     // Whether a frame's handler went back to the event loop between two arrays and waits to go on.
@@ -847,6 +851,8 @@ private:
     montadorQuadro m_montador;        // the frame taken whole before its handler runs
     QByteArray m_entrada;             // the socket's bytes not taken into a frame yet
     int m_posEntrada = 0;
+    qint64 m_bytesEnviados = 0;
+    qint64 m_bytesLidos = 0;
     fonteBytes* m_fonteExterna = nullptr;  // usarFonte
     QTimer* m_prazoQuadro = nullptr;  // the bound of a frame begun
     uint32_t m_geracaoFechada = ~0u;  // the generation this client closed itself

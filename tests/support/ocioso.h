@@ -34,6 +34,17 @@ inline bool clienteParado(const QObject* raiz)
     return true;
 }
 
+// Every byte each request connection sent has reached the other end, both ways. On a busy
+// machine the system may hand loopback bytes over late: until then neither end sees them.
+inline bool nadaACaminho(const simServidor& sim, const QObject* raiz)
+{
+    for (const tcpClient* t : raiz->findChildren<tcpClient*>(QString(), Qt::FindDirectChildrenOnly))
+        if (t->getTipo() != tcpClient::eventos && t->state() == QAbstractSocket::ConnectedState
+            && !sim.emDia(t->localPort(), t->bytesEnviados(), t->bytesChegados()))
+            return false;
+    return true;
+}
+
 // True once both sides and the loads stayed still over three polls in a row, `passo` run
 // before each; false after `ms`.
 template <class Passo>
@@ -44,7 +55,7 @@ bool seguido(const simServidor& sim, const QObject* raiz, int ms, Passo passo)
     int seguidos = 0;
     while (relogio.elapsed() < ms) {
         passo();
-        if (sim.ocioso() && clienteParado(raiz) && !cargaFatiada::emCurso())
+        if (sim.ocioso() && clienteParado(raiz) && nadaACaminho(sim, raiz) && !cargaFatiada::emCurso())
             ++seguidos;
         else
             seguidos = 0;
@@ -66,10 +77,11 @@ inline bool esperarOcioso(const simServidor& sim, const QObject* raiz, int ms = 
     if (ocioso::seguido(sim, raiz, ms, [] { QTest::qWait(10); }))
         return true;
     // Says which side was still busy, for the failed check that follows.
-    qInfo().noquote() << QStringLiteral("not idle after %1 ms: simulator %2, client %3, %4 sliced loads")
+    qInfo().noquote() << QStringLiteral("not idle after %1 ms: simulator %2, client %3%4, %5 sliced loads")
                              .arg(ms)
                              .arg(sim.ocioso() ? QStringLiteral("idle") : QStringLiteral("busy"))
                              .arg(ocioso::clienteParado(raiz) ? QStringLiteral("idle") : QStringLiteral("busy"))
+                             .arg(ocioso::nadaACaminho(sim, raiz) ? QString() : QStringLiteral(", bytes on their way"))
                              .arg(cargaFatiada::quantas());
     return false;
 }

@@ -74,14 +74,19 @@ bool ehAviso(const caixaGravada& c)
     return c.icone == QMessageBox::Warning || c.icone == QMessageBox::Critical;
 }
 
-// The requests the service has received: keep-alives and the acknowledgements of its own
-// events come on their own clock and are no one's action.
-int pedidosRecebidos(const simServidor& sim)
+// The codes of the requests a window's wait holds that the service received from its `desde`-th
+// frame on, on the main connection: keep-alives, the acknowledgements of its own events and
+// what the map's and other timers ask come on their own clock and are no one's action.
+QList<int> pedidosDesde(const simServidor& sim, int desde)
 {
-    int n = 0;
-    for (const simQuadro& q : sim.recebidos())
-        n += q.tipo == 'C';
-    return n;
+    QList<int> r;
+    const QList<simQuadro> recebidos = sim.recebidos();
+    for (int i = desde; i < recebidos.size(); ++i) {
+        const simQuadro& q = recebidos.at(i);
+        if (q.tipo == 'C' && q.conexao == sim.conexaoPrincipal() && tiposPedido::seguraJanela(q.codigo))
+            r << q.codigo;
+    }
+    return r;
 }
 
 QStringList textos(const QList<caixaGravada>& cs)
@@ -137,7 +142,7 @@ passeioAcoes::passeioAcoes(janelaSim& j) : m_j(j), m_fecharModais(new QTimer)
             m_semTeclado = 0;
             m_noDialogo = true;
             ++m_dialogosAgidos;
-            const int antes = pedidosRecebidos(*m_j.sim);
+            const int antes = m_j.sim->recebidos().size();
             acoesJanela::preencher(d, QStringLiteral("Passeio %1").arg(++m_nomes));
             for (const acoesJanela::controle& c : acoesJanela::de(d)) {
                 QObject* o = d ? acoesJanela::achar(d, c) : nullptr;
@@ -145,7 +150,7 @@ passeioAcoes::passeioAcoes(janelaSim& j) : m_j(j), m_fecharModais(new QTimer)
                     break;
                 acoesJanela::acionar(o, m_comoOperador);
                 QApplication::processEvents();
-                if (pedidosRecebidos(*m_j.sim) != antes)
+                if (!pedidosDesde(*m_j.sim, antes).isEmpty())
                     break;
             }
             m_noDialogo = false;
@@ -597,7 +602,8 @@ QStringList passeioAcoes::teclasSobOSinal(QWidget* janela, const acao& a, bool* 
             });
         const QList<QPointer<QWidget>> antesDasTeclas = abertas();
         for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return}) {
-            const int recebidos = pedidosRecebidos(*m_j.sim);
+            quieto();  // what the action sent before the key is not the key's
+            const int recebidos = m_j.sim->recebidos().size();
             QWindow* destino = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : alvo->windowHandle();
             QTest::keyClick(destino, k);
             quieto();
@@ -612,8 +618,12 @@ QStringList passeioAcoes::teclasSobOSinal(QWidget* janela, const acao& a, bool* 
                 f << quem + QStringLiteral("%1 in %2 ended its wait").arg(tecla, nome);
                 break;
             }
-            if (pedidosRecebidos(*m_j.sim) != recebidos)
-                f << quem + QStringLiteral("%1 in %2 sent a request").arg(tecla, nome);
+            if (const QList<int> novos = pedidosDesde(*m_j.sim, recebidos); !novos.isEmpty()) {
+                QStringList codigos;
+                for (int c : novos)
+                    codigos << QString::number(c);
+                f << quem + QStringLiteral("%1 in %2 sent a request (%3)").arg(tecla, nome, codigos.join(QLatin1Char(' ')));
+            }
             clicados.clear();
             mostradas.clear();
         }
