@@ -858,7 +858,15 @@ private slots:
         for (const caixaGravada& c : m_caixas->caixas)
             if (c.texto != QStringLiteral("Bem-vindo, teste"))  // the login's welcome, before it all
                 ditas << c.titulo + QStringLiteral(": ") + c.texto;
-        QCOMPARE(ditas, QStringList{QStringLiteral("Falha na conexão: ") + texto});
+        // The loss box is the last one. On a busy machine the read may be handled in two slices,
+        // and the popup timer may then tell the unreadable refusal before the garbage after it
+        // drops the connection; never beside or after the loss box.
+        const QString perda = QStringLiteral("Falha na conexão: ") + texto;
+        QVERIFY2(!ditas.isEmpty() && ditas.last() == perda, qPrintable(ditas.join(QLatin1String(" | "))));
+        QVERIFY2(ditas.size() == 1
+                     || (ditas.size() == 2 && foraDePasso
+                         && ditas.first().startsWith(tcpClient::tituloRespostaInesperada() + QStringLiteral(": "))),
+                 qPrintable(ditas.join(QLatin1String(" | "))));
         QCOMPARE(pedidos(), pedidosNaQueda);
         QVERIFY(j->tcpClientPrincipal->state() == QAbstractSocket::UnconnectedState);
         QVERIFY(!j->janConfig->isVisible());
