@@ -1012,10 +1012,14 @@ void tcpClient::correrQuadro(bool iniciar)
     if (p->porteiroSuspenso && m_bilheteTratado >= 0)
         porteiroPedidos::aoRetomar(m_conf, uint16_t(m_bilheteTratado));
     p->porteiroSuspenso = false;
-    if (iniciar)
+    if (iniciar) {
         p->pilha.iniciar([this] { lerFatia(); });
-    else
+    } else {
+        // A handler going on from an earlier turn: what ran in between is not its work.
+        if (m_conf)
+            m_conf->marcarFronteiraQuadro();
         p->pilha.retomar();
+    }
     // Back on the caller's stack: the handler stopped between two arrays, or the slice ended.
     const bool suspensa = p->pilha.suspensa();
     if (suspensa) {

@@ -72,11 +72,16 @@ inline void fecharNaVez(QWidget* w, std::function<bool()> se = {})
     });
 }
 
-// Opens `w` as the program does: through the show of its own class when it declares one, else
-// through its own "exibir" (the windows the main window's actions open that way), else shown.
+// Opens `w` as the program does: through "mostra_janela" when it has one (the menu opens a few
+// list windows that way), else the show of its own class when it declares one, else through
+// its own "exibir" (the windows the main window's actions open that way), else shown.
 inline void abrir(QWidget* w)
 {
     const QMetaObject* m = w->metaObject();
+    if (m->indexOfSlot("mostra_janela()") >= 0) {
+        QMetaObject::invokeMethod(w, "mostra_janela");
+        return;
+    }
     const int show = m->indexOfSlot("show()");
     const bool showProprio = show >= 0 && m->method(show).enclosingMetaObject() != &QWidget::staticMetaObject;
     QMetaObject::invokeMethod(w, !showProprio && m->indexOfSlot("exibir()") >= 0 ? "exibir" : "show");

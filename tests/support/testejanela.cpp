@@ -19,11 +19,7 @@ QWidget* testeJanela::abrirCarregada(const QString& classe)
             f = w;
     if (!f)
         return nullptr;
-    // The menu opens a few list windows through a show of their own.
-    if (f->metaObject()->indexOfSlot("mostra_janela()") >= 0)
-        QMetaObject::invokeMethod(f, "mostra_janela");
-    else
-        janelasTeste::abrir(f);
+    janelasTeste::abrir(f);
     if (!QTest::qWaitFor([f] { return f->isVisible() && !carregando(f); }, kEspera)
         || !esperarOcioso(*m_j->sim, m_j->janela.get()))
         return nullptr;
