@@ -1407,7 +1407,9 @@ private slots:
         f->btnAdicionar->click();
         f->btnSalvar->click();
         // The box names the window that asked, then gives the service's reason.
-        QTRY_VERIFY(!m_caixas->caixas.isEmpty() && m_caixas->caixas.last().texto.endsWith(QStringLiteral("\nLimite de alertas")));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_caixas->caixas.isEmpty()
+                                     && m_caixas->caixas.last().texto.endsWith(QStringLiteral("\nLimite de alertas")),
+                                 kEspera);
         QVERIFY2(m_caixas->caixas.last().texto.startsWith(QLatin1Char('"') + f->windowTitle() + QLatin1Char('"')),
                  qPrintable(m_caixas->caixas.last().texto));
         QTRY_COMPARE(f->lstEventos->count(), 3);
